@@ -1,0 +1,33 @@
+// zeda-ddjj-cli: the command-line front end of the declaration program.
+#include <cstdio>
+#include <cstring>
+
+#include "shell/regional.h"
+#include "ui/regional_qt.h"
+
+namespace {
+
+constexpr const char* kUso =
+    "Uso: zeda-ddjj-cli ORDEN [argumentos]\n"
+    "\n"
+    "Órdenes:\n"
+    "  verificar CARPETA --dj N --dj-mes M [--verificador NNNN]\n"
+    "            [--fecha-servidor dd/mm/aaaa] [--app-dir CARPETA]\n"
+    "      Verifica las tablas de CARPETA y genera la declaración jurada.\n"
+    "  capturar CARPETA [ARCHIVO.TXT ...] [--app-dir CARPETA]\n"
+    "      Captura archivos de texto en TABLAS_TRANSFER.\n"
+    "\n"
+    "Estado de salida: 0 hecho; 1 errores hallados (reporte escrito); 2 no se pudo empezar.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  zeda::FijarRegional(zeda::RegionalDelSistema());
+  if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::fputs(kUso, stdout);
+    return 0;
+  }
+  if (argc >= 2) std::fprintf(stderr, "zeda-ddjj-cli: la orden '%s' todavía no está disponible\n\n", argv[1]);
+  std::fputs(kUso, stderr);
+  return 2;
+}

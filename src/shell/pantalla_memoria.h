@@ -1,0 +1,48 @@
+// A main screen held in memory: the run's values as plain fields, the progress kept as the last
+// caption and width. The command-line program and the tests drive the core with it.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "shell/pantalla.h"
+
+namespace zeda {
+
+class PantallaMemoria : public Pantalla {
+ public:
+  std::string directorio;
+  std::string codEmp;
+  std::string nomEmp;
+  std::string nuCuit;
+  std::string asorSiNo = "S";
+  std::array<std::string, 5> text1;
+  std::string tDecJ;
+  int tDecJDato = 0;
+  std::string tLiq;
+  int tLiqDato = 0;
+  std::string dVdor;
+
+  std::string leyenda;        //!< last progress caption
+  int barra = kBarraMinima;   //!< progress bar width
+  int pasosBarra = 0;         //!< how many times the bar's width changed
+
+  std::string Directorio() const override { return directorio; }
+  std::string CodEmp() const override { return codEmp; }
+  std::string NomEmp() const override { return nomEmp; }
+  std::string NuCuit() const override { return nuCuit; }
+  std::string AsorSiNo() const override { return asorSiNo; }
+  std::string Text1(int indice) const override;
+  std::string TDecJ() const override { return tDecJ; }
+  int TDecJDato() const override { return tDecJDato; }
+  std::string TLiq() const override { return tLiq; }
+  int TLiqDato() const override { return tLiqDato; }
+  std::string DVdor() const override { return dVdor; }
+
+  void LeyendaSucesos(const std::string& texto) override { leyenda = texto; }
+  int Barra() const override { return barra; }
+  void Barra(int ancho) override;
+  void ProcesarEventos() override {}
+};
+
+}  // namespace zeda

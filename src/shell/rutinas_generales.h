@@ -1,0 +1,58 @@
+// The routines that many parts of the program share: the amount in words of the declaration,
+// the bar-code texts, the three-digit line encoding of report files, key filters of the entry
+// fields, the progress step and small queries of the operating system.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "shell/fecha_hora.h"
+#include "shell/pantalla.h"
+#include "shell/regional.h"
+
+namespace zeda {
+
+//! The amount in Spanish words with the cents as a fraction: 1234.5 with 2 decimals gives
+//! "Un mil doscientos treinta y cuatro con 50/100". Defined for 0 to 999 999 999 999; see the
+//! definition for larger and negative amounts.
+std::string ImporteEnLetras(double importe, int decimales);
+
+//! Text for an Interleaved 2 of 5 bar-code font: the digits of `texto` in pairs, each pair one
+//! character, between the start and stop marks "{" and "} ".
+std::string CodigoBarras(std::string_view texto);
+
+//! Six-digit numeric form of an employer code: M004-1 gives 000041, P10108 gives 110108.
+std::string CodigoNumerico(std::string_view codigoEmpleador);
+
+//! Each character as three digits: its Windows-1252 code plus one ("AB" -> "066067"). Nothing
+//! (and `error` set) when a character has no Windows-1252 code.
+std::optional<std::string> CodificarTexto(std::string_view texto, std::string* error = nullptr);
+
+//! The inverse of `CodificarTexto`. Nothing when the text is not made of groups of three digits
+//! each from 001 to 256, so a file that was not written by the program is refused.
+std::optional<std::string> DecodificarTexto(std::string_view digitos);
+
+//! Key code of backspace.
+inline constexpr int kTeclaRetroceso = 8;
+
+//! Filters a pressed key: a key other than backspace whose character is not in `permitidos`
+//! becomes 0 (swallowed); "." becomes the first character of `sustitutoDecimal`. Returns the
+//! final key code as text.
+std::string FiltrarTecla(std::string_view permitidos, int& tecla, std::string_view sustitutoDecimal);
+
+//! Replaces the key code by the code of its upper-case character.
+void Mayuscula(int& tecla);
+
+//! Sets the progress bar to `hechos` of `total` (full width 4585) and lets the window catch up,
+//! only when the width changes.
+void AvanzarBarra(long long hechos, long long total, Pantalla& pantalla);
+
+//! The computer's name (at most 20 characters).
+std::string NombreEquipo();
+
+//! Date and time of the last change of a file; nothing when it cannot be read.
+std::optional<FechaHora> FechaArchivo(const std::filesystem::path& ruta);
+
+}  // namespace zeda

@@ -1,0 +1,43 @@
+#include "shell/ansi.h"
+
+#include <gtest/gtest.h>
+
+namespace zeda {
+namespace {
+
+TEST(Ansi, EveryByteValueSurvivesTheRoundTrip) {
+  std::string todos;
+  for (int b = 0; b < 256; ++b) todos.push_back(static_cast<char>(b));
+  std::string utf8 = DesdeAnsi(todos);
+  TextoAnsi vuelta = AAnsi(utf8);
+  ASSERT_TRUE(vuelta.ok()) << vuelta.error;
+  EXPECT_EQ(vuelta.bytes, todos);
+}
+
+TEST(Ansi, MapsTheCodePageCharacters) {
+  EXPECT_EQ(DesdeAnsi("A\xF1o \x80 \x93x\x94"), "Año € “x”");
+  TextoAnsi r = AAnsi("Nº de C.U.I.T. – Pérez");
+  ASSERT_TRUE(r.ok());
+  EXPECT_EQ(r.bytes, "N\xBA de C.U.I.T. \x96 P\xE9rez");
+}
+
+TEST(Ansi, RefusesWhatTheCodePageCannotHold) {
+  struct Caso {
+    const char* texto;
+    const char* enElError;
+  } casos[] = {
+      {"Ω omega", "U+03A9"},
+      {"emoji 😀", "U+1F600"},
+      {"roto \xC3", "UTF-8"},
+      {"sobrelargo \xC0\xAF", "UTF-8"},
+  };
+  for (const Caso& c : casos) {
+    TextoAnsi r = AAnsi(c.texto);
+    EXPECT_FALSE(r.ok()) << c.texto;
+    EXPECT_NE(r.error.find(c.enElError), std::string::npos) << r.error;
+    EXPECT_TRUE(r.bytes.empty());
+  }
+}
+
+}  // namespace
+}  // namespace zeda

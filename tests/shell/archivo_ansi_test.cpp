@@ -1,0 +1,76 @@
+#include "shell/archivo_ansi.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace zeda {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ArchivoAnsiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    carpeta_ = fs::temp_directory_path() / ("zeda_archivo_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(carpeta_);
+    fs::create_directories(carpeta_);
+  }
+  void TearDown() override { fs::remove_all(carpeta_); }
+
+  static std::string Bytes(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+  }
+  int Archivos() const { return static_cast<int>(std::distance(fs::directory_iterator(carpeta_), fs::directory_iterator())); }
+
+  fs::path carpeta_;
+};
+
+TEST_F(ArchivoAnsiTest, WritesWindows1252AndReadsItBack) {
+  fs::path destino = carpeta_ / "REPORTE.ERR";
+  SalidaAnsi salida(destino);
+  salida.Escribir("Año Nº\r\n");
+  ASSERT_TRUE(salida.Confirmar()) << salida.Error();
+  EXPECT_EQ(Bytes(destino), "A\xF1o N\xBA\r\n");
+  EXPECT_EQ(LeerAnsi(destino).value(), "Año Nº\r\n");
+  EXPECT_EQ(Archivos(), 1);
+}
+
+TEST_F(ArchivoAnsiTest, AFailedWriteLeavesTheOldFileAndNoLeftovers) {
+  fs::path destino = carpeta_ / "EMPLEADOR.TXT";
+  std::ofstream(destino) << "anterior";
+  {
+    SalidaAnsi salida(destino);
+    salida.Escribir("bien ");
+    salida.Escribir("mal Ω");
+    salida.Escribir("después");
+    EXPECT_FALSE(salida.Confirmar());
+    EXPECT_NE(salida.Error().find("U+03A9"), std::string::npos) << salida.Error();
+  }
+  EXPECT_EQ(Bytes(destino), "anterior");
+  EXPECT_EQ(Archivos(), 1);
+}
+
+TEST_F(ArchivoAnsiTest, AnUnconfirmedFileNeverAppears) {
+  fs::path destino = carpeta_ / "NUEVO.DJ";
+  {
+    SalidaAnsi salida(destino);
+    salida.Escribir("a medias");
+  }
+  EXPECT_FALSE(fs::exists(destino));
+  EXPECT_EQ(Archivos(), 0);
+}
+
+TEST_F(ArchivoAnsiTest, AMissingFolderIsReportedNotCrashed) {
+  SalidaAnsi salida(carpeta_ / "NO_EXISTE" / "X.ERR");
+  salida.Escribir("x");
+  EXPECT_FALSE(salida.Confirmar());
+  EXPECT_FALSE(salida.Error().empty());
+  EXPECT_FALSE(LeerAnsi(carpeta_ / "NO_EXISTE" / "X.ERR").has_value());
+}
+
+}  // namespace
+}  // namespace zeda

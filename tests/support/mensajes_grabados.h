@@ -1,0 +1,32 @@
+// A messages port for tests: records every box shown and answers from a script (OK when the
+// script is exhausted).
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "shell/mensajes.h"
+
+namespace zeda {
+
+struct Caja {
+  std::string texto;
+  std::string titulo;
+  Icono icono;
+  Botones botones;
+};
+
+class MensajesGrabados : public Mensajes {
+ public:
+  std::vector<Caja> cajas;
+  std::deque<Respuesta> respuestas;
+
+  Respuesta Mostrar(const std::string& texto, const std::string& titulo, Icono icono,
+                    Botones botones) override;
+
+  //! Texts of the boxes shown, in order.
+  std::vector<std::string> Textos() const;
+};
+
+}  // namespace zeda
