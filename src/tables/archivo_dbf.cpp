@@ -1,0 +1,494 @@
+// Reading and appending dBase IV table files.
+#include "tables/archivo_dbf.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <ctime>
+
+#include "shell/ansi.h"
+#include "shell/decimal.h"
+#include "shell/fecha_hora.h"
+#include "shell/texto.h"
+
+namespace zeda {
+namespace {
+
+constexpr std::size_t kLargoDescriptor = 32;
+constexpr std::size_t kVentanaSecuencial = 1 << 20;
+constexpr std::size_t kVentanaSuelta = 4096;
+constexpr std::size_t kPendienteMaximo = 4 << 20;
+
+std::uint16_t Le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint32_t Le32(const unsigned char* p) {
+  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+void PonerLe32(unsigned char* p, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+
+std::string Nombre(const std::filesystem::path& ruta) { return ruta.filename().string(); }
+
+bool LeerTodo(int fd, void* destino, std::size_t n, off_t desde) {
+  auto* p = static_cast<char*>(destino);
+  while (n > 0) {
+    ssize_t r = pread(fd, p, n, desde);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return false;
+    p += r;
+    n -= static_cast<std::size_t>(r);
+    desde += r;
+  }
+  return true;
+}
+
+bool EscribirTodo(int fd, const void* origen, std::size_t n, off_t desde) {
+  const auto* p = static_cast<const char*>(origen);
+  while (n > 0) {
+    ssize_t r = pwrite(fd, p, n, desde);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return false;
+    p += r;
+    n -= static_cast<std::size_t>(r);
+    desde += r;
+  }
+  return true;
+}
+
+// The number of a numeric field's text: blanks around, an optional sign, digits with at most one
+// decimal point. Nothing for anything else (letters, overflow stars, a lone sign).
+std::optional<double> LeerNumero(std::string_view t) {
+  std::size_t i = 0, fin = t.size();
+  while (i < fin && t[i] == ' ') ++i;
+  while (fin > i && t[fin - 1] == ' ') --fin;
+  if (i == fin) return std::nullopt;
+  bool negativo = false;
+  if (t[i] == '-' || t[i] == '+') negativo = t[i++] == '-';
+  std::uint64_t mantisa = 0;
+  int cifras = 0, decimales = 0;
+  bool punto = false;
+  for (std::size_t j = i; j < fin; ++j) {
+    char c = t[j];
+    if (c >= '0' && c <= '9') {
+      if (mantisa != 0 || c != '0') ++cifras;
+      mantisa = mantisa * 10 + static_cast<std::uint64_t>(c - '0');
+      if (punto) ++decimales;
+      if (cifras > 15) {
+        // Beyond exact double arithmetic: let the library round it correctly.
+        double v = 0;
+        std::string limpio(t.substr(i, fin - i));
+        auto [p, ec] = std::from_chars(limpio.data(), limpio.data() + limpio.size(), v);
+        if (ec != std::errc() || p != limpio.data() + limpio.size()) return std::nullopt;
+        return negativo ? -v : v;
+      }
+    } else if (c == '.' && !punto) {
+      punto = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (fin - i == (punto ? 1u : 0u)) return std::nullopt;  // no digit at all
+  static constexpr double kPotencias[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+                                          1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+  double v = static_cast<double>(mantisa);
+  if (decimales > 0) v /= kPotencias[std::min(decimales, 16)];
+  return negativo ? -v : v;
+}
+
+}  // namespace
+
+int CampoDbf::TipoMotor() const {
+  switch (tipo) {
+    case 'C': return 10;
+    case 'N': case 'F': return 7;
+    case 'D': return 8;
+    case 'L': return 1;
+    case 'M': return 12;
+    default: return 0;
+  }
+}
+
+int CampoDbf::Tamano() const {
+  switch (tipo) {
+    case 'C': return ancho;
+    case 'N': case 'F': case 'D': return 8;
+    case 'L': return 1;
+    default: return 0;
+  }
+}
+
+std::unique_ptr<ArchivoDbf> ArchivoDbf::Abrir(const std::filesystem::path& ruta, bool escritura,
+                                              ErrorMotor& error) {
+  const std::string nombre = Nombre(ruta);
+  auto danada = [&](const std::string& que) {
+    error.Fijar(kErrFormato, "La tabla '" + nombre + "' está dañada o no es una tabla dBase: " + que + ".");
+    return nullptr;
+  };
+  int fd = open(ruta.c_str(), (escritura ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+  if (fd < 0) {
+    error.Fijar(kErrNoAbre, "No se puede abrir la tabla '" + nombre + "' (" + std::strerror(errno) + ").");
+    return nullptr;
+  }
+  std::unique_ptr<ArchivoDbf> t(new ArchivoDbf);
+  t->fd_ = fd;
+  t->ruta_ = ruta;
+  t->escritura_ = escritura;
+
+  struct stat datos {};
+  if (fstat(fd, &datos) != 0 || !S_ISREG(datos.st_mode)) return danada("no es un archivo");
+  const auto tamano = static_cast<std::uint64_t>(datos.st_size);
+  unsigned char fijo[kLargoDescriptor];
+  if (tamano < kLargoDescriptor || !LeerTodo(fd, fijo, sizeof fijo, 0))
+    return danada("encabezado truncado");
+  const std::uint32_t cantidad = Le32(fijo + 4);
+  const std::uint16_t largoEncabezado = Le16(fijo + 8);
+  const std::uint16_t largoRegistro = Le16(fijo + 10);
+  if (largoEncabezado < kLargoDescriptor + 1 || largoEncabezado > tamano)
+    return danada("largo de encabezado imposible");
+
+  std::vector<unsigned char> encabezado(largoEncabezado);
+  if (!LeerTodo(fd, encabezado.data(), encabezado.size(), 0)) return danada("encabezado ilegible");
+  int desplazamiento = 1;
+  std::size_t pos = kLargoDescriptor;
+  while (pos < encabezado.size() && encabezado[pos] != 0x0D) {
+    if (pos + kLargoDescriptor > encabezado.size())
+      return danada("descriptores de campo más allá del encabezado");
+    const unsigned char* d = encabezado.data() + pos;
+    std::size_t largoNombre = 0;
+    while (largoNombre < 11 && d[largoNombre] != 0) ++largoNombre;
+    CampoDbf campo;
+    campo.nombre = RecortarDerecha(DesdeAnsi({reinterpret_cast<const char*>(d), largoNombre}));
+    campo.tipo = static_cast<char>(d[11]);
+    campo.ancho = d[16];
+    campo.decimales = d[17];
+    campo.desplazamiento = desplazamiento;
+    if (campo.nombre.empty()) return danada("campo sin nombre");
+    if (campo.ancho == 0) return danada("campo " + campo.nombre + " de largo 0");
+    desplazamiento += campo.ancho;
+    t->campos_.push_back(std::move(campo));
+    pos += kLargoDescriptor;
+  }
+  if (t->campos_.empty()) return danada("no tiene campos");
+  if (largoRegistro == 0 || largoRegistro < desplazamiento) return danada("largo de registro imposible");
+  if (largoEncabezado + static_cast<std::uint64_t>(cantidad) * largoRegistro > tamano)
+    return danada("el encabezado declara " + std::to_string(cantidad) + " registros y el archivo no los contiene");
+
+  t->largoEncabezado_ = largoEncabezado;
+  t->largoRegistro_ = largoRegistro;
+  t->confirmados_ = cantidad;
+  return t;
+}
+
+bool ArchivoDbf::Crear(const std::filesystem::path& ruta, std::vector<CampoDbf> campos, ErrorMotor& error) {
+  const std::string nombre = Nombre(ruta);
+  if (campos.empty() || campos.size() > 255) {
+    error.Fijar(kErrSintaxis, "La tabla '" + nombre + "' debe tener entre 1 y 255 campos.");
+    return false;
+  }
+  std::vector<unsigned char> encabezado(kLargoDescriptor * (campos.size() + 1) + 1, 0);
+  int desplazamiento = 1;
+  for (std::size_t i = 0; i < campos.size(); ++i) {
+    CampoDbf& c = campos[i];
+    TextoAnsi n = AAnsi(c.nombre);
+    if (!n.ok() || n.bytes.empty() || n.bytes.size() > 10 || c.ancho < 1 || c.ancho > 254 ||
+        c.decimales < 0 || c.decimales > 15) {
+      error.Fijar(kErrSintaxis, "Definición inválida del campo '" + c.nombre + "' de la tabla '" + nombre + "'.");
+      return false;
+    }
+    unsigned char* d = encabezado.data() + kLargoDescriptor * (i + 1);
+    std::memcpy(d, n.bytes.data(), n.bytes.size());
+    d[11] = static_cast<unsigned char>(c.tipo);
+    d[16] = static_cast<unsigned char>(c.ancho);
+    d[17] = static_cast<unsigned char>(c.decimales);
+    c.desplazamiento = desplazamiento;
+    desplazamiento += c.ancho;
+  }
+  if (desplazamiento > 65535) {
+    error.Fijar(kErrSintaxis, "Los registros de la tabla '" + nombre + "' serían demasiado largos.");
+    return false;
+  }
+  std::time_t ahora = std::time(nullptr);
+  std::tm hoy{};
+  localtime_r(&ahora, &hoy);
+  encabezado[0] = 0x03;
+  encabezado[1] = static_cast<unsigned char>(hoy.tm_year % 256);
+  encabezado[2] = static_cast<unsigned char>(hoy.tm_mon + 1);
+  encabezado[3] = static_cast<unsigned char>(hoy.tm_mday);
+  encabezado[8] = static_cast<unsigned char>(encabezado.size() & 0xFF);
+  encabezado[9] = static_cast<unsigned char>(encabezado.size() >> 8);
+  encabezado[10] = static_cast<unsigned char>(desplazamiento & 0xFF);
+  encabezado[11] = static_cast<unsigned char>(desplazamiento >> 8);
+  encabezado.back() = 0x0D;
+  encabezado.push_back(0x1A);
+
+  int fd = open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    if (errno == EEXIST)
+      error.Fijar(kErrTablaExiste, "La tabla '" + nombre + "' ya existe.");
+    else
+      error.Fijar(kErrEscritura, "No se puede crear la tabla '" + nombre + "' (" + std::strerror(errno) + ").");
+    return false;
+  }
+  bool ok = EscribirTodo(fd, encabezado.data(), encabezado.size(), 0) && fsync(fd) == 0;
+  int errno_ = errno;
+  close(fd);
+  if (!ok) {
+    unlink(ruta.c_str());
+    error.Fijar(kErrEscritura, "No se puede escribir la tabla '" + nombre + "' (" + std::strerror(errno_) + ").");
+  }
+  return ok;
+}
+
+ArchivoDbf::~ArchivoDbf() {
+  if (fd_ >= 0) {
+    if (agregados_ > 0) {
+      ErrorMotor ignorado;
+      Confirmar(ignorado);
+    }
+    close(fd_);
+  }
+}
+
+int ArchivoDbf::IndiceCampo(std::string_view nombre) const {
+  std::string buscado = Mayusculas(nombre);
+  for (std::size_t i = 0; i < campos_.size(); ++i)
+    if (Mayusculas(campos_[i].nombre) == buscado) return static_cast<int>(i);
+  return -1;
+}
+
+const char* ArchivoDbf::Registro(std::uint32_t n) {
+  if (n >= Cantidad()) return nullptr;
+  const std::uint32_t enArchivo = confirmados_ + escritos_;
+  if (n >= enArchivo)
+    return pendiente_.data() + static_cast<std::size_t>(n - enArchivo) * largoRegistro_;
+  if (n >= ventanaInicio_ && n < ventanaInicio_ + ventanaCantidad_)
+    return ventana_.data() + static_cast<std::size_t>(n - ventanaInicio_) * largoRegistro_;
+
+  const bool secuencial = n == 0 || n == ultimoLeido_ + 1;
+  const std::size_t bytes = secuencial ? kVentanaSecuencial : kVentanaSuelta;
+  std::uint32_t cuantos = static_cast<std::uint32_t>(std::max<std::size_t>(1, bytes / largoRegistro_));
+  cuantos = std::min(cuantos, enArchivo - n);
+  ventana_.resize(static_cast<std::size_t>(cuantos) * largoRegistro_);
+  ventanaCantidad_ = 0;
+  if (!LeerTodo(fd_, ventana_.data(), ventana_.size(),
+                static_cast<off_t>(largoEncabezado_ + static_cast<std::uint64_t>(n) * largoRegistro_)))
+    return nullptr;
+  ventanaInicio_ = n;
+  ventanaCantidad_ = cuantos;
+  ultimoLeido_ = n + cuantos - 1;
+  return ventana_.data();
+}
+
+Valor ArchivoDbf::Leer(const char* registro, int indice) const {
+  const CampoDbf& c = campos_[static_cast<std::size_t>(indice)];
+  std::string_view bytes(registro + c.desplazamiento, static_cast<std::size_t>(c.ancho));
+  switch (c.tipo) {
+    case 'C': {
+      std::size_t fin = bytes.find_last_not_of(' ');
+      if (fin == std::string_view::npos) return {};
+      bytes = bytes.substr(0, fin + 1);
+      for (char b : bytes)
+        if (static_cast<unsigned char>(b) >= 0x80) return Valor(DesdeAnsi(bytes));
+      return Valor(std::string(bytes));
+    }
+    case 'N':
+    case 'F': {
+      std::optional<double> v = LeerNumero(bytes);
+      return v ? Valor(*v) : Valor();
+    }
+    case 'D': {
+      if (bytes.size() != 8) return {};
+      int partes[3] = {0, 0, 0};
+      static constexpr int kLargos[3] = {4, 2, 2};
+      std::size_t pos = 0;
+      for (int p = 0; p < 3; ++p) {
+        for (int k = 0; k < kLargos[p]; ++k, ++pos) {
+          char ch = bytes[pos];
+          if (ch < '0' || ch > '9') return {};
+          partes[p] = partes[p] * 10 + (ch - '0');
+        }
+      }
+      if (!FechaValida(partes[0], partes[1], partes[2])) return {};
+      return Valor(Fecha{partes[0], partes[1], partes[2]});
+    }
+    case 'L': {
+      char ch = bytes[0];
+      if (ch == 'T' || ch == 't' || ch == 'Y' || ch == 'y') return Valor::Logico(true);
+      if (ch == 'F' || ch == 'f' || ch == 'N' || ch == 'n') return Valor::Logico(false);
+      return {};
+    }
+    default:
+      return {};
+  }
+}
+
+bool ArchivoDbf::Codificar(const CampoDbf& c, const Valor& valor, char* destino, ErrorMotor& error) {
+  const auto ancho = static_cast<std::size_t>(c.ancho);
+  std::memset(destino, ' ', ancho);
+  if (valor.EsNulo()) return true;
+  auto noCoincide = [&] {
+    error.Fijar(kErrTipos, "El valor '" + valor.ComoTexto() + "' no corresponde al tipo del campo " + c.nombre + ".");
+    return false;
+  };
+  switch (c.tipo) {
+    case 'C': {
+      TextoAnsi t = AAnsi(valor.ComoTexto());
+      if (!t.ok()) {
+        error.Fijar(kErrTipos, "Campo " + c.nombre + ": " + t.error + ".");
+        return false;
+      }
+      if (t.bytes.size() > ancho) {
+        error.Fijar(kErrCampoChico, "El campo " + c.nombre + " (" + std::to_string(ancho) +
+                                        " caracteres) es demasiado pequeño para '" + valor.ComoTexto() + "'.");
+        return false;
+      }
+      std::memcpy(destino, t.bytes.data(), t.bytes.size());
+      return true;
+    }
+    case 'N':
+    case 'F': {
+      double numero;
+      if (valor.EsNumero() || valor.EsLogico()) {
+        numero = valor.Numero();
+      } else if (valor.EsTexto()) {
+        std::optional<double> leido = LeerNumero(valor.Texto());
+        if (!leido) return noCoincide();
+        numero = *leido;
+      } else {
+        return noCoincide();
+      }
+      Decimal d = Decimal::DesdeDouble(numero).Redondeado(c.decimales, false);
+      std::string texto = d.Negativo() ? "-" : "";
+      std::string entero = d.ParteEntera();
+      texto += entero.empty() ? "0" : entero;
+      if (c.decimales > 0) texto += "." + d.ParteDecimal(c.decimales);
+      if (texto.size() > ancho) {
+        error.Fijar(kErrDesborde, "El número " + valor.ComoTexto() + " no cabe en el campo " + c.nombre + ".");
+        return false;
+      }
+      std::memcpy(destino + ancho - texto.size(), texto.data(), texto.size());
+      return true;
+    }
+    case 'D': {
+      Fecha f;
+      if (valor.EsFecha()) {
+        f = valor.fecha();
+      } else if (valor.EsTexto()) {
+        std::optional<FechaHora> leida = LeerFechaCorta(valor.Texto());
+        if (!leida) return noCoincide();
+        f = {leida->anio, leida->mes, leida->dia};
+      } else {
+        return noCoincide();
+      }
+      if (ancho != 8 || !FechaValida(f.anio, f.mes, f.dia)) return noCoincide();
+      char buf[16];
+      std::snprintf(buf, sizeof buf, "%04d%02d%02d", f.anio, f.mes, f.dia);
+      std::memcpy(destino, buf, 8);
+      return true;
+    }
+    case 'L': {
+      bool b;
+      if (valor.EsLogico() || valor.EsNumero()) {
+        b = valor.Numero() != 0;
+      } else if (valor.EsTexto() && !valor.Texto().empty() &&
+                 std::string_view("TtYyFfNn").find(valor.Texto()[0]) != std::string_view::npos) {
+        b = std::string_view("TtYy").find(valor.Texto()[0]) != std::string_view::npos;
+      } else {
+        return noCoincide();
+      }
+      destino[0] = b ? 'T' : 'F';
+      return true;
+    }
+    default:
+      return true;
+  }
+}
+
+bool ArchivoDbf::Agregar(const std::vector<Valor>& valores, ErrorMotor& error) {
+  if (!escritura_) {
+    error.Fijar(kErrEscritura, "La tabla '" + Nombre(ruta_) + "' está abierta solo para lectura.");
+    return false;
+  }
+  if (Cantidad() == UINT32_MAX) {
+    error.Fijar(kErrEscritura, "La tabla '" + Nombre(ruta_) + "' no admite más registros.");
+    return false;
+  }
+  const std::size_t inicio = pendiente_.size();
+  pendiente_.resize(inicio + static_cast<std::size_t>(largoRegistro_), ' ');
+  char* registro = pendiente_.data() + inicio;
+  for (std::size_t i = 0; i < campos_.size(); ++i) {
+    static const Valor kNulo;
+    const Valor& v = i < valores.size() ? valores[i] : kNulo;
+    if (!Codificar(campos_[i], v, registro + campos_[i].desplazamiento, error)) {
+      pendiente_.resize(inicio);
+      return false;
+    }
+  }
+  ++agregados_;
+  if (pendiente_.size() >= kPendienteMaximo) return VaciarPendiente(error);
+  return true;
+}
+
+bool ArchivoDbf::VaciarPendiente(ErrorMotor& error) {
+  if (pendiente_.empty()) return true;
+  const std::uint64_t desde = largoEncabezado_ + static_cast<std::uint64_t>(confirmados_ + escritos_) * largoRegistro_;
+  if (!EscribirTodo(fd_, pendiente_.data(), pendiente_.size(), static_cast<off_t>(desde))) {
+    error.Fijar(kErrEscritura, "No se puede escribir la tabla '" + Nombre(ruta_) + "' (" + std::strerror(errno) + ").");
+    return false;
+  }
+  escritos_ += static_cast<std::uint32_t>(pendiente_.size() / largoRegistro_);
+  pendiente_.clear();
+  return true;
+}
+
+bool ArchivoDbf::Confirmar(ErrorMotor& error) {
+  if (agregados_ == 0) return true;
+  if (!VaciarPendiente(error)) {
+    Descartar();
+    return false;
+  }
+  const std::uint32_t total = confirmados_ + agregados_;
+  const std::uint64_t fin = largoEncabezado_ + static_cast<std::uint64_t>(total) * largoRegistro_;
+  const char marca = 0x1A;
+  unsigned char encabezado[8];
+  bool ok = LeerTodo(fd_, encabezado, sizeof encabezado, 0);
+  std::time_t ahora = std::time(nullptr);
+  std::tm hoy{};
+  localtime_r(&ahora, &hoy);
+  encabezado[1] = static_cast<unsigned char>(hoy.tm_year % 256);
+  encabezado[2] = static_cast<unsigned char>(hoy.tm_mon + 1);
+  encabezado[3] = static_cast<unsigned char>(hoy.tm_mday);
+  PonerLe32(encabezado + 4, total);
+  // The records and the end mark reach the disk before the header counts them, so a crash
+  // leaves the table as it was before the append.
+  ok = ok && EscribirTodo(fd_, &marca, 1, static_cast<off_t>(fin)) &&
+       ftruncate(fd_, static_cast<off_t>(fin + 1)) == 0 && fdatasync(fd_) == 0 &&
+       EscribirTodo(fd_, encabezado, sizeof encabezado, 0) && fdatasync(fd_) == 0;
+  if (!ok) {
+    error.Fijar(kErrEscritura, "No se puede escribir la tabla '" + Nombre(ruta_) + "' (" + std::strerror(errno) + ").");
+    Descartar();
+    return false;
+  }
+  confirmados_ = total;
+  agregados_ = escritos_ = 0;
+  return true;
+}
+
+void ArchivoDbf::Descartar() {
+  pendiente_.clear();
+  if (escritos_ > 0) {
+    const std::uint64_t fin = largoEncabezado_ + static_cast<std::uint64_t>(confirmados_) * largoRegistro_;
+    const char marca = 0x1A;
+    if (ftruncate(fd_, static_cast<off_t>(fin)) == 0) EscribirTodo(fd_, &marca, 1, static_cast<off_t>(fin));
+  }
+  agregados_ = escritos_ = 0;
+  ventanaCantidad_ = 0;
+}
+
+}  // namespace zeda

@@ -1,0 +1,95 @@
+// The dBase IV table file: header with the record count, 32-byte field descriptors up to the
+// 0x0D terminator, fixed-length records each beginning with the deletion flag, the 0x1A end
+// mark. The header and the descriptors are validated against the file's size before anything is
+// read, so a truncated or damaged file is refused with a description instead of being trusted.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tables/error_motor.h"
+#include "tables/valor.h"
+
+namespace zeda {
+
+struct CampoDbf {
+  std::string nombre;     //!< as stored (dBase names are upper case)
+  char tipo = 'C';        //!< C text, N and F number, D date, L logical; others read as null
+  int ancho = 0;          //!< bytes in the record
+  int decimales = 0;
+  int desplazamiento = 0; //!< offset of the field in the record (the flag is at 0)
+
+  //! The engine's type number: 10 text, 7 double, 8 date, 1 logical, 12 memo, 0 other.
+  int TipoMotor() const;
+  //! The engine's size: the width of a text field, 8 for numbers and dates, 1 for logicals.
+  int Tamano() const;
+};
+
+class ArchivoDbf {
+ public:
+  //! Opens a table, for reading only or also for appending. Nothing (and `error`) when the file
+  //! cannot be opened or is not a sound dBase table.
+  static std::unique_ptr<ArchivoDbf> Abrir(const std::filesystem::path& ruta, bool escritura,
+                                           ErrorMotor& error);
+  //! Creates an empty table with these fields (offsets are computed here). Fails when the file
+  //! exists.
+  static bool Crear(const std::filesystem::path& ruta, std::vector<CampoDbf> campos, ErrorMotor& error);
+
+  ~ArchivoDbf();
+  ArchivoDbf(const ArchivoDbf&) = delete;
+  ArchivoDbf& operator=(const ArchivoDbf&) = delete;
+
+  const std::filesystem::path& Ruta() const { return ruta_; }
+  const std::vector<CampoDbf>& Campos() const { return campos_; }
+  //! Position of a field by name, without regard to case; -1 when there is none.
+  int IndiceCampo(std::string_view nombre) const;
+  //! Records in the file, deleted ones included (the header's count plus those appended).
+  std::uint32_t Cantidad() const { return confirmados_ + agregados_; }
+  int LargoRegistro() const { return largoRegistro_; }
+
+  //! The bytes of record `n` (from 0), valid until the next call; nullptr when it cannot be read.
+  const char* Registro(std::uint32_t n);
+  static bool Borrado(const char* registro) { return registro[0] == '*'; }
+
+  //! The value of field `campo` of a record: null when its bytes are all blanks, and when they
+  //! do not form a value of the field's type (a number, an existing date).
+  Valor Leer(const char* registro, int campo) const;
+
+  //! Appends a record with one value per field, in field order. A value that does not fit its
+  //! field is refused with `error`. Appended records are part of the table for reading at once,
+  //! but become permanent only with `Confirmar`.
+  bool Agregar(const std::vector<Valor>& valores, ErrorMotor& error);
+  //! Makes the appended records permanent: written, synced, counted in the header.
+  bool Confirmar(ErrorMotor& error);
+  //! Drops the records appended since the last confirmation; the file is as it was.
+  void Descartar();
+
+  //! Encodes one value into its field's bytes (blanks for null). Shared with the index keys.
+  static bool Codificar(const CampoDbf& campo, const Valor& valor, char* destino, ErrorMotor& error);
+
+ private:
+  ArchivoDbf() = default;
+  bool VaciarPendiente(ErrorMotor& error);
+
+  std::filesystem::path ruta_;
+  int fd_ = -1;
+  bool escritura_ = false;
+  std::vector<CampoDbf> campos_;
+  int largoEncabezado_ = 0;
+  int largoRegistro_ = 0;
+  std::uint32_t confirmados_ = 0;  // records counted in the header
+  std::uint32_t agregados_ = 0;    // appended since, written or pending
+  std::uint32_t escritos_ = 0;     // of those appended, already written to the file
+  std::string pendiente_;          // appended records not yet written
+
+  std::vector<char> ventana_;      // records read ahead
+  std::uint32_t ventanaInicio_ = 0;
+  std::uint32_t ventanaCantidad_ = 0;
+  std::uint32_t ultimoLeido_ = UINT32_MAX;
+};
+
+}  // namespace zeda

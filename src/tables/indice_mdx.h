@@ -1,0 +1,70 @@
+// Named indexes of a table. The production index file T.MDX beside T.DBF holds, in this
+// program's own format, the name and key fields of every index created on the table; the order
+// itself is built from the table's live records when an index is made active, so it always
+// agrees with the table as it is.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tables/archivo_dbf.h"
+#include "tables/error_motor.h"
+#include "tables/valor.h"
+
+namespace zeda {
+
+struct DefinicionIndice {
+  std::string nombre;
+  std::vector<std::string> campos;
+};
+
+//! The index file of a table: the table's path with the extension ".MDX".
+std::filesystem::path RutaMdx(const std::filesystem::path& tabla);
+
+//! The indexes defined on a table; none when it has no index file. False (and `error`) when the
+//! index file exists but cannot be read or is not one of this program's.
+bool LeerIndices(const std::filesystem::path& tabla, std::vector<DefinicionIndice>& indices,
+                 ErrorMotor& error);
+
+//! Adds an index definition to the table's index file. Fails when the name exists already.
+bool AgregarIndice(const std::filesystem::path& tabla, const DefinicionIndice& indice, ErrorMotor& error);
+
+//! The live records of a table in the order of some key fields, with seek for equality.
+class OrdenIndice {
+ public:
+  //! Reads every live record's key; nothing (and `error`) when the table cannot be read.
+  static std::unique_ptr<OrdenIndice> Construir(ArchivoDbf& tabla, const std::vector<int>& campos,
+                                                ErrorMotor& error);
+
+  std::uint32_t Cantidad() const { return static_cast<std::uint32_t>(orden_.size()); }
+  //! Record number at a position of the order.
+  std::uint32_t Registro(std::uint32_t posicion) const { return vivos_[orden_[posicion]]; }
+  //! Position of a record in the order; nothing for a deleted or unknown record.
+  std::optional<std::uint32_t> Posicion(std::uint32_t registro) const;
+  //! First position whose leading key fields equal `claves`; nothing when no record matches.
+  std::optional<std::uint32_t> Buscar(const std::vector<Valor>& claves) const;
+
+ private:
+  OrdenIndice() = default;
+  const char* Clave(std::uint32_t vivo) const { return claves_.data() + static_cast<std::size_t>(vivo) * largoClave_; }
+
+  std::vector<CampoDbf> campos_;
+  std::vector<std::size_t> largos_;  // encoded length of each key field
+  std::size_t largoClave_ = 0;
+  std::string claves_;                 // fixed-length keys of the live records, in file order
+  std::vector<std::uint32_t> vivos_;   // record number of each live record
+  std::vector<std::uint32_t> orden_;   // live records (positions in vivos_) in key order
+  mutable std::vector<std::uint32_t> posiciones_;  // inverse of orden_, built when first asked
+};
+
+//! Order-preserving bytes of a value for a field: a null/value flag, then a big-endian encoding
+//! of numbers and dates, or the field's text bytes padded with blanks. Shared by indexes and
+//! by grouping in queries.
+std::size_t LargoClave(const CampoDbf& campo);
+bool CodificarClave(const CampoDbf& campo, const Valor& valor, char* destino);
+
+}  // namespace zeda

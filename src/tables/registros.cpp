@@ -1,0 +1,182 @@
+// Navigation, field access and adding rows over tables and query results.
+#include "tables/registros.h"
+
+#include "shell/texto.h"
+
+namespace zeda {
+
+int Registros::IndiceCampo(std::string_view nombre) const {
+  std::string buscado = Mayusculas(nombre);
+  for (int i = 0; i < CantidadCampos(); ++i)
+    if (Mayusculas(Campo(i).nombre) == buscado) return i;
+  return -1;
+}
+
+Valor Registros::Leer(std::string_view nombre) const {
+  int i = IndiceCampo(nombre);
+  return i < 0 ? Valor() : Leer(i);
+}
+
+bool Registros::Guardar(ErrorMotor& error) {
+  error.Fijar(kErrEscritura, "Estos registros no admiten agregar filas.");
+  return false;
+}
+
+namespace {
+
+class RegistrosTabla : public Registros {
+ public:
+  explicit RegistrosTabla(std::unique_ptr<ArchivoDbf> archivo) : archivo_(std::move(archivo)) { MoverPrimero(); }
+
+  ArchivoDbf& Archivo() { return *archivo_; }
+
+  int CantidadCampos() const override { return static_cast<int>(archivo_->Campos().size()); }
+  const CampoDbf& Campo(int indice) const override { return archivo_->Campos()[static_cast<std::size_t>(indice)]; }
+
+  Valor Leer(int campo) const override {
+    if (Fin() || campo < 0 || campo >= CantidadCampos()) return {};
+    const char* r = archivo_->Registro(Actual());
+    return r ? archivo_->Leer(r, campo) : Valor();
+  }
+
+  void MoverPrimero() override {
+    pos_ = 0;
+    Saltear();
+  }
+  void MoverUltimo() override {
+    if (orden_) {
+      pos_ = orden_->Cantidad() == 0 ? 0 : orden_->Cantidad() - 1;
+      return;
+    }
+    std::uint32_t n = archivo_->Cantidad();
+    while (n > 0) {
+      const char* r = archivo_->Registro(n - 1);
+      if (r && !ArchivoDbf::Borrado(r)) {
+        pos_ = n - 1;
+        return;
+      }
+      --n;
+    }
+    pos_ = archivo_->Cantidad();
+  }
+  void MoverSiguiente() override {
+    if (Fin()) return;
+    ++pos_;
+    Saltear();
+  }
+  bool Fin() const override { return pos_ >= Limite(); }
+  long CantidadRegistros() const override { return static_cast<long>(archivo_->Cantidad()); }
+
+  std::optional<std::uint32_t> Marcador() const override {
+    if (Fin()) return std::nullopt;
+    return Actual();
+  }
+  void IrAMarcador(std::uint32_t marcador) override {
+    if (orden_) {
+      std::optional<std::uint32_t> p = orden_->Posicion(marcador);
+      pos_ = p ? *p : Limite();
+      return;
+    }
+    const char* r = archivo_->Registro(marcador);
+    pos_ = r && !ArchivoDbf::Borrado(r) ? marcador : Limite();
+  }
+
+  bool ActivarIndice(std::unique_ptr<OrdenIndice> orden) override {
+    orden_ = std::move(orden);
+    pos_ = 0;
+    return true;
+  }
+  bool Buscar(const std::vector<Valor>& claves) override {
+    if (!orden_) return false;
+    std::optional<std::uint32_t> p = orden_->Buscar(claves);
+    pos_ = p ? *p : Limite();
+    return p.has_value();
+  }
+
+  void AgregarNuevo() override {
+    nueva_.assign(archivo_->Campos().size(), Valor());
+    hayNueva_ = true;
+  }
+  void Asignar(std::string_view campo, const Valor& valor) override {
+    int i = archivo_->IndiceCampo(campo);
+    if (hayNueva_ && i >= 0) nueva_[static_cast<std::size_t>(i)] = valor;
+  }
+  bool Guardar(ErrorMotor& error) override {
+    if (!hayNueva_) {
+      error.Fijar(kErrEscritura, "No hay un registro nuevo para guardar.");
+      return false;
+    }
+    hayNueva_ = false;
+    return archivo_->Agregar(nueva_, error);
+  }
+  bool Confirmar(ErrorMotor& error) override { return archivo_->Confirmar(error); }
+
+ private:
+  std::uint32_t Limite() const { return orden_ ? orden_->Cantidad() : archivo_->Cantidad(); }
+  std::uint32_t Actual() const { return orden_ ? orden_->Registro(pos_) : pos_; }
+  // Moves forward over records flagged deleted (the index order holds none).
+  void Saltear() {
+    if (orden_) return;
+    while (pos_ < archivo_->Cantidad()) {
+      const char* r = archivo_->Registro(pos_);
+      if (!r) {
+        pos_ = archivo_->Cantidad();
+        return;
+      }
+      if (!ArchivoDbf::Borrado(r)) return;
+      ++pos_;
+    }
+  }
+
+  std::unique_ptr<ArchivoDbf> archivo_;
+  std::unique_ptr<OrdenIndice> orden_;
+  std::uint32_t pos_ = 0;
+  std::vector<Valor> nueva_;
+  bool hayNueva_ = false;
+};
+
+class Vacios : public Registros {
+ public:
+  int CantidadCampos() const override { return 0; }
+  const CampoDbf& Campo(int) const override {
+    static const CampoDbf kNinguno;
+    return kNinguno;
+  }
+  Valor Leer(int) const override { return {}; }
+  void MoverPrimero() override {}
+  void MoverUltimo() override {}
+  void MoverSiguiente() override {}
+  bool Fin() const override { return true; }
+  long CantidadRegistros() const override { return 0; }
+  std::optional<std::uint32_t> Marcador() const override { return std::nullopt; }
+  void IrAMarcador(std::uint32_t) override {}
+};
+
+}  // namespace
+
+std::unique_ptr<Registros> RegistrosDeTabla(std::unique_ptr<ArchivoDbf> archivo) {
+  return std::make_unique<RegistrosTabla>(std::move(archivo));
+}
+
+ArchivoDbf* ArchivoDeRegistros(Registros& registros) {
+  auto* tabla = dynamic_cast<RegistrosTabla*>(&registros);
+  return tabla ? &tabla->Archivo() : nullptr;
+}
+
+Valor RegistrosConsulta::Leer(int campo) const {
+  if (Fin() || campo < 0 || campo >= CantidadCampos()) return {};
+  const std::vector<Valor>& fila = filas_[pos_];
+  return static_cast<std::size_t>(campo) < fila.size() ? fila[static_cast<std::size_t>(campo)] : Valor();
+}
+
+std::optional<std::uint32_t> RegistrosConsulta::Marcador() const {
+  if (Fin()) return std::nullopt;
+  return static_cast<std::uint32_t>(pos_);
+}
+
+Registros& RegistrosVacios() {
+  static Vacios vacios;
+  return vacios;
+}
+
+}  // namespace zeda

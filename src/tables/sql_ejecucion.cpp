@@ -1,0 +1,750 @@
+// Execution of the SQL subset: table scans, one hash LEFT JOIN, hash grouping with sorted
+// output, and appending to the target table.
+#include "tables/sql_ejecucion.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <unordered_map>
+
+#include "shell/decimal.h"
+#include "shell/texto.h"
+#include "tables/indice_mdx.h"
+#include "tables/nombre_tabla.h"
+
+namespace zeda {
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Compiled expressions
+
+struct Nodo {
+  enum class Op {
+    Constante, Columna, Agregado, Negacion, No, Y, O, Suma, Resta, Producto, Cociente, Concatenar,
+    Igual, Distinto, Menor, Mayor, MenorIgual, MayorIgual, Val, CInt, Abs
+  };
+  Op op = Op::Constante;
+  Valor constante;
+  int tabla = 0;
+  int campo = 0;
+  int agregado = -1;
+  std::vector<Nodo> hijos;
+};
+
+struct Agregado {
+  enum class Clase { ContarTodo, Contar, Sumar };
+  Clase clase;
+  Nodo argumento;
+};
+
+struct Fuente {
+  std::unique_ptr<ArchivoDbf> archivo;
+  std::string nombre;  // what qualified columns call it
+};
+
+// The row being evaluated: one record per table (the joined one may be missing), with each
+// field decoded at most once per row.
+class Fila {
+ public:
+  explicit Fila(const std::vector<Fuente>& fuentes) : fuentes_(fuentes) {
+    for (std::size_t t = 0; t < fuentes.size(); ++t) {
+      cache_[t].resize(fuentes[t].archivo->Campos().size());
+      vista_[t].assign(fuentes[t].archivo->Campos().size(), 0);
+    }
+  }
+  void Poner(const char* izquierda, const char* derecha) {
+    registros_[0] = izquierda;
+    registros_[1] = derecha;
+    ++generacion_;
+  }
+  const Valor& Columna(int t, int campo) {
+    static const Valor kNulo;
+    const char* r = registros_[t];
+    if (!r) return kNulo;
+    auto c = static_cast<std::size_t>(campo);
+    if (vista_[t][c] != generacion_) {
+      cache_[t][c] = fuentes_[static_cast<std::size_t>(t)].archivo->Leer(r, campo);
+      vista_[t][c] = generacion_;
+    }
+    return cache_[t][c];
+  }
+
+ private:
+  const std::vector<Fuente>& fuentes_;
+  const char* registros_[2] = {nullptr, nullptr};
+  std::vector<Valor> cache_[2];
+  std::vector<std::uint64_t> vista_[2];
+  std::uint64_t generacion_ = 0;
+};
+
+std::optional<double> ComoNumero(const Valor& v) {
+  if (v.EsNumero() || v.EsLogico()) return v.Numero();
+  if (v.EsTexto()) {
+    std::string t = Recortar(v.Texto());
+    if (t.empty()) return std::nullopt;
+    // Numeric text takes part in arithmetic; any other text does not.
+    char* fin = nullptr;
+    double n = std::strtod(t.c_str(), &fin);
+    if (fin && *fin == '\0') return n;
+  }
+  return std::nullopt;
+}
+
+bool IgualesSinMayusculas(const std::string& a, const std::string& b) {
+  if (a.size() == b.size()) {
+    bool ascii = true;
+    for (std::size_t i = 0; i < a.size() && ascii; ++i) {
+      unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+      if (x >= 0x80 || y >= 0x80) {
+        ascii = false;
+      } else if (x != y) {
+        if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 32);
+        if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 32);
+        if (x != y) return false;
+      }
+    }
+    if (ascii) return true;
+  }
+  return Mayusculas(a) == Mayusculas(b);
+}
+
+// -1, 0, 1, or nothing when the values cannot be compared (a null, or different kinds).
+std::optional<int> Comparar(const Valor& a, const Valor& b) {
+  if (a.EsNulo() || b.EsNulo()) return std::nullopt;
+  if (a.EsTexto() && b.EsTexto()) {
+    if (IgualesSinMayusculas(a.Texto(), b.Texto())) return 0;
+    std::string x = Mayusculas(a.Texto()), y = Mayusculas(b.Texto());
+    return x < y ? -1 : 1;
+  }
+  if (a.EsFecha() && b.EsFecha()) return a.fecha() < b.fecha() ? -1 : a.fecha() == b.fecha() ? 0 : 1;
+  std::optional<double> x = ComoNumero(a), y = ComoNumero(b);
+  if (!x || !y || a.EsFecha() || b.EsFecha()) return std::nullopt;
+  return *x < *y ? -1 : *x == *y ? 0 : 1;
+}
+
+Valor Evaluar(const Nodo& n, Fila& fila, const std::vector<Valor>* agregados) {
+  using Op = Nodo::Op;
+  switch (n.op) {
+    case Op::Constante: return n.constante;
+    case Op::Columna: return fila.Columna(n.tabla, n.campo);
+    case Op::Agregado: return agregados ? (*agregados)[static_cast<std::size_t>(n.agregado)] : Valor();
+    default: break;
+  }
+  Valor a = Evaluar(n.hijos[0], fila, agregados);
+  switch (n.op) {
+    case Op::Negacion: {
+      std::optional<double> x = ComoNumero(a);
+      return x ? Valor(-*x) : Valor();
+    }
+    case Op::No: return a.EsNulo() ? Valor() : Valor::Logico(a.Numero() == 0);
+    case Op::Val:
+      if (a.EsNulo()) return Valor(0.0);
+      if (a.EsNumero()) return a;
+      return Valor(zeda::Val(a.ComoTexto()));
+    case Op::CInt: {
+      std::optional<double> x = ComoNumero(a);
+      if (!x) return {};
+      return Valor(std::nearbyint(*x));  // halves to even, as the conversion to a whole number does
+    }
+    case Op::Abs: {
+      std::optional<double> x = ComoNumero(a);
+      return x ? Valor(std::fabs(*x)) : Valor();
+    }
+    default: break;
+  }
+  Valor b = Evaluar(n.hijos[1], fila, agregados);
+  switch (n.op) {
+    case Op::Y:
+      if ((!a.EsNulo() && a.Numero() == 0) || (!b.EsNulo() && b.Numero() == 0)) return Valor::Logico(false);
+      if (a.EsNulo() || b.EsNulo()) return {};
+      return Valor::Logico(true);
+    case Op::O:
+      if ((!a.EsNulo() && a.Numero() != 0) || (!b.EsNulo() && b.Numero() != 0)) return Valor::Logico(true);
+      if (a.EsNulo() || b.EsNulo()) return {};
+      return Valor::Logico(false);
+    case Op::Concatenar: return Valor(a.ComoTexto() + b.ComoTexto());
+    case Op::Suma:
+    case Op::Resta:
+    case Op::Producto:
+    case Op::Cociente: {
+      std::optional<double> x = ComoNumero(a), y = ComoNumero(b);
+      if (!x || !y) return {};
+      if (n.op == Op::Suma) return Valor(*x + *y);
+      if (n.op == Op::Resta) return Valor(*x - *y);
+      if (n.op == Op::Producto) return Valor(*x * *y);
+      return *y == 0 ? Valor() : Valor(*x / *y);
+    }
+    default: {
+      std::optional<int> c = Comparar(a, b);
+      if (!c) return {};
+      switch (n.op) {
+        case Op::Igual: return Valor::Logico(*c == 0);
+        case Op::Distinto: return Valor::Logico(*c != 0);
+        case Op::Menor: return Valor::Logico(*c < 0);
+        case Op::Mayor: return Valor::Logico(*c > 0);
+        case Op::MenorIgual: return Valor::Logico(*c <= 0);
+        default: return Valor::Logico(*c >= 0);
+      }
+    }
+  }
+}
+
+// Bytes that order like the value and are equal exactly for equal values; the first byte keeps
+// kinds apart and puts nulls first.
+void AgregarClave(const Valor& v, std::string& clave) {
+  auto numero = [&](double d) {
+    if (d == 0) d = 0;
+    auto bits = std::bit_cast<std::uint64_t>(d);
+    bits = (bits & (1ULL << 63)) ? ~bits : bits | (1ULL << 63);
+    for (int i = 0; i < 8; ++i) clave.push_back(static_cast<char>(bits >> (56 - 8 * i)));
+  };
+  switch (v.tipo()) {
+    case Valor::Tipo::Nulo: clave.push_back('\0'); break;
+    case Valor::Tipo::Numero:
+    case Valor::Tipo::Logico: clave.push_back('\1'); numero(v.Numero()); break;
+    case Valor::Tipo::Fecha: {
+      Fecha f = v.fecha();
+      clave.push_back('\2');
+      numero(f.anio * 10000.0 + f.mes * 100 + f.dia);
+      break;
+    }
+    case Valor::Tipo::Texto:
+      clave.push_back('\3');
+      clave += v.Texto();
+      clave.push_back('\0');
+      break;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Planning a SELECT
+
+class Plan {
+ public:
+  Plan(const Select& s, const std::filesystem::path& carpeta, ErrorMotor& error) : s_(s), error_(error) {
+    AbrirFuente(s.desde, carpeta);
+    if (s.unida) AbrirFuente(*s.unida, carpeta);
+    if (!error_.ok()) return;
+    if (s.unida) PlanearUnion();
+    if (s.todos) {
+      if (!s.agrupar.empty()) {
+        Falla(kErrSintaxis, "No se puede agrupar una consulta que selecciona todos los campos con '*'.");
+        return;
+      }
+      for (std::size_t t = 0; t < fuentes_.size(); ++t) {
+        const auto& campos = fuentes_[t].archivo->Campos();
+        for (std::size_t c = 0; c < campos.size(); ++c) {
+          Salida sal;
+          sal.nodo.op = Nodo::Op::Columna;
+          sal.nodo.tabla = static_cast<int>(t);
+          sal.nodo.campo = static_cast<int>(c);
+          sal.campo = campos[c];
+          sal.nombre = campos[c].nombre;
+          salidas_.push_back(std::move(sal));
+        }
+      }
+      if (fuentes_.size() > 1) CalificarRepetidos();
+    } else {
+      int anonimas = 1000;
+      for (const ItemSelect& item : s.items) {
+        Salida sal;
+        bool conAgregado = false;
+        if (!Compilar(*item.expresion, sal.nodo, false, conAgregado)) return;
+        sal.conAgregado = conAgregado;
+        sal.campo = CampoDeSalida(sal.nodo);
+        if (!item.alias.empty())
+          sal.nombre = item.alias;
+        else if (sal.nodo.op == Nodo::Op::Columna)
+          sal.nombre = fuentes_[static_cast<std::size_t>(sal.nodo.tabla)].archivo->Campos()[static_cast<std::size_t>(sal.nodo.campo)].nombre;
+        else
+          sal.nombre = "Expr" + std::to_string(anonimas++);
+        sal.campo.nombre = sal.nombre;
+        salidas_.push_back(std::move(sal));
+      }
+    }
+    for (const auto& g : s.agrupar) {
+      Nodo n;
+      bool conAgregado = false;
+      if (!Compilar(*g, n, false, conAgregado)) return;
+      if (conAgregado) {
+        Falla(kErrAgregado, "No se puede agrupar por una función de agregado.");
+        return;
+      }
+      grupos_.push_back(std::move(n));
+    }
+    agrupada_ = !grupos_.empty() || !agregados_.empty();
+    if (agrupada_) ValidarAgrupacion();
+  }
+
+  bool ok() const { return error_.ok(); }
+  std::vector<CampoDbf> Campos() const {
+    std::vector<CampoDbf> r;
+    for (const Salida& s : salidas_) r.push_back(s.campo);
+    return r;
+  }
+  std::vector<std::string> Nombres() const {
+    std::vector<std::string> r;
+    for (const Salida& s : salidas_) r.push_back(s.nombre);
+    return r;
+  }
+
+  //! Produces every result row, in order; `emitir` returns false to stop (a failed insert).
+  bool Recorrer(const std::function<bool(const std::vector<Valor>&)>& emitir) {
+    return agrupada_ ? RecorrerAgrupada(emitir) : RecorrerFilas([&](Fila& fila) {
+      std::vector<Valor> fila_;
+      fila_.reserve(salidas_.size());
+      for (const Salida& s : salidas_) fila_.push_back(Evaluar(s.nodo, fila, nullptr));
+      return emitir(fila_);
+    });
+  }
+
+ private:
+  struct Salida {
+    Nodo nodo;
+    std::string nombre;
+    CampoDbf campo;
+    bool conAgregado = false;
+  };
+
+  void Falla(int numero, const std::string& texto) { error_.Fijar(numero, texto); }
+
+  void AbrirFuente(const TablaSql& t, const std::filesystem::path& base) {
+    if (!error_.ok()) return;
+    std::filesystem::path carpeta = CarpetaDeSentencia(base, t.carpeta);
+    std::optional<std::filesystem::path> ruta = BuscarTabla(carpeta, t.nombre);
+    if (!ruta) {
+      Falla(kErrTablaNoExiste, "No se encuentra la tabla '" + ArchivoDeTabla(t.nombre) + "' en '" + carpeta.string() + "'.");
+      return;
+    }
+    Fuente f;
+    f.archivo = ArchivoDbf::Abrir(*ruta, false, error_);
+    f.nombre = NombreCorto(t.nombre);
+    if (f.archivo) fuentes_.push_back(std::move(f));
+  }
+
+  bool Columna(const Expresion& e, Nodo& n) {
+    n.op = Nodo::Op::Columna;
+    int hallada = -1;
+    for (std::size_t t = 0; t < fuentes_.size(); ++t) {
+      if (!e.tabla.empty() && NombreCorto(e.tabla) != fuentes_[t].nombre) continue;
+      int c = fuentes_[t].archivo->IndiceCampo(e.columna);
+      if (c < 0) continue;
+      if (hallada >= 0) {
+        Falla(kErrCampoNoExiste, "El campo '" + e.columna + "' puede referirse a más de una tabla.");
+        return false;
+      }
+      hallada = static_cast<int>(t);
+      n.tabla = hallada;
+      n.campo = c;
+    }
+    if (hallada < 0) {
+      Falla(kErrCampoNoExiste, "No se encuentra el campo '" + (e.tabla.empty() ? "" : e.tabla + ".") + e.columna + "'.");
+      return false;
+    }
+    return true;
+  }
+
+  bool Compilar(const Expresion& e, Nodo& n, bool dentroDeAgregado, bool& conAgregado) {
+    using C = Expresion::Clase;
+    switch (e.clase) {
+      case C::Numero: n.constante = Valor(e.numero); return true;
+      case C::Cadena: n.constante = Valor(e.texto); return true;
+      case C::Nulo: return true;
+      case C::Columna: return Columna(e, n);
+      case C::ContarTodo:
+      case C::Funcion:
+        if (e.texto == "SUM" || e.texto == "COUNT") {
+          if (dentroDeAgregado) {
+            Falla(kErrAgregado, "No se puede usar una función de agregado dentro de otra.");
+            return false;
+          }
+          Agregado a;
+          a.clase = e.clase == C::ContarTodo ? Agregado::Clase::ContarTodo
+                    : e.texto == "SUM"       ? Agregado::Clase::Sumar
+                                             : Agregado::Clase::Contar;
+          bool interno = false;
+          if (e.clase != C::ContarTodo && !Compilar(*e.hijos[0], a.argumento, true, interno)) return false;
+          n.op = Nodo::Op::Agregado;
+          n.agregado = static_cast<int>(agregados_.size());
+          agregados_.push_back(std::move(a));
+          conAgregado = true;
+          return true;
+        }
+        n.op = e.texto == "VAL" ? Nodo::Op::Val : e.texto == "CINT" ? Nodo::Op::CInt : Nodo::Op::Abs;
+        break;
+      case C::Negacion: n.op = Nodo::Op::Negacion; break;
+      case C::No: n.op = Nodo::Op::No; break;
+      case C::Binaria: {
+        static const std::pair<const char*, Nodo::Op> kOps[] = {
+            {"AND", Nodo::Op::Y},         {"OR", Nodo::Op::O},          {"+", Nodo::Op::Suma},
+            {"-", Nodo::Op::Resta},       {"*", Nodo::Op::Producto},    {"/", Nodo::Op::Cociente},
+            {"&", Nodo::Op::Concatenar},  {"=", Nodo::Op::Igual},       {"<>", Nodo::Op::Distinto},
+            {"<", Nodo::Op::Menor},       {">", Nodo::Op::Mayor},       {"<=", Nodo::Op::MenorIgual},
+            {">=", Nodo::Op::MayorIgual}};
+        for (const auto& [texto, op] : kOps)
+          if (e.texto == texto) n.op = op;
+        break;
+      }
+    }
+    for (const auto& h : e.hijos) {
+      n.hijos.emplace_back();
+      if (!Compilar(*h, n.hijos.back(), dentroDeAgregado, conAgregado)) return false;
+    }
+    return true;
+  }
+
+  // The field a result column is written as when the rows are kept: a selected column keeps
+  // its source field; computed values are numbers, logicals or text.
+  CampoDbf CampoDeSalida(const Nodo& n) const {
+    using Op = Nodo::Op;
+    if (n.op == Op::Columna)
+      return fuentes_[static_cast<std::size_t>(n.tabla)].archivo->Campos()[static_cast<std::size_t>(n.campo)];
+    CampoDbf c;
+    if (n.op == Op::Concatenar || (n.op == Op::Constante && n.constante.EsTexto())) {
+      c.tipo = 'C';
+      c.ancho = 254;
+    } else if (n.op >= Op::Igual && n.op <= Op::MayorIgual) {
+      c.tipo = 'L';
+      c.ancho = 1;
+    } else {
+      c.tipo = 'N';
+      c.ancho = 20;
+      c.decimales = 5;
+    }
+    return c;
+  }
+
+  static bool UsaColumnas(const Nodo& n) {
+    if (n.op == Nodo::Op::Columna) return true;
+    for (const Nodo& h : n.hijos)
+      if (UsaColumnas(h)) return true;
+    return false;
+  }
+  static std::string Firma(const Nodo& n) {
+    std::string f = std::to_string(static_cast<int>(n.op)) + ":" + std::to_string(n.tabla) + "." +
+                    std::to_string(n.campo) + ":" + n.constante.ComoTexto() + "(";
+    for (const Nodo& h : n.hijos) f += Firma(h) + ",";
+    return f + ")";
+  }
+
+  // In a grouped query every selected expression is a grouping expression, a constant, or made
+  // of aggregates.
+  void ValidarAgrupacion() {
+    for (const Salida& s : salidas_) {
+      if (s.conAgregado) {
+        if (UsaColumnas(s.nodo)) {
+          Falla(kErrAgregado, "La consulta mezcla el campo '" + s.nombre + "' con una función de agregado.");
+          return;
+        }
+        continue;
+      }
+      if (!UsaColumnas(s.nodo)) continue;
+      bool agrupada = false;
+      for (const Nodo& g : grupos_) agrupada = agrupada || Firma(g) == Firma(s.nodo);
+      if (!agrupada) {
+        Falla(kErrAgregado, "La consulta no incluye la expresión '" + s.nombre +
+                                "' como parte de una función de agregado ni de GROUP BY.");
+        return;
+      }
+    }
+  }
+
+  void CalificarRepetidos() {
+    for (Salida& a : salidas_) {
+      int repetidos = 0;
+      for (const Salida& b : salidas_) repetidos += Mayusculas(a.campo.nombre) == Mayusculas(b.campo.nombre);
+      if (repetidos > 1) {
+        a.nombre = fuentes_[static_cast<std::size_t>(a.nodo.tabla)].nombre + "." + a.campo.nombre;
+        a.campo.nombre = a.nombre;
+      }
+    }
+  }
+
+  // The ON condition must be equalities between a column of each table, joined by AND.
+  void PlanearUnion() {
+    std::vector<const Expresion*> pendientes = {s_.condicion.get()};
+    while (!pendientes.empty() && ok()) {
+      const Expresion* e = pendientes.back();
+      pendientes.pop_back();
+      if (e->clase == Expresion::Clase::Binaria && e->texto == "AND") {
+        pendientes.push_back(e->hijos[1].get());
+        pendientes.push_back(e->hijos[0].get());
+        continue;
+      }
+      Nodo a, b;
+      if (e->clase != Expresion::Clase::Binaria || e->texto != "=" ||
+          e->hijos[0]->clase != Expresion::Clase::Columna || e->hijos[1]->clase != Expresion::Clase::Columna) {
+        Falla(kErrSintaxis, "La combinación solo admite igualdades entre campos de las dos tablas unidas por AND.");
+        return;
+      }
+      if (!Columna(*e->hijos[0], a) || !Columna(*e->hijos[1], b)) return;
+      if (a.tabla == b.tabla) {
+        Falla(kErrSintaxis, "Cada igualdad de la combinación debe relacionar las dos tablas.");
+        return;
+      }
+      if (a.tabla == 1) std::swap(a, b);
+      claveIzquierda_.push_back(a.campo);
+      claveDerecha_.push_back(b.campo);
+    }
+  }
+
+  // Walks the rows of the FROM clause (with the joined rows) in order.
+  bool RecorrerFilas(const std::function<bool(Fila&)>& porFila) {
+    Fila fila(fuentes_);
+    ArchivoDbf& izquierda = *fuentes_[0].archivo;
+    // The joined table is held in memory with a hash of its keys.
+    std::string derechos;
+    std::unordered_map<std::string, std::vector<std::uint32_t>> porClave;
+    std::size_t largoDerecho = 0;
+    std::string clave;
+    if (fuentes_.size() > 1) {
+      ArchivoDbf& derecha = *fuentes_[1].archivo;
+      largoDerecho = static_cast<std::size_t>(derecha.LargoRegistro());
+      std::uint32_t vivos = 0;
+      for (std::uint32_t n = 0; n < derecha.Cantidad(); ++n) {
+        const char* r = derecha.Registro(n);
+        if (!r) return Ilegible(derecha);
+        if (ArchivoDbf::Borrado(r)) continue;
+        if (!Clave(derecha, r, claveDerecha_, clave)) continue;
+        derechos.append(r, largoDerecho);
+        porClave[clave].push_back(vivos++);
+      }
+    }
+    static const std::vector<std::uint32_t> kNinguno;
+    for (std::uint32_t n = 0; n < izquierda.Cantidad(); ++n) {
+      const char* r = izquierda.Registro(n);
+      if (!r) return Ilegible(izquierda);
+      if (ArchivoDbf::Borrado(r)) continue;
+      if (fuentes_.size() == 1) {
+        fila.Poner(r, nullptr);
+        if (!porFila(fila)) return false;
+        continue;
+      }
+      const std::vector<std::uint32_t>* pares = &kNinguno;
+      if (Clave(izquierda, r, claveIzquierda_, clave)) {
+        auto it = porClave.find(clave);
+        if (it != porClave.end()) pares = &it->second;
+      }
+      // Every row of the left table is present at least once.
+      if (pares->empty()) {
+        fila.Poner(r, nullptr);
+        if (!porFila(fila)) return false;
+      }
+      for (std::uint32_t d : *pares) {
+        fila.Poner(r, derechos.data() + d * largoDerecho);
+        if (!porFila(fila)) return false;
+      }
+      // The left record may have been read into a buffer the next call reuses; nothing keeps it.
+    }
+    return true;
+  }
+
+  // Key of a join: false when a key field is null (a null never matches).
+  static bool Clave(const ArchivoDbf& t, const char* r, const std::vector<int>& campos, std::string& clave) {
+    clave.clear();
+    for (int c : campos) {
+      Valor v = t.Leer(r, c);
+      if (v.EsNulo()) return false;
+      AgregarClave(v, clave);
+    }
+    return true;
+  }
+
+  bool Ilegible(const ArchivoDbf& t) {
+    Falla(kErrNoAbre, "No se puede leer la tabla '" + t.Ruta().filename().string() + "'.");
+    return false;
+  }
+
+  bool RecorrerAgrupada(const std::function<bool(const std::vector<Valor>&)>& emitir) {
+    struct Grupo {
+      std::vector<Valor> valores;     // the grouping items, from the group's first row
+      std::vector<double> sumas;
+      std::vector<bool> conSuma;
+      std::vector<long long> cuentas;
+    };
+    std::vector<Grupo> grupos;
+    std::vector<std::string> claves;
+    std::unordered_map<std::string, std::uint32_t> indice;
+    std::string clave;
+    bool ok = RecorrerFilas([&](Fila& fila) {
+      clave.clear();
+      for (const Nodo& g : grupos_) AgregarClave(Evaluar(g, fila, nullptr), clave);
+      auto [it, nuevo] = indice.try_emplace(clave, static_cast<std::uint32_t>(grupos.size()));
+      if (nuevo) {
+        Grupo g;
+        for (const Salida& s : salidas_) g.valores.push_back(s.conAgregado ? Valor() : Evaluar(s.nodo, fila, nullptr));
+        g.sumas.assign(agregados_.size(), 0);
+        g.conSuma.assign(agregados_.size(), false);
+        g.cuentas.assign(agregados_.size(), 0);
+        grupos.push_back(std::move(g));
+        claves.push_back(clave);
+      }
+      Grupo& g = grupos[it->second];
+      for (std::size_t k = 0; k < agregados_.size(); ++k) {
+        const Agregado& a = agregados_[k];
+        if (a.clase == Agregado::Clase::ContarTodo) {
+          ++g.cuentas[k];
+          continue;
+        }
+        Valor v = Evaluar(a.argumento, fila, nullptr);
+        if (v.EsNulo()) continue;
+        ++g.cuentas[k];
+        if (a.clase == Agregado::Clase::Sumar) {
+          std::optional<double> x = ComoNumero(v);
+          if (x) {
+            g.sumas[k] += *x;
+            g.conSuma[k] = true;
+          }
+        }
+      }
+      return true;
+    });
+    if (!ok) return false;
+    // A query with aggregates and no grouping answers one row even over no rows.
+    if (grupos.empty() && grupos_.empty()) {
+      Grupo g;
+      g.valores.assign(salidas_.size(), Valor());
+      g.sumas.assign(agregados_.size(), 0);
+      g.conSuma.assign(agregados_.size(), false);
+      g.cuentas.assign(agregados_.size(), 0);
+      grupos.push_back(std::move(g));
+      claves.emplace_back();
+    }
+    std::vector<std::uint32_t> orden(grupos.size());
+    for (std::uint32_t i = 0; i < orden.size(); ++i) orden[i] = i;
+    std::sort(orden.begin(), orden.end(), [&](std::uint32_t a, std::uint32_t b) { return claves[a] < claves[b]; });
+    Fila vacia(fuentes_);
+    std::vector<Valor> resultados(agregados_.size());
+    std::vector<Valor> fila(salidas_.size());
+    for (std::uint32_t i : orden) {
+      const Grupo& g = grupos[i];
+      for (std::size_t k = 0; k < agregados_.size(); ++k) {
+        if (agregados_[k].clase == Agregado::Clase::Sumar)
+          resultados[k] = g.conSuma[k] ? Valor(g.sumas[k]) : Valor();
+        else
+          resultados[k] = Valor(static_cast<double>(g.cuentas[k]));
+      }
+      for (std::size_t s = 0; s < salidas_.size(); ++s)
+        fila[s] = salidas_[s].conAgregado ? Evaluar(salidas_[s].nodo, vacia, &resultados) : g.valores[s];
+      if (!emitir(fila)) return false;
+    }
+    return true;
+  }
+
+  const Select& s_;
+  ErrorMotor& error_;
+  std::vector<Fuente> fuentes_;
+  std::vector<Salida> salidas_;
+  std::vector<Agregado> agregados_;
+  std::vector<Nodo> grupos_;
+  std::vector<int> claveIzquierda_, claveDerecha_;
+  bool agrupada_ = false;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Statements
+
+long CrearTabla(const Sentencia& s, const std::filesystem::path& carpeta, ErrorMotor& error) {
+  if (BuscarTabla(carpeta, s.tabla.nombre)) {
+    error.Fijar(kErrTablaExiste, "La tabla '" + ArchivoDeTabla(s.tabla.nombre) + "' ya existe.");
+    return -1;
+  }
+  std::vector<CampoDbf> campos;
+  for (const ColumnaNueva& c : s.nuevas) {
+    CampoDbf campo;
+    campo.nombre = Mayusculas(c.nombre);
+    campo.tipo = c.tipo;
+    campo.ancho = c.ancho;
+    campo.decimales = c.decimales;
+    campos.push_back(campo);
+  }
+  return ArchivoDbf::Crear(carpeta / ArchivoDeTabla(s.tabla.nombre), std::move(campos), error) ? 0 : -1;
+}
+
+long CrearIndice(const Sentencia& s, const std::filesystem::path& carpeta, ErrorMotor& error) {
+  std::optional<std::filesystem::path> ruta = BuscarTabla(carpeta, s.tabla.nombre);
+  if (!ruta) {
+    error.Fijar(kErrTablaNoExiste, "No se encuentra la tabla '" + ArchivoDeTabla(s.tabla.nombre) + "'.");
+    return -1;
+  }
+  std::unique_ptr<ArchivoDbf> tabla = ArchivoDbf::Abrir(*ruta, false, error);
+  if (!tabla) return -1;
+  DefinicionIndice d{s.indice, {}};
+  for (const std::string& c : s.columnas) {
+    int i = tabla->IndiceCampo(c);
+    if (i < 0) {
+      error.Fijar(kErrCampoNoExiste, "No se encuentra el campo '" + c + "' en la tabla '" + ruta->filename().string() + "'.");
+      return -1;
+    }
+    d.campos.push_back(tabla->Campos()[static_cast<std::size_t>(i)].nombre);
+  }
+  return AgregarIndice(*ruta, d, error) ? 0 : -1;
+}
+
+long Insertar(const Sentencia& s, const std::filesystem::path& carpeta, ErrorMotor& error) {
+  std::filesystem::path destino = CarpetaDeSentencia(carpeta, s.tabla.carpeta);
+  std::optional<std::filesystem::path> ruta = BuscarTabla(destino, s.tabla.nombre);
+  if (!ruta) {
+    error.Fijar(kErrTablaNoExiste, "No se encuentra la tabla '" + ArchivoDeTabla(s.tabla.nombre) + "' en '" + destino.string() + "'.");
+    return -1;
+  }
+  Plan plan(s.select, carpeta, error);
+  if (!plan.ok()) return -1;
+  std::unique_ptr<ArchivoDbf> tabla = ArchivoDbf::Abrir(*ruta, true, error);
+  if (!tabla) return -1;
+  std::vector<int> destinos;
+  for (const std::string& nombre : plan.Nombres()) {
+    int i = tabla->IndiceCampo(nombre);
+    if (i < 0) {
+      error.Fijar(kErrCampoDestino, "La instrucción INSERT INTO contiene un nombre de campo desconocido: '" + nombre +
+                                        "' (la tabla '" + ruta->filename().string() + "' no lo tiene).");
+      return -1;
+    }
+    destinos.push_back(i);
+  }
+  long filas = 0;
+  std::vector<Valor> registro(tabla->Campos().size());
+  bool ok = plan.Recorrer([&](const std::vector<Valor>& fila) {
+    std::fill(registro.begin(), registro.end(), Valor());
+    for (std::size_t i = 0; i < fila.size(); ++i) registro[static_cast<std::size_t>(destinos[i])] = fila[i];
+    if (!tabla->Agregar(registro, error)) return false;
+    ++filas;
+    return true;
+  });
+  // All or nothing: a failure leaves the target as it was.
+  if (!ok || !tabla->Confirmar(error)) {
+    tabla->Descartar();
+    return -1;
+  }
+  return filas;
+}
+
+}  // namespace
+
+long EjecutarAccion(const Sentencia& sentencia, const std::filesystem::path& carpeta, ErrorMotor& error) {
+  switch (sentencia.clase) {
+    case Sentencia::Clase::CrearTabla: return CrearTabla(sentencia, carpeta, error);
+    case Sentencia::Clase::CrearIndice: return CrearIndice(sentencia, carpeta, error);
+    case Sentencia::Clase::Insertar: return Insertar(sentencia, carpeta, error);
+    case Sentencia::Clase::Seleccionar: break;
+  }
+  error.Fijar(kErrSintaxis, "Una consulta SELECT no es una instrucción de acción.");
+  return -1;
+}
+
+std::unique_ptr<RegistrosConsulta> EjecutarConsulta(const Select& select, const std::filesystem::path& carpeta,
+                                                    ErrorMotor& error) {
+  Plan plan(select, carpeta, error);
+  if (!plan.ok()) return nullptr;
+  auto filas = std::make_unique<RegistrosConsulta>(plan.Campos());
+  if (!plan.Recorrer([&](const std::vector<Valor>& fila) {
+        filas->AgregarFila(fila);
+        return true;
+      }))
+    return nullptr;
+  return filas;
+}
+
+}  // namespace zeda
