@@ -1,0 +1,120 @@
+#include "support/tablas_prueba.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace zeda::prueba {
+
+CarpetaTemporal::CarpetaTemporal(const std::string& nombre) {
+  static std::atomic<int> contador{0};
+  ruta_ = std::filesystem::temp_directory_path() /
+          (nombre + "_" + std::to_string(::getpid()) + "_" + std::to_string(contador++));
+  std::filesystem::remove_all(ruta_);
+  std::filesystem::create_directories(ruta_);
+}
+
+CarpetaTemporal::~CarpetaTemporal() {
+  std::error_code ec;
+  std::filesystem::remove_all(ruta_, ec);
+}
+
+void CrearTabla(const std::filesystem::path& ruta, const std::vector<CampoDbf>& campos,
+                const std::vector<Fila>& filas, const std::vector<int>& borrados) {
+  ErrorMotor error;
+  std::filesystem::remove(ruta);
+  if (!ArchivoDbf::Crear(ruta, campos, error)) throw std::runtime_error(error.descripcion);
+  {
+    std::unique_ptr<ArchivoDbf> t = ArchivoDbf::Abrir(ruta, true, error);
+    if (!t) throw std::runtime_error(error.descripcion);
+    for (const Fila& f : filas)
+      if (!t->Agregar(f, error)) throw std::runtime_error(error.descripcion);
+    if (!t->Confirmar(error)) throw std::runtime_error(error.descripcion);
+  }
+  if (borrados.empty()) return;
+  std::string bytes = Bytes(ruta);
+  const auto encabezado = static_cast<unsigned char>(bytes[8]) | (static_cast<unsigned char>(bytes[9]) << 8);
+  const auto largo = static_cast<unsigned char>(bytes[10]) | (static_cast<unsigned char>(bytes[11]) << 8);
+  for (int n : borrados) bytes[static_cast<std::size_t>(encabezado + n * largo)] = '*';
+  Escribir(ruta, bytes);
+}
+
+void CrearTablaDeclaracion(const std::filesystem::path& carpeta, TablaDeclaracion tabla,
+                           const std::vector<std::vector<std::pair<std::string, Valor>>>& filas,
+                           const std::vector<int>& borrados) {
+  const Diseno& d = DisenoDe(tabla);
+  std::vector<CampoDbf> campos = CamposDbf(d);
+  std::vector<Fila> valores;
+  for (const auto& f : filas) {
+    Fila fila(campos.size());
+    for (const auto& [nombre, valor] : f) {
+      bool hallado = false;
+      for (std::size_t i = 0; i < campos.size(); ++i)
+        if (campos[i].nombre == nombre) {
+          fila[i] = valor;
+          hallado = true;
+        }
+      if (!hallado) throw std::runtime_error("campo desconocido " + nombre);
+    }
+    valores.push_back(std::move(fila));
+  }
+  CrearTabla(carpeta / (std::string(d.tabla) + ".DBF"), campos, valores, borrados);
+}
+
+std::vector<Fila> LeerTabla(const std::filesystem::path& ruta) {
+  ErrorMotor error;
+  std::unique_ptr<ArchivoDbf> t = ArchivoDbf::Abrir(ruta, false, error);
+  if (!t) throw std::runtime_error(error.descripcion);
+  std::vector<Fila> filas;
+  for (std::uint32_t n = 0; n < t->Cantidad(); ++n) {
+    const char* r = t->Registro(n);
+    if (ArchivoDbf::Borrado(r)) continue;
+    Fila f;
+    for (std::size_t c = 0; c < t->Campos().size(); ++c) f.push_back(t->Leer(r, static_cast<int>(c)));
+    filas.push_back(std::move(f));
+  }
+  return filas;
+}
+
+std::vector<Fila> LeerTabla(const std::filesystem::path& ruta, const std::vector<std::string>& campos) {
+  ErrorMotor error;
+  std::unique_ptr<ArchivoDbf> t = ArchivoDbf::Abrir(ruta, false, error);
+  if (!t) throw std::runtime_error(error.descripcion);
+  std::vector<int> indices;
+  for (const std::string& c : campos) {
+    indices.push_back(t->IndiceCampo(c));
+    if (indices.back() < 0) throw std::runtime_error("campo desconocido " + c);
+  }
+  std::vector<Fila> filas;
+  for (std::uint32_t n = 0; n < t->Cantidad(); ++n) {
+    const char* r = t->Registro(n);
+    if (ArchivoDbf::Borrado(r)) continue;
+    Fila f;
+    for (int i : indices) f.push_back(t->Leer(r, i));
+    filas.push_back(std::move(f));
+  }
+  return filas;
+}
+
+void CopiarPlantillas(const std::filesystem::path& carpeta) {
+  for (const Plantilla& p : Plantillas()) {
+    ErrorMotor error;
+    std::filesystem::remove(carpeta / p.archivo);
+    if (!ArchivoDbf::Crear(carpeta / p.archivo, p.campos, error)) throw std::runtime_error(error.descripcion);
+  }
+}
+
+std::string Bytes(const std::filesystem::path& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+void Escribir(const std::filesystem::path& ruta, const std::string& bytes) {
+  std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
+  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace zeda::prueba

@@ -1,0 +1,186 @@
+// The table access object: outcome recording, its boxes, navigation, counts, indexes and seek,
+// bookmarks, adding rows.
+#include "tables/apertura.h"
+
+#include <gtest/gtest.h>
+
+#include "support/mensajes_grabados.h"
+#include "support/tablas_prueba.h"
+
+namespace zeda {
+namespace {
+
+using prueba::CarpetaTemporal;
+
+class AperturaTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    prueba::CrearTabla(carpeta_ / "VACIA.DBF", {{"A", 'C', 3, 0, 0}}, {});
+    prueba::CrearTabla(carpeta_ / "DOS.DBF", {{"N", 'N', 3, 0, 0}, {"T", 'C', 4, 0, 0}},
+                       {{Valor(7), Valor("viva")}, {Valor(8), Valor("borr")}}, {1});
+  }
+
+  CarpetaTemporal carpeta_;
+  MensajesGrabados mensajes_;
+};
+
+TEST_F(AperturaTest, AMissingFolderShowsTheEngineDescription) {
+  Apertura a(mensajes_);
+  a.BaseDBF((carpeta_ / "NO_EXISTE").string());
+  EXPECT_FALSE(a.Apertura_Ok());
+  ASSERT_EQ(mensajes_.cajas.size(), 1u);
+  EXPECT_EQ(mensajes_.cajas[0].titulo, " Error de Apertura");
+  EXPECT_EQ(mensajes_.cajas[0].icono, Icono::Critico);
+  EXPECT_NE(mensajes_.cajas[0].texto.find("NO_EXISTE"), std::string::npos);
+  // Without a database every later operation fails quietly and reads nothing.
+  a.TablaDBF("DOS");
+  EXPECT_FALSE(a.Tabla_Ok());
+  EXPECT_EQ(a.CantidadRegistros(), 0);
+  EXPECT_TRUE(a.Registros().Leer("N").EsNulo());
+}
+
+TEST_F(AperturaTest, AnEmptyTableIsNotAFailure) {
+  Apertura a(mensajes_);
+  a.BaseDBF(carpeta_.Texto());
+  a.TablaDBF("VACIA");
+  EXPECT_TRUE(a.Apertura_Ok());
+  EXPECT_FALSE(a.Tabla_Ok());
+  EXPECT_EQ(a.Mensaje(), "   No hay Datos en dicha Tabla");
+  EXPECT_EQ(a.CantidadRegistros(), 0);
+  EXPECT_TRUE(mensajes_.cajas.empty());
+}
+
+TEST_F(AperturaTest, DeletedRecordsAreCountedButNeverVisited) {
+  Apertura a(mensajes_);
+  a.BaseDBF(carpeta_.Texto());
+  a.TablaDBF("DOS");
+  ASSERT_TRUE(a.Tabla_Ok());
+  EXPECT_EQ(a.CantidadRegistros(), 2);
+  Registros& r = a.Registros();
+  // The count leaves the first row current.
+  EXPECT_EQ(r.Leer("T"), Valor("viva"));
+  r.MoverSiguiente();
+  EXPECT_TRUE(r.Fin());
+  // Field information as the structure check reads it.
+  EXPECT_EQ(r.CantidadCampos(), 2);
+  EXPECT_EQ(r.Campo(0).TipoMotor(), 7);
+  EXPECT_EQ(r.Campo(0).Tamano(), 8);
+  EXPECT_EQ(r.Campo(1).TipoMotor(), 10);
+  EXPECT_EQ(r.Campo(1).Tamano(), 4);
+}
+
+TEST_F(AperturaTest, TableNamesWithOrWithoutExtensionBracketsAndCase) {
+  prueba::CrearTabla(carpeta_ / "afiliado.dbf", {{"A", 'C', 1, 0, 0}}, {{Valor("x")}});
+  Apertura a(mensajes_);
+  a.BaseDBF(carpeta_.Texto());
+  for (const char* nombre : {"AFILIADO", "[AFILIADO.DBF]", "Afiliado.DBF", "[afiliado]"}) {
+    a.TablaDBF(nombre);
+    EXPECT_TRUE(a.Tabla_Ok()) << nombre;
+  }
+}
+
+TEST_F(AperturaTest, EachOpenReplacesTheRowsAndTheRecord) {
+  Apertura a(mensajes_);
+  a.BaseDBF(carpeta_.Texto());
+  a.TablaDBF("NO_ESTA");
+  EXPECT_FALSE(a.Tabla_Ok());
+  EXPECT_EQ(a.NumeroError(), kErrTablaNoExiste);
+  EXPECT_NE(a.Mensaje().find("NO_ESTA.DBF"), std::string::npos);
+  a.TablaDBF("DOS");
+  EXPECT_TRUE(a.Apertura_Ok());
+  EXPECT_TRUE(a.Tabla_Ok());
+  a.TablaDBF("VACIA");
+  EXPECT_TRUE(a.Apertura_Ok());
+  EXPECT_TRUE(a.Registros().Leer("N").EsNulo());  // the first table is closed
+  a.Indice("NINGUNO");
+  EXPECT_FALSE(a.Apertura_Ok());
+  EXPECT_EQ(a.NumeroError(), kErrIndiceNoExiste);
+  EXPECT_EQ(mensajes_.cajas.size(), 1u);
+}
+
+TEST_F(AperturaTest, StatementsOutsideTheLanguageAreRecorded) {
+  Apertura a(mensajes_);
+  a.BaseDBF(carpeta_.Texto());
+  for (const char* sql : {"DELETE FROM DOS", "UPDATE DOS SET N=1", "SELECT * FROM DOS WHERE N=1",
+                          "INSERT INTO DOS VALUES (1)", "CREATE TABLE X (A BLOB)", "SELECT N FROM",
+                          "SELECT 'sin cerrar FROM DOS", "SELECT [N FROM DOS", "SELECT N; FROM DOS",
+                          "SELECT LEFT(T,1) FROM DOS", "", ";"}) {
+    a.Ejecutar(sql);
+    EXPECT_EQ(a.NumeroError(), kErrSintaxis) << sql << ": " << a.DescripcionError();
+    EXPECT_EQ(a.Registros_Afectados(), 0);
+  }
+}
+
+TEST_F(AperturaTest, IndexOrderSeekAndBookmarks) {
+  prueba::CrearTabla(carpeta_ / "AFITRANS.DBF", {{"TIPODOC", 'N', 20, 5, 0}, {"NRODOC", 'N', 20, 5, 0}},
+                     {{Valor(2), Valor(100)}, {Valor(1), Valor(300)}, {Valor(1), Valor(100)}, {Valor(1), Valor(200)}}, {3});
+  Apertura a(mensajes_);
+  a.BaseDBF(carpeta_.Texto());
+  a.Ejecutar("CREATE INDEX AFI ON [AFITRANS.DBF]([TIPODOC], [NRODOC]);");
+  ASSERT_TRUE(a.Apertura_Ok());
+  EXPECT_TRUE(std::filesystem::exists(carpeta_ / "AFITRANS.MDX"));
+  a.Ejecutar("CREATE INDEX AFI ON [AFITRANS.DBF]([TIPODOC]);");
+  EXPECT_EQ(a.NumeroError(), kErrIndiceExiste);
+
+  a.TablaDBF("AFITRANS");
+  a.Indice("afi");
+  ASSERT_TRUE(a.Apertura_Ok());
+  Registros& r = a.Registros();
+  std::vector<double> orden;
+  for (r.MoverPrimero(); !r.Fin(); r.MoverSiguiente()) orden.push_back(r.Leer("NRODOC").Numero() + 1000 * r.Leer("TIPODOC").Numero());
+  EXPECT_EQ(orden, (std::vector<double>{1100, 1300, 2100}));  // the deleted 1/200 is not there
+
+  r.MoverPrimero();
+  r.MoverSiguiente();
+  std::optional<std::uint32_t> marca = r.Marcador();
+  ASSERT_TRUE(marca);
+  EXPECT_TRUE(r.Buscar({Valor(2), Valor(100)}));
+  EXPECT_EQ(r.Leer("TIPODOC"), Valor(2));
+  EXPECT_TRUE(r.Buscar({Valor(1)}));  // leading key field only: the first match
+  EXPECT_EQ(r.Leer("NRODOC"), Valor(100));
+  EXPECT_FALSE(r.Buscar({Valor(1), Valor(200)}));
+  EXPECT_TRUE(r.Fin());
+  r.IrAMarcador(*marca);
+  EXPECT_EQ(r.Leer("NRODOC"), Valor(300));
+  r.MoverSiguiente();
+  EXPECT_EQ(r.Leer("TIPODOC"), Valor(2));
+  // The count of a table is still the file's.
+  EXPECT_EQ(a.CantidadRegistros(), 4);
+}
+
+TEST_F(AperturaTest, RowsAddedThroughTheTableAreStored) {
+  Apertura a(mensajes_);
+  a.BaseDBF(carpeta_.Texto());
+  a.TablaDBF("DOS");
+  Registros& r = a.Registros();
+  ErrorMotor error;
+  r.AgregarNuevo();
+  r.Asignar("N", Valor(9));
+  r.Asignar("t", Valor("nuev"));
+  EXPECT_TRUE(r.Guardar(error));
+  r.AgregarNuevo();
+  r.Asignar("T", Valor("muy largo"));
+  EXPECT_FALSE(r.Guardar(error));
+  EXPECT_EQ(error.numero, kErrCampoChico);
+  a.CerrarTabla();
+  EXPECT_EQ(prueba::LeerTabla(carpeta_ / "DOS.DBF"),
+            (std::vector<prueba::Fila>{{Valor(7), Valor("viva")}, {Valor(9), Valor("nuev")}}));
+}
+
+TEST_F(AperturaTest, QueriesGiveSnapshots) {
+  Apertura a(mensajes_);
+  a.BaseDBF(carpeta_.Texto());
+  a.ConsultaDBF("DOS");
+  ASSERT_TRUE(a.Tabla_Ok());
+  EXPECT_EQ(a.CantidadRegistros(), 1);
+  a.ConsultaDBF("SELECT COUNT(*) AS CUANTOS, SUM(N * 2) AS DOBLE FROM [DOS.DBF];");
+  ASSERT_TRUE(a.Apertura_Ok());
+  EXPECT_EQ(a.Registros().Leer("CUANTOS"), Valor(1));
+  EXPECT_EQ(a.Registros().Leer("DOBLE"), Valor(14));
+  a.ConsultaDBF("SELECT COUNT(*) AS CUANTOS, SUM(A) AS S FROM VACIA");
+  EXPECT_EQ(a.Registros().Leer("CUANTOS"), Valor(0));
+  EXPECT_TRUE(a.Registros().Leer("S").EsNulo());
+}
+
+}  // namespace
+}  // namespace zeda
