@@ -1,0 +1,322 @@
+// Generation of synthetic declarations.
+#include "generador/generador_declaracion.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+
+#include "shell/archivo_ansi.h"
+#include "shell/formato.h"
+#include "tables/archivo_dbf.h"
+#include "tables/disenos.h"
+
+namespace zeda::generador {
+namespace {
+
+using T = TablaDeclaracion;
+
+constexpr double kTasaPersonal[] = {0, 0.14, 0.16, 0.16, 0.14, 0.18, 0.14, 0.14, 0.15, 0.14, 0.16, 0.18};
+constexpr int kEncuadres[] = {1, 2, 3, 4, 5, 8, 10, 11};
+
+struct NombreDeFalla {
+  Falla falla;
+  const char* nombre;
+};
+constexpr NombreDeFalla kNombres[] = {
+    {Falla::CuitEmpleador, "cuit-empleador"},   {Falla::TipoDocumento, "tipo-documento"},
+    {Falla::Cuil, "cuil"},                      {Falla::Nombre, "nombre"},
+    {Falla::Nacimiento, "nacimiento"},          {Falla::Sexo, "sexo"},
+    {Falla::Legajo, "legajo"},                  {Falla::Ingreso, "ingreso"},
+    {Falla::Baja, "baja"},                      {Falla::Encuadre, "encuadre"},
+    {Falla::Agrupamiento, "agrupamiento"},      {Falla::Categoria, "categoria"},
+    {Falla::Horario, "horario"},                {Falla::NumeroCargo, "numero-cargo"},
+    {Falla::Periodo, "periodo"},                {Falla::TipoConcepto, "tipo-concepto"},
+    {Falla::ImporteCero, "importe-cero"},       {Falla::SinDescripcion, "sin-descripcion"},
+    {Falla::RegistroBorrado, "registro-borrado"}, {Falla::Nulos, "nulos"},
+    {Falla::SinAfiliado, "sin-afiliado"},       {Falla::SinCargo, "sin-cargo"},
+    {Falla::AfiliadoRepetido, "afiliado-repetido"}, {Falla::CargoRepetido, "cargo-repetido"},
+    {Falla::DiferenciaAporte, "diferencia-aporte"}, {Falla::DiferenciaLimite, "diferencia-limite"},
+    {Falla::SinLiq, "sin-liq"},                 {Falla::Antiguedades, "antiguedades"},
+};
+
+// Letters that spell a number, so names and streets differ without holding digits.
+std::string Letras(long n) {
+  std::string r;
+  do {
+    r.insert(r.begin(), static_cast<char>('A' + n % 26));
+    n /= 26;
+  } while (n > 0);
+  return r;
+}
+
+std::string Dos(int n) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%02d", n);
+  return buf;
+}
+
+// One table being written: values are set by field name on the current row.
+class Escritor {
+ public:
+  Escritor(const std::filesystem::path& ruta, std::vector<CampoDbf> campos) : ruta_(ruta), campos_(campos) {
+    std::filesystem::remove(ruta);
+    ErrorMotor error;
+    if (!ArchivoDbf::Crear(ruta, campos, error) || !(archivo_ = ArchivoDbf::Abrir(ruta, true, error)))
+      throw std::runtime_error(error.descripcion);
+    fila_.resize(campos_.size());
+  }
+  void Poner(const char* campo, const Valor& v) {
+    for (std::size_t i = 0; i < campos_.size(); ++i)
+      if (campos_[i].nombre == campo) {
+        fila_[i] = v;
+        return;
+      }
+  }
+  void Grabar(bool borrado = false) {
+    ErrorMotor error;
+    if (!archivo_->Agregar(fila_, error)) throw std::runtime_error(ruta_.string() + ": " + error.descripcion);
+    if (borrado) borrados_.push_back(archivo_->Cantidad() - 1);
+    std::fill(fila_.begin(), fila_.end(), Valor());
+  }
+  long Terminar() {
+    ErrorMotor error;
+    if (!archivo_->Confirmar(error)) throw std::runtime_error(error.descripcion);
+    long n = archivo_->Cantidad();
+    archivo_.reset();
+    if (!borrados_.empty()) MarcarBorrados();
+    return n;
+  }
+
+ private:
+  void MarcarBorrados() {
+    std::fstream f(ruta_, std::ios::in | std::ios::out | std::ios::binary);
+    unsigned char h[12];
+    f.read(reinterpret_cast<char*>(h), sizeof h);
+    const long encabezado = h[8] | (h[9] << 8), largo = h[10] | (h[11] << 8);
+    for (std::uint32_t n : borrados_) {
+      f.seekp(encabezado + static_cast<long>(n) * largo);
+      f.put('*');
+    }
+  }
+
+  std::filesystem::path ruta_;
+  std::vector<CampoDbf> campos_;
+  std::unique_ptr<ArchivoDbf> archivo_;
+  std::vector<Valor> fila_;
+  std::vector<std::uint32_t> borrados_;
+};
+
+struct Concepto {
+  const char* tipo;
+  const char* codigo;
+  const char* descripcion;
+  long centavos;
+};
+
+}  // namespace
+
+std::string CuitConDigito(const std::string& prefijo, long numero) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%s%08ld", prefijo.c_str(), numero);
+  static constexpr int kPesos[] = {5, 4, 3, 2, 7, 6, 5, 4, 3, 2};
+  int suma = 0;
+  for (int i = 0; i < 10; ++i) suma += (buf[i] - '0') * kPesos[i];
+  int digito = 11 - suma % 11;
+  if (digito >= 10) digito = 0;
+  return std::string(buf) + static_cast<char>('0' + digito);
+}
+
+long DocumentoDe(int trabajador) { return 20000000L + 3L * trabajador; }
+
+const char* NombreFalla(Falla f) {
+  for (const NombreDeFalla& n : kNombres)
+    if (n.falla == f) return n.nombre;
+  return "";
+}
+
+bool FallaDeNombre(const std::string& nombre, Falla& f) {
+  for (const NombreDeFalla& n : kNombres)
+    if (nombre == n.nombre) {
+      f = n.falla;
+      return true;
+    }
+  return false;
+}
+
+std::vector<Falla> TodasLasFallas() {
+  std::vector<Falla> r;
+  for (const NombreDeFalla& n : kNombres) r.push_back(n.falla);
+  return r;
+}
+
+Resumen GenerarDeclaracion(const std::filesystem::path& carpeta, const Opciones& o) {
+  std::filesystem::create_directories(carpeta);
+  const bool municipal = !o.codigoEmpleador.empty() && o.codigoEmpleador[0] == 'M';
+  const char variante = o.variante ? o.variante : (municipal ? 'M' : 'P');
+  const std::string periodo = std::to_string(o.anio) + "/" + Dos(o.mes);
+  auto tiene = [&](int w, Falla f) {
+    for (const FallaEn& x : o.fallas)
+      if (x.trabajador == w && x.falla == f) return true;
+    return false;
+  };
+  auto tieneAlguna = [&](Falla f) {
+    return std::any_of(o.fallas.begin(), o.fallas.end(), [&](const FallaEn& x) { return x.falla == f; });
+  };
+
+  Resumen resumen;
+  {
+    Escritor d(carpeta / "DATOSEMP.DBF", CamposDbf(DisenoDe(T::DatosEmp)));
+    d.Poner("CODEMP", o.codigoEmpleador);
+    d.Poner("NOMEMP", o.nombreEmpleador);
+    d.Poner("DOMICILIO", "AV. SAN MARTIN 100");
+    d.Poner("LOCALIDAD", "CAPITAL");
+    d.Poner("CODPOSTAL", "5500");
+    std::string cuit = o.cuit;
+    if (tieneAlguna(Falla::CuitEmpleador) && !cuit.empty()) cuit.back() = static_cast<char>('0' + (cuit.back() - '0' + 1) % 10);
+    d.Poner("NCUIT", cuit);
+    d.Grabar();
+    resumen.datosemp = d.Terminar();
+  }
+
+  Escritor afi(carpeta / "AFILIADO.DBF", CamposDbf(DisenoDe(T::Afiliado)));
+  Escritor rev(carpeta / "REVISTA.DBF", CamposDbf(DisenoDe(T::Revista)));
+  Escritor sal(carpeta / "SALARIO.DBF", CamposDbf(DisenoDe(variante == 'M' ? T::SalarioM : T::SalarioP)));
+
+  for (int w = 0; w < o.trabajadores; ++w) {
+    const long doc = DocumentoDe(w);
+    auto afiliado = [&](bool borrado) {
+      afi.Poner("CODEMP", o.codigoEmpleador);
+      afi.Poner("TIPODOC", Valor(tiene(w, Falla::TipoDocumento) ? 3 : 1));
+      afi.Poner("NRODOC", Valor(static_cast<double>(doc)));
+      afi.Poner("CUIL", CuitConDigito(w % 2 ? "27" : "20", tiene(w, Falla::Cuil) ? doc + 1 : doc));
+      afi.Poner("APENOM", tiene(w, Falla::Nombre) ? "AGENTE 2" : "APELLIDO " + Letras(w));
+      afi.Poner("DOMICILIO", "CALLE " + Letras(w * 7L));
+      afi.Poner("LOCALIDAD", "CIUDAD");
+      afi.Poner("CODPOSTAL", "5500");
+      afi.Poner("FECNAC", Fecha{o.anio - (tiene(w, Falla::Nacimiento) ? 10 : 25 + w % 40), 1 + w % 12, 1 + w % 28});
+      afi.Poner("NACIONA", "1");
+      afi.Poner("SEXO", tiene(w, Falla::Sexo) ? "X" : w % 2 ? "F" : "M");
+      afi.Poner("ESTCIVIL", std::string(1, "CSDVR"[w % 5]));
+      afi.Poner("ESTUAFI", Valor(w % 7));
+      afi.Poner("PROFE", "EMPLEADO PUBLICO");
+      afi.Poner("CANTHIJOS", Valor(w % 4));
+      afi.Grabar(borrado);
+    };
+    if (!tiene(w, Falla::SinAfiliado)) afiliado(false);
+    if (tiene(w, Falla::AfiliadoRepetido)) afiliado(false);
+    if (tiene(w, Falla::RegistroBorrado)) afiliado(true);
+    if (tiene(w, Falla::Nulos)) afi.Grabar();
+
+    const int cargos = (w % 3 == 2 || tiene(w, Falla::Antiguedades)) ? 2 : 1;
+    for (int k = 1; k <= cargos; ++k) {
+      const bool primero = k == 1;
+      int encuadre = kEncuadres[(w + k) % 8];
+      if (primero && tiene(w, Falla::Horario)) encuadre = 1;
+      const std::string enc = primero && tiene(w, Falla::Encuadre) ? "13" : Dos(encuadre);
+      const char* modrev = (w % 10 == 9 && encuadre <= 5) ? "C" : "P";
+      const int ncargo = primero && tiene(w, Falla::NumeroCargo) ? 0 : k;
+      char legajo[16];
+      std::snprintf(legajo, sizeof legajo, "L%07d", w % 10000000);
+      const std::string nroleg = primero && tiene(w, Falla::Legajo) ? "" : legajo;
+      const Fecha ingreso = primero && tiene(w, Falla::Ingreso) ? Fecha{1939, 6, 15}
+                                                                : Fecha{o.anio - 1 - w % 20, 1 + w % 12, 1 + w % 28};
+
+      auto revista = [&] {
+        rev.Poner("CODEMP", o.codigoEmpleador);
+        rev.Poner("TIPODOC", Valor(1));
+        rev.Poner("NRODOC", Valor(static_cast<double>(doc)));
+        rev.Poner("NROLEG", nroleg);
+        rev.Poner("FINGEMP", ingreso);
+        if (primero && tiene(w, Falla::Baja)) rev.Poner("FECBAJA", Fecha{ingreso.anio - 1, ingreso.mes, ingreso.dia});
+        rev.Poner("REGEST", "01");
+        rev.Poner("ENCPREV", enc);
+        rev.Poner("MODREV", modrev);
+        rev.Poner("AGRUP", primero && tiene(w, Falla::Agrupamiento) ? "X" : std::string(1, "SOATPJRBDNC"[w % 11]));
+        rev.Poner("CATRE", primero && tiene(w, Falla::Categoria) ? "A 12" : "A-" + std::to_string(w % 30));
+        rev.Poner("CATFU", "B" + std::to_string(w % 9));
+        rev.Poner("CARGO", "ADMINISTRATIVO");
+        rev.Poner("FECPOS", ingreso);
+        rev.Poner("REGH", Valor(primero && tiene(w, Falla::Horario) ? (municipal ? 0 : 32) : 40));
+        rev.Poner("FORPAGO", "M");
+        rev.Poner("LICENCIA", "N");
+        rev.Poner("ARCJR", Valor(w % 25 + (k == 2 && tiene(w, Falla::Antiguedades) ? 1 : 0)));
+        rev.Poner("AROTS", Valor(w % 3));
+        rev.Poner("BENPRE", "N");
+        rev.Poner("NCARGO", Valor(ncargo));
+        rev.Grabar();
+      };
+      if (!(primero && tiene(w, Falla::SinCargo))) revista();
+      if (primero && tiene(w, Falla::CargoRepetido)) revista();
+
+      // The post's concepts: remunerations, allowances, deductions, the contributions that
+      // follow from them, and the net amount.
+      std::vector<Concepto> conceptos;
+      static constexpr const char* kRemunerativos[] = {"SUELDO BASICO", "ANTIGUEDAD", "TITULO",
+                                                       "PRESENTISMO", "ZONA DESFAVORABLE", "DEDICACION"};
+      long remunerativo = 0;
+      for (int j = 0; j < 6; ++j) {
+        long centavos = 10000 + (w * 7919L + j * 104729L + k * 311L) % 400000;
+        if (primero && j == 0 && tiene(w, Falla::ImporteCero)) centavos = 0;
+        static constexpr const char* kCodigos[] = {"0100", "0101", "0102", "0103", "0104", "0105"};
+        conceptos.push_back({"RCA", kCodigos[j], kRemunerativos[j], centavos});
+        remunerativo += centavos;
+      }
+      const long noRemunerativo = 5000 + (w * 131L) % 20000;
+      conceptos.push_back({primero && tiene(w, Falla::TipoConcepto) ? "XYZ" : "RSA", "0200",
+                           primero && tiene(w, Falla::SinDescripcion) ? "" : "ASIGNACION NO REMUN", noRemunerativo});
+      const long familiar = w % 2 ? 3000 + (w * 17L) % 5000 : 0;
+      if (familiar) conceptos.push_back({"AFA", "0300", "ASIGNACION FAMILIAR", familiar});
+      const long sindical = 1000 + (w * 29L) % 3000;
+      conceptos.push_back({"DES", "0400", "CUOTA SINDICAL", sindical});
+      const double tasa = encuadre >= 0 && encuadre < 12 ? kTasaPersonal[encuadre] : 0;
+      long jubilacion = static_cast<long>(Redondear2(static_cast<double>(remunerativo) / 100.0 * tasa) * 100 + 0.5);
+      if (primero && tiene(w, Falla::DiferenciaAporte)) jubilacion += 60;
+      if (primero && tiene(w, Falla::DiferenciaLimite)) jubilacion += 50;
+      conceptos.push_back({"DPS", "0500", "APORTE JUBILATORIO", jubilacion});
+      const long asor = o.asor ? static_cast<long>(Redondear2(static_cast<double>(remunerativo) / 100.0 * 0.03) * 100 + 0.5) : 0;
+      if (o.asor) conceptos.push_back({"DAS", "0600", "APORTE ASOR", asor});
+      if (!(primero && tiene(w, Falla::SinLiq)))
+        conceptos.push_back({"LIQ", "9999", "LIQUIDO", remunerativo + noRemunerativo + familiar - sindical - jubilacion - asor});
+
+      for (std::size_t c = 0; c < conceptos.size(); ++c) {
+        const Concepto& x = conceptos[c];
+        sal.Poner("CODEMP", o.codigoEmpleador);
+        sal.Poner("TIPODOC", Valor(1));
+        sal.Poner("NRODOC", Valor(static_cast<double>(doc)));
+        sal.Poner("NROLEG", nroleg);
+        sal.Poner("MODREV", modrev);
+        sal.Poner("ENCPREV", enc);
+        sal.Poner("PERLIQ", primero && c == 0 && tiene(w, Falla::Periodo) ? std::to_string(o.anio) + "/" + Dos(o.mes % 12 + 1)
+                                                                         : periodo);
+        sal.Poner("NUMLIQ", Valor(o.numeroLiquidacion));
+        sal.Poner("TIPOLIQ", std::string(1, o.tipoLiquidacion));
+        sal.Poner("TIPDJUR", std::string(1, o.tipoDeclaracion));
+        sal.Poner("CODCCJR", "100" + std::string(x.codigo).substr(1));
+        sal.Poner("CODCEMP", x.codigo);
+        sal.Poner("TIPCONC", x.tipo);
+        sal.Poner("DESCRI", x.descripcion);
+        sal.Poner("IMPORTE", Valor(static_cast<double>(x.centavos) / 100.0));
+        sal.Poner("JURIS", Valor(1 + w % 5));
+        sal.Poner("JURAUX", Valor(0));
+        sal.Poner("ENTIDAD", Valor(100 + w % 50));
+        sal.Poner("CATPROG", "01.00.00");
+        sal.Poner("NCARGO", Valor(ncargo));
+        sal.Grabar();
+      }
+    }
+  }
+  resumen.afiliado = afi.Terminar();
+  resumen.revista = rev.Terminar();
+  resumen.salario = sal.Terminar();
+  return resumen;
+}
+
+void GenerarEmpleador(const std::filesystem::path& carpetaAplicacion, const Opciones& o) {
+  std::filesystem::create_directories(carpetaAplicacion);
+  SalidaAnsi salida(carpetaAplicacion / "EMPLEADOR.TXT");
+  salida.Escribir(o.codigoEmpleador + ";" + o.nombreEmpleador + ";AV. SAN MARTIN 100;CAPITAL;5500;" + o.cuit + "\r\n");
+  if (!salida.Confirmar()) throw std::runtime_error(salida.Error());
+}
+
+}  // namespace zeda::generador

@@ -1,0 +1,89 @@
+// Synthetic declarations: the four tables of one liquidation for W workers, sound by
+// construction for a given employer, period and types (they pass both validation stages), with
+// faults of chosen kinds injected into chosen workers. Tests and benchmarks build their folders
+// with it.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zeda::generador {
+
+enum class Falla {
+  // Content faults of one record, one kind per rule family.
+  CuitEmpleador,       // DATOSEMP: NCUIT with a wrong check digit
+  TipoDocumento,       // AFILIADO: TIPODOC 3
+  Cuil,                // AFILIADO: CUIL of another document
+  Nombre,              // AFILIADO: APENOM with a digit
+  Nacimiento,          // AFILIADO: ten years old at the period
+  Sexo,                // AFILIADO: SEXO X
+  Legajo,              // REVISTA: NROLEG blank
+  Ingreso,             // REVISTA: FINGEMP in 1939
+  Baja,                // REVISTA: FECBAJA before FINGEMP
+  Encuadre,            // REVISTA: ENCPREV 13 (and the salary records of the post too)
+  Agrupamiento,        // REVISTA: AGRUP X
+  Categoria,           // REVISTA: CATRE with an inner blank
+  Horario,             // REVISTA: REGH 32 with framing 1
+  NumeroCargo,         // REVISTA: NCARGO 0 (and its salary records)
+  Periodo,             // SALARIO: PERLIQ of another month
+  TipoConcepto,        // SALARIO: TIPCONC XYZ
+  ImporteCero,         // SALARIO: an RCA concept with IMPORTE 0
+  SinDescripcion,      // SALARIO: DESCRI blank
+  RegistroBorrado,     // AFILIADO: an extra record flagged deleted
+  Nulos,               // AFILIADO: an extra record with every field empty
+  // Consistency findings.
+  SinAfiliado,         // the worker's AFILIADO record is missing
+  SinCargo,            // the worker's first REVISTA post is missing
+  AfiliadoRepetido,    // the worker's AFILIADO record appears twice
+  CargoRepetido,       // the worker's first post appears twice in REVISTA
+  DiferenciaAporte,    // the declared DPS of the first post is 0.60 above the computed one
+  DiferenciaLimite,    // 0.50 above: within the tolerance, not a finding
+  SinLiq,              // the first post has no LIQ concept
+  Antiguedades,        // the worker's second post carries another ARCJR value
+};
+
+struct FallaEn {
+  Falla falla;
+  int trabajador;  //!< 0-based worker the fault applies to
+};
+
+struct Opciones {
+  std::string codigoEmpleador = "P10108";
+  std::string nombreEmpleador = "MUNICIPALIDAD DE PRUEBA";
+  std::string cuit = "30500010912";  //!< the employer CUIT (valid for legal persons)
+  int anio = 2011;
+  int mes = 3;
+  char tipoDeclaracion = 'O';  //!< O or R
+  char tipoLiquidacion = 'N';  //!< N, A or C
+  int numeroLiquidacion = 1;
+  int trabajadores = 10;
+  bool asor = true;            //!< the employer's agents are covered by ASOR (DAS concepts)
+  char variante = 0;           //!< SALARIO variant M or P; 0 = the one of the employer code
+  std::vector<FallaEn> fallas;
+};
+
+struct Resumen {
+  long datosemp = 0, afiliado = 0, revista = 0, salario = 0;  //!< records written
+};
+
+//! Writes DATOSEMP.DBF, AFILIADO.DBF, REVISTA.DBF and SALARIO.DBF into `carpeta` (replacing
+//! them). Throws std::runtime_error when a table cannot be written.
+Resumen GenerarDeclaracion(const std::filesystem::path& carpeta, const Opciones& opciones);
+
+//! Writes the employer file EMPLEADOR.TXT of an application folder for the same employer.
+void GenerarEmpleador(const std::filesystem::path& carpetaAplicacion, const Opciones& opciones);
+
+//! A valid CUIT/CUIL: the prefix, the number in eight digits and its modulo-11 check digit.
+std::string CuitConDigito(const std::string& prefijo, long numero);
+
+//! Document number of a worker, as the generator assigns them.
+long DocumentoDe(int trabajador);
+
+//! The fault's name on the command line ("cuil", "sin-afiliado", ...), and back.
+const char* NombreFalla(Falla f);
+bool FallaDeNombre(const std::string& nombre, Falla& f);
+//! Every kind of fault, in declaration order.
+std::vector<Falla> TodasLasFallas();
+
+}  // namespace zeda::generador

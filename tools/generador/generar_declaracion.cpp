@@ -1,0 +1,89 @@
+// generar_declaracion: writes a synthetic declaration (the four tables) into a folder.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <string>
+
+#include "generador/generador_declaracion.h"
+
+namespace {
+
+constexpr const char* kUso =
+    "uso: generar_declaracion CARPETA [opciones]\n"
+    "  --trabajadores W          cantidad de agentes (10)\n"
+    "  --empleador CODIGO        código de empleador (P10108)\n"
+    "  --cuit CUIT               CUIT del empleador (30500010912)\n"
+    "  --periodo AAAA/MM         período liquidado (2011/03)\n"
+    "  --tipo O|R                tipo de declaración (O)\n"
+    "  --liquidacion N|A|C       tipo de liquidación (N)\n"
+    "  --numero-liquidacion N    número de liquidación (1)\n"
+    "  --sin-asor                el empleador no tiene ASOR (sin conceptos DAS)\n"
+    "  --variante M|P            variante de SALARIO (la del código de empleador)\n"
+    "  --falla NOMBRE[:AGENTE]   inyecta una falla en un agente (0 si no se indica)\n"
+    "  --muchas-fallas           una falla de cada clase cada 100 agentes\n"
+    "  --app-dir CARPETA         escribe también EMPLEADOR.TXT en esa carpeta\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace zeda::generador;
+  if (argc < 2 || argv[1][0] == '-') {
+    std::fputs(kUso, stderr);
+    return 2;
+  }
+  Opciones o;
+  std::string appDir;
+  bool muchas = false;
+  for (int i = 2; i < argc; ++i) {
+    std::string a = argv[i];
+    auto valor = [&]() -> std::string {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "falta el valor de %s\n", a.c_str());
+        std::exit(2);
+      }
+      return argv[++i];
+    };
+    if (a == "--trabajadores") o.trabajadores = std::atoi(valor().c_str());
+    else if (a == "--empleador") o.codigoEmpleador = valor();
+    else if (a == "--cuit") o.cuit = valor();
+    else if (a == "--periodo") {
+      std::string p = valor();
+      o.anio = std::atoi(p.substr(0, 4).c_str());
+      o.mes = std::atoi(p.substr(5).c_str());
+    } else if (a == "--tipo") o.tipoDeclaracion = valor()[0];
+    else if (a == "--liquidacion") o.tipoLiquidacion = valor()[0];
+    else if (a == "--numero-liquidacion") o.numeroLiquidacion = std::atoi(valor().c_str());
+    else if (a == "--sin-asor") o.asor = false;
+    else if (a == "--variante") o.variante = valor()[0];
+    else if (a == "--muchas-fallas") muchas = true;
+    else if (a == "--app-dir") appDir = valor();
+    else if (a == "--falla") {
+      std::string f = valor();
+      std::size_t dos = f.find(':');
+      Falla falla;
+      if (!FallaDeNombre(f.substr(0, dos), falla)) {
+        std::fprintf(stderr, "falla desconocida: %s\n", f.c_str());
+        return 2;
+      }
+      o.fallas.push_back({falla, dos == std::string::npos ? 0 : std::atoi(f.c_str() + dos + 1)});
+    } else {
+      std::fprintf(stderr, "opción desconocida: %s\n%s", a.c_str(), kUso);
+      return 2;
+    }
+  }
+  if (muchas) {
+    std::vector<Falla> todas = TodasLasFallas();
+    for (int w = 0, k = 0; w < o.trabajadores; w += 100, ++k)
+      o.fallas.push_back({todas[static_cast<std::size_t>(k) % todas.size()], w});
+  }
+  try {
+    Resumen r = GenerarDeclaracion(argv[1], o);
+    if (!appDir.empty()) GenerarEmpleador(appDir, o);
+    std::printf("DATOSEMP %ld  AFILIADO %ld  REVISTA %ld  SALARIO %ld\n", r.datosemp, r.afiliado, r.revista, r.salario);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "generar_declaracion: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
