@@ -19,9 +19,9 @@ FechaHora Ahora() { return FechaHoraLocal(std::chrono::system_clock::now()); }
 
 bool FechaValida(int anio, int mes, int dia) {
   if (anio < 100 || anio > 9999 || mes < 1 || mes > 12 || dia < 1) return false;
-  std::chrono::year_month_day ymd{std::chrono::year{anio}, std::chrono::month{static_cast<unsigned>(mes)},
-                                  std::chrono::day{static_cast<unsigned>(dia)}};
-  return ymd.ok();
+  static constexpr int kDias[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool bisiesto = (anio % 4 == 0 && anio % 100 != 0) || anio % 400 == 0;
+  return dia <= kDias[mes - 1] + (mes == 2 && bisiesto ? 1 : 0);
 }
 
 std::string FechaCorta(const FechaHora& f) {

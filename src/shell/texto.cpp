@@ -216,61 +216,75 @@ bool Contiene(std::string_view texto, std::string_view parte) {
 }
 
 double Val(std::string_view texto) {
-  // Collect the characters of the number, skipping the blanks that may stand anywhere in it.
-  std::string limpio;
-  limpio.reserve(texto.size());
-  for (char c : texto)
-    if (c != ' ' && c != '\t' && c != '\n') limpio.push_back(c);
-
+  // The characters of the number, without the blanks that may stand anywhere in it.
+  char numero[80];
+  std::size_t n = 0;
   std::size_t i = 0;
-  if (limpio.size() >= 2 && limpio[0] == '&') {
-    char base = static_cast<char>(limpio[1] & ~0x20);
+  auto siguiente = [&]() -> char {
+    while (i < texto.size() && (texto[i] == ' ' || texto[i] == '\t' || texto[i] == '\n')) ++i;
+    return i < texto.size() ? texto[i] : '\0';
+  };
+  auto agregar = [&](char c) {
+    if (n < sizeof numero - 1) numero[n++] = c;
+  };
+
+  char c = siguiente();
+  if (c == '&') {
+    ++i;
+    char base = static_cast<char>(siguiente() & ~0x20);
     int radix = base == 'H' ? 16 : base == 'O' ? 8 : 0;
     if (radix == 0) return 0;
+    ++i;
     long long v = 0;
-    auto [p, ec] = std::from_chars(limpio.data() + 2, limpio.data() + limpio.size(), v, radix);
-    (void)p;
-    return ec == std::errc() ? static_cast<double>(v) : 0.0;
+    for (char d = siguiente(); d != '\0'; d = siguiente()) {
+      int cifra = d >= '0' && d <= '9' ? d - '0' : (d | 0x20) >= 'a' && (d | 0x20) <= 'f' ? (d | 0x20) - 'a' + 10 : 99;
+      if (cifra >= radix) break;
+      v = v * radix + cifra;
+      ++i;
+    }
+    return static_cast<double>(v);
   }
 
-  std::string numero;
-  if (i < limpio.size() && (limpio[i] == '+' || limpio[i] == '-')) {
-    if (limpio[i] == '-') numero.push_back('-');
+  bool negativo = false;
+  if (c == '+' || c == '-') {
+    negativo = c == '-';
     ++i;
   }
   bool digitos = false;
-  while (i < limpio.size() && limpio[i] >= '0' && limpio[i] <= '9') {
-    numero.push_back(limpio[i++]);
+  for (c = siguiente(); c >= '0' && c <= '9'; ++i, c = siguiente()) {
+    agregar(c);
     digitos = true;
   }
-  if (i < limpio.size() && limpio[i] == '.') {
-    numero.push_back('.');
+  if (c == '.') {
+    agregar('.');
     ++i;
-    while (i < limpio.size() && limpio[i] >= '0' && limpio[i] <= '9') {
-      numero.push_back(limpio[i++]);
+    for (c = siguiente(); c >= '0' && c <= '9'; ++i, c = siguiente()) {
+      agregar(c);
       digitos = true;
     }
   }
   if (!digitos) return 0;
-  if (i < limpio.size() && (limpio[i] == 'E' || limpio[i] == 'e' || limpio[i] == 'D' ||
-                            limpio[i] == 'd')) {
-    std::size_t j = i + 1;
-    std::string exponente = "e";
-    if (j < limpio.size() && (limpio[j] == '+' || limpio[j] == '-')) exponente.push_back(limpio[j++]);
+  if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
+    std::size_t marca = n;
+    ++i;
+    agregar('e');
+    c = siguiente();
+    if (c == '+' || c == '-') {
+      agregar(c);
+      ++i;
+    }
     bool hay = false;
-    while (j < limpio.size() && limpio[j] >= '0' && limpio[j] <= '9') {
-      exponente.push_back(limpio[j++]);
+    for (c = siguiente(); c >= '0' && c <= '9'; ++i, c = siguiente()) {
+      agregar(c);
       hay = true;
     }
-    if (hay) numero += exponente;
+    if (!hay) n = marca;
   }
   double v = 0;
-  const char* inicio = numero.data();
-  if (*inicio == '-') ++inicio;
-  auto [p, ec] = std::from_chars(inicio, numero.data() + numero.size(), v);
+  auto [p, ec] = std::from_chars(numero, numero + n, v);
   (void)p;
   if (ec != std::errc() || !std::isfinite(v)) return 0;
-  return numero[0] == '-' ? -v : v;
+  return negativo ? -v : v;
 }
 
 }  // namespace zeda

@@ -64,36 +64,40 @@ bool EscribirTodo(int fd, const void* origen, std::size_t n, off_t desde) {
 // The number of a numeric field's text: blanks around, an optional sign, digits with at most one
 // decimal point. Nothing for anything else (letters, overflow stars, a lone sign).
 std::optional<double> LeerNumero(std::string_view t) {
-  std::size_t i = 0, fin = t.size();
-  while (i < fin && t[i] == ' ') ++i;
-  while (fin > i && t[fin - 1] == ' ') --fin;
-  if (i == fin) return std::nullopt;
+  const char* p = t.data();
+  const char* fin = p + t.size();
+  while (p < fin && *p == ' ') ++p;
+  while (fin > p && fin[-1] == ' ') --fin;
+  if (p == fin) return std::nullopt;
+  const char* inicio = p;
   bool negativo = false;
-  if (t[i] == '-' || t[i] == '+') negativo = t[i++] == '-';
+  if (*p == '-' || *p == '+') negativo = *p++ == '-';
   std::uint64_t mantisa = 0;
   int cifras = 0, decimales = 0;
-  bool punto = false;
-  for (std::size_t j = i; j < fin; ++j) {
-    char c = t[j];
-    if (c >= '0' && c <= '9') {
-      if (mantisa != 0 || c != '0') ++cifras;
-      mantisa = mantisa * 10 + static_cast<std::uint64_t>(c - '0');
-      if (punto) ++decimales;
-      if (cifras > 15) {
-        // Beyond exact double arithmetic: let the library round it correctly.
-        double v = 0;
-        std::string limpio(t.substr(i, fin - i));
-        auto [p, ec] = std::from_chars(limpio.data(), limpio.data() + limpio.size(), v);
-        if (ec != std::errc() || p != limpio.data() + limpio.size()) return std::nullopt;
-        return negativo ? -v : v;
-      }
-    } else if (c == '.' && !punto) {
+  bool punto = false, alguna = false;
+  for (; p < fin; ++p) {
+    const auto d = static_cast<unsigned>(*p - '0');
+    if (d <= 9) {
+      alguna = true;
+      mantisa = mantisa * 10 + d;
+      cifras += mantisa != 0;
+      decimales += punto;
+    } else if (*p == '.' && !punto) {
       punto = true;
     } else {
       return std::nullopt;
     }
   }
-  if (fin - i == (punto ? 1u : 0u)) return std::nullopt;  // no digit at all
+  if (!alguna) return std::nullopt;
+  if (cifras > 15 || decimales > 16) {
+    // Beyond exact double arithmetic: let the library round it correctly.
+    double v = 0;
+    std::string limpio(inicio, fin);
+    const char* desde = limpio.data() + (limpio[0] == '+' ? 1 : 0);
+    auto [q, ec] = std::from_chars(desde, limpio.data() + limpio.size(), v);
+    if (ec != std::errc() || q != limpio.data() + limpio.size()) return std::nullopt;
+    return v;
+  }
   static constexpr double kPotencias[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
                                           1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
   double v = static_cast<double>(mantisa);
@@ -285,46 +289,70 @@ const char* ArchivoDbf::Registro(std::uint32_t n) {
   return ventana_.data();
 }
 
-Valor ArchivoDbf::Leer(const char* registro, int indice) const {
+VistaCampo ArchivoDbf::LeerVista(const char* registro, int indice) const {
   const CampoDbf& c = campos_[static_cast<std::size_t>(indice)];
   std::string_view bytes(registro + c.desplazamiento, static_cast<std::size_t>(c.ancho));
+  VistaCampo v;
   switch (c.tipo) {
     case 'C': {
-      std::size_t fin = bytes.find_last_not_of(' ');
-      if (fin == std::string_view::npos) return {};
-      bytes = bytes.substr(0, fin + 1);
-      for (char b : bytes)
-        if (static_cast<unsigned char>(b) >= 0x80) return Valor(DesdeAnsi(bytes));
-      return Valor(std::string(bytes));
+      std::size_t fin = bytes.size();
+      while (fin > 0 && bytes[fin - 1] == ' ') --fin;
+      if (fin > 0) {
+        v.tipo = Valor::Tipo::Texto;
+        v.bytes = bytes.substr(0, fin);
+      }
+      return v;
     }
     case 'N':
     case 'F': {
-      std::optional<double> v = LeerNumero(bytes);
-      return v ? Valor(*v) : Valor();
+      std::optional<double> n = LeerNumero(bytes);
+      if (n) {
+        v.tipo = Valor::Tipo::Numero;
+        v.numero = *n;
+      }
+      return v;
     }
     case 'D': {
-      if (bytes.size() != 8) return {};
+      if (bytes.size() != 8) return v;
       int partes[3] = {0, 0, 0};
       static constexpr int kLargos[3] = {4, 2, 2};
       std::size_t pos = 0;
       for (int p = 0; p < 3; ++p) {
         for (int k = 0; k < kLargos[p]; ++k, ++pos) {
           char ch = bytes[pos];
-          if (ch < '0' || ch > '9') return {};
+          if (ch < '0' || ch > '9') return v;
           partes[p] = partes[p] * 10 + (ch - '0');
         }
       }
-      if (!FechaValida(partes[0], partes[1], partes[2])) return {};
-      return Valor(Fecha{partes[0], partes[1], partes[2]});
+      if (!FechaValida(partes[0], partes[1], partes[2])) return v;
+      v.tipo = Valor::Tipo::Fecha;
+      v.fecha = Fecha{partes[0], partes[1], partes[2]};
+      return v;
     }
     case 'L': {
       char ch = bytes[0];
-      if (ch == 'T' || ch == 't' || ch == 'Y' || ch == 'y') return Valor::Logico(true);
-      if (ch == 'F' || ch == 'f' || ch == 'N' || ch == 'n') return Valor::Logico(false);
-      return {};
+      if (ch == 'T' || ch == 't' || ch == 'Y' || ch == 'y' || ch == 'F' || ch == 'f' || ch == 'N' || ch == 'n') {
+        v.tipo = Valor::Tipo::Logico;
+        v.numero = (ch == 'T' || ch == 't' || ch == 'Y' || ch == 'y') ? -1 : 0;
+      }
+      return v;
     }
     default:
-      return {};
+      return v;
+  }
+}
+
+Valor ArchivoDbf::Leer(const char* registro, int indice) const {
+  VistaCampo v = LeerVista(registro, indice);
+  switch (v.tipo) {
+    case Valor::Tipo::Texto:
+      for (char b : v.bytes)
+        if (static_cast<unsigned char>(b) >= 0x80) return Valor(DesdeAnsi(v.bytes));
+      return Valor(std::string(v.bytes));
+    case Valor::Tipo::Numero: return Valor(v.numero);
+    case Valor::Tipo::Fecha: return Valor(v.fecha);
+    case Valor::Tipo::Logico: return Valor::Logico(v.numero != 0);
+    default: return {};
   }
 }
 

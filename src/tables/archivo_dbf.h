@@ -29,6 +29,16 @@ struct CampoDbf {
   int Tamano() const;
 };
 
+//! A field's value read in place: numbers and dates decoded, text left as the record's
+//! Windows-1252 bytes (trailing blanks removed). Nothing is allocated; the view lives as long as
+//! the record's bytes.
+struct VistaCampo {
+  Valor::Tipo tipo = Valor::Tipo::Nulo;
+  std::string_view bytes;  //!< text fields
+  double numero = 0;       //!< number and logical fields (-1 true, 0 false)
+  Fecha fecha;             //!< date fields
+};
+
 class ArchivoDbf {
  public:
   //! Opens a table, for reading only or also for appending. Nothing (and `error`) when the file
@@ -58,6 +68,8 @@ class ArchivoDbf {
   //! The value of field `campo` of a record: null when its bytes are all blanks, and when they
   //! do not form a value of the field's type (a number, an existing date).
   Valor Leer(const char* registro, int campo) const;
+  //! The same, read in place.
+  VistaCampo LeerVista(const char* registro, int campo) const;
 
   //! Appends a record with one value per field, in field order. A value that does not fit its
   //! field is refused with `error`. Appended records are part of the table for reading at once,

@@ -79,7 +79,7 @@ class Fila {
   std::uint64_t generacion_ = 0;
 };
 
-std::optional<double> ComoNumero(const Valor& v) {
+inline std::optional<double> ComoNumero(const Valor& v) {
   if (v.EsNumero() || v.EsLogico()) return v.Numero();
   if (v.EsTexto()) {
     std::string t = Recortar(v.Texto());
@@ -110,13 +110,14 @@ bool IgualesSinMayusculas(const std::string& a, const std::string& b) {
   return Mayusculas(a) == Mayusculas(b);
 }
 
-// -1, 0, 1, or nothing when the values cannot be compared (a null, or different kinds).
-std::optional<int> Comparar(const Valor& a, const Valor& b) {
+// -1, 0, 1, or nothing when the values cannot be compared (a null, or different kinds). Text
+// compares without regard to case; with `soloIgualdad` unequal values answer 1 without ordering.
+std::optional<int> Comparar(const Valor& a, const Valor& b, bool soloIgualdad) {
   if (a.EsNulo() || b.EsNulo()) return std::nullopt;
   if (a.EsTexto() && b.EsTexto()) {
     if (IgualesSinMayusculas(a.Texto(), b.Texto())) return 0;
-    std::string x = Mayusculas(a.Texto()), y = Mayusculas(b.Texto());
-    return x < y ? -1 : 1;
+    if (soloIgualdad) return 1;
+    return Mayusculas(a.Texto()) < Mayusculas(b.Texto()) ? -1 : 1;
   }
   if (a.EsFecha() && b.EsFecha()) return a.fecha() < b.fecha() ? -1 : a.fecha() == b.fecha() ? 0 : 1;
   std::optional<double> x = ComoNumero(a), y = ComoNumero(b);
@@ -124,90 +125,117 @@ std::optional<int> Comparar(const Valor& a, const Valor& b) {
   return *x < *y ? -1 : *x == *y ? 0 : 1;
 }
 
-Valor Evaluar(const Nodo& n, Fila& fila, const std::vector<Valor>* agregados) {
+// The value of an expression on the current row. Columns and constants are answered by
+// reference; computed values are left in `resultado`.
+const Valor& Evaluar(const Nodo& n, Fila& fila, const std::vector<Valor>* agregados, Valor& resultado) {
   using Op = Nodo::Op;
   switch (n.op) {
     case Op::Constante: return n.constante;
     case Op::Columna: return fila.Columna(n.tabla, n.campo);
-    case Op::Agregado: return agregados ? (*agregados)[static_cast<std::size_t>(n.agregado)] : Valor();
+    case Op::Agregado:
+      if (agregados) return (*agregados)[static_cast<std::size_t>(n.agregado)];
+      resultado = Valor();
+      return resultado;
     default: break;
   }
-  Valor a = Evaluar(n.hijos[0], fila, agregados);
+  Valor ta;
+  const Valor& a = Evaluar(n.hijos[0], fila, agregados, ta);
   switch (n.op) {
     case Op::Negacion: {
       std::optional<double> x = ComoNumero(a);
-      return x ? Valor(-*x) : Valor();
+      resultado = x ? Valor(-*x) : Valor();
+      return resultado;
     }
-    case Op::No: return a.EsNulo() ? Valor() : Valor::Logico(a.Numero() == 0);
+    case Op::No:
+      resultado = a.EsNulo() ? Valor() : Valor::Logico(a.Numero() == 0);
+      return resultado;
     case Op::Val:
-      if (a.EsNulo()) return Valor(0.0);
       if (a.EsNumero()) return a;
-      return Valor(zeda::Val(a.ComoTexto()));
+      resultado = a.EsNulo() ? Valor(0.0) : Valor(zeda::Val(a.EsTexto() ? a.Texto() : a.ComoTexto()));
+      return resultado;
     case Op::CInt: {
       std::optional<double> x = ComoNumero(a);
-      if (!x) return {};
-      return Valor(std::nearbyint(*x));  // halves to even, as the conversion to a whole number does
+      resultado = x ? Valor(std::nearbyint(*x)) : Valor();  // halves to even, as the conversion does
+      return resultado;
     }
     case Op::Abs: {
       std::optional<double> x = ComoNumero(a);
-      return x ? Valor(std::fabs(*x)) : Valor();
+      resultado = x ? Valor(std::fabs(*x)) : Valor();
+      return resultado;
     }
     default: break;
   }
-  Valor b = Evaluar(n.hijos[1], fila, agregados);
+  Valor tb;
+  const Valor& b = Evaluar(n.hijos[1], fila, agregados, tb);
   switch (n.op) {
     case Op::Y:
-      if ((!a.EsNulo() && a.Numero() == 0) || (!b.EsNulo() && b.Numero() == 0)) return Valor::Logico(false);
-      if (a.EsNulo() || b.EsNulo()) return {};
-      return Valor::Logico(true);
+      if ((!a.EsNulo() && a.Numero() == 0) || (!b.EsNulo() && b.Numero() == 0)) resultado = Valor::Logico(false);
+      else resultado = a.EsNulo() || b.EsNulo() ? Valor() : Valor::Logico(true);
+      return resultado;
     case Op::O:
-      if ((!a.EsNulo() && a.Numero() != 0) || (!b.EsNulo() && b.Numero() != 0)) return Valor::Logico(true);
-      if (a.EsNulo() || b.EsNulo()) return {};
-      return Valor::Logico(false);
-    case Op::Concatenar: return Valor(a.ComoTexto() + b.ComoTexto());
+      if ((!a.EsNulo() && a.Numero() != 0) || (!b.EsNulo() && b.Numero() != 0)) resultado = Valor::Logico(true);
+      else resultado = a.EsNulo() || b.EsNulo() ? Valor() : Valor::Logico(false);
+      return resultado;
+    case Op::Concatenar:
+      resultado = Valor(a.ComoTexto() + b.ComoTexto());
+      return resultado;
     case Op::Suma:
     case Op::Resta:
     case Op::Producto:
     case Op::Cociente: {
       std::optional<double> x = ComoNumero(a), y = ComoNumero(b);
-      if (!x || !y) return {};
-      if (n.op == Op::Suma) return Valor(*x + *y);
-      if (n.op == Op::Resta) return Valor(*x - *y);
-      if (n.op == Op::Producto) return Valor(*x * *y);
-      return *y == 0 ? Valor() : Valor(*x / *y);
+      if (!x || !y || (n.op == Op::Cociente && *y == 0)) resultado = Valor();
+      else if (n.op == Op::Suma) resultado = Valor(*x + *y);
+      else if (n.op == Op::Resta) resultado = Valor(*x - *y);
+      else if (n.op == Op::Producto) resultado = Valor(*x * *y);
+      else resultado = Valor(*x / *y);
+      return resultado;
     }
     default: {
-      std::optional<int> c = Comparar(a, b);
-      if (!c) return {};
-      switch (n.op) {
-        case Op::Igual: return Valor::Logico(*c == 0);
-        case Op::Distinto: return Valor::Logico(*c != 0);
-        case Op::Menor: return Valor::Logico(*c < 0);
-        case Op::Mayor: return Valor::Logico(*c > 0);
-        case Op::MenorIgual: return Valor::Logico(*c <= 0);
-        default: return Valor::Logico(*c >= 0);
+      std::optional<int> c = Comparar(a, b, n.op == Op::Igual || n.op == Op::Distinto);
+      if (!c) {
+        resultado = Valor();
+        return resultado;
       }
+      bool r;
+      switch (n.op) {
+        case Op::Igual: r = *c == 0; break;
+        case Op::Distinto: r = *c != 0; break;
+        case Op::Menor: r = *c < 0; break;
+        case Op::Mayor: r = *c > 0; break;
+        case Op::MenorIgual: r = *c <= 0; break;
+        default: r = *c >= 0; break;
+      }
+      resultado = Valor::Logico(r);
+      return resultado;
     }
   }
+}
+
+Valor Evaluar(const Nodo& n, Fila& fila, const std::vector<Valor>* agregados) {
+  Valor resultado;
+  const Valor& v = Evaluar(n, fila, agregados, resultado);
+  return &v == &resultado ? resultado : v;
 }
 
 // Bytes that order like the value and are equal exactly for equal values; the first byte keeps
 // kinds apart and puts nulls first.
 void AgregarClave(const Valor& v, std::string& clave) {
-  auto numero = [&](double d) {
+  auto numero = [&](char tipo, double d) {
     if (d == 0) d = 0;
     auto bits = std::bit_cast<std::uint64_t>(d);
     bits = (bits & (1ULL << 63)) ? ~bits : bits | (1ULL << 63);
-    for (int i = 0; i < 8; ++i) clave.push_back(static_cast<char>(bits >> (56 - 8 * i)));
+    char bytes[9] = {tipo};
+    for (int i = 0; i < 8; ++i) bytes[i + 1] = static_cast<char>(bits >> (56 - 8 * i));
+    clave.append(bytes, sizeof bytes);
   };
   switch (v.tipo()) {
     case Valor::Tipo::Nulo: clave.push_back('\0'); break;
     case Valor::Tipo::Numero:
-    case Valor::Tipo::Logico: clave.push_back('\1'); numero(v.Numero()); break;
+    case Valor::Tipo::Logico: numero('\1', v.Numero()); break;
     case Valor::Tipo::Fecha: {
       Fecha f = v.fecha();
-      clave.push_back('\2');
-      numero(f.anio * 10000.0 + f.mes * 100 + f.dia);
+      numero('\2', f.anio * 10000.0 + f.mes * 100 + f.dia);
       break;
     }
     case Valor::Tipo::Texto:
@@ -558,76 +586,77 @@ class Plan {
   }
 
   bool RecorrerAgrupada(const std::function<bool(const std::vector<Valor>&)>& emitir) {
-    struct Grupo {
-      std::vector<Valor> valores;     // the grouping items, from the group's first row
-      std::vector<double> sumas;
-      std::vector<bool> conSuma;
-      std::vector<long long> cuentas;
-    };
-    std::vector<Grupo> grupos;
-    std::vector<std::string> claves;
+    // Per group, in flat arrays: the grouping items from the group's first row, and the state of
+    // each aggregate.
+    const std::size_t nItems = salidas_.size(), nAgregados = agregados_.size();
+    std::vector<Valor> valores;
+    std::vector<double> sumas;
+    std::vector<char> conSuma;
+    std::vector<long long> cuentas;
     std::unordered_map<std::string, std::uint32_t> indice;
+    indice.reserve(1024);
     std::string clave;
+    Valor temporal;
+    auto nuevoGrupo = [&]() {
+      sumas.resize(sumas.size() + nAgregados, 0);
+      conSuma.resize(conSuma.size() + nAgregados, 0);
+      cuentas.resize(cuentas.size() + nAgregados, 0);
+    };
     bool ok = RecorrerFilas([&](Fila& fila) {
       clave.clear();
-      for (const Nodo& g : grupos_) AgregarClave(Evaluar(g, fila, nullptr), clave);
-      auto [it, nuevo] = indice.try_emplace(clave, static_cast<std::uint32_t>(grupos.size()));
+      for (const Nodo& g : grupos_) AgregarClave(Evaluar(g, fila, nullptr, temporal), clave);
+      auto [it, nuevo] = indice.try_emplace(clave, static_cast<std::uint32_t>(indice.size()));
       if (nuevo) {
-        Grupo g;
-        for (const Salida& s : salidas_) g.valores.push_back(s.conAgregado ? Valor() : Evaluar(s.nodo, fila, nullptr));
-        g.sumas.assign(agregados_.size(), 0);
-        g.conSuma.assign(agregados_.size(), false);
-        g.cuentas.assign(agregados_.size(), 0);
-        grupos.push_back(std::move(g));
-        claves.push_back(clave);
+        for (const Salida& s : salidas_) valores.push_back(s.conAgregado ? Valor() : Evaluar(s.nodo, fila, nullptr));
+        nuevoGrupo();
       }
-      Grupo& g = grupos[it->second];
-      for (std::size_t k = 0; k < agregados_.size(); ++k) {
+      const std::size_t base = static_cast<std::size_t>(it->second) * nAgregados;
+      for (std::size_t k = 0; k < nAgregados; ++k) {
         const Agregado& a = agregados_[k];
         if (a.clase == Agregado::Clase::ContarTodo) {
-          ++g.cuentas[k];
+          ++cuentas[base + k];
           continue;
         }
-        Valor v = Evaluar(a.argumento, fila, nullptr);
+        const Valor& v = Evaluar(a.argumento, fila, nullptr, temporal);
         if (v.EsNulo()) continue;
-        ++g.cuentas[k];
+        ++cuentas[base + k];
         if (a.clase == Agregado::Clase::Sumar) {
           std::optional<double> x = ComoNumero(v);
           if (x) {
-            g.sumas[k] += *x;
-            g.conSuma[k] = true;
+            sumas[base + k] += *x;
+            conSuma[base + k] = 1;
           }
         }
       }
       return true;
     });
     if (!ok) return false;
+    // Groups in ascending order of their grouping values.
+    std::vector<std::pair<const std::string*, std::uint32_t>> orden;
+    orden.reserve(indice.size());
+    for (const auto& [k, g] : indice) orden.emplace_back(&k, g);
     // A query with aggregates and no grouping answers one row even over no rows.
-    if (grupos.empty() && grupos_.empty()) {
-      Grupo g;
-      g.valores.assign(salidas_.size(), Valor());
-      g.sumas.assign(agregados_.size(), 0);
-      g.conSuma.assign(agregados_.size(), false);
-      g.cuentas.assign(agregados_.size(), 0);
-      grupos.push_back(std::move(g));
-      claves.emplace_back();
+    static const std::string kSinClave;
+    if (orden.empty() && grupos_.empty()) {
+      valores.assign(nItems, Valor());
+      nuevoGrupo();
+      orden.emplace_back(&kSinClave, 0);
     }
-    std::vector<std::uint32_t> orden(grupos.size());
-    for (std::uint32_t i = 0; i < orden.size(); ++i) orden[i] = i;
-    std::sort(orden.begin(), orden.end(), [&](std::uint32_t a, std::uint32_t b) { return claves[a] < claves[b]; });
+    std::sort(orden.begin(), orden.end(), [](const auto& a, const auto& b) { return *a.first < *b.first; });
     Fila vacia(fuentes_);
-    std::vector<Valor> resultados(agregados_.size());
-    std::vector<Valor> fila(salidas_.size());
-    for (std::uint32_t i : orden) {
-      const Grupo& g = grupos[i];
-      for (std::size_t k = 0; k < agregados_.size(); ++k) {
-        if (agregados_[k].clase == Agregado::Clase::Sumar)
-          resultados[k] = g.conSuma[k] ? Valor(g.sumas[k]) : Valor();
+    std::vector<Valor> resultados(nAgregados);
+    std::vector<Valor> fila(nItems);
+    for (const auto& [k, g] : orden) {
+      const std::size_t base = static_cast<std::size_t>(g) * nAgregados;
+      for (std::size_t a = 0; a < nAgregados; ++a) {
+        if (agregados_[a].clase == Agregado::Clase::Sumar)
+          resultados[a] = conSuma[base + a] ? Valor(sumas[base + a]) : Valor();
         else
-          resultados[k] = Valor(static_cast<double>(g.cuentas[k]));
+          resultados[a] = Valor(static_cast<double>(cuentas[base + a]));
       }
-      for (std::size_t s = 0; s < salidas_.size(); ++s)
-        fila[s] = salidas_[s].conAgregado ? Evaluar(salidas_[s].nodo, vacia, &resultados) : g.valores[s];
+      for (std::size_t s = 0; s < nItems; ++s)
+        fila[s] = salidas_[s].conAgregado ? Evaluar(salidas_[s].nodo, vacia, &resultados)
+                                          : valores[static_cast<std::size_t>(g) * nItems + s];
       if (!emitir(fila)) return false;
     }
     return true;

@@ -7,31 +7,36 @@
 
 namespace zeda {
 
-double Valor::Numero() const {
-  if (EsNumero()) return std::get<double>(v_);
-  if (EsLogico()) return std::get<bool>(v_) ? -1 : 0;
-  return 0;
-}
-
 const std::string& Valor::Texto() const {
   static const std::string kVacio;
-  return EsTexto() ? std::get<std::string>(v_) : kVacio;
+  return tipo_ == Tipo::Texto ? texto_ : kVacio;
 }
 
 std::string Valor::ComoTexto() const {
-  switch (tipo()) {
+  switch (tipo_) {
     case Tipo::Nulo: return {};
-    case Tipo::Numero: return TextoNumero(std::get<double>(v_));
-    case Tipo::Texto: return std::get<std::string>(v_);
+    case Tipo::Numero: return TextoNumero(numero_);
+    case Tipo::Texto: return texto_;
     case Tipo::Fecha: {
-      const Fecha& f = std::get<Fecha>(v_);
       char buf[16];
-      std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", f.dia, f.mes, f.anio);
+      std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", fecha_.dia, fecha_.mes, fecha_.anio);
       return buf;
     }
-    case Tipo::Logico: return std::get<bool>(v_) ? "Verdadero" : "Falso";
+    case Tipo::Logico: return numero_ != 0 ? "Verdadero" : "Falso";
   }
   return {};
+}
+
+bool operator==(const Valor& a, const Valor& b) {
+  if (a.tipo_ != b.tipo_) return false;
+  switch (a.tipo_) {
+    case Valor::Tipo::Nulo: return true;
+    case Valor::Tipo::Numero:
+    case Valor::Tipo::Logico: return a.numero_ == b.numero_;
+    case Valor::Tipo::Texto: return a.texto_ == b.texto_;
+    case Valor::Tipo::Fecha: return a.fecha_ == b.fecha_;
+  }
+  return false;
 }
 
 }  // namespace zeda

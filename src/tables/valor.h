@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <variant>
 
 namespace zeda {
 
@@ -14,43 +13,73 @@ struct Fecha {
   friend auto operator<=>(const Fecha&, const Fecha&) = default;
 };
 
+// A tagged value rather than a variant: the engine assigns millions of numbers per query, and
+// a number assigned over a number must not pay for the text alternative.
 class Valor {
  public:
   enum class Tipo { Nulo, Numero, Texto, Fecha, Logico };
 
   Valor() = default;
-  Valor(double numero) : v_(numero) {}
-  Valor(int numero) : v_(static_cast<double>(numero)) {}
-  Valor(std::string texto) : v_(std::move(texto)) {}
-  Valor(const char* texto) : v_(std::string(texto)) {}
-  Valor(Fecha fecha) : v_(fecha) {}
+  Valor(double numero) : tipo_(Tipo::Numero), numero_(numero) {}
+  Valor(int numero) : tipo_(Tipo::Numero), numero_(numero) {}
+  Valor(std::string texto) : tipo_(Tipo::Texto), texto_(std::move(texto)) {}
+  Valor(const char* texto) : tipo_(Tipo::Texto), texto_(texto) {}
+  Valor(Fecha fecha) : tipo_(Tipo::Fecha), fecha_(fecha) {}
+  // The text member is touched only when the value is text: a number assigned over a number
+  // costs three stores.
+  Valor(const Valor& o) : tipo_(o.tipo_), numero_(o.numero_), fecha_(o.fecha_) {
+    if (o.tipo_ == Tipo::Texto) texto_ = o.texto_;
+  }
+  Valor(Valor&& o) noexcept : tipo_(o.tipo_), numero_(o.numero_), fecha_(o.fecha_) {
+    if (o.tipo_ == Tipo::Texto) texto_ = std::move(o.texto_);
+  }
+  Valor& operator=(const Valor& o) {
+    tipo_ = o.tipo_;
+    numero_ = o.numero_;
+    fecha_ = o.fecha_;
+    if (o.tipo_ == Tipo::Texto) texto_ = o.texto_;
+    return *this;
+  }
+  Valor& operator=(Valor&& o) noexcept {
+    tipo_ = o.tipo_;
+    numero_ = o.numero_;
+    fecha_ = o.fecha_;
+    if (o.tipo_ == Tipo::Texto) texto_ = std::move(o.texto_);
+    return *this;
+  }
+  ~Valor() = default;
+
   static Valor Logico(bool b) {
     Valor v;
-    v.v_ = b;
+    v.tipo_ = Tipo::Logico;
+    v.numero_ = b ? -1 : 0;
     return v;
   }
 
-  Tipo tipo() const { return static_cast<Tipo>(v_.index()); }
-  bool EsNulo() const { return v_.index() == 0; }
-  bool EsNumero() const { return v_.index() == 1; }
-  bool EsTexto() const { return v_.index() == 2; }
-  bool EsFecha() const { return v_.index() == 3; }
-  bool EsLogico() const { return v_.index() == 4; }
+  Tipo tipo() const { return tipo_; }
+  bool EsNulo() const { return tipo_ == Tipo::Nulo; }
+  bool EsNumero() const { return tipo_ == Tipo::Numero; }
+  bool EsTexto() const { return tipo_ == Tipo::Texto; }
+  bool EsFecha() const { return tipo_ == Tipo::Fecha; }
+  bool EsLogico() const { return tipo_ == Tipo::Logico; }
 
   //! The number (a logical value counts -1 for true, 0 for false); 0 for anything else.
-  double Numero() const;
+  double Numero() const { return tipo_ == Tipo::Numero || tipo_ == Tipo::Logico ? numero_ : 0; }
   //! The text; "" for anything that is not text.
   const std::string& Texto() const;
-  Fecha fecha() const { return EsFecha() ? std::get<Fecha>(v_) : Fecha{}; }
-  bool logico() const { return EsLogico() && std::get<bool>(v_); }
+  Fecha fecha() const { return tipo_ == Tipo::Fecha ? fecha_ : Fecha{}; }
+  bool logico() const { return tipo_ == Tipo::Logico && numero_ != 0; }
 
   //! The value as the reports write it: numbers in plain decimal, dates day first, "" for null.
   std::string ComoTexto() const;
 
-  friend bool operator==(const Valor&, const Valor&) = default;
+  friend bool operator==(const Valor& a, const Valor& b);
 
  private:
-  std::variant<std::monostate, double, std::string, Fecha, bool> v_;
+  Tipo tipo_ = Tipo::Nulo;
+  double numero_ = 0;
+  Fecha fecha_;
+  std::string texto_;
 };
 
 }  // namespace zeda
