@@ -135,9 +135,13 @@ bool EstadoVisor::Buscar(bool desdePrincipio, std::string_view texto) {
 
 void EstadoVisor::IrATema(std::size_t i) {
   if (!EsTema(i)) return;
-  siguiente_ = temas_[i].linea;
-  MostrarPagina();
+  MostrarDesde(temas_[i].linea);
   resaltada_ = true;
+}
+
+void EstadoVisor::MostrarDesde(long long n) {
+  siguiente_ = n;
+  MostrarPagina();
 }
 
 std::vector<LineaVisor> EstadoVisor::LineasDelTema(std::size_t i) {

@@ -91,6 +91,8 @@ class EstadoVisor {
   bool EsTema(std::size_t i) const { return i + 1 < temas_.size(); }
   //! Shows the page from heading i, marked.
   void IrATema(std::size_t i);
+  //! Shows the page from line n, unmarked.
+  void MostrarDesde(long long n);
   //! The lines of heading i's section: up to the next heading, or to the end for the last one.
   std::vector<LineaVisor> LineasDelTema(std::size_t i);
 

@@ -25,4 +25,11 @@ LineaVisor InterpretarLinea(std::string_view linea);
 //! Length of the style suffix in characters.
 inline constexpr std::size_t kLargoSufijo = 4;
 
+//! Line lengths in bytes, CR LF included: error reports and the user manual.
+inline constexpr int kLargoLineaReporte = 86;
+inline constexpr int kLargoLineaManual = 99;
+
+//! Characters of text a line of `largo` bytes holds before its suffix and CR LF.
+constexpr std::size_t AnchoTexto(int largo) { return static_cast<std::size_t>(largo) - kLargoSufijo - 2; }
+
 }  // namespace zeda
