@@ -11,6 +11,7 @@
 // Headings are bold lines that begin with their number right-aligned in two characters and ")",
 // numbered from 1 without gaps. Any other line beginning that way is refused, because the
 // viewer's heading list would take it for a heading.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -70,8 +71,9 @@ int main(int argc, char** argv) {
       error(ansi.error);
       continue;
     }
-    if (ansi.bytes.find_first_of(std::string("\0\t\n\v\f\r\x1b", 7)) != std::string::npos) {
-      error("caracter de control en el texto");
+    if (std::any_of(ansi.bytes.begin(), ansi.bytes.end(),
+                    [](char b) { return static_cast<unsigned char>(b) < 0x20 || b == 0x7F; })) {
+      error("carácter de control en el texto");
       continue;
     }
     if (Largo(texto) > ancho) {

@@ -126,6 +126,7 @@ Visor::Visor(Mensajes& mensajes, QWidget* padre) : QDialog(padre), mensajes_(men
   auto* edicion = new QVBoxLayout;
   edicion->addWidget(agrandar);
   edicion->addWidget(achicar);
+  edicion->addStretch();
 
   marcoTemas_ = new QGroupBox(QStringLiteral(" Búsqueda por Temas "), banda_);
   temas_ = new QPushButton(QStringLiteral("Temas"), marcoTemas_);
@@ -158,6 +159,7 @@ Visor::Visor(Mensajes& mensajes, QWidget* padre) : QDialog(padre), mensajes_(men
   auto* cierre = new QVBoxLayout;
   cierre->addWidget(cerrar);
   cierre->addWidget(salir);
+  cierre->addStretch();
 
   auto* diseno = new QGridLayout(banda_);
   diseno->setContentsMargins(0, 0, 0, 0);
