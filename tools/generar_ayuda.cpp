@@ -77,13 +77,14 @@ int main(int argc, char** argv) {
       continue;
     }
     if (Largo(texto) > ancho) {
-      error("la línea tiene " + std::to_string(Largo(texto)) + " caracteres; caben " + std::to_string(ancho));
+      error("la línea tiene " + std::to_string(Largo(texto)) + " caracteres; caben " +
+            std::to_string(ancho));
       continue;
     }
     if (int tema = NumeroDeTema(texto); tema > 0) {
       if (sufijo != "1010" || tema != proximoTema) {
-        error("una línea que empieza como el tema " + std::to_string(tema) + " solo puede ser el título en negrita del tema " +
-              std::to_string(proximoTema));
+        error("una línea que empieza como el tema " + std::to_string(tema) +
+              " solo puede ser el título en negrita del tema " + std::to_string(proximoTema));
         continue;
       }
       ++proximoTema;

@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
     });
   }
   zeda::MensajesQt mensajes;
-  if (!zeda::VerArchivo(mensajes, dato, ruta.parent_path().string() + "/", largo, titulo, temas)) return 1;
+  if (!zeda::VerArchivo(mensajes, dato, ruta.parent_path().string() + "/", largo, titulo, temas))
+    return 1;
   if (!guardada) {
     std::fprintf(stderr, "ver-archivo: no se pudo guardar %s\n", captura.c_str());
     return 1;

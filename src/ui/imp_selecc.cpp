@@ -31,9 +31,10 @@ Imp_Selecc::Imp_Selecc(Mensajes& mensajes, QWidget* padre) : QDialog(padre), men
   establecer_ = new QPushButton(QStringLiteral("&Establecer como Predeterminada"), this);
   establecer_->setObjectName(QStringLiteral("EST_PRED"));
   QLabel* aviso = etiqueta(
-      "Label4", QStringLiteral("Recuerde que la selección de Impresoras desde este menú es solo válida "
-                               "para la aplicación  ZEDA,  sin afectar  la  configuración desde el "
-                               "Sistema Operativo"));
+      "Label4",
+      QStringLiteral("Recuerde que la selección de Impresoras desde este menú es solo válida "
+                     "para la aplicación  ZEDA,  sin afectar  la  configuración desde el "
+                     "Sistema Operativo"));
   aviso->setWordWrap(true);
   auto* cerrar = new QPushButton(QStringLiteral(" Cerrar "), this);
   cerrar->setObjectName(QStringLiteral("UNLO"));
@@ -76,7 +77,9 @@ void Imp_Selecc::MostrarActual() {
   establecer_->setEnabled(false);
 }
 
-void Imp_Selecc::Elegir(int fila) { establecer_->setEnabled(fila != indiceActual_); }
+void Imp_Selecc::Elegir(int fila) {
+  establecer_->setEnabled(fila != indiceActual_);
+}
 
 void Imp_Selecc::EstablecerPredeterminada() {
   QListWidgetItem* elegida = lista_->currentItem();

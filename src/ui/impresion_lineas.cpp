@@ -41,7 +41,8 @@ bool ImprimirLineas(QPrinter& impresora, int papel, const std::vector<LineaVisor
   };
   imprimir(FuenteVisor(10, false, false), QString());
   for (const LineaVisor& linea : lineas)
-    imprimir(FuenteVisor(linea.tamano, linea.negrita, linea.cursiva), QString::fromStdString(linea.texto));
+    imprimir(FuenteVisor(linea.tamano, linea.negrita, linea.cursiva),
+             QString::fromStdString(linea.texto));
   return pintor.end();
 }
 

@@ -6,9 +6,13 @@
 
 namespace zeda {
 
-QStringList PlataformaDelSistema::Impresoras() const { return QPrinterInfo::availablePrinterNames(); }
+QStringList PlataformaDelSistema::Impresoras() const {
+  return QPrinterInfo::availablePrinterNames();
+}
 
-QString PlataformaDelSistema::Predeterminada() const { return QPrinterInfo::defaultPrinterName(); }
+QString PlataformaDelSistema::Predeterminada() const {
+  return QPrinterInfo::defaultPrinterName();
+}
 
 std::unique_ptr<QPrinter> PlataformaDelSistema::Abrir(const QString& nombre) const {
   return std::make_unique<QPrinter>(QPrinterInfo::printerInfo(nombre), QPrinter::HighResolution);

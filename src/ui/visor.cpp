@@ -141,7 +141,8 @@ Visor::Visor(Mensajes& mensajes, QWidget* padre) : QDialog(padre), mensajes_(men
   combo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   auto* salirTemas = new QPushButton(QStringLiteral(" Ocultar Temas "), frame4_);
   salirTemas->setObjectName(QStringLiteral("SALIR_T"));
-  impTema_ = Etiqueta(frame4_, "IMPTEMA", QStringLiteral("Click aquí para imprimir Tema seleccionado"));
+  impTema_ =
+      Etiqueta(frame4_, "IMPTEMA", QStringLiteral("Click aquí para imprimir Tema seleccionado"));
   impTema_->setCursor(Qt::PointingHandCursor);
   QFont subrayada = impTema_->font();
   subrayada.setUnderline(true);
@@ -185,7 +186,8 @@ Visor::Visor(Mensajes& mensajes, QWidget* padre) : QDialog(padre), mensajes_(men
   connect(combo_, &QComboBox::activated, this, &Visor::ElegirTema);
   connect(sImpre_, &QPushButton::clicked, this, &Visor::SeleccionarImpresora);
   connect(papel_, &QButtonGroup::idClicked, this, &Visor::ElegirPapel);
-  connect(rango_, &QButtonGroup::idClicked, this, [this](int i) { ElegirRango(static_cast<RangoImpresion>(i)); });
+  connect(rango_, &QButtonGroup::idClicked, this,
+          [this](int i) { ElegirRango(static_cast<RangoImpresion>(i)); });
   connect(imprimir, &QPushButton::clicked, this, &Visor::Imprimir);
   connect(cerrar, &QPushButton::clicked, this, &QDialog::close);
   connect(salir, &QPushButton::clicked, this, &QDialog::close);
@@ -204,12 +206,13 @@ int Visor::Px(int unidades) const {
   return qRound(unidades * puntos / 1440.0);
 }
 
-bool Visor::Cargar(const std::string& dato, const std::string& direc, int lg, const std::string& titulo,
-                   bool guia) {
+bool Visor::Cargar(const std::string& dato, const std::string& direc, int lg,
+                   const std::string& titulo, bool guia) {
   if (!estado_.Abrir(std::filesystem::path(direc + dato), lg, guia)) return false;
   setWindowTitle(QString::fromStdString(titulo));
   titulo_->setText(QString::fromStdString(titulo));
-  anchoLineas_ = QFontMetrics(FuenteVisor(10, false, false)).horizontalAdvance(QString(std::max(80, lg - 6), QLatin1Char('M'))) +
+  anchoLineas_ = QFontMetrics(FuenteVisor(10, false, false))
+                     .horizontalAdvance(QString(std::max(80, lg - 6), QLatin1Char('M'))) +
                  Px(kMargen);
 
   frame3_->hide();
@@ -224,7 +227,8 @@ bool Visor::Cargar(const std::string& dato, const std::string& direc, int lg, co
     int ancho = 0;
     for (const TemaVisor& tema : estado_.Temas()) {
       combo_->addItem(QString::fromStdString(tema.texto), QVariant::fromValue(tema.linea));
-      ancho = std::max(ancho, combo_->fontMetrics().horizontalAdvance(combo_->itemText(combo_->count() - 1)));
+      ancho = std::max(
+          ancho, combo_->fontMetrics().horizontalAdvance(combo_->itemText(combo_->count() - 1)));
     }
     combo_->view()->setMinimumWidth(ancho + Px(2 * kAltoBoton));
   }
@@ -257,7 +261,8 @@ void Visor::Ubicar() {
   const int paso = alto + Px(60);
   titulo_->setGeometry(margen, Px(60), anchoLineas_, alto);
   for (std::size_t i = 0; i < lineas_.size(); ++i)
-    lineas_[i]->setGeometry(margen, Px((static_cast<int>(i) + 2) * kAltoLinea), anchoLineas_, Px(kAltoLinea));
+    lineas_[i]->setGeometry(margen, Px((static_cast<int>(i) + 2) * kAltoLinea), anchoLineas_,
+                            Px(kAltoLinea));
 
   // The navigation column stands beside the first lines of the page.
   const int x = margen + anchoLineas_ + margen;
@@ -372,9 +377,10 @@ void Visor::Achicar() {
 
 void Visor::Buscar(int indice) {
   const QString titulo = buscar_[indice]->property("tag").toString() + QLatin1Char(' ');
-  std::string texto = QInputDialog::getText(this, titulo, QStringLiteral("Ingrese cadena a localizar"),
-                                            QLineEdit::Normal, QString::fromStdString(estado_.TextoBuscado()))
-                          .toStdString();
+  std::string texto =
+      QInputDialog::getText(this, titulo, QStringLiteral("Ingrese cadena a localizar"),
+                            QLineEdit::Normal, QString::fromStdString(estado_.TextoBuscado()))
+          .toStdString();
   estado_.TextoBuscado(texto);
   if (texto.empty()) return;
   frame3_->show();
@@ -382,7 +388,8 @@ void Visor::Buscar(int indice) {
   frame3_->repaint();
   const bool hallado = estado_.Buscar(indice == 0, texto);
   frame3_->hide();
-  if (!hallado) mensajes_.Mostrar("NO SE HALLARON COINCIDENCIAS", " NO", Icono::Critico, Botones::Aceptar);
+  if (!hallado)
+    mensajes_.Mostrar("NO SE HALLARON COINCIDENCIAS", " NO", Icono::Critico, Botones::Aceptar);
   Pintar();
 }
 
@@ -434,7 +441,8 @@ void Visor::Imprimir() {
     case RangoImpresion::PaginaVisible:
       for (const QLabel* etiqueta : lineas_) {
         const QFont fuente = etiqueta->font();
-        lineas.push_back({etiqueta->text().toStdString(), fuente.pointSize(), fuente.bold(), fuente.italic()});
+        lineas.push_back(
+            {etiqueta->text().toStdString(), fuente.pointSize(), fuente.bold(), fuente.italic()});
       }
       break;
   }

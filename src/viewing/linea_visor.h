@@ -30,6 +30,8 @@ inline constexpr int kLargoLineaReporte = 86;
 inline constexpr int kLargoLineaManual = 99;
 
 //! Characters of text a line of `largo` bytes holds before its suffix and CR LF.
-constexpr std::size_t AnchoTexto(int largo) { return static_cast<std::size_t>(largo) - kLargoSufijo - 2; }
+constexpr std::size_t AnchoTexto(int largo) {
+  return static_cast<std::size_t>(largo) - kLargoSufijo - 2;
+}
 
 }  // namespace zeda

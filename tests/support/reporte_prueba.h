@@ -17,10 +17,11 @@ namespace zeda {
 using LineaPrueba = std::pair<std::string, std::string>;
 
 //! Writes the lines with `ancho` characters of text each (80 for reports, 93 for the manual).
-inline void EscribirReporte(const std::filesystem::path& ruta, const std::vector<LineaPrueba>& lineas,
-                            std::size_t ancho = 80) {
+inline void EscribirReporte(const std::filesystem::path& ruta,
+                            const std::vector<LineaPrueba>& lineas, std::size_t ancho = 80) {
   SalidaAnsi salida(ruta);
-  for (const auto& [texto, sufijo] : lineas) salida.Escribir(RellenarDerecha(texto, ancho) + sufijo + "\r\n");
+  for (const auto& [texto, sufijo] : lineas)
+    salida.Escribir(RellenarDerecha(texto, ancho) + sufijo + "\r\n");
   if (!salida.Confirmar()) throw std::runtime_error(salida.Error());
 }
 

@@ -80,7 +80,8 @@ TEST_F(ImpSeleccTest, ChoosingAnotherPrinterSendsLaterPrintoutsThereOnly) {
   Visor visor(mensajes_);
   ASSERT_TRUE(visor.Cargar("R.ERR", carpeta_.Ruta().string() + "/", 86, "R.ERR", false));
   visor.findChild<QPushButton*>(QStringLiteral("IMPRIMIR"))->click();
-  EXPECT_EQ(TextoPdf(plataforma_.Pdf("B")), (std::vector<std::string>{"linea 0", "linea 1", "linea 2"}));
+  EXPECT_EQ(TextoPdf(plataforma_.Pdf("B")),
+            (std::vector<std::string>{"linea 0", "linea 1", "linea 2"}));
   EXPECT_FALSE(std::filesystem::exists(plataforma_.Pdf("A")));
   EXPECT_EQ(mensajes_.Textos(), std::vector<std::string>{"IMPRESION ENVIADA A B"});
   EXPECT_EQ(plataforma_.Predeterminada(), QString("A"));

@@ -17,7 +17,9 @@ namespace zeda {
 
 struct PlataformaPdf : PlataformaImpresion {
   PlataformaPdf(std::filesystem::path carpeta_, QStringList impresoras_, QString predeterminada_)
-      : carpeta(std::move(carpeta_)), impresoras(std::move(impresoras_)), predeterminada(std::move(predeterminada_)) {}
+      : carpeta(std::move(carpeta_)),
+        impresoras(std::move(impresoras_)),
+        predeterminada(std::move(predeterminada_)) {}
 
   QStringList Impresoras() const override { return impresoras; }
   QString Predeterminada() const override { return predeterminada; }
@@ -40,11 +42,13 @@ struct PlataformaPdf : PlataformaImpresion {
 //! The text lines of a PDF, in reading order, blanks collapsed, empty lines left out.
 inline std::vector<std::string> TextoPdf(const std::filesystem::path& pdf) {
   QProcess proceso;
-  proceso.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf.string()),
-                                              QStringLiteral("-")});
+  proceso.start(
+      QStringLiteral("pdftotext"),
+      {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
   proceso.waitForFinished();
   std::vector<std::string> lineas;
-  for (const QString& linea : QString::fromUtf8(proceso.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+  for (const QString& linea :
+       QString::fromUtf8(proceso.readAllStandardOutput()).split(QLatin1Char('\n'))) {
     QString limpia = linea.simplified();
     if (!limpia.isEmpty()) lineas.push_back(limpia.toStdString());
   }
@@ -58,11 +62,14 @@ inline std::string PaginasPdf(const std::filesystem::path& pdf) {
   proceso.start(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf.string())});
   proceso.waitForFinished();
   QString paginas, tamano;
-  for (const QString& linea : QString::fromUtf8(proceso.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+  for (const QString& linea :
+       QString::fromUtf8(proceso.readAllStandardOutput()).split(QLatin1Char('\n'))) {
     const QStringList partes = linea.simplified().split(QLatin1Char(' '));
     if (linea.startsWith(QLatin1String("Pages:")) && partes.size() >= 2) paginas = partes[1];
     if (linea.startsWith(QLatin1String("Page size:")) && partes.size() >= 5)
-      tamano = QStringLiteral("%1x%2").arg(qRound(partes[2].toDouble())).arg(qRound(partes[4].toDouble()));
+      tamano = QStringLiteral("%1x%2")
+                   .arg(qRound(partes[2].toDouble()))
+                   .arg(qRound(partes[4].toDouble()));
   }
   return (paginas + QLatin1Char(' ') + tamano).toStdString();
 }

@@ -48,7 +48,8 @@ void Responder(const QString& respuesta, Entrada& vista) {
 std::vector<LineaPrueba> Manual() {
   std::vector<LineaPrueba> lineas = {{"MANUAL DE USUARIO", "1010"}};
   for (int k = 1; k <= 10; ++k) {
-    lineas.push_back({AlinearDerecha(std::to_string(k), 2) + ") TEMA " + std::to_string(k), "1010"});
+    lineas.push_back(
+        {AlinearDerecha(std::to_string(k), 2) + ") TEMA " + std::to_string(k), "1010"});
     lineas.push_back({"Texto del tema " + std::to_string(k) + ".", "1000"});
     lineas.push_back({"Nota del tema " + std::to_string(k) + ".", "1001"});
   }
@@ -57,7 +58,9 @@ std::vector<LineaPrueba> Manual() {
 
 class VisorTest : public ::testing::Test {
  protected:
-  VisorTest() : carpeta_("visor"), plataforma_(carpeta_.Ruta(), {"A", "B"}, "A") { UsarPlataforma(&plataforma_); }
+  VisorTest() : carpeta_("visor"), plataforma_(carpeta_.Ruta(), {"A", "B"}, "A") {
+    UsarPlataforma(&plataforma_);
+  }
   ~VisorTest() override { UsarPlataforma(nullptr); }
 
   // Opens the file and, since the page grows at opening as far as the screen allows, adjusts it
@@ -66,7 +69,8 @@ class VisorTest : public ::testing::Test {
     const bool manual = guia;
     EscribirReporte(carpeta_ / "R.ERR", lineas, manual ? 93 : 80);
     visor_ = std::make_unique<Visor>(mensajes_);
-    ASSERT_TRUE(visor_->Cargar("R.ERR", carpeta_.Ruta().string() + "/", manual ? 99 : 86, "R.ERR", guia));
+    ASSERT_TRUE(
+        visor_->Cargar("R.ERR", carpeta_.Ruta().string() + "/", manual ? 99 : 86, "R.ERR", guia));
     visor_->show();
     for (int i = 0; ajustar && i < 100 && Etiquetas() > 29; ++i) Pulsar("ACHICAR");
   }
@@ -89,7 +93,9 @@ class VisorTest : public ::testing::Test {
   static std::pair<std::string, std::string> Lineas(int desde, int hasta) {
     return {"linea " + std::to_string(desde), "linea " + std::to_string(hasta)};
   }
-  static QColor Texto(QAbstractButton* opcion) { return opcion->palette().color(QPalette::WindowText); }
+  static QColor Texto(QAbstractButton* opcion) {
+    return opcion->palette().color(QPalette::WindowText);
+  }
   static QColor Fondo(QLabel* etiqueta) { return etiqueta->palette().color(QPalette::Window); }
   void ElegirTema(int i) {
     auto* combo = Control<QComboBox>("COMBO1");
@@ -104,12 +110,14 @@ class VisorTest : public ::testing::Test {
 };
 
 TEST_F(VisorTest, AMissingFileGivesTheMessageAndNoWindow) {
-  EXPECT_FALSE(VerArchivo(mensajes_, "NO_EXISTE.ERR", carpeta_.Ruta().string() + "/", 86, "NO_EXISTE.ERR"));
+  EXPECT_FALSE(
+      VerArchivo(mensajes_, "NO_EXISTE.ERR", carpeta_.Ruta().string() + "/", 86, "NO_EXISTE.ERR"));
   ASSERT_EQ(mensajes_.cajas.size(), 1u);
   EXPECT_EQ(mensajes_.cajas[0].texto, "NO SE ENCONTRO EL ARCHIVO NO_EXISTE.ERR");
   EXPECT_EQ(mensajes_.cajas[0].titulo, " ERROR");
   EXPECT_EQ(mensajes_.cajas[0].icono, Icono::Critico);
-  for (QWidget* ventana : QApplication::topLevelWidgets()) EXPECT_NE(ventana->objectName(), QString("VISOR"));
+  for (QWidget* ventana : QApplication::topLevelWidgets())
+    EXPECT_NE(ventana->objectName(), QString("VISOR"));
 }
 
 TEST_F(VisorTest, AHundredLinesPageForwardToTheLastFullPage) {
@@ -145,8 +153,8 @@ TEST_F(VisorTest, AHundredLinesPageForwardToTheLastFullPage) {
 
 TEST_F(VisorTest, AFileShorterThanAPageDisablesNavigationAndSearch) {
   Abrir(LineasNumeradas(10));
-  for (const char* boton : {"AVLINEA", "RETLINEA", "AVPAG", "RETPAG", "PINIC", "PFIN", "BUSCAR_0", "BUSCAR_1",
-                            "Option1_0", "Option1_1"})
+  for (const char* boton : {"AVLINEA", "RETLINEA", "AVPAG", "RETPAG", "PINIC", "PFIN", "BUSCAR_0",
+                            "BUSCAR_1", "Option1_0", "Option1_1"})
     EXPECT_FALSE(Control<QAbstractButton>(boton)->isEnabled()) << boton;
   EXPECT_TRUE(Control<QRadioButton>("Option1_2")->isChecked());
   EXPECT_EQ(Texto(Control<QRadioButton>("Option1_2")), kNaranja);
@@ -157,7 +165,9 @@ TEST_F(VisorTest, AFileShorterThanAPageDisablesNavigationAndSearch) {
 }
 
 TEST_F(VisorTest, EachLineIsShownInItsStyleWithoutItsSuffix) {
-  Abrir({{"10) no es tema", "1010"}, {"Se han detectado 3 errores.", "1001"}, {"Resumen de : AFILIADO", "1000"}});
+  Abrir({{"10) no es tema", "1010"},
+         {"Se han detectado 3 errores.", "1001"},
+         {"Resumen de : AFILIADO", "1000"}});
   const struct {
     int linea;
     const char* texto;
@@ -360,7 +370,8 @@ TEST_F(VisorTest, TheUserManualOpensWithItsHeadingList) {
   auto* combo = Control<QComboBox>("COMBO1");
   ASSERT_GE(combo->count(), 9);
   for (int i = 0; i + 1 < combo->count(); ++i)
-    EXPECT_TRUE(combo->itemText(i).startsWith(QStringLiteral("%1)").arg(i + 1, 2))) << combo->itemText(i).toStdString();
+    EXPECT_TRUE(combo->itemText(i).startsWith(QStringLiteral("%1)").arg(i + 1, 2)))
+        << combo->itemText(i).toStdString();
   ElegirTema(7);
   EXPECT_TRUE(Etiqueta(0)->text().startsWith(QStringLiteral(" 8)")));
   EXPECT_EQ(Control<QLabel>("Label2")->text(), QString("MANUAL DE USUARIO"));

@@ -22,7 +22,8 @@ TEST(Ayuda, EveryLineHas99BytesAndAStyleSuffix) {
     std::string linea = bytes.substr(inicio, kLargoLineaManual);
     const std::size_t numero = inicio / kLargoLineaManual;
     EXPECT_EQ(linea.substr(97), "\r\n") << "line " << numero;
-    EXPECT_TRUE(std::regex_match(linea.substr(93, 4), std::regex("10[01][01]"))) << "line " << numero;
+    EXPECT_TRUE(std::regex_match(linea.substr(93, 4), std::regex("10[01][01]")))
+        << "line " << numero;
     EXPECT_EQ(linea.substr(0, 93).find_first_of("\r\n"), std::string::npos) << "line " << numero;
   }
 }

@@ -55,7 +55,10 @@ TEST_F(EstadoVisorTest, NavigationCommandsFromEachPosition) {
   Abrir(LineasNumeradas(100));
   using Orden = std::function<void(EstadoVisor&)>;
   const Orden inicio = [](EstadoVisor& e) { e.PInic(); };
-  const Orden medio = [](EstadoVisor& e) { e.PInic(); e.AvPag(); };
+  const Orden medio = [](EstadoVisor& e) {
+    e.PInic();
+    e.AvPag();
+  };
   const Orden fin = [](EstadoVisor& e) { e.PFin(); };
   struct Caso {
     const char* nombre;
@@ -161,7 +164,8 @@ TEST_F(EstadoVisorTest, HeadingsAreNumberedInOrderAndShownWithoutTheirSuffix) {
   estado_.IrATema(9);
   EXPECT_EQ(estado_.PrimeraLinea(), 20);
   EXPECT_TRUE(estado_.PrimeraResaltada());
-  EXPECT_EQ(estado_.Pagina()[0], (LineaVisor{"10) TEMA DIEZ" + std::string(67, ' '), 10, true, false}));
+  EXPECT_EQ(estado_.Pagina()[0],
+            (LineaVisor{"10) TEMA DIEZ" + std::string(67, ' '), 10, true, false}));
 
   std::vector<LineaVisor> seccion = estado_.LineasDelTema(0);
   ASSERT_EQ(seccion.size(), 2u);
@@ -188,7 +192,8 @@ TEST_F(EstadoVisorTest, SearchIgnoresCaseAndAMissLeavesThePage) {
   EXPECT_EQ(estado_.PrimeraLinea(), 41);
   EXPECT_TRUE(estado_.Buscar(false, "nacimiento errónea"));
   EXPECT_EQ(estado_.PrimeraLinea(), 80);
-  EXPECT_EQ(Extremos(), std::make_pair(std::string("fecha de nacimiento errónea"), std::string("linea 99")));
+  EXPECT_EQ(Extremos(),
+            std::make_pair(std::string("fecha de nacimiento errónea"), std::string("linea 99")));
 
   // No further hit, and the style suffix is never a hit: the page stays where it was.
   EXPECT_FALSE(estado_.Buscar(false, "nacimiento"));
