@@ -211,8 +211,10 @@ bool Visor::Cargar(const std::string& dato, const std::string& direc, int lg,
   if (!estado_.Abrir(std::filesystem::path(direc + dato), lg, guia)) return false;
   setWindowTitle(QString::fromStdString(titulo));
   titulo_->setText(QString::fromStdString(titulo));
+  // Room for the text of a line (its suffix and line end are not shown), at least 80 characters.
+  const int caracteres = std::max(80, lg - static_cast<int>(kLargoSufijo) - 2);
   anchoLineas_ = QFontMetrics(FuenteVisor(10, false, false))
-                     .horizontalAdvance(QString(std::max(80, lg - 6), QLatin1Char('M'))) +
+                     .horizontalAdvance(QString(caracteres, QLatin1Char('M'))) +
                  Px(kMargen);
 
   frame3_->hide();
@@ -226,7 +228,7 @@ bool Visor::Cargar(const std::string& dato, const std::string& direc, int lg,
     frame4_->setSizePolicy(politica);
     int ancho = 0;
     for (const TemaVisor& tema : estado_.Temas()) {
-      combo_->addItem(QString::fromStdString(tema.texto), QVariant::fromValue(tema.linea));
+      combo_->addItem(QString::fromStdString(tema.texto));
       ancho = std::max(
           ancho, combo_->fontMetrics().horizontalAdvance(combo_->itemText(combo_->count() - 1)));
     }
