@@ -109,6 +109,24 @@ class VisorTest : public ::testing::Test {
   std::unique_ptr<Visor> visor_;
 };
 
+TEST_F(VisorTest, VerArchivoShowsTheFileModallyUntilItIsClosed) {
+  EscribirReporte(carpeta_ / "M00123_001501_0311_ON.ERR", LineasNumeradas(3));
+  QString titulo, primera;
+  QTimer::singleShot(0, [&] {
+    QWidget* ventana = QApplication::activeModalWidget();
+    ASSERT_NE(ventana, nullptr);
+    EXPECT_EQ(ventana->objectName(), QString("VISOR"));
+    titulo = ventana->findChild<QLabel*>(QStringLiteral("Label2"))->text();
+    primera = ventana->findChild<QLabel*>(QStringLiteral("LINEA_0"))->text().trimmed();
+    ventana->findChild<QPushButton*>(QStringLiteral("SALIR"))->click();
+  });
+  EXPECT_TRUE(VerArchivo(mensajes_, "M00123_001501_0311_ON.ERR", carpeta_.Ruta().string() + "/",
+                         86, "M00123_001501_0311_ON.ERR"));
+  EXPECT_EQ(titulo, QString("M00123_001501_0311_ON.ERR"));
+  EXPECT_EQ(primera, QString("linea 0"));
+  EXPECT_TRUE(mensajes_.cajas.empty());
+}
+
 TEST_F(VisorTest, AMissingFileGivesTheMessageAndNoWindow) {
   EXPECT_FALSE(
       VerArchivo(mensajes_, "NO_EXISTE.ERR", carpeta_.Ruta().string() + "/", 86, "NO_EXISTE.ERR"));
