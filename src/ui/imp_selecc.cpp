@@ -1,0 +1,104 @@
+// The printer selection window.
+#include "ui/imp_selecc.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "ui/impresora_aplicacion.h"
+
+namespace zeda {
+
+Imp_Selecc::Imp_Selecc(Mensajes& mensajes, QWidget* padre) : QDialog(padre), mensajes_(mensajes) {
+  setObjectName(QStringLiteral("IMP_SELECC"));
+  setWindowTitle(QStringLiteral("Selección de Impresora"));
+
+  auto etiqueta = [this](const char* nombre, const QString& texto) {
+    auto* l = new QLabel(texto, this);
+    l->setObjectName(QString::fromLatin1(nombre));
+    l->setTextFormat(Qt::PlainText);
+    return l;
+  };
+  QLabel* titulo = etiqueta("Label1", QStringLiteral("IMPRESORAS DETECTADAS"));
+  lista_ = new QListWidget(this);
+  lista_->setObjectName(QStringLiteral("LISTIMPRE"));
+  QLabel* predeterminada = etiqueta("Label3", QStringLiteral("Impresora predeterminada"));
+  actual_ = etiqueta("Label2", QString());
+  actual_->setFrameShape(QFrame::Panel);
+  actual_->setFrameShadow(QFrame::Sunken);
+  establecer_ = new QPushButton(QStringLiteral("&Establecer como Predeterminada"), this);
+  establecer_->setObjectName(QStringLiteral("EST_PRED"));
+  QLabel* aviso = etiqueta(
+      "Label4",
+      QStringLiteral("Recuerde que la selección de Impresoras desde este menú es solo válida "
+                     "para la aplicación  ZEDA,  sin afectar  la  configuración desde el "
+                     "Sistema Operativo"));
+  aviso->setWordWrap(true);
+  auto* cerrar = new QPushButton(QStringLiteral(" Cerrar "), this);
+  cerrar->setObjectName(QStringLiteral("UNLO"));
+  auto* salir = new QPushButton(QStringLiteral("&Salir"), this);
+  salir->setObjectName(QStringLiteral("SALIR"));
+
+  auto* botones = new QHBoxLayout;
+  botones->addStretch();
+  botones->addWidget(cerrar);
+  botones->addWidget(salir);
+  auto* diseno = new QGridLayout(this);
+  diseno->addWidget(titulo, 0, 0);
+  diseno->addWidget(lista_, 1, 0, 4, 1);
+  diseno->addWidget(predeterminada, 1, 1);
+  diseno->addWidget(actual_, 2, 1);
+  diseno->addWidget(establecer_, 3, 1);
+  diseno->addWidget(aviso, 5, 0, 1, 2);
+  diseno->addLayout(botones, 6, 0, 1, 2);
+  diseno->setColumnMinimumWidth(1, 260);
+
+  lista_->addItems(PlataformaActual().Impresoras());
+  MostrarActual();
+  connect(lista_, &QListWidget::currentRowChanged, this, &Imp_Selecc::Elegir);
+  connect(establecer_, &QPushButton::clicked, this, &Imp_Selecc::EstablecerPredeterminada);
+  connect(cerrar, &QPushButton::clicked, this, &QDialog::close);
+  connect(salir, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void Imp_Selecc::MostrarActual() {
+  QString nombre = ImpresoraActual();
+  actual_->setText(nombre);
+  indiceActual_ = -1;
+  for (int i = 0; i < lista_->count(); ++i) {
+    if (lista_->item(i)->text() == nombre) {
+      indiceActual_ = i;
+      break;
+    }
+  }
+  lista_->setCurrentRow(indiceActual_);
+  establecer_->setEnabled(false);
+}
+
+void Imp_Selecc::Elegir(int fila) {
+  establecer_->setEnabled(fila != indiceActual_);
+}
+
+void Imp_Selecc::EstablecerPredeterminada() {
+  QListWidgetItem* elegida = lista_->currentItem();
+  if (!elegida) return;
+  if (!EstablecerImpresora(elegida->text())) {
+    mensajes_.Error("ERROR AL SELECCIONAR\r" + elegida->text().toStdString());
+    return;
+  }
+  MostrarActual();
+}
+
+void Imp_Inic(Mensajes& mensajes, int xtop, int xleft, QWidget* padre) {
+  if (PlataformaActual().Impresoras().isEmpty()) {
+    mensajes.Error("NO SE HAN HALLADO IMPRESORAS");
+    return;
+  }
+  Imp_Selecc ventana(mensajes, padre);
+  ventana.move(xleft, xtop);
+  ventana.exec();
+}
+
+}  // namespace zeda

@@ -1,0 +1,492 @@
+// The report viewer window.
+#include "ui/visor.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "ui/imp_selecc.h"
+#include "ui/impresion_lineas.h"
+#include "ui/impresora_aplicacion.h"
+
+namespace zeda {
+namespace {
+
+const QColor kBlanco(255, 255, 255);
+const QColor kGris(224, 224, 224);
+const QColor kNegro(0, 0, 0);
+const QColor kNaranja(200, 80, 0);
+
+// Geometry in the design's layout units (1/1440 inch).
+constexpr int kAltoLinea = 240;
+constexpr int kMargen = 120;
+constexpr int kAltoBoton = 360;
+constexpr int kAnchoColumna = 3000;
+constexpr int kReservaPantalla = 720;
+
+void Fondo(QLabel* etiqueta, const QColor& color) {
+  QPalette paleta = etiqueta->palette();
+  paleta.setColor(QPalette::Window, color);
+  etiqueta->setPalette(paleta);
+}
+
+QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto) {
+  auto* etiqueta = new QLabel(texto, padre);
+  etiqueta->setObjectName(QString::fromLatin1(nombre));
+  etiqueta->setTextFormat(Qt::PlainText);
+  return etiqueta;
+}
+
+QRadioButton* Opcion(QButtonGroup* grupo, const char* nombre, const QString& texto, int indice) {
+  auto* opcion = new QRadioButton(texto);
+  opcion->setObjectName(QString::fromLatin1(nombre));
+  grupo->addButton(opcion, indice);
+  return opcion;
+}
+
+}  // namespace
+
+Visor::Visor(Mensajes& mensajes, QWidget* padre) : QDialog(padre), mensajes_(mensajes) {
+  setObjectName(QStringLiteral("VISOR"));
+  titulo_ = Etiqueta(this, "Label2", QStringLiteral(" Consulte Manual de Usuario (Temas 6 y 7) "));
+  titulo_->setAlignment(Qt::AlignCenter);
+  QFont negrita = titulo_->font();
+  negrita.setBold(true);
+  titulo_->setFont(negrita);
+
+  QLabel* rotuloTotal = Etiqueta(this, "Label1", QStringLiteral("Total de Lineas :"));
+  totalLineas_ = Etiqueta(this, "TOTALLINEAS", QString());
+  porcentaje_ = Etiqueta(this, "PORC", QString());
+  porcentaje_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  QLabel* rotuloPorcentaje = Etiqueta(this, "Label4", QStringLiteral("%"));
+  avLinea_ = Boton("AVLINEA", QStringLiteral("&Av Linea"));
+  QPushButton* retLinea = Boton("RETLINEA", QStringLiteral("&Ret Linea"));
+  QPushButton* avPag = Boton("AVPAG", QStringLiteral("A&v Página"));
+  QPushButton* retPag = Boton("RETPAG", QStringLiteral("R&et Página"));
+  QPushButton* pInic = Boton("PINIC", QStringLiteral("Pag. &Inicial"));
+  QPushButton* pFin = Boton("PFIN", QStringLiteral("Pag &Fin"));
+  buscar_[0] = Boton("BUSCAR_0", QStringLiteral("&Buscar desde principio"));
+  buscar_[0]->setProperty("tag", QStringLiteral("Buscar desde principio"));
+  buscar_[1] = Boton("BUSCAR_1", QStringLiteral("B&uscar desde pos actual"));
+  buscar_[1]->setProperty("tag", QStringLiteral("Buscar desde posición actual"));
+  navegacion_ = {avLinea_, retLinea, avPag, retPag, pInic, pFin, buscar_[0], buscar_[1]};
+  columna_ = {rotuloTotal, totalLineas_, porcentaje_, rotuloPorcentaje};
+
+  frame3_ = new QFrame(this);
+  frame3_->setObjectName(QStringLiteral("Frame3"));
+  frame3_->setFrameShape(QFrame::Box);
+  frame3_->setAutoFillBackground(true);
+  auto* espere = new QVBoxLayout(frame3_);
+  espere->addWidget(Etiqueta(frame3_, "Label3", QStringLiteral("Espere ...")));
+
+  separador_ = new QFrame(this);
+  separador_->setObjectName(QStringLiteral("Line1"));
+  separador_->setFrameShape(QFrame::HLine);
+  separador_->setFrameShadow(QFrame::Sunken);
+
+  banda_ = new QWidget(this);
+
+  auto* frame1 = new QGroupBox(QStringLiteral(" Impresión "), banda_);
+  frame1->setObjectName(QStringLiteral("Frame1"));
+  sImpre_ = new QPushButton(QStringLiteral("Selección Impresora"), frame1);
+  sImpre_->setObjectName(QStringLiteral("S_IMPRE"));
+  papel_ = new QButtonGroup(this);
+  auto* hojas = new QVBoxLayout;
+  hojas->addWidget(Opcion(papel_, "SELEC_HOJA_9", QStringLiteral("A4"), kPapelA4));
+  hojas->addWidget(Opcion(papel_, "SELEC_HOJA_5", QStringLiteral("Legal"), kPapelLegal));
+  rango_ = new QButtonGroup(this);
+  auto* rangos = new QVBoxLayout;
+  rangos->addWidget(Opcion(rango_, "Option1_0", QStringLiteral("Completo"), 0));
+  rangos->addWidget(Opcion(rango_, "Option1_1", QStringLiteral("Desde pos. Actual"), 1));
+  rangos->addWidget(Opcion(rango_, "Option1_2", QStringLiteral("Página Visible"), 2));
+  auto* imprimir = new QPushButton(QStringLiteral("I&mprimir"), frame1);
+  imprimir->setObjectName(QStringLiteral("IMPRIMIR"));
+  auto* impresion = new QHBoxLayout(frame1);
+  impresion->addWidget(sImpre_);
+  impresion->addLayout(hojas);
+  impresion->addLayout(rangos);
+  impresion->addWidget(imprimir);
+
+  auto* agrandar = new QPushButton(QStringLiteral(" Expandir Edición "), banda_);
+  agrandar->setObjectName(QStringLiteral("AGRANDAR"));
+  auto* achicar = new QPushButton(QStringLiteral(" Ajustar Edición "), banda_);
+  achicar->setObjectName(QStringLiteral("ACHICAR"));
+  auto* edicion = new QVBoxLayout;
+  edicion->addWidget(agrandar);
+  edicion->addWidget(achicar);
+  edicion->addStretch();
+
+  marcoTemas_ = new QGroupBox(QStringLiteral(" Búsqueda por Temas "), banda_);
+  temas_ = new QPushButton(QStringLiteral("Temas"), marcoTemas_);
+  temas_->setObjectName(QStringLiteral("TEMAS"));
+  (new QVBoxLayout(marcoTemas_))->addWidget(temas_);
+
+  frame4_ = new QGroupBox(banda_);
+  frame4_->setObjectName(QStringLiteral("Frame4"));
+  combo_ = new QComboBox(frame4_);
+  combo_->setObjectName(QStringLiteral("COMBO1"));
+  combo_->setMinimumContentsLength(40);
+  combo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  auto* salirTemas = new QPushButton(QStringLiteral(" Ocultar Temas "), frame4_);
+  salirTemas->setObjectName(QStringLiteral("SALIR_T"));
+  impTema_ =
+      Etiqueta(frame4_, "IMPTEMA", QStringLiteral("Click aquí para imprimir Tema seleccionado"));
+  impTema_->setCursor(Qt::PointingHandCursor);
+  QFont subrayada = impTema_->font();
+  subrayada.setUnderline(true);
+  impTema_->setFont(subrayada);
+  impTema_->installEventFilter(this);
+  auto* temario = new QGridLayout(frame4_);
+  temario->addWidget(combo_, 0, 0);
+  temario->addWidget(salirTemas, 0, 1);
+  temario->addWidget(impTema_, 1, 0, 1, 2);
+
+  auto* cerrar = new QPushButton(QStringLiteral(" Cerrar Visor "), banda_);
+  cerrar->setObjectName(QStringLiteral("UNLO"));
+  auto* salir = new QPushButton(QStringLiteral("&Salir"), banda_);
+  salir->setObjectName(QStringLiteral("SALIR"));
+  auto* cierre = new QVBoxLayout;
+  cierre->addWidget(cerrar);
+  cierre->addWidget(salir);
+  cierre->addStretch();
+
+  auto* diseno = new QGridLayout(banda_);
+  diseno->setContentsMargins(0, 0, 0, 0);
+  diseno->addWidget(frame1, 0, 0, 1, 2);
+  diseno->addLayout(edicion, 0, 2);
+  diseno->addWidget(marcoTemas_, 1, 0);
+  diseno->addWidget(frame4_, 1, 1);
+  diseno->addLayout(cierre, 1, 2);
+  diseno->setColumnStretch(1, 1);
+
+  connect(avLinea_, &QPushButton::clicked, this, [this] { Navegar(&EstadoVisor::AvLinea); });
+  connect(retLinea, &QPushButton::clicked, this, [this] { Navegar(&EstadoVisor::RetLinea); });
+  connect(avPag, &QPushButton::clicked, this, [this] { Navegar(&EstadoVisor::AvPag); });
+  connect(retPag, &QPushButton::clicked, this, [this] { Navegar(&EstadoVisor::RetPag); });
+  connect(pInic, &QPushButton::clicked, this, [this] { Navegar(&EstadoVisor::PInic); });
+  connect(pFin, &QPushButton::clicked, this, [this] { Navegar(&EstadoVisor::PFin); });
+  connect(buscar_[0], &QPushButton::clicked, this, [this] { Buscar(0); });
+  connect(buscar_[1], &QPushButton::clicked, this, [this] { Buscar(1); });
+  connect(agrandar, &QPushButton::clicked, this, &Visor::Agrandar);
+  connect(achicar, &QPushButton::clicked, this, &Visor::Achicar);
+  connect(temas_, &QPushButton::clicked, this, &Visor::MostrarTemas);
+  connect(salirTemas, &QPushButton::clicked, this, &Visor::OcultarTemas);
+  connect(combo_, &QComboBox::activated, this, &Visor::ElegirTema);
+  connect(sImpre_, &QPushButton::clicked, this, &Visor::SeleccionarImpresora);
+  connect(papel_, &QButtonGroup::idClicked, this, &Visor::ElegirPapel);
+  connect(rango_, &QButtonGroup::idClicked, this,
+          [this](int i) { ElegirRango(static_cast<RangoImpresion>(i)); });
+  connect(imprimir, &QPushButton::clicked, this, &Visor::Imprimir);
+  connect(cerrar, &QPushButton::clicked, this, &QDialog::close);
+  connect(salir, &QPushButton::clicked, this, &QDialog::close);
+  connect(this, &QDialog::finished, this, [this] { estado_.Cerrar(); });
+}
+
+QPushButton* Visor::Boton(const char* nombre, const QString& texto) {
+  auto* boton = new QPushButton(texto, this);
+  boton->setObjectName(QString::fromLatin1(nombre));
+  return boton;
+}
+
+int Visor::Px(int unidades) const {
+  const QScreen* pantalla = screen();
+  const double puntos = pantalla ? pantalla->logicalDotsPerInchY() : 96.0;
+  return qRound(unidades * puntos / 1440.0);
+}
+
+bool Visor::Cargar(const std::string& dato, const std::string& direc, int lg,
+                   const std::string& titulo, bool guia) {
+  if (!estado_.Abrir(std::filesystem::path(direc + dato), lg, guia)) return false;
+  setWindowTitle(QString::fromStdString(titulo));
+  titulo_->setText(QString::fromStdString(titulo));
+  // Room for the text of a line (its suffix and line end are not shown), at least 80 characters.
+  const int caracteres = std::max(80, lg - static_cast<int>(kLargoSufijo) - 2);
+  anchoLineas_ = QFontMetrics(FuenteVisor(10, false, false))
+                     .horizontalAdvance(QString(caracteres, QLatin1Char('M'))) +
+                 Px(kMargen);
+
+  frame3_->hide();
+  frame4_->hide();
+  impTema_->hide();
+  marcoTemas_->setVisible(guia);
+  if (guia) {
+    // The heading list keeps its place while hidden, so showing it does not move the window.
+    QSizePolicy politica = frame4_->sizePolicy();
+    politica.setRetainSizeWhenHidden(true);
+    frame4_->setSizePolicy(politica);
+    int ancho = 0;
+    for (const TemaVisor& tema : estado_.Temas()) {
+      combo_->addItem(QString::fromStdString(tema.texto));
+      ancho = std::max(
+          ancho, combo_->fontMetrics().horizontalAdvance(combo_->itemText(combo_->count() - 1)));
+    }
+    combo_->view()->setMinimumWidth(ancho + Px(2 * kAltoBoton));
+  }
+  ElegirRango(RangoImpresion::PaginaVisible);
+  ElegirPapel(kPapelA4);
+
+  while (static_cast<int>(lineas_.size()) < estado_.LineasPorPagina()) AgregarEtiqueta();
+  Ubicar();
+  Pintar();
+  if (const QScreen* pantalla = screen()) {
+    QRect area = pantalla->availableGeometry();
+    move(area.x() + (area.width() - width()) / 2, area.y());
+  }
+  Agrandar();
+  return true;
+}
+
+void Visor::AgregarEtiqueta() {
+  QLabel* linea = Etiqueta(this, ("LINEA_" + std::to_string(lineas_.size())).c_str(), QString());
+  linea->setAutoFillBackground(true);
+  linea->setFont(FuenteVisor(10, false, false));
+  Fondo(linea, kBlanco);
+  linea->show();
+  lineas_.push_back(linea);
+}
+
+void Visor::Ubicar() {
+  const int margen = Px(kMargen);
+  const int alto = Px(kAltoBoton);
+  const int paso = alto + Px(60);
+  titulo_->setGeometry(margen, Px(60), anchoLineas_, alto);
+  for (std::size_t i = 0; i < lineas_.size(); ++i)
+    lineas_[i]->setGeometry(margen, Px((static_cast<int>(i) + 2) * kAltoLinea), anchoLineas_,
+                            Px(kAltoLinea));
+
+  // The navigation column stands beside the first lines of the page.
+  const int x = margen + anchoLineas_ + margen;
+  const int ancho = Px(kAnchoColumna);
+  int y = Px(2 * kAltoLinea);
+  columna_[0]->setGeometry(x, y, ancho * 3 / 5, alto);
+  columna_[1]->setGeometry(x + ancho * 3 / 5, y, ancho * 2 / 5, alto);
+  y += alto;
+  columna_[2]->setGeometry(x, y, ancho * 3 / 5, alto);
+  columna_[3]->setGeometry(x + ancho * 3 / 5 + Px(60), y, ancho * 2 / 5, alto);
+  y += paso;
+  const int medio = (ancho - Px(60)) / 2;
+  for (std::size_t i = 0; i < 6; i += 2) {
+    navegacion_[i]->setGeometry(x, y, medio, alto);
+    navegacion_[i + 1]->setGeometry(x + medio + Px(60), y, medio, alto);
+    y += paso;
+  }
+  y += Px(60);
+  for (QPushButton* boton : buscar_) {
+    boton->setGeometry(x, y, ancho, alto);
+    y += paso;
+  }
+
+  // Below the page, the separator and the band of print, size, heading and closing controls
+  // move down one line for every line added.
+  const QSize banda = banda_->sizeHint();
+  const int anchoVentana = std::max(x + ancho + margen, banda.width() + 2 * margen);
+  const int yBanda = std::max(Px((estado_.LineasPorPagina() + 2) * kAltoLinea), y) + margen;
+  separador_->setGeometry(margen, yBanda, anchoVentana - 2 * margen, 2);
+  banda_->setGeometry(margen, yBanda + margen, anchoVentana - 2 * margen, banda.height());
+  const QSize espere = frame3_->sizeHint();
+  frame3_->move(margen + (anchoLineas_ - espere.width()) / 2, Px(6 * kAltoLinea));
+  frame3_->resize(espere);
+  setFixedSize(anchoVentana, yBanda + margen + banda.height() + margen);
+}
+
+void Visor::Pintar() {
+  const std::vector<LineaVisor>& pagina = estado_.Pagina();
+  for (std::size_t i = 0; i < lineas_.size(); ++i) {
+    QLabel* etiqueta = lineas_[i];
+    if (i < pagina.size()) {
+      etiqueta->setText(QString::fromStdString(pagina[i].texto));
+      etiqueta->setFont(FuenteVisor(pagina[i].tamano, pagina[i].negrita, pagina[i].cursiva));
+    } else {
+      etiqueta->clear();
+      etiqueta->setFont(FuenteVisor(10, false, false));
+    }
+    Fondo(etiqueta, i == 0 && estado_.PrimeraResaltada() ? kGris : kBlanco);
+  }
+  totalLineas_->setText(QString::number(estado_.TotalLineas()));
+  porcentaje_->setText(QString::number(estado_.Porcentaje()));
+}
+
+void Visor::ReglaDeBotones() {
+  const bool habilitada = estado_.NavegacionHabilitada();
+  for (QPushButton* boton : navegacion_) boton->setEnabled(habilitada);
+  rango_->button(0)->setEnabled(habilitada);
+  rango_->button(1)->setEnabled(habilitada);
+  estado_.AplicarReglaDeBotones();
+  ElegirRango(estado_.Rango());
+}
+
+void Visor::ElegirRango(RangoImpresion rango) {
+  estado_.Rango(rango);
+  rango_->button(static_cast<int>(rango))->setChecked(true);
+  Colorear(rango_);
+}
+
+void Visor::ElegirPapel(int codigo) {
+  estado_.Papel(codigo);
+  papel_->button(codigo)->setChecked(true);
+  Colorear(papel_);
+}
+
+// The chosen option reads orange, the others black.
+void Visor::Colorear(QButtonGroup* grupo) {
+  for (QAbstractButton* opcion : grupo->buttons()) {
+    QPalette paleta = opcion->palette();
+    const QColor& color = opcion->isChecked() ? kNaranja : kNegro;
+    paleta.setColor(QPalette::WindowText, color);
+    paleta.setColor(QPalette::ButtonText, color);
+    opcion->setPalette(paleta);
+  }
+}
+
+void Visor::Navegar(void (EstadoVisor::*orden)()) {
+  (estado_.*orden)();
+  Pintar();
+}
+
+void Visor::Agrandar() {
+  const QScreen* pantalla = screen();
+  const int limite = pantalla ? pantalla->availableGeometry().height() - Px(kReservaPantalla) : 0;
+  while (frameGeometry().height() < limite && estado_.PuedeAgrandar()) {
+    estado_.Agrandar();
+    AgregarEtiqueta();
+    Ubicar();
+    Pintar();
+  }
+  ReglaDeBotones();
+}
+
+void Visor::Achicar() {
+  if (estado_.Achicar()) {
+    delete lineas_.back();
+    lineas_.pop_back();
+    Ubicar();
+    Pintar();
+  }
+  ReglaDeBotones();
+}
+
+void Visor::Buscar(int indice) {
+  const QString titulo = buscar_[indice]->property("tag").toString() + QLatin1Char(' ');
+  std::string texto =
+      QInputDialog::getText(this, titulo, QStringLiteral("Ingrese cadena a localizar"),
+                            QLineEdit::Normal, QString::fromStdString(estado_.TextoBuscado()))
+          .toStdString();
+  estado_.TextoBuscado(texto);
+  if (texto.empty()) return;
+  frame3_->show();
+  frame3_->raise();
+  frame3_->repaint();
+  const bool hallado = estado_.Buscar(indice == 0, texto);
+  frame3_->hide();
+  if (!hallado)
+    mensajes_.Mostrar("NO SE HALLARON COINCIDENCIAS", " NO", Icono::Critico, Botones::Aceptar);
+  Pintar();
+}
+
+void Visor::MostrarTemas() {
+  frame4_->show();
+  temas_->setEnabled(false);
+  combo_->setCurrentIndex(-1);
+  impTema_->hide();
+  avLinea_->setFocus();
+}
+
+void Visor::OcultarTemas() {
+  frame4_->hide();
+  temas_->setEnabled(true);
+}
+
+void Visor::ElegirTema(int indice) {
+  if (indice < 0 || !estado_.EsTema(static_cast<std::size_t>(indice))) {
+    impTema_->hide();
+    return;
+  }
+  estado_.IrATema(static_cast<std::size_t>(indice));
+  Pintar();
+  impTema_->show();
+}
+
+bool Visor::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == impTema_ && evento->type() == QEvent::MouseButtonRelease) {
+    ImprimirTema();
+    return true;
+  }
+  return QDialog::eventFilter(objeto, evento);
+}
+
+void Visor::SeleccionarImpresora() {
+  const QPoint esquina = sImpre_->mapToGlobal(QPoint(sImpre_->width(), 0));
+  Imp_Inic(mensajes_, esquina.y(), esquina.x(), this);
+}
+
+void Visor::Imprimir() {
+  std::vector<LineaVisor> lineas;
+  switch (estado_.Rango()) {
+    case RangoImpresion::Completo:
+      lineas = estado_.Leer(0, estado_.TotalLineas());
+      break;
+    case RangoImpresion::DesdePosActual:
+      lineas = estado_.Leer(estado_.PrimeraLinea(), estado_.TotalLineas());
+      break;
+    case RangoImpresion::PaginaVisible:
+      for (const QLabel* etiqueta : lineas_) {
+        const QFont fuente = etiqueta->font();
+        lineas.push_back(
+            {etiqueta->text().toStdString(), fuente.pointSize(), fuente.bold(), fuente.italic()});
+      }
+      break;
+  }
+  Enviar(lineas);
+  if (estado_.Rango() != RangoImpresion::PaginaVisible) {
+    estado_.MostrarDeNuevo();
+    Pintar();
+  }
+}
+
+void Visor::ImprimirTema() {
+  const int indice = combo_->currentIndex();
+  if (indice < 0 || !estado_.EsTema(static_cast<std::size_t>(indice))) return;
+  Enviar(estado_.LineasDelTema(static_cast<std::size_t>(indice)));
+  estado_.MostrarDesde(estado_.Temas()[static_cast<std::size_t>(indice)].linea);
+  Pintar();
+}
+
+void Visor::Enviar(const std::vector<LineaVisor>& lineas) {
+  std::optional<TrabajoImpresion> trabajo = AbrirImpresora();
+  if (!trabajo) {
+    mensajes_.Error("NO SE HAN HALLADO IMPRESORAS");
+    return;
+  }
+  const std::string nombre = trabajo->nombre.toUpper().toStdString();
+  // A job the printer refused is not reported as sent.
+  if (!ImprimirLineas(*trabajo->impresora, estado_.Papel(), lineas)) {
+    mensajes_.Error("NO SE PUDO ENVIAR LA IMPRESION A " + nombre);
+    return;
+  }
+  mensajes_.Mostrar("IMPRESION ENVIADA A " + nombre, " OK", Icono::Ninguno, Botones::Aceptar);
+}
+
+bool VerArchivo(Mensajes& mensajes, const std::string& dato, const std::string& direc, int lg,
+                const std::string& titulo, bool guia, QWidget* padre) {
+  Visor visor(mensajes, padre);
+  if (!visor.Cargar(dato, direc, lg, titulo, guia)) {
+    mensajes.Error("NO SE ENCONTRO EL ARCHIVO " + dato);
+    return false;
+  }
+  visor.exec();
+  return true;
+}
+
+}  // namespace zeda

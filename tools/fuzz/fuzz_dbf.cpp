@@ -1,0 +1,44 @@
+// Fuzz target: any bytes as a table file. Opening, reading every record and field, building an
+// index, seeking and querying must never crash, hang or read out of bounds.
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+#include "tables/archivo_dbf.h"
+#include "tables/base_datos.h"
+#include "tables/indice_mdx.h"
+
+using namespace zeda;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t largo) {
+  static const std::filesystem::path carpeta = [] {
+    auto c = std::filesystem::temp_directory_path() / ("zeda_fuzz_dbf_" + std::to_string(getpid()));
+    std::filesystem::create_directories(c);
+    return c;
+  }();
+  const auto ruta = carpeta / "T.DBF";
+  {
+    std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(datos), static_cast<std::streamsize>(largo));
+  }
+  ErrorMotor error;
+  auto tabla = ArchivoDbf::Abrir(ruta, false, error);
+  if (!tabla) return 0;
+  const int campos = static_cast<int>(tabla->Campos().size());
+  for (std::uint32_t n = 0; n < tabla->Cantidad() && n < 10000; ++n) {
+    const char* r = tabla->Registro(n);
+    if (!r) break;
+    for (int c = 0; c < campos; ++c) tabla->Leer(r, c).ComoTexto();
+  }
+  std::vector<int> clave = {0};
+  if (campos > 1) clave.push_back(1);
+  if (auto orden = OrdenIndice::Construir(*tabla, clave, error)) {
+    orden->Buscar({Valor(1.0)});
+    orden->Buscar({Valor("A"), Valor(2.0)});
+  }
+  auto base = BaseDatos::Abrir(carpeta.string(), error);
+  if (base) base->Consultar("SELECT COUNT(*) AS N FROM T GROUP BY " + tabla->Campos()[0].nombre, error);
+  return 0;
+}
