@@ -14,7 +14,7 @@
 
 namespace zeda {
 
-SalidaAnsi::SalidaAnsi(std::filesystem::path destino) : destino_(std::move(destino)) {
+SalidaAnsi::SalidaAnsi(std::filesystem::path destino, bool soloDueno) : destino_(std::move(destino)) {
   std::string plantilla =
       (destino_.parent_path() / ("." + destino_.filename().string() + ".XXXXXX")).string();
   int fd = mkstemp(plantilla.data());
@@ -25,7 +25,7 @@ SalidaAnsi::SalidaAnsi(std::filesystem::path destino) : destino_(std::move(desti
   // mkstemp creates the file for its owner only; give it the permissions of any new file.
   mode_t mascara = umask(0);
   umask(mascara);
-  fchmod(fd, 0666 & ~mascara);
+  fchmod(fd, soloDueno ? 0600 : 0666 & ~mascara);
   temporal_ = plantilla;
   archivo_ = fdopen(fd, "wb");
   if (!archivo_) {

@@ -13,8 +13,9 @@ namespace zeda {
 
 class SalidaAnsi {
  public:
-  //! Starts a new file that will replace `destino` when confirmed.
-  explicit SalidaAnsi(std::filesystem::path destino);
+  //! Starts a new file that will replace `destino` when confirmed; `soloDueno` makes it readable
+  //! by its owner only (for files that hold secrets).
+  explicit SalidaAnsi(std::filesystem::path destino, bool soloDueno = false);
   ~SalidaAnsi();
   SalidaAnsi(const SalidaAnsi&) = delete;
   SalidaAnsi& operator=(const SalidaAnsi&) = delete;

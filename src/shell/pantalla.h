@@ -30,6 +30,20 @@ class Pantalla {
   virtual void Barra(int ancho) = 0;
   //! Lets pending window events run (repaints, the cursor); nothing to do without a window.
   virtual void ProcesarEventos() = 0;
+
+  // Requests to the screen and to the windows it opens.
+  //! Shows a file of the viewer's line format in the report viewer: name, folder (ending in
+  //! "/"), line length, title, whether it has headings.
+  virtual void VerArchivo(const std::string& dato, const std::string& direc, int lg,
+                          const std::string& titulo, bool guia) = 0;
+  //! Shows a declaration report of REPORTES_OK in the declaration viewer.
+  virtual void MostrarReporte(const std::string& arch) = 0;
+  //! Switches the report list to choice 0 to 4 (VISTA).
+  virtual void Vista(int indice) = 0;
+  //! Points the folder list (Dir1) at a folder, as if the user had chosen it.
+  virtual void Dir1(const std::string& carpeta) = 0;
+  //! Presses the text-mode switch (CAPTTXT).
+  virtual void CAPTTXT() = 0;
 };
 
 //! Width of the progress bar when nothing is running.

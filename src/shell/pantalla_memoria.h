@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "shell/pantalla.h"
 
@@ -24,6 +25,10 @@ class PantallaMemoria : public Pantalla {
   std::string dVdor;
 
   std::string leyenda;        //!< last progress caption
+  std::vector<std::string> leyendas;  //!< every caption set, in order
+  //! Every request to the screen, in order, as text: "VerArchivo|dato|direc|lg|titulo|guia",
+  //! "MostrarReporte|arch", "Vista|i", "Dir1|carpeta", "CAPTTXT".
+  std::vector<std::string> pedidos;
   int barra = kBarraMinima;   //!< progress bar width
   int pasosBarra = 0;         //!< how many times the bar's width changed
 
@@ -39,10 +44,20 @@ class PantallaMemoria : public Pantalla {
   int TLiqDato() const override { return tLiqDato; }
   std::string DVdor() const override { return dVdor; }
 
-  void LeyendaSucesos(const std::string& texto) override { leyenda = texto; }
+  void LeyendaSucesos(const std::string& texto) override {
+    leyenda = texto;
+    leyendas.push_back(texto);
+  }
   int Barra() const override { return barra; }
   void Barra(int ancho) override;
   void ProcesarEventos() override {}
+
+  void VerArchivo(const std::string& dato, const std::string& direc, int lg, const std::string& titulo,
+                  bool guia) override;
+  void MostrarReporte(const std::string& arch) override { pedidos.push_back("MostrarReporte|" + arch); }
+  void Vista(int indice) override { pedidos.push_back("Vista|" + std::to_string(indice)); }
+  void Dir1(const std::string& carpeta) override;
+  void CAPTTXT() override { pedidos.push_back("CAPTTXT"); }
 };
 
 }  // namespace zeda

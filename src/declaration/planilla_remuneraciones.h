@@ -1,0 +1,32 @@
+// The remuneration workbook: the declaration's remuneration concepts (Rubro I and Rubro II) on
+// the pre-printed form MODELOA1.XLS, with the declaration header and a signature block, saved
+// as REPORTES_REMUN/<report name>.XLS.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "declaration/reg_dec_jur.h"
+#include "shell/carpetas.h"
+
+namespace zeda {
+
+struct DatosPlanilla {
+  //! The declaration's title fields 1 to 12 (field k at index k - 1).
+  std::vector<std::string> titulo = std::vector<std::string>(12);
+  std::vector<RegDecJurDetalle> rubroI;   //!< in order of creation
+  std::vector<RegDecJurDetalle> rubroII;  //!< in order of creation
+};
+
+struct ResultadoPlanilla {
+  bool ok = false;
+  std::string mensaje;  //!< on failure: what failed, for the user ("" on success)
+};
+
+//! Writes the workbook for the declaration report `archivo` (a name such as
+//! P10108_NV1234_0311_ON.DJ): the previous workbook of that name is removed first; on failure no
+//! workbook is left. Safe to call from a thread other than the window's.
+ResultadoPlanilla GrabarPlanilla(const CarpetaAplicacion& app, const std::string& archivo,
+                                 const DatosPlanilla& datos);
+
+}  // namespace zeda

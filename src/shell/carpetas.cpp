@@ -1,0 +1,55 @@
+// Working folders and file patterns.
+#include "shell/carpetas.h"
+
+#include "shell/texto.h"
+
+namespace zeda {
+
+std::string CarpetaAplicacion::Texto() const {
+  std::string t = raiz.string();
+  if (t.empty() || t.back() != '/') t += '/';
+  return t;
+}
+
+void CrearCarpetasDeTrabajo(const CarpetaAplicacion& app) {
+  std::error_code ec;
+  for (const auto& c : {app.ReportesOk(), app.Envios(), app.ReportesErr(), app.TablasTransfer(), app.Recibos(),
+                        app.ReportesRemun()})
+    std::filesystem::create_directories(c, ec);
+}
+
+bool CoincidePatron(const std::string& nombre, const std::string& patron) {
+  const std::u32string n = Caracteres(Mayusculas(nombre)), p = Caracteres(Mayusculas(patron));
+  // Greedy match with backtracking to the last "*".
+  std::size_t i = 0, j = 0, estrella = std::u32string::npos, marca = 0;
+  while (i < n.size()) {
+    if (j < p.size() && (p[j] == U'?' || p[j] == n[i])) {
+      ++i;
+      ++j;
+    } else if (j < p.size() && p[j] == U'*') {
+      estrella = j++;
+      marca = i;
+    } else if (estrella != std::u32string::npos) {
+      j = estrella + 1;
+      i = ++marca;
+    } else {
+      return false;
+    }
+  }
+  while (j < p.size() && p[j] == U'*') ++j;
+  return j == p.size();
+}
+
+int BorrarArchivos(const std::filesystem::path& carpeta, const std::string& patron) {
+  int n = 0;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
+    std::error_code e2;
+    if (it->is_regular_file(e2) && CoincidePatron(it->path().filename().string(), patron) &&
+        std::filesystem::remove(it->path(), e2))
+      ++n;
+  }
+  return n;
+}
+
+}  // namespace zeda

@@ -1,0 +1,36 @@
+// The application folder and the working folders under it, where everything the program writes
+// lives (except the index and seniority files it leaves beside the employer's tables).
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace zeda {
+
+struct CarpetaAplicacion {
+  std::filesystem::path raiz;
+
+  std::filesystem::path ReportesOk() const { return raiz / "REPORTES_OK"; }
+  std::filesystem::path Envios() const { return raiz / "ENVIOS"; }
+  std::filesystem::path ReportesErr() const { return raiz / "REPORTES_ERR"; }
+  std::filesystem::path TablasTransfer() const { return raiz / "TABLAS_TRANSFER"; }
+  std::filesystem::path Recibos() const { return raiz / "RECIBOS"; }
+  std::filesystem::path ReportesRemun() const { return raiz / "REPORTES_REMUN"; }
+
+  //! The folder as text ending in "/", the way file names are appended to it.
+  std::string Texto() const;
+};
+
+//! Creates the six working folders when missing, in the start-up order; a folder that cannot be
+//! created is not reported here (the writes into it fail in their own place).
+void CrearCarpetasDeTrabajo(const CarpetaAplicacion& app);
+
+//! Deletes every file of a folder whose name matches a pattern of "?" and "*", without regard to
+//! case; the number deleted. Failures are ignored.
+int BorrarArchivos(const std::filesystem::path& carpeta, const std::string& patron);
+
+//! Whether a file name matches a pattern of "?" (one character) and "*" (any run), without
+//! regard to case.
+bool CoincidePatron(const std::string& nombre, const std::string& patron);
+
+}  // namespace zeda
