@@ -39,7 +39,13 @@ class Pantalla {
   virtual std::string FecServ() const = 0;           //!< FECSERV: server date "dd/mm/yyyy"
   virtual int File1Cantidad() const = 0;             //!< files File1 shows (of the four tables)
 
-  // Writing the fields (the declaration header, the entry checks, the clearing after a run).
+  // Writing the fields (the employer labels, the declaration header, the entry checks, the
+  // clearing after a run).
+  virtual void CodEmp(const std::string& valor) = 0;
+  virtual void NomEmp(const std::string& valor) = 0;
+  virtual void NuCuit(const std::string& valor) = 0;
+  //! The health-insurer label: caption "ASOR" with tag "S", or "OTRA" with tag "N".
+  virtual void AsorSiNo(const std::string& tag) = 0;
   virtual void Text1(int indice, const std::string& valor) = 0;
   //! Selects an item of TDECJ or TLIQ by position; -1 selects none.
   virtual void SeleccionarTDecJ(int indice) = 0;

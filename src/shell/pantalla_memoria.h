@@ -52,6 +52,10 @@ class PantallaMemoria : public Pantalla {
   std::string FecServ() const override { return fecServ; }
   int File1Cantidad() const override;
 
+  void CodEmp(const std::string& v) override { codEmp = v; }
+  void NomEmp(const std::string& v) override { nomEmp = v; }
+  void NuCuit(const std::string& v) override { nuCuit = v; }
+  void AsorSiNo(const std::string& tag) override { asorSiNo = tag; }
   void Text1(int indice, const std::string& valor) override;
   void SeleccionarTDecJ(int indice) override { tDecJ = indice; }
   void SeleccionarTLiq(int indice) override { tLiq = indice; }
