@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cli/decodificar.h"
 #include "cli/verificar.h"
 #include "shell/regional.h"
 #include "ui/regional_qt.h"
@@ -17,6 +18,8 @@ constexpr const char* kUso =
     "      Verifica las tablas de CARPETA y genera la declaración jurada.\n"
     "  capturar CARPETA [ARCHIVO.TXT ...] [--app-dir CARPETA]\n"
     "      Captura archivos de texto en TABLAS_TRANSFER.\n"
+    "  decodificar ARCHIVO\n"
+    "      Muestra en claro un archivo de líneas codificadas (.DJ, .DJ1, .DJ2, .REC).\n"
     "\n"
     "Estado de salida: 0 hecho; 1 errores hallados (reporte escrito); 2 no se pudo empezar.\n";
 
@@ -29,6 +32,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc >= 2 && std::strcmp(argv[1], "verificar") == 0) return zeda::Verificar(argc - 2, argv + 2);
+  if (argc >= 2 && std::strcmp(argv[1], "decodificar") == 0) return zeda::Decodificar(argc - 2, argv + 2);
   if (argc >= 2) std::fprintf(stderr, "zeda-ddjj-cli: orden desconocida '%s'\n\n", argv[1]);
   std::fputs(kUso, stderr);
   return 2;

@@ -51,10 +51,13 @@ void PantallaConsola::VerArchivo(const std::string& dato, const std::string& dir
   std::printf("Reporte: %s%s\n", direc.c_str(), dato.c_str());
 }
 
-void PantallaConsola::MostrarReporte(const std::string& arch) {
-  PantallaMemoria::MostrarReporte(arch);
+void PantallaConsola::RESUMENLC(const ResumenTablasFinales& r) {
+  PantallaMemoria::RESUMENLC(r);
   LimpiarLinea();
-  std::printf("Declaración jurada: %s\n", arch.c_str());
+  std::printf("[%s]\n", r.titulo.c_str());
+  if (!r.mensaje.empty()) std::printf("%s\n", r.mensaje.c_str());
+  std::printf("%-12s %12s %12s\n", "Tabla", "Leidos", "Capturados");
+  for (int i = 0; i < 4; ++i) std::printf("%-12s %12s %12s\n", r.tablas[i].c_str(), r.leidos[i].c_str(), r.capturados[i].c_str());
 }
 
 }  // namespace zeda

@@ -15,7 +15,7 @@ class PantallaConsola : public PantallaMemoria {
   void Barra(int ancho) override;
   void VerArchivo(const std::string& dato, const std::string& direc, int lg, const std::string& titulo,
                   bool guia) override;
-  void MostrarReporte(const std::string& arch) override;
+  void RESUMENLC(const ResumenTablasFinales& resumen) override;
 
   //! Clears the progress line before other output.
   static void LimpiarLinea();

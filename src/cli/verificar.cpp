@@ -71,8 +71,11 @@ int Verificar(int argc, char** argv) {
   pantalla.dVdor = verificador.value_or("");
   pantalla.fecServ = fechaServidor ? FechaCorta(*LeerFechaCorta(*fechaServidor)) : FechaCorta(Ahora());
 
-  switch (PulsarVerificar(pantalla, mensajes, app)) {
-    case ResultadoVerificacion::SinErrores: return 0;
+  const Verificacion v = PulsarVerificar(pantalla, mensajes, app);
+  if (!v.declaracion.empty()) std::printf("Declaración jurada: %s\n", (app.ReportesOk() / v.declaracion).c_str());
+  if (!v.paquete.empty()) std::printf("Paquete: %s\n", (app.Envios() / v.paquete).c_str());
+  switch (v.resultado) {
+    case ResultadoVerificacion::SinErrores: return v.paquete.empty() ? 1 : 0;
     case ResultadoVerificacion::ConErrores: return 1;
     case ResultadoVerificacion::NoEmpezo: return 2;
   }

@@ -2,7 +2,11 @@
 #include "pipeline/genera_dec_jurada.h"
 
 #include <array>
+#include <random>
 
+#include "declaration/crear_dbf_final.h"
+#include "declaration/dec_jur.h"
+#include "pipeline/paquete.h"
 #include "shell/fecha_hora.h"
 #include "shell/formato.h"
 #include "shell/rutinas_generales.h"
@@ -49,6 +53,7 @@ void GeneraDecJurada::Verif_y_GenDDJJ() {
   std::vector<CantidadRegTablas> cantidades;
   ControlCalidad(cantidades);
   ControlInconsistencias();
+  GenerarDeclaracion();
   Finalizar(cantidades);
 }
 
@@ -144,20 +149,127 @@ void GeneraDecJurada::CerrarReporte() {
   reporte_.reset();
 }
 
-void GeneraDecJurada::Finalizar(std::vector<CantidadRegTablas>&) {
+std::string GeneraDecJurada::NumeroVerificador() const {
+  if (!pantalla_->DVdor().empty()) return pantalla_->DVdor();
+  std::random_device azar;
+  std::uniform_int_distribution<int> reparto(5000, 8999);
+  const std::string k = std::to_string(reparto(azar));
+  return {k[2], k[3], k[1], k[0]};
+}
+
+void GeneraDecJurada::GenerarDeclaracion() {
+  if (!todoOk_) return;
+  Pantalla& p = *pantalla_;
+  DecJur dj;
+  long n = 0;
+  p.LeyendaSucesos("ARMANDO CONSULTA. ESPERE ...");
+  p.ProcesarEventos();
+  tablas_->Ejecutar("CREATE INDEX INDSALA ON [SALARIO.DBF] ([TIPODOC],[NRODOC],[CODCEMP])");
+  tablas_->TablaDBF("SALARIO.DBF");
+  tablas_->Indice("INDSALA");
+  if (tablas_->Apertura_Ok()) n = tablas_->CantidadRegistros();
+  if (n > 0) {
+    Registros& r = tablas_->Registros();
+    enum { TIPCONC, MODREV, ENCPREV, TIPODOC, NRODOC, IMPORTE, CODCEMP, DESCRI };
+    int c[8];
+    const char* nombres[8] = {"TIPCONC", "MODREV", "ENCPREV", "TIPODOC", "NRODOC", "IMPORTE", "CODCEMP", "DESCRI"};
+    for (int i = 0; i < 8; ++i) c[i] = r.IndiceCampo(nombres[i]);
+    auto texto = [&](int campo) { return c[campo] < 0 ? std::string() : r.Leer(c[campo]).ComoTexto(); };
+    const std::string asor = p.AsorSiNo();
+
+    p.LeyendaSucesos("ARMANDO DECLARACIONES JURADAS. ESPERE ...");
+    p.ProcesarEventos();
+    // The count includes no deleted record here (the quality check refuses them), and the walk
+    // stops with the rows in any case.
+    for (long i = 1; i <= n && !r.Fin(); ++i) {
+      AvanzarBarra(i, n, p);
+      const std::string t = Mayusculas(texto(TIPCONC)), m = Mayusculas(texto(MODREV));
+      const double e = Val(texto(ENCPREV));
+      const std::string tdoc = texto(TIPODOC), ndoc = texto(NRODOC);
+      const Importe impo = ACentavos(r.Leer(c[IMPORTE]).Numero());
+      dj.Rellenar_Grillas_NE8(Contiene("PTRHGJI", m) && e != 8, t == "RCA", t == "DPS", t == "DAS", tdoc, ndoc, e, impo,
+                              asor);
+      dj.Rellenar_Grillas_NE8(m == "C", t == "RCA", t == "DPS", t == "DAS", tdoc, ndoc, e + 12, impo, asor);
+      dj.Rellenar_Grillas_E8(e == 8, t == "RCA", t == "DPS", t == "DAS", tdoc, ndoc, impo);
+      r.MoverSiguiente();
+    }
+    r.MoverPrimero();
+    p.LeyendaSucesos("ARMANDO DETALLE DE CONCEPTOS. ESPERE ...");
+    p.ProcesarEventos();
+    p.Barra(kBarraMinima);
+    for (long i = 1; i <= n && !r.Fin(); ++i) {
+      AvanzarBarra(i, n, p);
+      const std::string t = Mayusculas(texto(TIPCONC));
+      dj.RellenarDetalle(t == "RCA", t == "RSA", t == "AFA", t == "DPS" || t == "DAS", t == "DES", texto(CODCEMP),
+                         texto(DESCRI), ACentavos(r.Leer(c[IMPORTE]).Numero()), texto(TIPODOC), texto(NRODOC));
+      r.MoverSiguiente();
+    }
+
+    verificador_ = NumeroVerificador();
+    const std::string decl = Izquierda(p.TDecJ(), 1), liq = Izquierda(p.TLiq(), 1);
+    nombreDeclaracion_ = p.CodEmp() + "_NV" + verificador_ + "_" + Formato(Val(p.Text1(2)), "00") +
+                         Formato(Val(p.Text1(3)) - 2000, "00") + "_" + decl + liq + ".DJ";
+    const std::string e = CodigoNumerico(p.CodEmp());
+    dj.titulo({p.CodEmp(), p.NomEmp(), TextoNumero(Val(p.Text1(0))), TextoNumero(Val(p.Text1(1))),
+               Formato(Val(p.Text1(2)), "00") + "/" + p.Text1(3), Mayusculas(p.TDecJ()), Mayusculas(p.TLiq()),
+               FechaGeneral(Ahora()), verificador_, p.Text1(4),
+               CodigoBarras("10" + verificador_ + e + std::to_string(p.TDecJDato()) + std::to_string(p.TLiqDato()) +
+                            Formato(Val(p.Text1(2)), "00") + p.Text1(3) + Formato(Val(p.Text1(4)), "00")),
+               p.NuCuit()});
+    std::string error;
+    if (!dj.GrabarDJT(app_.ReportesOk() / nombreDeclaracion_, error)) falloDeclaracion_ = error;
+  }
+  tablas_->CerrarTabla();
+  p.LeyendaSucesos("");
+  p.Barra(kBarraMinima);
+  todoOk_ = todoOk_ && n > 0;
+}
+
+void GeneraDecJurada::Finalizar(std::vector<CantidadRegTablas>& cantidades) {
   tablas_->CerrarBase();
   Pantalla& p = *pantalla_;
-  if (!todoOk_) {
+  std::error_code ec;
+  if (!falloDeclaracion_.empty()) {
+    // Nothing was wrong with the tables, but the report could not be written: say so, and
+    // leave neither report behind.
+    std::filesystem::remove(app_.ReportesErr() / nombreReporte_, ec);
+    std::filesystem::remove(app_.ReportesOk() / nombreDeclaracion_, ec);
+    mensajes_.Error("NO SE PUDO GRABAR LA DECLARACION JURADA\r" + falloDeclaracion_);
+  } else if (!todoOk_) {
     mensajes_.Error("SE HAN HALLADO ERRORES.\rVER REPORTE CORRESPONDIENTE :\r'" + nombreReporte_ +
                     "'\rEN REPORTE DE ERRORES");
     p.VerArchivo(nombreReporte_, app_.ReportesErr().string() + "/", kLargoLineaReporte, nombreReporte_, false);
     p.Vista(2);
   } else {
-    std::error_code ec;
     std::filesystem::remove(app_.ReportesErr() / nombreReporte_, ec);
-    mensajes_.Mostrar("LA VERIFICACION NO HALLO ERRORES.\rLA GENERACION DE LA DECLARACION JURADA TODAVIA NO ESTA "
-                      "DISPONIBLE EN ESTA VERSION.",
-                      " ATENCION", Icono::Exclamacion, Botones::Aceptar);
+    bool finales;
+    {
+      CrearDBFFinal final(mensajes_, app_);
+      final.Fm(p);
+      finales = final.Generar(cantidades);
+    }
+    if (!finales) {
+      std::filesystem::remove(app_.ReportesOk() / nombreDeclaracion_, ec);
+    } else {
+      nombreZip_ = p.CodEmp() + "_" + verificador_ + "_" + Formato(Val(p.Text1(2)), "00") + p.Text1(3) + "_" +
+                   Izquierda(p.TDecJ(), 1) + Izquierda(p.TLiq(), 1) + ".ZIP";
+      std::string error;
+      if (Compactar(app_.Envios(), nombreZip_, verificador_, error)) {
+        mensajes_.Mostrar("PROCESO TERMINADO\r\rIniciado a las :   " + inicio_ + "\rFinalizado a las : " + Hora(Ahora()) +
+                              "\r\rREPORTE GENERADO CON EL NOMBRE :\r" + nombreDeclaracion_ +
+                              "\rEN DECLARACIONES JURADAS OK\r\rDATOS COMPACTADOS CON EL NOMBRE :\r" + nombreZip_ +
+                              "\rEN ARCHIVOS PARA ENVIAR.\r\r                    IMPORTANTE!!\r"
+                              "No olvide presionar 'ADICIONAR A ZIP' para incorporar\r"
+                              "este Reporte a : " + nombreZip_ + "\rhaya o no diferencia de Aportes.",
+                          " OK", Icono::Ninguno, Botones::Aceptar);
+        p.MostrarReporte(nombreDeclaracion_);
+        p.Vista(0);
+      } else {
+        mensajes_.Error("ERROR EN COMPACTADO, NO SE GENERO INFORMACION\r(" + error + ")");
+        std::filesystem::remove(app_.ReportesOk() / nombreDeclaracion_, ec);
+        nombreZip_.clear();
+      }
+    }
   }
   p.LeyendaSucesos("");
   p.Barra(kBarraMinima);

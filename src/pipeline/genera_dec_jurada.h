@@ -36,6 +36,15 @@ class GeneraDecJurada {
   //! Stage 2, when every structure was sound: builds the working tables and runs the
   //! consistency checks. Closes the error report in every case.
   void ControlInconsistencias();
+  //! When nothing was found wrong: walks SALARIO in INDSALA order twice, fixes the verifier
+  //! number and the report name, and writes the declaration report.
+  void GenerarDeclaracion();
+
+  //! The declaration's verifier number and report name ("" before the declaration).
+  const std::string& Verificador() const { return verificador_; }
+  const std::string& NombreDeclaracion() const { return nombreDeclaracion_; }
+  //! The package's name ("" until the final tables were built).
+  const std::string& NombreZip() const { return nombreZip_; }
 
   //! Whether the run found nothing wrong (meaningful after Verif_y_GenDDJJ).
   bool TodoOk() const { return todoOk_; }
@@ -45,6 +54,7 @@ class GeneraDecJurada {
  private:
   void BorrarTemporales();
   void CerrarReporte();
+  std::string NumeroVerificador() const;
   void Finalizar(std::vector<CantidadRegTablas>& cantidades);
 
   Mensajes& mensajes_;
@@ -55,6 +65,10 @@ class GeneraDecJurada {
   std::unique_ptr<ArchivoReporte> reporte_;
   bool estructurasOk_ = true;
   bool todoOk_ = true;
+  std::string falloDeclaracion_;  // why the declaration report could not be written
+  std::string verificador_;
+  std::string nombreDeclaracion_;
+  std::string nombreZip_;
   std::string inicio_;
 };
 

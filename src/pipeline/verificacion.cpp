@@ -57,11 +57,11 @@ bool ControlesIngreso(Pantalla& p, Mensajes& mensajes) {
   return true;
 }
 
-ResultadoVerificacion PulsarVerificar(Pantalla& p, Mensajes& mensajes, const CarpetaAplicacion& app) {
-  if (!LeerEncabezado(p, mensajes)) return ResultadoVerificacion::NoEmpezo;
+Verificacion PulsarVerificar(Pantalla& p, Mensajes& mensajes, const CarpetaAplicacion& app) {
+  Verificacion v;
+  if (!LeerEncabezado(p, mensajes)) return v;
   p.MostrarDVdor(Izquierda(p.TDecJ(), 1) == "R");
-  if (!ControlesIngreso(p, mensajes)) return ResultadoVerificacion::NoEmpezo;
-  ResultadoVerificacion resultado = ResultadoVerificacion::NoEmpezo;
+  if (!ControlesIngreso(p, mensajes)) return v;
   {
     GeneraDecJurada driver(mensajes, app);
     driver.FormularioControles(p);
@@ -69,11 +69,17 @@ ResultadoVerificacion PulsarVerificar(Pantalla& p, Mensajes& mensajes, const Car
       p.Bloquear(true);
       driver.Verif_y_GenDDJJ();
       p.Bloquear(false);
-      resultado = driver.TodoOk() ? ResultadoVerificacion::SinErrores : ResultadoVerificacion::ConErrores;
+      v.resultado = driver.TodoOk() ? ResultadoVerificacion::SinErrores : ResultadoVerificacion::ConErrores;
+      auto existe = [](const std::filesystem::path& f) { return std::filesystem::exists(f); };
+      if (!driver.NombreReporte().empty() && existe(app.ReportesErr() / driver.NombreReporte()))
+        v.reporteErrores = driver.NombreReporte();
+      if (!driver.NombreDeclaracion().empty() && existe(app.ReportesOk() / driver.NombreDeclaracion()))
+        v.declaracion = driver.NombreDeclaracion();
+      if (!driver.NombreZip().empty()) v.paquete = driver.NombreZip();
     }
   }
   p.LimpiarCampos();
-  return resultado;
+  return v;
 }
 
 }  // namespace zeda

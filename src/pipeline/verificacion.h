@@ -3,6 +3,8 @@
 // with the controls locked, and the entry fields cleared afterwards.
 #pragma once
 
+#include <string>
+
 #include "shell/carpetas.h"
 #include "shell/mensajes.h"
 #include "shell/pantalla.h"
@@ -16,6 +18,14 @@ enum class ResultadoVerificacion {
   SinErrores,       //!< the run found nothing wrong
 };
 
+//! What a press left behind: the outcome and the files it wrote (names, "" when none).
+struct Verificacion {
+  ResultadoVerificacion resultado = ResultadoVerificacion::NoEmpezo;
+  std::string reporteErrores;  //!< in REPORTES_ERR
+  std::string declaracion;     //!< in REPORTES_OK
+  std::string paquete;         //!< in ENVIOS
+};
+
 //! The header step: reads SALARIO's first record into text1 2 to 4 and selects TDECJ and TLIQ;
 //! false (after its message) when the header cannot be read.
 bool LeerEncabezado(Pantalla& pantalla, Mensajes& mensajes);
@@ -25,7 +35,7 @@ bool LeerEncabezado(Pantalla& pantalla, Mensajes& mensajes);
 bool ControlesIngreso(Pantalla& pantalla, Mensajes& mensajes);
 
 //! The whole press: header, verifier shown for a rectification, entry checks, the run.
-ResultadoVerificacion PulsarVerificar(Pantalla& pantalla, Mensajes& mensajes, const CarpetaAplicacion& app);
+Verificacion PulsarVerificar(Pantalla& pantalla, Mensajes& mensajes, const CarpetaAplicacion& app);
 
 //! The position of the first item whose beginning (as long as `texto`), trimmed and upper-cased,
 //! contains `texto` trimmed and upper-cased; -1 for none or for an empty text.

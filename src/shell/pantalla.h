@@ -19,6 +19,15 @@ inline constexpr ItemLista kItemsTDECJ[] = {{"Original", 2}, {"Rectificativa", 3
 //! TLIQ: "Normal" (3), "Adicional" (1), "Complementaria" (2).
 inline constexpr ItemLista kItemsTLIQ[] = {{"Normal", 3}, {"Adicional", 1}, {"Complementaria", 2}};
 
+//! The final-table summary: per table, the records read by the quality check and those copied.
+struct ResumenTablasFinales {
+  std::string titulo;   //!< TITULOMJE
+  std::string mensaje;  //!< MENS ("" when every table received records)
+  std::string tablas[4];
+  std::string leidos[4];
+  std::string capturados[4];
+};
+
 class Pantalla {
  public:
   virtual ~Pantalla() = default;
@@ -81,6 +90,8 @@ class Pantalla {
   virtual void Dir1(const std::string& carpeta) = 0;
   //! Presses the text-mode switch (CAPTTXT).
   virtual void CAPTTXT() = 0;
+  //! Shows the final-table summary (RESUMENLC) and returns when the user has closed it.
+  virtual void RESUMENLC(const ResumenTablasFinales& resumen) = 0;
 };
 
 //! Width of the progress bar when nothing is running.

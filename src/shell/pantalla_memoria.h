@@ -76,6 +76,11 @@ class PantallaMemoria : public Pantalla {
   void Vista(int indice) override { pedidos.push_back("Vista|" + std::to_string(indice)); }
   void Dir1(const std::string& carpeta) override;
   void CAPTTXT() override { pedidos.push_back("CAPTTXT"); }
+  void RESUMENLC(const ResumenTablasFinales& r) override {
+    resumen = r;
+    pedidos.push_back("RESUMENLC");
+  }
+  ResumenTablasFinales resumen;  //!< the last final-table summary shown
 };
 
 }  // namespace zeda

@@ -1,0 +1,244 @@
+// Declaration totals, Rubro detail and the declaration report.
+#include "declaration/dec_jur.h"
+
+#include <cmath>
+
+#include "shell/archivo_ansi.h"
+#include "shell/formato.h"
+#include "shell/rutinas_generales.h"
+#include "shell/texto.h"
+#include "shell/version.h"
+
+namespace zeda {
+namespace {
+
+// Employer rates by group code 0 to 24, in thousandths.
+constexpr int kPrevision[25] = {0,   120, 120, 120, 180, 120, 120, 160, 120, 120, 120, 200, 1000,
+                                120, 120, 120, 180, 120, 0,   0,   0,   0,   120, 200, 1000};
+constexpr int kAsistencia[25] = {0,  48, 48, 48, 48, 48, 48, 48, 48, 48, 48, 48, 48,
+                                 48, 48, 48, 48, 48, 0,  0,  0,  0,  48, 48, 48};
+
+int Tasa(const int (&tabla)[25], double codigo) {
+  if (codigo < 0 || codigo > 24 || codigo != std::floor(codigo)) return 0;
+  return tabla[static_cast<int>(codigo)];
+}
+
+// The report's lines are ";"-separated fields: a ";" inside a value would shift every field
+// after it, so it is written as ",".
+std::string Campo(const std::string& valor) {
+  std::string r = valor;
+  for (char& c : r)
+    if (c == ';') c = ',';
+  return r;
+}
+
+std::string Monto(Importe i) { return TextoNumero(i.Pesos()); }
+
+constexpr const char* kEncabezados[5] = {
+    "RUBRO I);REMUNERACIONES CON APORTES Y CONTRIBUCIONES; ; ;1",
+    "RUBRO II);REMUNERACIONES SIN APORTES Y CONTRIBUCIONES; ; ;1",
+    "RUBRO III);ASIGNACIONES FAMILIARES; ; ;1",
+    "RUBRO IV);DESCUENTOS PREVISIONALES Y ASISTENCIALES; ; ;1",
+    "RUBRO V);OTROS DESCUENTOS; ; ;1",
+};
+constexpr const char* kNumerales[5] = {"I", "II", "III", "IV", "V"};
+constexpr const char* kResumen[5] = {
+    "Rubro I);Remuneraciones con Aportes y Contribuciones; ;",
+    "Rubro II);Remuneraciones sin Aportes y Contribuciones; ;",
+    "Rubro III);Asignaciones Familiares; ;",
+    "Rubro IV);Descuentos Previsionales y Asistenciales; ;",
+    "Rubro V);Otros Descuentos; ;",
+};
+constexpr const char* kVacia = " ; ; ; ;0";
+
+}  // namespace
+
+Importe ACentavos(double pesos) { return {std::llround(pesos * 100)}; }
+
+Importe AplicarTasa(int milesimos, Importe importe) {
+  // rate × amount in thousandths of a cent, rounded to cents with halves to even.
+  const long long producto = importe.centavos * milesimos;
+  long long cociente = producto / 1000, resto = producto % 1000;
+  if (resto < 0) {
+    resto += 1000;
+    --cociente;
+  }
+  if (resto > 500 || (resto == 500 && cociente % 2 != 0)) ++cociente;
+  return {cociente};
+}
+
+int TasaPatronalPrevision(double codigo) { return Tasa(kPrevision, codigo); }
+int TasaPatronalAsistencia(double codigo) { return Tasa(kAsistencia, codigo); }
+
+std::size_t DecJur::Grupo(double codigo) {
+  for (std::size_t p = 0; p < totales_.size(); ++p)
+    if (totales_[p].DatoIndice == codigo) return p;
+  RegDecJurTotal nuevo;
+  nuevo.DatoIndice = codigo;
+  totales_.push_back(nuevo);
+  ultimoPorGrupo_.push_back("\x01");
+  return totales_.size() - 1;
+}
+
+void DecJur::ContarAgente(std::size_t p, const std::string& k) {
+  if (k != ultimoPorGrupo_[p]) {
+    ++totales_[p].CANTIDAD;
+    ultimoPorGrupo_[p] = k;
+  }
+  if (k != ultimo_) {
+    ++agentes_;
+    ultimo_ = k;
+  }
+}
+
+void DecJur::Rellenar_Grillas_NE8(bool condMR, bool condRCA, bool condDPS, bool condDAS, const std::string& tdoc,
+                                  const std::string& ndoc, double enc, Importe impo, const std::string& aasor) {
+  if (!condMR) return;
+  const std::size_t p = Grupo(enc);
+  const std::string k = tdoc + ndoc;
+  ContarAgente(p, k);
+  RegDecJurTotal& g = totales_[p];
+  if (condRCA) {
+    g.NomSujAp += impo;
+    g.ContPatPrev += AplicarTasa(TasaPatronalPrevision(enc), impo);
+    g.ContPatAsis += AplicarTasa(TasaPatronalAsistencia(enc), aasor == "S" ? impo : Importe{});
+  } else if (condDPS) {
+    g.DesPrev += impo;
+    if (k != ultimoDPS_) {
+      ++agentesDPS_;
+      ultimoDPS_ = k;
+    }
+  } else if (condDAS) {
+    g.DesAsis += impo;
+    if (k != ultimoDAS_) {
+      ++agentesDAS_;
+      ultimoDAS_ = k;
+    }
+  }
+}
+
+void DecJur::Rellenar_Grillas_E8(bool cond, bool rca, bool dps, bool das, const std::string& tdoc,
+                                 const std::string& ndoc, Importe impo) {
+  if (!cond) return;
+  const std::string k = tdoc + ndoc;
+  if (pendiente8_ && k != *pendiente8_) VaciarPendiente8();
+  if (!pendiente8_) {
+    pendiente8_ = k;
+    registro8_ = RegDecJurTotal{};
+  }
+  if (rca) {
+    registro8_.NomSujAp += impo;
+    registro8_.ContPatPrev += AplicarTasa(kPrevision[8], impo);
+    registro8_.ContPatAsis += AplicarTasa(kAsistencia[8], impo);
+  } else if (dps) {
+    registro8_.DesPrev += impo;
+    if (k != ultimoDPS_) {
+      ++agentesDPS_;
+      ultimoDPS_ = k;
+    }
+  } else if (das) {
+    registro8_.DesAsis += impo;
+  }
+}
+
+void DecJur::VaciarPendiente8() {
+  if (!pendiente8_) return;
+  const std::size_t p = Grupo(8);
+  ContarAgente(p, *pendiente8_);
+  RegDecJurTotal& g = totales_[p];
+  // An agent of framing 8 without personal health contributions brings no employer health
+  // contribution.
+  if (registro8_.DesAsis.centavos > 0) {
+    g.DesAsis += registro8_.DesAsis;
+    g.ContPatAsis += registro8_.ContPatAsis;
+    if (*pendiente8_ != ultimoDAS_) {
+      ++agentesDAS_;
+      ultimoDAS_ = *pendiente8_;
+    }
+  }
+  g.NomSujAp += registro8_.NomSujAp;
+  g.DesPrev += registro8_.DesPrev;
+  g.ContPatPrev += registro8_.ContPatPrev;
+  pendiente8_.reset();
+}
+
+void DecJur::RellenarDetalle(bool condRCA, bool condRSA, bool condAFA, bool condDPSDAS, bool condDES,
+                             const std::string& conc, const std::string& deta, Importe impo, const std::string& tdoc,
+                             const std::string& ndoc) {
+  const int r = condRCA ? 0 : condRSA ? 1 : condAFA ? 2 : condDPSDAS ? 3 : condDES ? 4 : -1;
+  if (r < 0) return;
+  std::vector<RegDecJurDetalle>& rubro = rubros_[static_cast<std::size_t>(r)];
+  RegDecJurDetalle* d = nullptr;
+  for (RegDecJurDetalle& x : rubro)
+    if (x.DatoIndice == conc) d = &x;
+  if (!d) {
+    RegDecJurDetalle nuevo;
+    nuevo.DatoIndice = conc;
+    nuevo.Descrip = Recortar(deta);
+    rubro.push_back(nuevo);
+    d = &rubro.back();
+  }
+  d->IMPORTE += impo;
+  const std::string clave = conc + tdoc + ndoc;
+  if (clave != ultimoDetalle_) {
+    ++d->CANTIDAD;
+    ultimoDetalle_ = clave;
+  }
+}
+
+std::vector<std::string> DecJur::Lineas() {
+  VaciarPendiente8();
+  std::vector<std::string> l;
+  std::string titulo;
+  for (std::size_t i = 0; i < titulo_.size(); ++i) titulo += (i ? ";" : "") + Campo(titulo_[i]);
+  l.push_back(titulo);
+  l.push_back(std::string("FIN TITULO") + kVersionArchivos);
+  for (const RegDecJurTotal& g : totales_)
+    l.push_back(TextoNumero(g.DatoIndice) + ";" + std::to_string(g.CANTIDAD) + ";" + Monto(g.NomSujAp) + ";" +
+                Monto(g.DesAsis) + ";" + Monto(g.ContPatAsis));
+  l.push_back("FIN DECTOTAL;" + std::to_string(agentes_) + ";" + std::to_string(agentesDAS_));
+  for (const RegDecJurTotal& g : totales_)
+    l.push_back(TextoNumero(g.DatoIndice) + ";" + std::to_string(g.CANTIDAD) + ";" + Monto(g.NomSujAp) + ";" +
+                Monto(g.DesPrev) + ";" + Monto(g.ContPatPrev));
+  l.push_back("FIN DECTOTAL;" + std::to_string(agentes_) + ";" + std::to_string(agentesDPS_));
+
+  std::array<Importe, 5> totales{};
+  for (std::size_t r = 0; r < 5; ++r) {
+    l.push_back(kEncabezados[r]);
+    l.push_back("Código;Descripción de Concepto Del Empleador;Nº Agentes;Importe;1");
+    l.push_back(std::string(29, '-') + ";" + std::string(77, '-') + ";" + std::string(15, '-') + ";" +
+                std::string(17, '-') + ";0");
+    for (const RegDecJurDetalle& d : rubros_[r]) {
+      l.push_back(Campo(d.DatoIndice) + ";" + Campo(d.Descrip) + ";" + std::to_string(d.CANTIDAD) + ";" +
+                  Monto(d.IMPORTE) + ";0");
+      totales[r] += d.IMPORTE;
+    }
+    l.push_back(std::string(" ;                           TOTAL RUBRO ") + kNumerales[r] + "); ;" + Monto(totales[r]) +
+                ";1");
+    l.push_back(kVacia);
+  }
+  const Importe general{totales[0].centavos + totales[1].centavos + totales[2].centavos - totales[3].centavos -
+                        totales[4].centavos};
+  l.push_back(" ;TOTAL GENERAL DE RUBROS (I+II+III-IV-V); ;" + Monto(general) + ";1");
+  l.push_back(kVacia);
+  l.push_back("Son Pesos : " + ImporteEnLetras(general.Pesos(), 2) + "; ; ; ;0");
+  l.push_back(kVacia);
+  l.push_back(" ;RESUMEN POR TOTALES  (Agentes : " + std::to_string(agentes_) + "); ; ;1");
+  l.push_back(kVacia);
+  for (std::size_t r = 0; r < 5; ++r) l.push_back(std::string(kResumen[r]) + Monto(totales[r]) + ";1");
+  return l;
+}
+
+bool DecJur::GrabarDJT(const std::filesystem::path& ruta, std::string& error) {
+  SalidaAnsi salida(ruta);
+  for (const std::string& linea : Lineas()) {
+    std::optional<std::string> digitos = CodificarTexto(linea, &error);
+    if (!digitos) return false;
+    salida.EscribirBytes(*digitos + "\r\n");
+  }
+  if (salida.Confirmar()) return true;
+  error = salida.Error();
+  return false;
+}
+
+}  // namespace zeda
