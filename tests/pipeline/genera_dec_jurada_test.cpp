@@ -12,14 +12,20 @@
 #include "shell/pantalla_memoria.h"
 #include "support/mensajes_grabados.h"
 #include "support/regional_fijo.h"
+#include "support/declaracion_prueba.h"
 #include "support/tablas_prueba.h"
 
 namespace zeda {
 namespace {
 
+using prueba::Afiliado;
 using prueba::CarpetaTemporal;
+using prueba::Con;
+using prueba::DatosEmp;
+using prueba::Revista;
+using prueba::Salario;
 using T = TablaDeclaracion;
-using Campos = std::vector<std::pair<std::string, Valor>>;
+using Campos = prueba::Campos;
 
 // The expected report: each line of the file is "SSSS|text", style suffix then text.
 std::string Esperado(const std::string& nombre, const std::string& fecha) {
@@ -39,16 +45,8 @@ std::string Esperado(const std::string& nombre, const std::string& fecha) {
 class VerificacionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    prueba::CopiarPlantillas(app_.Ruta());
-    CrearCarpetasDeTrabajo(App());
-    p_.directorio = datos_.Texto();
-    p_.codEmp = "P10101";
-    p_.nomEmp = "MUNICIPALIDAD DE PRUEBA";
-    p_.nuCuit = "30-50001091-2";
-    p_.asorSiNo = "S";
-    p_.text1 = {"15", "1", "03", "2011", "1"};
-    p_.tDecJ = 0;
-    p_.tLiq = 0;
+    prueba::PrepararAplicacion(app_);
+    p_ = prueba::PantallaDeCorrida(datos_);
   }
   CarpetaAplicacion App() const { return {app_.Ruta()}; }
 
@@ -84,36 +82,6 @@ class VerificacionTest : public ::testing::Test {
   std::vector<CantidadRegTablas> cantidades_;
   std::string nombre_;
 };
-
-Campos Afiliado(double tipo, double doc, const std::string& cuil) {
-  return {{"CODEMP", "P10101"}, {"TIPODOC", tipo}, {"NRODOC", doc}, {"CUIL", cuil}, {"APENOM", "PEREZ JUAN"},
-          {"FECNAC", Fecha{1970, 5, 1}}, {"NACIONA", "1"}, {"SEXO", "M"}, {"ESTCIVIL", "C"}, {"ESTUAFI", 3.0}};
-}
-Campos Revista(double doc, double cargo, double arcjr, double arots) {
-  return {{"CODEMP", "P10101"},  {"TIPODOC", 1.0},  {"NRODOC", doc},  {"NROLEG", "L1"},     {"FINGEMP", Fecha{2000, 1, 1}},
-          {"ENCPREV", "02"},     {"MODREV", "P"},   {"AGRUP", "S"},   {"CATRE", "A1"},      {"CATFU", "B1"},
-          {"FECPOS", Fecha{2000, 1, 1}}, {"REGH", 40.0}, {"FORPAGO", "M"}, {"ARCJR", arcjr}, {"AROTS", arots},
-          {"NCARGO", cargo}};
-}
-Campos Salario(double doc, double cargo, const char* tipo, double importe) {
-  return {{"CODEMP", "P10101"}, {"TIPODOC", 1.0},   {"NRODOC", doc},       {"NROLEG", "L1"},   {"MODREV", "P"},
-          {"ENCPREV", "02"},    {"PERLIQ", "2011/03"}, {"NUMLIQ", 1.0},    {"TIPOLIQ", "N"},   {"TIPDJUR", "O"},
-          {"CODCEMP", "C100"},  {"TIPCONC", tipo},  {"DESCRI", "CONCEPTO"}, {"IMPORTE", importe}, {"NCARGO", cargo}};
-}
-Campos Con(Campos c, const std::string& campo, const Valor& v) {
-  for (auto& [n, x] : c)
-    if (n == campo) {
-      x = v;
-      return c;
-    }
-  c.emplace_back(campo, v);
-  return c;
-}
-void DatosEmp(const std::filesystem::path& carpeta, Campos cambios = {}) {
-  Campos d = {{"CODEMP", "P10101"}, {"NOMEMP", "MUNICIPALIDAD DE PRUEBA"}, {"NCUIT", "30500010912"}};
-  for (auto& [n, v] : cambios) d = Con(d, n, v);
-  prueba::CrearTablaDeclaracion(carpeta, T::DatosEmp, {d});
-}
 
 TEST_F(VerificacionTest, CleanFolder) {
   generador::Opciones o;

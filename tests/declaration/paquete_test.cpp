@@ -1,0 +1,194 @@
+// A clean run's outputs, read back by independent readers, and the package checks.
+#include "pipeline/paquete.h"
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "generador/generador_declaracion.h"
+#include "pipeline/genera_dec_jurada.h"
+#include "support/declaracion_prueba.h"
+#include "support/mensajes_grabados.h"
+
+namespace zeda {
+namespace {
+
+using namespace prueba;
+
+// Runs a command, answering its exit status.
+int Sistema(const std::string& orden) { return std::system(orden.c_str()); }
+
+// A ZIP holding entries of these names (a few bytes each).
+void HacerZip(const std::filesystem::path& ruta, const std::vector<std::string>& nombres) {
+  std::filesystem::remove(ruta);
+  int error = 0;
+  zip_t* z = zip_open(ruta.c_str(), ZIP_CREATE, &error);
+  ASSERT_NE(z, nullptr);
+  for (const std::string& n : nombres) {
+    zip_source_t* s = zip_source_buffer(z, "x", 1, 0);
+    zip_file_add(z, n.c_str(), s, 0);
+  }
+  ASSERT_EQ(zip_close(z), 0);
+}
+
+class PaqueteTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app_ = PrepararAplicacion(carpetaApp_);
+    p_ = PantallaDeCorrida(datos_);
+    p_.dVdor = "2735";
+  }
+  // A whole run of a generated declaration; its driver keeps the names it wrote.
+  void Correr(GeneraDecJurada& d) {
+    generador::Opciones o;
+    o.trabajadores = 6;
+    resumen_ = generador::GenerarDeclaracion(datos_.Ruta(), o);
+    d.FormularioControles(p_);
+    ASSERT_TRUE(d.CodigoEmpOK());
+    d.Verif_y_GenDDJJ();
+  }
+
+  CarpetaTemporal datos_{"datos"}, carpetaApp_{"app"};
+  CarpetaAplicacion app_;
+  PantallaMemoria p_;
+  MensajesGrabados mensajes_;
+  generador::Resumen resumen_;
+};
+
+TEST_F(PaqueteTest, ACleanRunLeavesTheReportTheFinalTablesAndThePackage) {
+  GeneraDecJurada d(mensajes_, app_);
+  Correr(d);
+  ASSERT_TRUE(d.TodoOk());
+  EXPECT_TRUE(std::filesystem::is_empty(app_.ReportesErr()));
+  EXPECT_EQ(d.NombreDeclaracion(), "P10101_NV2735_0311_ON.DJ");
+  EXPECT_TRUE(std::filesystem::exists(app_.ReportesOk() / d.NombreDeclaracion()));
+  EXPECT_EQ(d.NombreZip(), "P10101_2735_032011_ON.ZIP");
+  ASSERT_EQ(mensajes_.cajas.size(), 1u);
+  EXPECT_EQ(mensajes_.cajas[0].titulo, " OK");
+  const std::string& texto = mensajes_.cajas[0].texto;
+  EXPECT_EQ(texto.substr(0, 38), "PROCESO TERMINADO\r\rIniciado a las :   ");
+  EXPECT_NE(texto.find("\r\rREPORTE GENERADO CON EL NOMBRE :\rP10101_NV2735_0311_ON.DJ\rEN DECLARACIONES JURADAS OK\r\r"
+                       "DATOS COMPACTADOS CON EL NOMBRE :\rP10101_2735_032011_ON.ZIP\rEN ARCHIVOS PARA ENVIAR.\r\r"
+                       "                    IMPORTANTE!!\rNo olvide presionar 'ADICIONAR A ZIP' para incorporar\r"
+                       "este Reporte a : P10101_2735_032011_ON.ZIP\rhaya o no diferencia de Aportes."),
+            std::string::npos)
+      << texto;
+  EXPECT_EQ(p_.pedidos.back(), "Vista|0");
+  EXPECT_EQ(p_.resumen.titulo, "INFORMACION FINAL OK");
+  EXPECT_EQ(p_.resumen.capturados[3], p_.resumen.leidos[3]);
+
+  // The final tables: the rows of the declaration tables, the worker's CUIL and seniority.
+  EXPECT_EQ(LeerTabla(app_.Envios() / "DEMFINAL.DBF").size(), 1u);
+  EXPECT_EQ(static_cast<long>(LeerTabla(app_.Envios() / "AFIFINAL.DBF").size()), resumen_.afiliado);
+  EXPECT_EQ(static_cast<long>(LeerTabla(app_.Envios() / "REVFINAL.DBF").size()), resumen_.revista);
+  auto salfinal = LeerTabla(app_.Envios() / "SALFINAL.DBF", {"CUIL", "PERLIQ"});
+  ASSERT_EQ(static_cast<long>(salfinal.size()), resumen_.salario);
+  EXPECT_EQ(salfinal[0], (Fila{Valor(generador::CuitConDigito("20", generador::DocumentoDe(0))), Valor("2011/03")}));
+  auto afifinal = LeerTabla(app_.Envios() / "AFIFINAL.DBF", {"NRODOC", "XARCJR", "XAROTS"});
+  EXPECT_EQ(afifinal[4], (Fila{Valor(static_cast<double>(generador::DocumentoDe(4))), Valor(4), Valor(1)}));
+  EXPECT_TRUE(std::filesystem::exists(datos_ / "RVPREVIO.DBF"));
+
+  // The package, opened by 7-Zip with the password, holds the four tables as they are.
+  CarpetaTemporal extraido("extraido");
+  const std::string clave = ArmarClave("2735");
+  ASSERT_EQ(Sistema("7z x -y -p'" + clave + "' -o'" + extraido.Ruta().string() + "' '" +
+                    (app_.Envios() / d.NombreZip()).string() + "' > /dev/null"),
+            0);
+  for (const char* t : kTablasFinales) EXPECT_EQ(Bytes(extraido / t), Bytes(app_.Envios() / t)) << t;
+  EXPECT_NE(Sistema("7z t -p'ZZZZZZZZ' '" + (app_.Envios() / d.NombreZip()).string() + "' > /dev/null 2>&1"), 0);
+}
+
+TEST_F(PaqueteTest, APackageThatCannotBeWrittenLeavesNoDeclaration) {
+  // Something that cannot be removed stands where the package is written first.
+  std::filesystem::create_directories(app_.Envios() / ".P10101_2735_032011_ON.ZIP.tmp" / "x");
+  GeneraDecJurada d(mensajes_, app_);
+  Correr(d);
+  ASSERT_FALSE(mensajes_.cajas.empty());
+  EXPECT_EQ(mensajes_.cajas.back().texto.substr(0, 46), "ERROR EN COMPACTADO, NO SE GENERO INFORMACION\r");
+  EXPECT_TRUE(std::filesystem::is_empty(app_.ReportesOk()));
+  EXPECT_FALSE(std::filesystem::exists(app_.Envios() / "P10101_2735_032011_ON.ZIP"));
+  EXPECT_TRUE(std::filesystem::exists(app_.Envios() / "SALFINAL.DBF"));  // the final tables stay
+}
+
+TEST_F(PaqueteTest, FinalTablesThatReceiveNoRecordsLeaveNoDeclaration) {
+  std::filesystem::remove(app_.raiz / "REVFINAL.DBF");
+  GeneraDecJurada d(mensajes_, app_);
+  Correr(d);
+  EXPECT_EQ(p_.resumen.titulo, "INFORMACION FINAL C/ERRORES");
+  EXPECT_EQ(p_.resumen.mensaje, "ERROR!!. Hay al menos una tabla que no capturó Registros");
+  EXPECT_EQ(p_.resumen.capturados[2], "0");
+  EXPECT_TRUE(std::filesystem::is_empty(app_.ReportesOk()));
+  EXPECT_EQ(d.NombreZip(), "");
+}
+
+TEST(Paquete, CompactarNeedsTheFourTables) {
+  CarpetaTemporal envios;
+  for (const char* t : {"DEMFINAL.DBF", "AFIFINAL.DBF", "REVFINAL.DBF"}) Escribir(envios / t, t);
+  Escribir(envios / "X.ZIP", "viejo");
+  std::string error;
+  EXPECT_FALSE(Compactar(envios.Ruta(), "X.ZIP", "1234", error));
+  EXPECT_NE(error.find("SALFINAL.DBF"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(envios / "X.ZIP"));  // the old package of that name is gone
+  EXPECT_EQ(RutaCorta(envios / "SALFINAL.DBF"), "");
+  Escribir(envios / "SALFINAL.DBF", "s");
+  EXPECT_TRUE(Compactar(envios.Ruta(), "X.ZIP", "1234", error)) << error;
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(envios.Ruta()), {}), 5);  // no temporary left
+}
+
+TEST(Paquete, PasswordFromTheVerifierNumber) {
+  EXPECT_EQ(ArmarClave("2735"), ArmarClave("2735"));
+  EXPECT_NE(ArmarClave("2735"), ArmarClave("2736"));
+  for (const char* v : {"0000", "9999", "5678", "1234"}) {
+    std::string c = ArmarClave(v);
+    ASSERT_EQ(c.size(), 8u) << v;
+    for (int i = 0; i < 8; i += 2) {
+      EXPECT_TRUE(std::isupper(static_cast<unsigned char>(c[i]))) << c;
+      EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(c[i + 1]))) << c;
+    }
+    // The digits are the number modulo 5, 4, 3 and 2.
+    const int n = std::atoi(v);
+    EXPECT_EQ(c[1] - '0', n % 5);
+    EXPECT_EQ(c[3] - '0', n % 4);
+    EXPECT_EQ(c[5] - '0', n % 3);
+    EXPECT_EQ(c[7] - '0', n % 2);
+  }
+}
+
+TEST(Paquete, ContentCheckAndVersionMark) {
+  CarpetaTemporal c;
+  const std::array<std::string, 4> otros = {"P10101_NV2735_0311_ON.DJ", "P10101_NV2735_0311_ON.DJ1",
+                                            "P10101_NV2735_0311_ON.DJ2", "P10101_NV2735_0311_ON.XLS"};
+  std::vector<std::string> ocho(kTablasFinales.begin(), kTablasFinales.end());
+  ocho.insert(ocho.end(), otros.begin(), otros.end());
+  const auto zip = c / "P.ZIP";
+  struct Caso {
+    std::vector<std::string> nombres;
+    bool ok;
+    std::string mensaje;
+  } casos[] = {
+      {ocho, true, ""},
+      {std::vector<std::string>(ocho.begin(), ocho.end() - 1), false, "LA CANTIDAD DE ARCHIVOS DEL ZIP NO ES LA CORRECTA"},
+      {[&] { auto v = ocho; v.push_back("OTRO.TXT"); return v; }(), false, "LA CANTIDAD DE ARCHIVOS DEL ZIP NO ES LA CORRECTA"},
+      {[&] { auto v = ocho; v[2] = "OTRO.DBF"; return v; }(), false, "NO SE ENCONTRARON EN EL ARCHIVO ZIP :\r\rREVFINAL.DBF\r"},
+      {[&] { auto v = ocho; v[0] = " demfinal.dbf "; return v; }(), true, ""},
+  };
+  for (const Caso& k : casos) {
+    HacerZip(zip, k.nombres);
+    for (bool conTrailer : {false, true}) {
+      if (conTrailer) std::ofstream(zip, std::ios::binary | std::ios::app) << TrailerVersion();
+      MensajesGrabados m;
+      EXPECT_EQ(ControlarZip(zip, otros, m), k.ok);
+      EXPECT_EQ(m.cajas.empty() ? "" : m.cajas[0].texto, k.mensaje);
+      EXPECT_EQ(VersionOk(zip), conTrailer);
+    }
+  }
+  // The mark: the version without blanks, substituted; the trailer is CR LF, 12 + mark + 5, CR LF.
+  EXPECT_EQ(Codificar("ZEDA DDJJ v 141").size(), 12u);
+  EXPECT_EQ(TrailerVersion().size(), 2u + 12 + 12 + 5 + 2);
+  EXPECT_FALSE(VersionOk(c / "NO_EXISTE.ZIP"));
+}
+
+}  // namespace
+}  // namespace zeda
