@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cli/capturar.h"
 #include "shell/regional.h"
 #include "ui/regional_qt.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     std::fputs(kUso, stdout);
     return 0;
   }
+  if (argc >= 2 && std::strcmp(argv[1], "capturar") == 0) return zeda::Capturar(argc - 2, argv + 2);
   if (argc >= 2) std::fprintf(stderr, "zeda-ddjj-cli: la orden '%s' todavía no está disponible\n\n", argv[1]);
   std::fputs(kUso, stderr);
   return 2;
