@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "cli/capturar.h"
+#include "cli/verificar.h"
 #include "shell/regional.h"
 #include "ui/regional_qt.h"
 
@@ -28,8 +29,9 @@ int main(int argc, char** argv) {
     std::fputs(kUso, stdout);
     return 0;
   }
+  if (argc >= 2 && std::strcmp(argv[1], "verificar") == 0) return zeda::Verificar(argc - 2, argv + 2);
   if (argc >= 2 && std::strcmp(argv[1], "capturar") == 0) return zeda::Capturar(argc - 2, argv + 2);
-  if (argc >= 2) std::fprintf(stderr, "zeda-ddjj-cli: la orden '%s' todavía no está disponible\n\n", argv[1]);
+  if (argc >= 2) std::fprintf(stderr, "zeda-ddjj-cli: orden desconocida '%s'\n\n", argv[1]);
   std::fputs(kUso, stderr);
   return 2;
 }

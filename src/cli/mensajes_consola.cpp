@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "cli/pantalla_consola.h"
+
 namespace zeda {
 
 Respuesta MensajesConsola::Mostrar(const std::string& texto, const std::string& titulo, Icono,
@@ -16,6 +18,7 @@ Respuesta MensajesConsola::Mostrar(const std::string& texto, const std::string& 
       lineas.push_back(texto[i]);
     }
   }
+  PantallaConsola::LimpiarLinea();
   std::fprintf(salida_, "[%s]\n%s\n", titulo.c_str(), lineas.c_str());
   std::fflush(salida_);
   return Respuesta::Aceptar;

@@ -1,11 +1,23 @@
-// The screen port: the values of the main screen that the core reads during a run, and the
-// progress caption and bar it writes. The desktop program implements it over its widgets; the
-// command-line program and the tests over `PantallaMemoria`.
+// The screen port: the main screen as the core sees it. The core reads the run's values from
+// it, writes the progress caption and bar, fills the declaration header, moves the focus and
+// markers of the entry checks, locks the controls during a run, and asks for the windows it
+// opens. The desktop program implements it over its widgets; the command-line program and the
+// tests over `PantallaMemoria`.
 #pragma once
 
 #include <string>
 
 namespace zeda {
+
+//! An item of the declaration-type and liquidation-type lists with its item data.
+struct ItemLista {
+  const char* texto;
+  int dato;
+};
+//! TDECJ: "Original" (2), "Rectificativa" (3).
+inline constexpr ItemLista kItemsTDECJ[] = {{"Original", 2}, {"Rectificativa", 3}};
+//! TLIQ: "Normal" (3), "Adicional" (1), "Complementaria" (2).
+inline constexpr ItemLista kItemsTLIQ[] = {{"Normal", 3}, {"Adicional", 1}, {"Complementaria", 2}};
 
 class Pantalla {
  public:
@@ -23,6 +35,31 @@ class Pantalla {
   virtual std::string TLiq() const = 0;              //!< TLIQ: text of the selected item
   virtual int TLiqDato() const = 0;                  //!< TLIQ: item data of the selection
   virtual std::string DVdor() const = 0;             //!< DVDOR: verifier number entry
+  virtual bool DVdorVisible() const = 0;             //!< TDVDOR and DVDOR shown
+  virtual std::string FecServ() const = 0;           //!< FECSERV: server date "dd/mm/yyyy"
+  virtual int File1Cantidad() const = 0;             //!< files File1 shows (of the four tables)
+
+  // Writing the fields (the employer labels, the declaration header, the entry checks, the
+  // clearing after a run).
+  virtual void CodEmp(const std::string& valor) = 0;
+  virtual void NomEmp(const std::string& valor) = 0;
+  virtual void NuCuit(const std::string& valor) = 0;
+  //! The health-insurer label: caption "ASOR" with tag "S", or "OTRA" with tag "N".
+  virtual void AsorSiNo(const std::string& tag) = 0;
+  virtual void Text1(int indice, const std::string& valor) = 0;
+  //! Selects an item of TDECJ or TLIQ by position; -1 selects none.
+  virtual void SeleccionarTDecJ(int indice) = 0;
+  virtual void SeleccionarTLiq(int indice) = 0;
+  virtual void MostrarDVdor(bool visible) = 0;
+  //! Shows or hides the "<- Ingrese Dato Válido" marker ID 0 or 1.
+  virtual void MarcadorID(int indice, bool visible) = 0;
+  //! Moves the focus to a control by its name ("Dir1", "text1_0", "DVDOR"...).
+  virtual void Foco(const std::string& control) = 0;
+  //! Every text1 entry and DVDOR emptied, no item selected in TDECJ and TLIQ, the verifier hidden.
+  virtual void LimpiarCampos() = 0;
+  //! Locks (true) or unlocks the menus, folder and report lists and command buttons during a run,
+  //! with the frame caption "Procesando Información" while locked.
+  virtual void Bloquear(bool bloqueado) = 0;
 
   // Progress of the running step.
   virtual void LeyendaSucesos(const std::string& texto) = 0;  //!< LEYENDA_SUCESOS caption

@@ -1,11 +1,59 @@
 // Main screen held in memory.
 #include "shell/pantalla_memoria.h"
 
+#include <filesystem>
+
+#include "shell/carpetas.h"
+
 namespace zeda {
 
 std::string PantallaMemoria::Text1(int indice) const {
   if (indice < 0 || indice >= static_cast<int>(text1.size())) return {};
-  return text1[indice];
+  return text1[static_cast<std::size_t>(indice)];
+}
+
+void PantallaMemoria::Text1(int indice, const std::string& valor) {
+  if (indice >= 0 && indice < static_cast<int>(text1.size())) text1[static_cast<std::size_t>(indice)] = valor;
+}
+
+std::string PantallaMemoria::TDecJ() const { return tDecJ >= 0 && tDecJ < 2 ? kItemsTDECJ[tDecJ].texto : ""; }
+int PantallaMemoria::TDecJDato() const { return tDecJ >= 0 && tDecJ < 2 ? kItemsTDECJ[tDecJ].dato : 0; }
+std::string PantallaMemoria::TLiq() const { return tLiq >= 0 && tLiq < 3 ? kItemsTLIQ[tLiq].texto : ""; }
+int PantallaMemoria::TLiqDato() const { return tLiq >= 0 && tLiq < 3 ? kItemsTLIQ[tLiq].dato : 0; }
+
+int PantallaMemoria::File1Cantidad() const {
+  if (file1Cantidad >= 0) return file1Cantidad;
+  int n = 0;
+  std::error_code ec;
+  for (const char* t : {"DATOSEMP.DBF", "AFILIADO.DBF", "REVISTA.DBF", "SALARIO.DBF"})
+    for (std::filesystem::directory_iterator it(directorio, ec), fin; !ec && it != fin; it.increment(ec))
+      if (CoincidePatron(it->path().filename().string(), t)) {
+        ++n;
+        break;
+      }
+  return n;
+}
+
+void PantallaMemoria::MarcadorID(int indice, bool visible) {
+  if (indice == 0 || indice == 1) marcadorID[static_cast<std::size_t>(indice)] = visible;
+}
+
+void PantallaMemoria::LimpiarCampos() {
+  for (std::string& t : text1) t.clear();
+  tDecJ = tLiq = -1;
+  dVdor.clear();
+  dVdorVisible = false;
+  pedidos.push_back("Limpiar");
+}
+
+void PantallaMemoria::Bloquear(bool b) {
+  bloqueado = b;
+  pedidos.push_back(std::string("Bloquear|") + (b ? "1" : "0"));
+}
+
+void PantallaMemoria::LeyendaSucesos(const std::string& texto) {
+  leyenda = texto;
+  leyendas.push_back(texto);
 }
 
 void PantallaMemoria::Barra(int ancho) {

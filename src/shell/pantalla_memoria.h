@@ -1,5 +1,6 @@
 // A main screen held in memory: the run's values as plain fields, the progress kept as the last
-// caption and width. The command-line program and the tests drive the core with it.
+// caption and width, every request noted. The command-line program and the tests drive the core
+// with it.
 #pragma once
 
 #include <array>
@@ -18,19 +19,23 @@ class PantallaMemoria : public Pantalla {
   std::string nuCuit;
   std::string asorSiNo = "S";
   std::array<std::string, 5> text1;
-  std::string tDecJ;
-  int tDecJDato = 0;
-  std::string tLiq;
-  int tLiqDato = 0;
+  int tDecJ = -1;  //!< selected item of TDECJ, -1 none
+  int tLiq = -1;   //!< selected item of TLIQ, -1 none
   std::string dVdor;
+  bool dVdorVisible = false;
+  std::string fecServ;
+  int file1Cantidad = -1;  //!< -1: count the four tables in `directorio`
+  std::array<bool, 2> marcadorID = {false, false};
+  std::string foco;
+  bool bloqueado = false;
 
-  std::string leyenda;        //!< last progress caption
+  std::string leyenda;                //!< last progress caption
   std::vector<std::string> leyendas;  //!< every caption set, in order
+  int barra = kBarraMinima;           //!< progress bar width
+  int pasosBarra = 0;                 //!< how many times the bar's width changed
   //! Every request to the screen, in order, as text: "VerArchivo|dato|direc|lg|titulo|guia",
-  //! "MostrarReporte|arch", "Vista|i", "Dir1|carpeta", "CAPTTXT".
+  //! "MostrarReporte|arch", "Vista|i", "Dir1|carpeta", "CAPTTXT", "Bloquear|1", "Limpiar".
   std::vector<std::string> pedidos;
-  int barra = kBarraMinima;   //!< progress bar width
-  int pasosBarra = 0;         //!< how many times the bar's width changed
 
   std::string Directorio() const override { return directorio; }
   std::string CodEmp() const override { return codEmp; }
@@ -38,16 +43,29 @@ class PantallaMemoria : public Pantalla {
   std::string NuCuit() const override { return nuCuit; }
   std::string AsorSiNo() const override { return asorSiNo; }
   std::string Text1(int indice) const override;
-  std::string TDecJ() const override { return tDecJ; }
-  int TDecJDato() const override { return tDecJDato; }
-  std::string TLiq() const override { return tLiq; }
-  int TLiqDato() const override { return tLiqDato; }
+  std::string TDecJ() const override;
+  int TDecJDato() const override;
+  std::string TLiq() const override;
+  int TLiqDato() const override;
   std::string DVdor() const override { return dVdor; }
+  bool DVdorVisible() const override { return dVdorVisible; }
+  std::string FecServ() const override { return fecServ; }
+  int File1Cantidad() const override;
 
-  void LeyendaSucesos(const std::string& texto) override {
-    leyenda = texto;
-    leyendas.push_back(texto);
-  }
+  void CodEmp(const std::string& v) override { codEmp = v; }
+  void NomEmp(const std::string& v) override { nomEmp = v; }
+  void NuCuit(const std::string& v) override { nuCuit = v; }
+  void AsorSiNo(const std::string& tag) override { asorSiNo = tag; }
+  void Text1(int indice, const std::string& valor) override;
+  void SeleccionarTDecJ(int indice) override { tDecJ = indice; }
+  void SeleccionarTLiq(int indice) override { tLiq = indice; }
+  void MostrarDVdor(bool visible) override { dVdorVisible = visible; }
+  void MarcadorID(int indice, bool visible) override;
+  void Foco(const std::string& control) override { foco = control; }
+  void LimpiarCampos() override;
+  void Bloquear(bool b) override;
+
+  void LeyendaSucesos(const std::string& texto) override;
   int Barra() const override { return barra; }
   void Barra(int ancho) override;
   void ProcesarEventos() override {}

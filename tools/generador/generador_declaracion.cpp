@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "shell/archivo_ansi.h"
+#include "shell/empleador.h"
 #include "shell/formato.h"
 #include "tables/archivo_dbf.h"
 #include "tables/disenos.h"
@@ -157,6 +158,7 @@ Resumen GenerarDeclaracion(const std::filesystem::path& carpeta, const Opciones&
   const bool municipal = !o.codigoEmpleador.empty() && o.codigoEmpleador[0] == 'M';
   const char variante = o.variante ? o.variante : (municipal ? 'M' : 'P');
   const std::string periodo = std::to_string(o.anio) + "/" + Dos(o.mes);
+  const bool conAsor = o.asor.value_or(AsorSiNo(o.codigoEmpleador) == "S");
   auto tiene = [&](int w, Falla f) {
     for (const FallaEn& x : o.fallas)
       if (x.trabajador == w && x.falla == f) return true;
@@ -276,8 +278,8 @@ Resumen GenerarDeclaracion(const std::filesystem::path& carpeta, const Opciones&
       if (primero && tiene(w, Falla::DiferenciaAporte)) jubilacion += 60;
       if (primero && tiene(w, Falla::DiferenciaLimite)) jubilacion += 50;
       conceptos.push_back({"DPS", "0500", "APORTE JUBILATORIO", jubilacion});
-      const long asor = o.asor ? static_cast<long>(Redondear2(static_cast<double>(remunerativo) / 100.0 * 0.03) * 100 + 0.5) : 0;
-      if (o.asor) conceptos.push_back({"DAS", "0600", "APORTE ASOR", asor});
+      const long asor = conAsor ? static_cast<long>(Redondear2(static_cast<double>(remunerativo) / 100.0 * 0.03) * 100 + 0.5) : 0;
+      if (conAsor) conceptos.push_back({"DAS", "0600", "APORTE ASOR", asor});
       if (!(primero && tiene(w, Falla::SinLiq)))
         conceptos.push_back({"LIQ", "9999", "LIQUIDO", remunerativo + noRemunerativo + familiar - sindical - jubilacion - asor});
 

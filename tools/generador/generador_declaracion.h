@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,7 @@ struct FallaEn {
 };
 
 struct Opciones {
-  std::string codigoEmpleador = "P10108";
+  std::string codigoEmpleador = "P10101";
   std::string nombreEmpleador = "MUNICIPALIDAD DE PRUEBA";
   std::string cuit = "30500010912";  //!< the employer CUIT (valid for legal persons)
   int anio = 2011;
@@ -58,7 +59,9 @@ struct Opciones {
   char tipoLiquidacion = 'N';  //!< N, A or C
   int numeroLiquidacion = 1;
   int trabajadores = 10;
-  bool asor = true;            //!< the employer's agents are covered by ASOR (DAS concepts)
+  //! Whether the employer's agents are covered by ASOR (DAS concepts); by default, as the
+  //! employer code says.
+  std::optional<bool> asor;
   char variante = 0;           //!< SALARIO variant M or P; 0 = the one of the employer code
   std::vector<FallaEn> fallas;
 };

@@ -1,0 +1,28 @@
+// The main screen of the command-line program: the run's values in memory, the progress as one
+// line rewritten on a terminal (nothing when the output is not a terminal), and the windows the
+// core asks for named by their files.
+#pragma once
+
+#include "shell/pantalla_memoria.h"
+
+namespace zeda {
+
+class PantallaConsola : public PantallaMemoria {
+ public:
+  PantallaConsola();
+
+  void LeyendaSucesos(const std::string& texto) override;
+  void Barra(int ancho) override;
+  void VerArchivo(const std::string& dato, const std::string& direc, int lg, const std::string& titulo,
+                  bool guia) override;
+  void MostrarReporte(const std::string& arch) override;
+
+  //! Clears the progress line before other output.
+  static void LimpiarLinea();
+
+ private:
+  void Dibujar();
+  bool terminal_;
+};
+
+}  // namespace zeda

@@ -1,0 +1,10 @@
+// zeda-ddjj-cli verificar.
+#pragma once
+
+namespace zeda {
+
+//! Runs the order with its arguments (those after "verificar"); the exit status: 0 declaration
+//! generated, 1 errors found and reported, 2 the run did not start.
+int Verificar(int argc, char** argv);
+
+}  // namespace zeda

@@ -1,0 +1,61 @@
+// One verification and generation of a sworn declaration for the tables of the folder chosen
+// on the main screen: clean-up of earlier runs' working files, the employer check, the quality
+// check of each table (stage 1), the consistency checks across tables (stage 2), the
+// declaration, the final tables and the package, and the closing message with the viewer that
+// fits the outcome. The driver decides the order and what stops the run.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/carpetas.h"
+#include "shell/mensajes.h"
+#include "shell/pantalla.h"
+#include "tables/apertura.h"
+#include "validation/cantidad_reg_tablas.h"
+#include "viewing/archivo_reporte.h"
+
+namespace zeda {
+
+class GeneraDecJurada {
+ public:
+  GeneraDecJurada(Mensajes& mensajes, CarpetaAplicacion app) : mensajes_(mensajes), app_(std::move(app)) {}
+
+  //! Takes the main screen, deletes the working files of earlier runs, opens the data folder
+  //! and notes the start time.
+  void FormularioControles(Pantalla& pantalla);
+  //! DATOSEMP holds exactly one record with the employer code of the main screen.
+  bool CodigoEmpOK();
+  //! Runs the stages in order and finishes.
+  void Verif_y_GenDDJJ();
+
+  //! Stage 1: names and opens the error report and checks each table by itself; fills the
+  //! record counts of the tables whose structure is sound.
+  void ControlCalidad(std::vector<CantidadRegTablas>& cantidades);
+  //! Stage 2, when every structure was sound: builds the working tables and runs the
+  //! consistency checks. Closes the error report in every case.
+  void ControlInconsistencias();
+
+  //! Whether the run found nothing wrong (meaningful after Verif_y_GenDDJJ).
+  bool TodoOk() const { return todoOk_; }
+  //! The error report's file name in REPORTES_ERR ("" before the quality check).
+  const std::string& NombreReporte() const { return nombreReporte_; }
+
+ private:
+  void BorrarTemporales();
+  void CerrarReporte();
+  void Finalizar(std::vector<CantidadRegTablas>& cantidades);
+
+  Mensajes& mensajes_;
+  CarpetaAplicacion app_;
+  Pantalla* pantalla_ = nullptr;
+  std::unique_ptr<Apertura> tablas_;
+  std::string nombreReporte_;
+  std::unique_ptr<ArchivoReporte> reporte_;
+  bool estructurasOk_ = true;
+  bool todoOk_ = true;
+  std::string inicio_;
+};
+
+}  // namespace zeda

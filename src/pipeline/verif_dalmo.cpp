@@ -1,0 +1,59 @@
+// Declaration header from SALARIO.
+#include "pipeline/verif_dalmo.h"
+
+#include "shell/formato.h"
+#include "shell/texto.h"
+
+namespace zeda {
+
+void VerifDalmo::Carpeta(const std::string& carpeta) {
+  tablas_ = std::make_unique<Apertura>(mensajes_);
+  tablas_->BaseDBF(carpeta);
+}
+
+void VerifDalmo::CompletarSA() {
+  if (!tablas_) return;
+  tablas_->TablaDBF("SALARIO");
+  if (!tablas_->Apertura_Ok()) {
+    mensaje_ = "SALARIO : Apertura Fallida";
+  } else if (tablas_->Registros().Fin()) {
+    mensaje_ = "SALARIO : Tabla Vacía";
+  } else {
+    const Registros& r = tablas_->Registros();
+    const Valor perliq = r.Leer("PERLIQ"), tipdjur = r.Leer("TIPDJUR"), tipoliq = r.Leer("TIPOLIQ"),
+                numliq = r.Leer("NUMLIQ");
+    if (perliq.EsNulo() || tipdjur.EsNulo() || tipoliq.EsNulo() || numliq.EsNulo()) {
+      mensaje_ = "El registro 1 de Salario NO contiene algunos datos de la información básica\r"
+                 "(PERIODO LIQUIDADO, Nº LIQUIDACION, TIPO LIQUIDACION o TIPO DEC. JURADA)";
+    } else {
+      const std::string p = perliq.ComoTexto();
+      const std::size_t barra = Caracteres(p).find(U'/');
+      if (Largo(Recortar(p)) < 7 || barra != 4 || !Contiene("OR", Mayusculas(tipdjur.ComoTexto())) ||
+          !Contiene("NAC", Mayusculas(tipoliq.ComoTexto())) || numliq.Numero() <= 0) {
+        mensaje_ = "El registro 1 de Salario contiene datos erróneos\r"
+                   "(PERIODO LIQUIDADO, TIPO LIQUIDACION o TIPO DEC. JURADA)";
+      } else {
+        mensaje_.clear();
+        encabezado_[2] = Formato(Val(Medio(p, 6, 2)), "00");
+        encabezado_[3] = Formato(Val(Medio(p, 1, 4)), "0000");
+        encabezado_[4] = tipdjur.ComoTexto();
+        encabezado_[5] = tipoliq.ComoTexto();
+        encabezado_[6] = numliq.ComoTexto();
+      }
+    }
+  }
+  tablas_->CerrarTabla();
+}
+
+const std::string& VerifDalmo::dato(int i) const {
+  static const std::string kVacio;
+  return i >= 0 && i < 7 ? encabezado_[static_cast<std::size_t>(i)] : kVacio;
+}
+
+bool VerifDalmo::Datos_Ok() {
+  if (mensaje_.empty()) return true;
+  mensajes_.Error(mensaje_);
+  return false;
+}
+
+}  // namespace zeda

@@ -1,0 +1,79 @@
+// The main screen's "&Verificar" press.
+#include "pipeline/verificacion.h"
+
+#include "pipeline/genera_dec_jurada.h"
+#include "pipeline/verif_dalmo.h"
+#include "shell/texto.h"
+
+namespace zeda {
+
+int BuscarEn(const char* const* items, int cantidad, const std::string& texto) {
+  const std::string buscado = Mayusculas(Recortar(texto));
+  if (buscado.empty()) return -1;
+  for (int i = 0; i < cantidad; ++i)
+    if (Contiene(Mayusculas(Recortar(Izquierda(items[i], Largo(texto)))), buscado)) return i;
+  return -1;
+}
+
+bool LeerEncabezado(Pantalla& pantalla, Mensajes& mensajes) {
+  VerifDalmo encabezado(mensajes);
+  encabezado.Carpeta(pantalla.Directorio());
+  encabezado.CompletarSA();
+  const bool ok = encabezado.Datos_Ok();
+  if (ok) {
+    pantalla.Text1(2, encabezado.dato(2));
+    pantalla.Text1(3, encabezado.dato(3));
+    pantalla.Text1(4, encabezado.dato(6));
+  }
+  pantalla.SeleccionarTDecJ(Buscar(kItemsTDECJ, encabezado.dato(4)));
+  pantalla.SeleccionarTLiq(Buscar(kItemsTLIQ, encabezado.dato(5)));
+  return ok;
+}
+
+bool ControlesIngreso(Pantalla& p, Mensajes& mensajes) {
+  auto falla = [&](const char* mensaje, const char* foco) {
+    mensajes.Error(mensaje);
+    p.Foco(foco);
+    return false;
+  };
+  // The markers follow the two declaration numbers: shown while a field is empty or 0.
+  const bool falta0 = Val(p.Text1(0)) == 0, falta1 = Val(p.Text1(1)) == 0;
+  p.MarcadorID(0, falta0);
+  p.MarcadorID(1, falta1);
+  if (falta0 || falta1) {
+    p.Foco(falta0 ? "text1_0" : "text1_1");
+    return false;
+  }
+  if (Recortar(p.Directorio()).empty()) return falla("NO HA SELECCIONADO CARPETA", "Dir1");
+  if (p.File1Cantidad() < 4) return falla("NO SE ENCUENTRAN LOS ARCHIVOS CORRESPONDIENTES", "Dir1");
+  const double mes = Val(p.Text1(2)), anio = Val(p.Text1(3));
+  if (mes <= 0 || mes > 12) return falla("MES DEL PERIODO LIQUIDADO INCORRECTO", "text1_2");
+  if (anio < 2000) return falla("AÑO DEL PERIODO LIQUIDADO INCORRECTO", "text1_3");
+  if (p.DVdorVisible() && (Val(p.DVdor()) == 0 || Largo(p.DVdor()) < 4))
+    return falla("DEBE INGRESAR Nº VERIFICADOR (4 Dígitos)", "DVDOR");
+  const std::string servidor = p.FecServ();
+  const double distancia = (anio - Val(Medio(servidor, 7, 4))) * 12 + (mes - Val(Medio(servidor, 4, 2)));
+  if (distancia >= 2) return falla("PERIODO LIQUIDADO ADELANTADO", "text1_2");
+  return true;
+}
+
+ResultadoVerificacion PulsarVerificar(Pantalla& p, Mensajes& mensajes, const CarpetaAplicacion& app) {
+  if (!LeerEncabezado(p, mensajes)) return ResultadoVerificacion::NoEmpezo;
+  p.MostrarDVdor(Izquierda(p.TDecJ(), 1) == "R");
+  if (!ControlesIngreso(p, mensajes)) return ResultadoVerificacion::NoEmpezo;
+  ResultadoVerificacion resultado = ResultadoVerificacion::NoEmpezo;
+  {
+    GeneraDecJurada driver(mensajes, app);
+    driver.FormularioControles(p);
+    if (driver.CodigoEmpOK()) {
+      p.Bloquear(true);
+      driver.Verif_y_GenDDJJ();
+      p.Bloquear(false);
+      resultado = driver.TodoOk() ? ResultadoVerificacion::SinErrores : ResultadoVerificacion::ConErrores;
+    }
+  }
+  p.LimpiarCampos();
+  return resultado;
+}
+
+}  // namespace zeda

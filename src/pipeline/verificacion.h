@@ -1,0 +1,44 @@
+// What the "&Verificar" button of the main screen does, as logic over the screen port: the
+// declaration header from SALARIO, the entry checks in their order, then one verification run
+// with the controls locked, and the entry fields cleared afterwards.
+#pragma once
+
+#include "shell/carpetas.h"
+#include "shell/mensajes.h"
+#include "shell/pantalla.h"
+
+namespace zeda {
+
+//! How a press of "&Verificar" ended.
+enum class ResultadoVerificacion {
+  NoEmpezo,         //!< the header, an entry check or the employer check stopped it
+  ConErrores,       //!< the run found errors and wrote the error report
+  SinErrores,       //!< the run found nothing wrong
+};
+
+//! The header step: reads SALARIO's first record into text1 2 to 4 and selects TDECJ and TLIQ;
+//! false (after its message) when the header cannot be read.
+bool LeerEncabezado(Pantalla& pantalla, Mensajes& mensajes);
+
+//! The entry checks, in order; the first failure shows its message, moves the focus and answers
+//! false. The last check compares the period with the server date of FECSERV.
+bool ControlesIngreso(Pantalla& pantalla, Mensajes& mensajes);
+
+//! The whole press: header, verifier shown for a rectification, entry checks, the run.
+ResultadoVerificacion PulsarVerificar(Pantalla& pantalla, Mensajes& mensajes, const CarpetaAplicacion& app);
+
+//! The position of the first item whose beginning (as long as `texto`), trimmed and upper-cased,
+//! contains `texto` trimmed and upper-cased; -1 for none or for an empty text.
+template <std::size_t N>
+int Buscar(const ItemLista (&items)[N], const std::string& texto);
+
+int BuscarEn(const char* const* items, int cantidad, const std::string& texto);
+
+template <std::size_t N>
+int Buscar(const ItemLista (&items)[N], const std::string& texto) {
+  const char* textos[N];
+  for (std::size_t i = 0; i < N; ++i) textos[i] = items[i].texto;
+  return BuscarEn(textos, static_cast<int>(N), texto);
+}
+
+}  // namespace zeda

@@ -1,0 +1,55 @@
+// The employer file and the employer's derived labels.
+#include "shell/empleador.h"
+
+#include "shell/archivo_ansi.h"
+#include "shell/texto.h"
+#include "tables/tokenizen.h"
+
+namespace zeda {
+namespace {
+
+// Employers whose agents are not covered by the health insurer ASOR.
+constexpr const char* kSinAsor[] = {
+    "M004-1", "M007-1", "M007-2", "M007-3", "M049-1", "M049-2", "M049-3", "M049-4", "M049-5",
+    "M049-6", "M049-7", "M049-8", "M049-9", "M073-1", "M116-1", "M902-1", "M903-1", "M905-1",
+    "P10108", "P10109", "P10114", "P10304", "P10403", "P10405", "P10407", "P10604", "P10607",
+    "P10613", "P10614", "P40102", "P40104", "P60002", "P60007", "P60008", "P70001"};
+
+}  // namespace
+
+std::optional<DatosEmpleador> LeerEmpleador(const std::filesystem::path& carpetaAplicacion) {
+  std::optional<std::string> texto = LeerAnsi(carpetaAplicacion / "EMPLEADOR.TXT");
+  if (!texto) return std::nullopt;
+  std::string linea = texto->substr(0, texto->find_first_of("\r\n"));
+  Tokenizen campos;
+  campos.GenerarCortes(linea, ';');
+  DatosEmpleador d;
+  d.codigo = campos.Cortes(1);
+  d.nombre = campos.Cortes(2);
+  d.domicilio = campos.Cortes(3);
+  d.localidad = campos.Cortes(4);
+  d.codigoPostal = campos.Cortes(5);
+  if (campos.CantCortes() > 5) d.cuit = campos.Cortes(6);
+  return d;
+}
+
+bool GrabarEmpleador(const std::filesystem::path& carpetaAplicacion, const DatosEmpleador& d, std::string& error) {
+  SalidaAnsi salida(carpetaAplicacion / "EMPLEADOR.TXT");
+  salida.Escribir(d.codigo + ";" + d.nombre + ";" + d.domicilio + ";" + d.localidad + ";" + d.codigoPostal + ";" +
+                  d.cuit + "\r\n");
+  if (salida.Confirmar()) return true;
+  error = salida.Error();
+  return false;
+}
+
+std::string MascaraCuit(const std::string& cuit) {
+  return Medio(cuit, 1, 2) + "-" + Medio(cuit, 3, 8) + "-" + Medio(cuit, 11, 1);
+}
+
+std::string AsorSiNo(const std::string& codigoEmpleador) {
+  for (const char* c : kSinAsor)
+    if (codigoEmpleador == c) return "N";
+  return "S";
+}
+
+}  // namespace zeda

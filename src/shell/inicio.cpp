@@ -1,0 +1,40 @@
+// Start-up checks and the employer's data.
+#include "shell/inicio.h"
+
+#include <filesystem>
+
+#include "shell/empleador.h"
+
+namespace zeda {
+
+std::vector<std::string> ArchivosRequeridos() {
+  // The archiver is part of the program; the workbook template joins the list when the
+  // remuneration workbook is built.
+  return {"MODELODA.DBF", "MODELOAF.DBF", "MODELORE.DBF", "MODELOSM.DBF", "MODELOSP.DBF",
+          "DEMFINAL.DBF", "AFIFINAL.DBF", "REVFINAL.DBF", "SALFINAL.DBF", "REVMODEL.DBF"};
+}
+
+bool ArchivosRequeridosOk(const CarpetaAplicacion& app, Mensajes& mensajes) {
+  std::string faltan;
+  std::error_code ec;
+  for (const std::string& a : ArchivosRequeridos())
+    if (!std::filesystem::exists(app.raiz / a, ec)) faltan += a + "\r";
+  if (faltan.empty()) return true;
+  mensajes.Error("No se encuentran los sig. Archivos : \r\r" + faltan);
+  return false;
+}
+
+void CargarEmpleador(const CarpetaAplicacion& app, Pantalla& pantalla, Mensajes& mensajes) {
+  std::optional<DatosEmpleador> d = LeerEmpleador(app.raiz);
+  if (!d) {
+    mensajes.Mostrar("NO HAY DATOS DEL EMPLEADOR.\rDEBE IR A LA OPCION 'EMPLEADOR' Y CARGAR LOS DATOS", " INGRESAR",
+                     Icono::Ninguno, Botones::Aceptar);
+    return;
+  }
+  pantalla.CodEmp(d->codigo);
+  pantalla.NomEmp(d->nombre);
+  if (!d->cuit.empty()) pantalla.NuCuit(MascaraCuit(d->cuit));
+  pantalla.AsorSiNo(AsorSiNo(d->codigo));
+}
+
+}  // namespace zeda

@@ -1,0 +1,24 @@
+// The start-up steps both programs take on the application folder: the required installation
+// files, and the employer's data from EMPLEADOR.TXT into the main screen.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "shell/carpetas.h"
+#include "shell/mensajes.h"
+#include "shell/pantalla.h"
+
+namespace zeda {
+
+//! The files that must be in the application folder, in the order they are checked.
+std::vector<std::string> ArchivosRequeridos();
+
+//! Every missing required file in one message; false when any is missing.
+bool ArchivosRequeridosOk(const CarpetaAplicacion& app, Mensajes& mensajes);
+
+//! EMPLEADOR.TXT into the employer labels and the health-insurer label; without the file, the
+//! message asking for the employer's data (the labels stay empty).
+void CargarEmpleador(const CarpetaAplicacion& app, Pantalla& pantalla, Mensajes& mensajes);
+
+}  // namespace zeda

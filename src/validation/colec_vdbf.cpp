@@ -1,0 +1,143 @@
+// The quality section of the error report.
+#include "validation/colec_vdbf.h"
+
+#include "shell/fecha_hora.h"
+#include "shell/texto.h"
+#include "tables/tokenizen.h"
+#include "validation/validar_afiliado_dbf.h"
+#include "validation/validar_datosemp_dbf.h"
+#include "validation/validar_revista_dbf.h"
+#include "validation/validar_salario_dbf.h"
+
+namespace zeda {
+namespace {
+
+std::string Entero(double v) { return std::to_string(static_cast<long long>(v)); }
+
+}  // namespace
+
+void Colec_VDBF::Encabezado(ArchivoReporte& libre, const std::string& archsal) {
+  libre.Linea("         ERRORES DETECTADOS EN LA INFORMACION A ENVIAR", kCursiva);
+  libre.Linea("         " + Repetir(U'~', 45), kCursiva);
+  libre.Linea("Entidad :                          " + Izquierda(archsal, 6));
+  libre.Linea("Declaración Jurada Nº :            " + Entero(Val(Medio(archsal, 8, 4))));
+  libre.Linea("Nº de Declaración Jurada del mes : " + Entero(Val(Medio(archsal, 12, 2))));
+  libre.Linea("Fecha y Hora de Preceso :          " + FechaGeneral(Ahora()));
+  libre.Linea(Repetir(U'~', 63));
+  libre.Linea("         ETAPA 1) CONTROL DE CALIDAD DE CONTENIDO", kCursiva);
+}
+
+void Colec_VDBF::CrearColeccion() {
+  auto datosemp = std::make_unique<ValidarDatosempDBF>();
+  datosemp->Cod_Emp(items_[0]);
+  datosemp->Nu_Cuit(items_[5]);
+  coleccion_.push_back(std::move(datosemp));
+  std::unique_ptr<ValidadorTabla> afiliado = std::make_unique<ValidarAfiliadoDBF>();
+  std::unique_ptr<ValidadorTabla> revista = std::make_unique<ValidarRevistaDBF>();
+  for (auto* v : {afiliado.get(), revista.get()}) {
+    v->Cod_Emp(items_[0]);
+    v->Per_liq(items_[1]);
+  }
+  coleccion_.push_back(std::move(afiliado));
+  coleccion_.push_back(std::move(revista));
+  std::unique_ptr<ValidadorTabla> salario;
+  if (Izquierda(items_[0], 1) == "M")
+    salario = std::make_unique<ValidarSalarioMDBF>();
+  else
+    salario = std::make_unique<ValidarSalarioPDBF>();
+  salario->Cod_Emp(items_[0]);
+  salario->Per_liq(items_[1]);
+  salario->Tip_Liq(items_[2]);
+  salario->Tip_Djur(items_[3]);
+  salario->Num_Liq(items_[4]);
+  salario->Tiene_Asor(items_[6]);
+  coleccion_.push_back(std::move(salario));
+}
+
+void Colec_VDBF::SubTitulo(const std::string& dato, ArchivoReporte& libre) {
+  libre.Blanca();
+  libre.Linea(dato, kCursiva);
+  libre.Linea(Repetir(U'_', 63));
+  libre.Linea(" Reg Nº                    Error detectado");
+  libre.Linea(Repetir(U'~', 63));
+}
+
+bool Colec_VDBF::Estructura_Ok(ValidadorTabla& ob, const Registros& r, ArchivoReporte& libre) {
+  std::vector<std::string> lineas;
+  for (const std::string& definicion : ob.Estructura()) {
+    Tokenizen partes;
+    partes.GenerarCortes(definicion, ';');
+    const std::string& nombre = partes.Cortes(1);
+    const std::string campo = std::string(10, ' ') + "Campo " + nombre + " (" + partes.Cortes(4) + ") : ";
+    int hallado = -1;
+    for (int i = 0; i < r.CantidadCampos() && hallado < 0; ++i)
+      if (r.Campo(i).nombre == nombre) hallado = i;
+    if (hallado < 0) {
+      lineas.push_back(campo + "NO EXISTE");
+      continue;
+    }
+    if (r.Campo(hallado).TipoMotor() != static_cast<int>(Val(partes.Cortes(2))))
+      lineas.push_back(campo + "TIPO DE DATO ERRONEO");
+    if (r.Campo(hallado).Tamano() != static_cast<int>(Val(partes.Cortes(3))))
+      lineas.push_back(campo + "LONGITUD ERRONEA");
+  }
+  for (const std::string& l : lineas) {
+    libre.Linea(l);
+    ContarError(ob);
+  }
+  return lineas.empty();
+}
+
+void Colec_VDBF::No_Hay_Reg(long tr, ValidadorTabla& ob, ArchivoReporte& libre) {
+  if (tr > 0) return;
+  libre.Linea("Esta tabla no tiene Registros");
+  ContarError(ob);
+}
+
+void Colec_VDBF::ImprimirErrores(ValidadorTabla& ob, Registros& r, long nr, long treg, ArchivoReporte& libre) {
+  // Records flagged deleted are counted by the engine but never visited: the rows run out early.
+  if (r.Fin() && leidos_ < treg) {
+    ++borrados_;
+    ContarError(ob);
+    return;
+  }
+  for (int i = 1; i <= ob.Items(); ++i) {
+    if (!ob.Errores(r, i)) continue;
+    libre.Linea(AlinearDerecha(std::to_string(nr), 6) + std::string(10, ' ') + ob.Leyenda(i));
+    ContarError(ob);
+  }
+  r.MoverSiguiente();
+  if (!r.Fin()) ++leidos_;
+}
+
+void Colec_VDBF::Resumen(ValidadorTabla& ob, ArchivoReporte& libre) {
+  libre.Blanca();
+  if (ob.Total_errores() > 0) {
+    if (borrados_ > 0) {
+      libre.Linea("Se han detectado " + std::to_string(borrados_) + " registros deleteados y no eliminados físicamente",
+                  kNegrita);
+      libre.Linea("(Ver Manual de Usuario Punto 8))", kNegrita);
+    }
+    libre.Linea("Se han detectado " + std::to_string(ob.Total_errores()) + " errores.", kCursiva);
+  } else {
+    libre.Linea("    -El Control de Calidad ha sido satisfactorio-", kCursiva);
+  }
+  libre.Linea(Repetir(U'~', 63), kCursiva);
+  borrados_ = 0;
+  leidos_ = 0;
+}
+
+void Colec_VDBF::Terminar(ArchivoReporte& libre) {
+  if (total_ > 0) {
+    libre.Blanca();
+    libre.Linea(" -SE DETECTARON EN ESTA ETAPA " + std::to_string(total_) + " ERRORES. NO SE PUEDE ENVIAR-", kCursiva);
+  }
+  coleccion_.clear();
+}
+
+void Colec_VDBF::TablaNoDisponible(ValidadorTabla& ob, const std::string& descripcion, ArchivoReporte& libre) {
+  libre.Linea(std::string(10, ' ') + "No se pudo abrir la tabla: " + descripcion);
+  ContarError(ob);
+}
+
+}  // namespace zeda

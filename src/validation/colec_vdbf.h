@@ -1,0 +1,53 @@
+// The quality check's collection: the four table validators in order, and every line of the
+// quality section of the error report (header, each table's section, the stage total).
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tables/registros.h"
+#include "validation/validador_tabla.h"
+#include "viewing/archivo_reporte.h"
+
+namespace zeda {
+
+class Colec_VDBF {
+ public:
+  //! The seven parameters: employer code, period "YYYY/MM", liquidation type letter,
+  //! declaration type letter, liquidation number, employer CUIT without "-", ASOR tag.
+  void Items_a_Validar(const std::array<std::string, 7>& items) { items_ = items; }
+  //! Writes the report header; `archsal` is the report's file name.
+  void Encabezado(ArchivoReporte& libre, const std::string& archsal);
+  //! Builds the DATOSEMP, AFILIADO, REVISTA and SALARIO (M or P) validators with their inputs.
+  void CrearColeccion();
+  std::vector<std::unique_ptr<ValidadorTabla>>& Coleccion() { return coleccion_; }
+
+  void SubTitulo(const std::string& dato, ArchivoReporte& libre);
+  //! Checks the table's fields against the validator's structure definitions; true when sound.
+  bool Estructura_Ok(ValidadorTabla& ob, const Registros& r, ArchivoReporte& libre);
+  void No_Hay_Reg(long tr, ValidadorTabla& ob, ArchivoReporte& libre);
+  //! Checks record `nr` of `treg` and moves to the next row; rows flagged deleted are counted.
+  void ImprimirErrores(ValidadorTabla& ob, Registros& r, long nr, long treg, ArchivoReporte& libre);
+  void Resumen(ValidadorTabla& ob, ArchivoReporte& libre);
+  void Terminar(ArchivoReporte& libre);
+  bool Hay_Errores() const { return total_ > 0; }
+
+  //! A table that could not be opened: its description as an error line of the section, counted.
+  void TablaNoDisponible(ValidadorTabla& ob, const std::string& descripcion, ArchivoReporte& libre);
+
+ private:
+  void ContarError(ValidadorTabla& ob) {
+    ++total_;
+    ob.Contar_errores();
+  }
+
+  std::array<std::string, 7> items_;
+  std::vector<std::unique_ptr<ValidadorTabla>> coleccion_;
+  long total_ = 0;
+  long borrados_ = 0;
+  long leidos_ = 0;
+};
+
+}  // namespace zeda

@@ -1,0 +1,49 @@
+// What every consistency check offers the stage-2 step: its progress caption, its heading in
+// the error report, the table whose rows are walked (prepared as the check needs), the
+// examination of one row, and its summary.
+#pragma once
+
+#include <string>
+
+#include "shell/pantalla.h"
+#include "tables/registros.h"
+#include "viewing/archivo_reporte.h"
+
+namespace zeda {
+
+class ValidadorInconsistencia {
+ public:
+  virtual ~ValidadorInconsistencia() = default;
+
+  virtual std::string MjePantalla() const = 0;
+  virtual void SubTitulo(ArchivoReporte& libre) = 0;
+  //! Prepares what the check needs and names the table the driver walks.
+  virtual std::string Tabla(Pantalla& fr) = 0;
+  //! Examines one row: one report line and one count per finding.
+  virtual void ImprimirErrores(const Registros& r, ArchivoReporte& libre) = 0;
+  //! Writes the summary, releases what `Tabla` opened; true when nothing was found.
+  virtual bool Resumen(ArchivoReporte& libre) { return ResumenComun(libre); }
+
+ protected:
+  //! A blank line and "-No se han hallado inconsistencias-" or the count of errors.
+  bool ResumenComun(ArchivoReporte& libre) const;
+  void Hallazgo(ArchivoReporte& libre, const std::string& linea) {
+    libre.Linea(linea);
+    ++errores_;
+  }
+
+  long errores_ = 0;
+};
+
+// Notation of the stage-2 lines.
+//! V(x): a numeric column as plain decimal text ("" when empty).
+std::string V(const Valor& x);
+//! Nk(x): x to the nearest whole number without leading zeros (0 gives ""), right-aligned in k
+//! characters; a longer text is not cut.
+std::string N(const Valor& x, std::size_t k);
+//! Sp(k): k blanks.
+inline std::string Sp(std::size_t k) { return std::string(k, ' '); }
+//! M(x): "###,###,##0.00" right-aligned in 14 characters.
+std::string M(double x);
+
+}  // namespace zeda

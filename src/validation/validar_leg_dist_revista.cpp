@@ -1,0 +1,63 @@
+// Seniority check.
+#include "validation/validar_leg_dist_revista.h"
+
+#include "shell/texto.h"
+#include "tables/apertura.h"
+#include "tables/base_datos.h"
+
+namespace zeda {
+namespace {
+
+// Two seniority values differ when both are present and unequal; an empty value differs from
+// nothing.
+bool Difieren(const Valor& a, const Valor& b) { return !a.EsNulo() && !b.EsNulo() && !(a == b); }
+
+}  // namespace
+
+void ValidarLegDistRevista::SubTitulo(ArchivoReporte& libre) {
+  libre.Blanca();
+  libre.Linea("Variedad de antiguedades en REVISTA por Agente", kCursiva);
+  libre.Linea(Repetir(U'~', 51), kCursiva);
+  libre.Linea("Tip Documento   Cantidad Ant CJR   Cantidad Ots Ant.");
+}
+
+std::string ValidarLegDistRevista::Tabla(Pantalla& fr) {
+  // Every failure here is left to show as a table that cannot be opened or has no rows.
+  std::error_code ec;
+  std::filesystem::remove(app_.raiz / "PREVIOIN.DBF", ec);
+  std::filesystem::copy_file(app_.raiz / "REVMODEL.DBF", app_.raiz / "PREVIOIN.DBF", ec);
+  Apertura a(mensajes_);
+  a.BaseDBF(app_.raiz.string());
+  a.Ejecutar("INSERT INTO [PREVIOIN.DBF] " "SELECT TIPODOC, " "NRODOC, " "ARCJR AS XARCJR, " "AROTS AS XAROTS "
+             "FROM [REVISTA.DBF] " + EnCarpeta(fr.Directorio()) + "GROUP BY TIPODOC, NRODOC, ARCJR, AROTS;");
+  return "PREVIOIN.DBF";
+}
+
+void ValidarLegDistRevista::ImprimirErrores(const Registros& r, ArchivoReporte& libre) {
+  const Valor tipo = r.Leer("TIPODOC"), numero = r.Leer("NRODOC");
+  const Valor cjr = r.Leer("XARCJR"), otras = r.Leer("XAROTS");
+  if (V(tipo) + V(numero) == V(tipo_) + V(numero_)) {
+    if (Difieren(cjr, cjr_)) ++cantCjr_;
+    if (Difieren(otras, otras_)) ++cantOtras_;
+    return;
+  }
+  CerrarAgente(libre);
+  cantCjr_ = cantOtras_ = 1;
+  tipo_ = tipo;
+  numero_ = numero;
+  cjr_ = cjr;
+  otras_ = otras;
+}
+
+void ValidarLegDistRevista::CerrarAgente(ArchivoReporte& libre) {
+  if (cantCjr_ > 1 || cantOtras_ > 1)
+    Hallazgo(libre, " " + V(tipo_) + "   " + N(numero_, 8) + Sp(8) + N(Valor(static_cast<double>(cantCjr_)), 4) + Sp(16) +
+                        N(Valor(static_cast<double>(cantOtras_)), 4));
+}
+
+bool ValidarLegDistRevista::Resumen(ArchivoReporte& libre) {
+  CerrarAgente(libre);
+  return ResumenComun(libre);
+}
+
+}  // namespace zeda

@@ -1,0 +1,56 @@
+// Presence checks.
+#include "validation/validar_presencia.h"
+
+#include "shell/texto.h"
+
+namespace zeda {
+
+std::string ValidarPresencia::Tabla(Pantalla&) {
+  busqueda_ = std::make_unique<Apertura>(mensajes_);
+  busqueda_->BaseDBF(app_.raiz.string());
+  busqueda_->TablaDBF(tabla_);
+  busqueda_->Indice(indice_);
+  // Without an ordered lookup (missing table, no index, no rows) no row can be reported missing.
+  vacia_ = !busqueda_->Tabla_Ok() || busqueda_->Registros().Fin();
+  return "SALTRANS.DBF";
+}
+
+void ValidarPresencia::ImprimirErrores(const Registros& r, ArchivoReporte& libre) {
+  if (vacia_) return;
+  Registros& busqueda = busqueda_->Registros();
+  std::optional<std::uint32_t> marca = busqueda.Marcador();
+  std::vector<Valor> clave;
+  for (const char* campo : clave_) clave.push_back(r.Leer(campo));
+  if (busqueda.Buscar(clave)) return;
+  Hallazgo(libre, Linea(r));
+  if (marca) busqueda.IrAMarcador(*marca);
+}
+
+bool ValidarPresencia::Resumen(ArchivoReporte& libre) {
+  bool ok = ResumenComun(libre);
+  busqueda_.reset();
+  return ok;
+}
+
+void ValidarSalarioAfiliado::SubTitulo(ArchivoReporte& libre) {
+  libre.Blanca();
+  libre.Linea("Documentos existentes en SALARIO y no en AFILIADO", kCursiva);
+  libre.Linea(Repetir(U'~', 49), kCursiva);
+}
+
+std::string ValidarSalarioAfiliado::Linea(const Registros& r) const {
+  return V(r.Leer("TIPODOC")) + " " + V(r.Leer("NRODOC"));
+}
+
+void ValidarSalarioRevista::SubTitulo(ArchivoReporte& libre) {
+  libre.Blanca();
+  libre.Linea("Cargos existentes en SALARIO y no en REVISTA", kCursiva);
+  libre.Linea(Repetir(U'~', 44), kCursiva);
+  libre.Linea("Tip Documento             Nº de Cargo   ");
+}
+
+std::string ValidarSalarioRevista::Linea(const Registros& r) const {
+  return AlinearDerecha(" " + V(r.Leer("TIPODOC")) + "  " + N(r.Leer("NRODOC"), 8), 8) + Sp(17) + V(r.Leer("NCARGO"));
+}
+
+}  // namespace zeda

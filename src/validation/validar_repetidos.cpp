@@ -1,0 +1,33 @@
+// Repetition checks.
+#include "validation/validar_repetidos.h"
+
+#include "shell/texto.h"
+
+namespace zeda {
+
+void ValidarAfiliadosRepetidos::SubTitulo(ArchivoReporte& libre) {
+  libre.Blanca();
+  libre.Linea("Documentos repetidos en AFILIADO", kCursiva);
+  libre.Linea(Repetir(U'~', 49));
+  libre.Linea("Tip Nº Documento          Cantidad");
+}
+
+void ValidarAfiliadosRepetidos::ImprimirErrores(const Registros& r, ArchivoReporte& libre) {
+  if (r.Leer("CANTIDAD").Numero() <= 1) return;
+  Hallazgo(libre, " " + V(r.Leer("TIPODOC")) + "    " + N(r.Leer("NRODOC"), 8) + Sp(11) + N(r.Leer("CANTIDAD"), 6));
+}
+
+void ValidarRevistaRepetidos::SubTitulo(ArchivoReporte& libre) {
+  libre.Blanca();
+  libre.Linea("Cargos repetidos en REVISTA", kCursiva);
+  libre.Linea(Repetir(U'~', 49), kCursiva);
+  libre.Linea("Tip Nº Documento      Nº de Cargo    Cantidad");
+}
+
+void ValidarRevistaRepetidos::ImprimirErrores(const Registros& r, ArchivoReporte& libre) {
+  if (r.Leer("CANTIDAD").Numero() <= 1) return;
+  Hallazgo(libre, " " + V(r.Leer("TIPODOC")) + "    " + N(r.Leer("NRODOC"), 8) + Sp(12) + V(r.Leer("NCARGO")) + Sp(14) +
+                      N(r.Leer("CANTIDAD"), 6));
+}
+
+}  // namespace zeda

@@ -1,0 +1,272 @@
+// Whole verification runs on generated folders: the error report compared byte for byte with
+// reports written out by hand (all but the time of the run), and the driver's closing steps.
+#include "pipeline/genera_dec_jurada.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+
+#include "generador/generador_declaracion.h"
+#include "shell/ansi.h"
+#include "shell/pantalla_memoria.h"
+#include "support/mensajes_grabados.h"
+#include "support/regional_fijo.h"
+#include "support/tablas_prueba.h"
+
+namespace zeda {
+namespace {
+
+using prueba::CarpetaTemporal;
+using T = TablaDeclaracion;
+using Campos = std::vector<std::pair<std::string, Valor>>;
+
+// The expected report: each line of the file is "SSSS|text", style suffix then text.
+std::string Esperado(const std::string& nombre, const std::string& fecha) {
+  std::ifstream f(std::string(ZEDA_ESPERADOS) + "/" + nombre);
+  std::string r, linea;
+  while (std::getline(f, linea)) {
+    std::string texto = linea.substr(5);
+    std::size_t marca = texto.find("{FECHA}");
+    if (marca != std::string::npos) texto.replace(marca, 7, fecha);
+    std::size_t caracteres = 0;
+    for (char c : texto) caracteres += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    r += texto + std::string(80 - caracteres, ' ') + linea.substr(0, 4) + "\r\n";
+  }
+  return AAnsi(r).bytes;
+}
+
+class VerificacionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    prueba::CopiarPlantillas(app_.Ruta());
+    CrearCarpetasDeTrabajo(App());
+    p_.directorio = datos_.Texto();
+    p_.codEmp = "P10101";
+    p_.nomEmp = "MUNICIPALIDAD DE PRUEBA";
+    p_.nuCuit = "30-50001091-2";
+    p_.asorSiNo = "S";
+    p_.text1 = {"15", "1", "03", "2011", "1"};
+    p_.tDecJ = 0;
+    p_.tLiq = 0;
+  }
+  CarpetaAplicacion App() const { return {app_.Ruta()}; }
+
+  // Stage 1 and stage 2 of a run, leaving the error report in place; its bytes.
+  std::string Etapas() {
+    GeneraDecJurada d(mensajes_, App());
+    d.FormularioControles(p_);
+    EXPECT_TRUE(d.CodigoEmpOK());
+    std::vector<CantidadRegTablas> cantidades;
+    d.ControlCalidad(cantidades);
+    d.ControlInconsistencias();
+    cantidades_ = cantidades;
+    nombre_ = d.NombreReporte();
+    return prueba::Bytes(App().ReportesErr() / nombre_);
+  }
+  // The run's time as the report wrote it (line 6, after the caption).
+  static std::string FechaDelReporte(const std::string& reporte) {
+    std::string linea = reporte.substr(5 * 86 + 35, 19);
+    EXPECT_TRUE(std::regex_match(linea, std::regex(R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d)"))) << linea;
+    return linea;
+  }
+  void CompararCon(const std::string& esperado) {
+    std::string reporte = Etapas();
+    ASSERT_FALSE(reporte.empty());
+    EXPECT_EQ(reporte.size() % 86, 0u);
+    EXPECT_EQ(reporte, Esperado(esperado, FechaDelReporte(reporte)));
+  }
+
+  RegionalFijo regional_{",", "."};
+  CarpetaTemporal datos_{"datos"}, app_{"app"};
+  PantallaMemoria p_;
+  MensajesGrabados mensajes_;
+  std::vector<CantidadRegTablas> cantidades_;
+  std::string nombre_;
+};
+
+Campos Afiliado(double tipo, double doc, const std::string& cuil) {
+  return {{"CODEMP", "P10101"}, {"TIPODOC", tipo}, {"NRODOC", doc}, {"CUIL", cuil}, {"APENOM", "PEREZ JUAN"},
+          {"FECNAC", Fecha{1970, 5, 1}}, {"NACIONA", "1"}, {"SEXO", "M"}, {"ESTCIVIL", "C"}, {"ESTUAFI", 3.0}};
+}
+Campos Revista(double doc, double cargo, double arcjr, double arots) {
+  return {{"CODEMP", "P10101"},  {"TIPODOC", 1.0},  {"NRODOC", doc},  {"NROLEG", "L1"},     {"FINGEMP", Fecha{2000, 1, 1}},
+          {"ENCPREV", "02"},     {"MODREV", "P"},   {"AGRUP", "S"},   {"CATRE", "A1"},      {"CATFU", "B1"},
+          {"FECPOS", Fecha{2000, 1, 1}}, {"REGH", 40.0}, {"FORPAGO", "M"}, {"ARCJR", arcjr}, {"AROTS", arots},
+          {"NCARGO", cargo}};
+}
+Campos Salario(double doc, double cargo, const char* tipo, double importe) {
+  return {{"CODEMP", "P10101"}, {"TIPODOC", 1.0},   {"NRODOC", doc},       {"NROLEG", "L1"},   {"MODREV", "P"},
+          {"ENCPREV", "02"},    {"PERLIQ", "2011/03"}, {"NUMLIQ", 1.0},    {"TIPOLIQ", "N"},   {"TIPDJUR", "O"},
+          {"CODCEMP", "C100"},  {"TIPCONC", tipo},  {"DESCRI", "CONCEPTO"}, {"IMPORTE", importe}, {"NCARGO", cargo}};
+}
+Campos Con(Campos c, const std::string& campo, const Valor& v) {
+  for (auto& [n, x] : c)
+    if (n == campo) {
+      x = v;
+      return c;
+    }
+  c.emplace_back(campo, v);
+  return c;
+}
+void DatosEmp(const std::filesystem::path& carpeta, Campos cambios = {}) {
+  Campos d = {{"CODEMP", "P10101"}, {"NOMEMP", "MUNICIPALIDAD DE PRUEBA"}, {"NCUIT", "30500010912"}};
+  for (auto& [n, v] : cambios) d = Con(d, n, v);
+  prueba::CrearTablaDeclaracion(carpeta, T::DatosEmp, {d});
+}
+
+TEST_F(VerificacionTest, CleanFolder) {
+  generador::Opciones o;
+  o.trabajadores = 5;
+  generador::GenerarDeclaracion(datos_.Ruta(), o);
+  CompararCon("limpia.txt");
+  ASSERT_EQ(cantidades_.size(), 4u);
+  EXPECT_EQ(cantidades_[0].NombreTabla, "DATOSEMP");
+  EXPECT_EQ(cantidades_[3].NombreTabla, "SALARIO");
+  EXPECT_EQ(cantidades_[1].CantidadRegistros, 5);
+}
+
+TEST_F(VerificacionTest, ContentErrorsInEveryTableWithADeletedRecord) {
+  DatosEmp(datos_.Ruta(), {{"NOMEMP", Valor()}, {"NCUIT", "30500010913"}});
+  prueba::CrearTablaDeclaracion(
+      datos_.Ruta(), T::Afiliado,
+      {Afiliado(1, 20000000, "20200000006"),
+       Con(Con(Afiliado(3, 20000003, "20200000030"), "SEXO", "X"), "ESTUAFI", 7.0),
+       Afiliado(1, 20000099, "20200000990"),
+       Con(Con(Afiliado(1, 20000006, "20200000065"), "APENOM", "ANA"), "FECNAC", Fecha{2000, 3, 1})},
+      {2});
+  prueba::CrearTablaDeclaracion(
+      datos_.Ruta(), T::Revista,
+      {Revista(20000000, 1, 5, 0),
+       Con(Con(Con(Con(Con(Con(Con(Revista(20000003, 0, 3, 0), "NROLEG", Valor()), "FINGEMP", Fecha{1939, 6, 15}),
+                               "ENCPREV", "7"),
+                       "MODREV", "C"),
+               "AGRUP", "X"),
+           "CATRE", "A 12"),
+       "REGH", 32.0)});
+  prueba::CrearTablaDeclaracion(
+      datos_.Ruta(), T::SalarioP,
+      {Salario(20000000, 1, "RCA", 1000),
+       Con(Con(Salario(20000000, 1, "XYZ", 50), "PERLIQ", "2011/3"), "TIPOLIQ", "n"),
+       Con(Con(Con(Salario(20000000, 0, "LIQ", 0), "NCARGO", Valor()), "DESCRI", Valor()), "CODCEMP", Valor())});
+  CompararCon("contenido.txt");
+}
+
+TEST_F(VerificacionTest, StructureFaultStopsTheRecordChecksAndStageTwo) {
+  generador::Opciones o;
+  o.trabajadores = 3;
+  o.variante = 'M';
+  generador::GenerarDeclaracion(datos_.Ruta(), o);
+  CompararCon("estructura.txt");
+  EXPECT_EQ(cantidades_.size(), 3u);
+  EXPECT_FALSE(std::filesystem::exists(app_ / "AFITRANS.DBF"));
+  // The reverse mix passes: the salary table of variant P has every field of variant M.
+  p_.codEmp = "M00123";
+  o.codigoEmpleador = "M00123";
+  o.variante = 'P';
+  generador::GenerarDeclaracion(datos_.Ruta(), o);
+  std::string reporte = Etapas();
+  EXPECT_EQ(reporte.find("NO EXISTE"), std::string::npos);
+}
+
+TEST_F(VerificacionTest, FindingsOfTheSixConsistencyChecks) {
+  DatosEmp(datos_.Ruta());
+  std::vector<Campos> afiliados = {Afiliado(1, 20000000, "20200000006"), Afiliado(1, 20000000, "20200000006")};
+  for (auto [doc, cuil] : {std::pair{20000001.0, "20200000014"}, {20000002.0, "20200000022"},
+                           {20000003.0, "20200000030"}, {20000004.0, "20200000049"}})
+    afiliados.push_back(Afiliado(1, doc, cuil));
+  prueba::CrearTablaDeclaracion(datos_.Ruta(), T::Afiliado, afiliados);
+  prueba::CrearTablaDeclaracion(datos_.Ruta(), T::Revista,
+                                {Revista(20000000, 1, 0, 0), Revista(20000001, 1, 0, 0), Revista(20000001, 1, 0, 0),
+                                 Revista(20000002, 1, 0, 0), Revista(20000003, 1, 5, 0), Revista(20000003, 2, 7, 0),
+                                 Revista(20000004, 1, 0, 1), Revista(20000004, 2, 0, 2)});
+  std::vector<Campos> salario;
+  auto cargo = [&](double doc, double n, double remunerativo, double aporte, bool liq) {
+    salario.push_back(Salario(doc, n, "RCA", remunerativo));
+    salario.push_back(Salario(doc, n, "DPS", aporte));
+    if (liq) salario.push_back(Salario(doc, n, "LIQ", remunerativo - aporte));
+  };
+  cargo(20000000, 1, 1000, 160.50, true);  // exactly 0.50 above: within the tolerance
+  cargo(20000001, 1, 1000, 160.60, true);  // 0.60 above: reported
+  cargo(20000002, 1, 500, 80, false);      // no liquidation concept
+  cargo(20000002, 2, 100, 16, true);       // a post missing from REVISTA
+  cargo(20000009, 1, 100, 16, true);       // a document missing from AFILIADO and REVISTA
+  for (double doc : {20000003.0, 20000004.0})
+    for (double n : {1.0, 2.0}) cargo(doc, n, 100, 16, true);
+  prueba::CrearTablaDeclaracion(datos_.Ruta(), T::SalarioP, salario);
+  CompararCon("inconsistencias.txt");
+}
+
+TEST_F(VerificacionTest, ErrorsEndWithTheMessageTheReportAndTheErrorList) {
+  generador::Opciones o;
+  o.trabajadores = 4;
+  o.fallas = {{generador::Falla::Sexo, 1}};
+  generador::GenerarDeclaracion(datos_.Ruta(), o);
+  GeneraDecJurada d(mensajes_, App());
+  d.FormularioControles(p_);
+  ASSERT_TRUE(d.CodigoEmpOK());
+  d.Verif_y_GenDDJJ();
+  EXPECT_FALSE(d.TodoOk());
+  ASSERT_EQ(mensajes_.cajas.size(), 1u);
+  EXPECT_EQ(mensajes_.cajas[0].texto,
+            "SE HAN HALLADO ERRORES.\rVER REPORTE CORRESPONDIENTE :\r'P10101_001501_0311_ON.ERR'\rEN REPORTE DE ERRORES");
+  EXPECT_EQ(mensajes_.cajas[0].titulo, " ERROR");
+  EXPECT_EQ(p_.pedidos, (std::vector<std::string>{"VerArchivo|P10101_001501_0311_ON.ERR|" + App().ReportesErr().string() +
+                                                       "/|86|P10101_001501_0311_ON.ERR|0",
+                                                   "Vista|2"}));
+  EXPECT_EQ(p_.leyenda, "");
+  EXPECT_EQ(p_.barra, kBarraMinima);
+  // The captions of every step went by.
+  for (const char* c : {"VERIFICANDO SALARIO. ESPERE ...", "CREANDO INDICE TRANS. SALARIO. ESPERE ...",
+                        "VERIFICANDO LEGAJOS Y ANTIG. EN REVISTA. ESPERE..."})
+    EXPECT_NE(std::find(p_.leyendas.begin(), p_.leyendas.end(), c), p_.leyendas.end()) << c;
+}
+
+TEST_F(VerificacionTest, TheCleanUpDeletesEarlierWorkingFiles) {
+  generador::Opciones o;
+  o.trabajadores = 2;
+  generador::GenerarDeclaracion(datos_.Ruta(), o);
+  for (auto ruta : {app_ / "X.MDX", app_ / "AFITRANS.DBF", app_ / "ENVIOS" / "SALFINAL.DBF", datos_ / "salario.mdx"})
+    prueba::Escribir(ruta, "viejo");
+  prueba::Escribir(app_ / "ENVIOS" / "OTRO.DBF", "queda");
+  GeneraDecJurada d(mensajes_, App());
+  d.FormularioControles(p_);
+  for (auto ruta : {app_ / "X.MDX", app_ / "AFITRANS.DBF", app_ / "ENVIOS" / "SALFINAL.DBF", datos_ / "salario.mdx"})
+    EXPECT_FALSE(std::filesystem::exists(ruta)) << ruta;
+  EXPECT_TRUE(std::filesystem::exists(app_ / "ENVIOS" / "OTRO.DBF"));
+}
+
+TEST_F(VerificacionTest, TheEmployerCheck) {
+  struct Caso {
+    std::function<void()> preparar;
+    const char* mensaje;
+  } casos[] = {
+      {[&] {
+         prueba::CrearTablaDeclaracion(datos_.Ruta(), T::DatosEmp,
+                                       {{{"CODEMP", "P10101"}}, {{"CODEMP", "P10101"}}}, {1});
+       },
+       "LA TABLA 'DATOSEMP' DEBE CONTENER UN SOLO REGISTRO.\r(Puede tener registros no borrados físicamente. Ver "
+       "punto 8 Manual de Usuario)"},
+      {[&] { prueba::CrearTablaDeclaracion(datos_.Ruta(), T::DatosEmp, {}); }, "NO EXISTE DATOSEMP o TABLA VACIA"},
+      {[&] { std::filesystem::remove(datos_ / "DATOSEMP.DBF"); }, "NO EXISTE DATOSEMP o TABLA VACIA"},
+      {[&] { DatosEmp(datos_.Ruta(), {{"CODEMP", "P10102"}}); },
+       "EL CODIGO DE EMPLEADOR DE LA TABLA NO COINCIDE CON EL INGRESADO"},
+  };
+  for (const Caso& c : casos) {
+    c.preparar();
+    MensajesGrabados mensajes;
+    GeneraDecJurada d(mensajes, App());
+    d.FormularioControles(p_);
+    EXPECT_FALSE(d.CodigoEmpOK());
+    ASSERT_FALSE(mensajes.cajas.empty());
+    EXPECT_EQ(mensajes.cajas.back().texto, c.mensaje);
+    EXPECT_EQ(mensajes.cajas.back().titulo, " ERROR");
+  }
+  DatosEmp(datos_.Ruta());
+  GeneraDecJurada d(mensajes_, App());
+  d.FormularioControles(p_);
+  EXPECT_TRUE(d.CodigoEmpOK());
+}
+
+}  // namespace
+}  // namespace zeda
