@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "capture/pasar_a_dbf.h"
+#include "capture/pulsar_pegar_txt.h"
 #include "captura_prueba.h"
 #include "shell/ansi.h"
 #include "viewing/linea_visor.h"
@@ -29,22 +29,28 @@ TEST_F(ComprobacionTest, WidthFaultsGiveTheReportBoxViewerAndErrorListAndNoTable
   prueba::Escribir(datos / "REVISTA.TXT", "");
   prueba::Escribir(datos / "Salario.Txt", Texto({salario, salario}, "\n"));
 
-  EXPECT_EQ(PasarADbf(pantalla, mensajes, app, "datosemp.txt\rafiliado.txt\rrevista.txt\rsalario.txt\r"),
+  EXPECT_EQ(PulsarPegarTXT(pantalla, mensajes, app, "datosemp.txt\rafiliado.txt\rrevista.txt\rsalario.txt\r"),
             ResultadoCaptura::ErroresDeAncho);
 
   std::optional<std::filesystem::path> reporte = ReporteTXT();
   ASSERT_TRUE(reporte);
   const std::string nombre = reporte->filename().string();
   EXPECT_EQ(prueba::Bytes(*reporte), prueba::Bytes(ZEDA_DATOS_CAPTURA "/TXTERR_ESPERADO.ERR"));
-  ASSERT_EQ(mensajes.cajas.size(), 1u);
-  EXPECT_EQ(mensajes.cajas[0].texto, "SE HAN HALLADO ERRORES DE ANCHO DE LINEA EN ALGUNOS ARCHIVOS\rDETALLADOS EN " +
+  ASSERT_EQ(mensajes.cajas.size(), 2u);
+  EXPECT_EQ(mensajes.cajas[0].texto,
+            "ESTA SEGURO DE PROCESAR LOS ARCHIVOS :\r\rdatosemp.txt\rafiliado.txt\rrevista.txt\rsalario.txt\r");
+  EXPECT_EQ(mensajes.cajas[0].titulo, " PEGAR");
+  EXPECT_EQ(mensajes.cajas[0].icono, Icono::Pregunta);
+  EXPECT_EQ(mensajes.cajas[0].botones, Botones::AceptarCancelar);
+  EXPECT_EQ(mensajes.cajas[1].texto, "SE HAN HALLADO ERRORES DE ANCHO DE LINEA EN ALGUNOS ARCHIVOS\rDETALLADOS EN " +
                                           nombre + " EN 'REPORTES DE ERRORES'");
-  EXPECT_EQ(mensajes.cajas[0].titulo, " ERROR");
-  EXPECT_EQ(mensajes.cajas[0].icono, Icono::Critico);
-  EXPECT_EQ(mensajes.cajas[0].botones, Botones::Aceptar);
+  EXPECT_EQ(mensajes.cajas[1].titulo, " ERROR");
+  EXPECT_EQ(mensajes.cajas[1].icono, Icono::Critico);
+  EXPECT_EQ(mensajes.cajas[1].botones, Botones::Aceptar);
   EXPECT_EQ(pantalla.pedidos, (std::vector<std::string>{
-                                   "VerArchivo|" + nombre + "|" + app.ReportesErr().string() + "/|86|" + nombre + "|0",
-                                   "Vista|2"}));
+                                  "Bloquear|1",
+                                  "VerArchivo|" + nombre + "|" + app.ReportesErr().string() + "/|86|" + nombre + "|0",
+                                  "Vista|2", "Bloquear|0"}));
   EXPECT_TRUE(Archivos(app.TablasTransfer()).empty());
   // Progress named every file, and was cleared when the capture object went.
   EXPECT_EQ(pantalla.leyendas, (std::vector<std::string>{"VERIFICANDO DATOSEMP.TXT. ESPERE ...",

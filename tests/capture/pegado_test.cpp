@@ -2,10 +2,11 @@
 // is replaced and what is kept, and that a capture which stops leaves the folder as it was.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 
 #include "capture/colec_vtxt.h"
-#include "capture/pasar_a_dbf.h"
+#include "capture/pulsar_pegar_txt.h"
 #include "captura_prueba.h"
 #include "generador/generador_declaracion.h"
 #include "tables/archivo_dbf.h"
@@ -40,7 +41,7 @@ TEST_F(PegadoTest, FieldsAreConvertedAsTheLayoutSaysAndTheScreenMovesToTablasTra
     salarios.push_back(LineaTXT(T::SalarioP, {{"IMPORTE", importe}, {"JURIS", "  7  "}, {"NCARGO", "00A1"}}));
   prueba::Escribir(datos / "SALARIO.TXT", Texto(salarios));
 
-  EXPECT_EQ(PasarADbf(pantalla, mensajes, app, "DATOSEMP.TXT\rAFILIADO.TXT\rSALARIO.TXT\r"),
+  EXPECT_EQ(PulsarPegarTXT(pantalla, mensajes, app, "DATOSEMP.TXT\rAFILIADO.TXT\rSALARIO.TXT\r"),
             ResultadoCaptura::Capturada);
 
   // Text as it stands, byte for byte, leading blanks included.
@@ -68,23 +69,23 @@ TEST_F(PegadoTest, FieldsAreConvertedAsTheLayoutSaysAndTheScreenMovesToTablasTra
                                {Valor(0), Valor(7), Valor(0)},
                                {Valor(-123.45), Valor(7), Valor(0)}}));
 
-  ASSERT_EQ(mensajes.cajas.size(), 2u);
-  EXPECT_EQ(mensajes.cajas[0].texto,
+  ASSERT_EQ(mensajes.cajas.size(), 3u);
+  EXPECT_EQ(mensajes.cajas[1].texto,
             "SE PEGARAN LOS ARCHIVOS TXT A LAS TABLAS CORRESPONDIENTES\rDE LA CARPETA TABLAS_TRANSFER DE SU "
             "APLICACION.\rSI DESEA RESGUARDAR LA INFORMACION EXISTE PRESIONE CANCELAR,\rDE LO CONTRARIO SE "
             "SOBREESCRIBIRAN LOS MISMOS");
-  EXPECT_EQ(mensajes.cajas[0].titulo, " ATENCION");
-  EXPECT_EQ(mensajes.cajas[0].icono, Icono::Pregunta);
-  EXPECT_EQ(mensajes.cajas[0].botones, Botones::AceptarCancelar);
-  EXPECT_EQ(mensajes.cajas[1].texto,
+  EXPECT_EQ(mensajes.cajas[1].titulo, " ATENCION");
+  EXPECT_EQ(mensajes.cajas[1].icono, Icono::Pregunta);
+  EXPECT_EQ(mensajes.cajas[1].botones, Botones::AceptarCancelar);
+  EXPECT_EQ(mensajes.cajas[2].texto,
             "SE HAN PROCESADO 3 ARCHIVOS EN EL SIG. DETALLE :\r\rDATOSEMP.TXT\rDE 1 SE TRANSFIRIERON 1\r\r"
             "AFILIADO.TXT\rDE 5 SE TRANSFIRIERON 5\r\rSALARIO.TXT\rDE 5 SE TRANSFIRIERON 5\r\r\r\r"
             "El Sistema se ubicará en la carpeta TABLAS_TRANSFER\rpara su proceso.");
-  EXPECT_EQ(mensajes.cajas[1].titulo, " TRANSFERENCIA OK");
-  EXPECT_EQ(mensajes.cajas[1].icono, Icono::Ninguno);
-  EXPECT_EQ(mensajes.cajas[1].botones, Botones::Aceptar);
+  EXPECT_EQ(mensajes.cajas[2].titulo, " TRANSFERENCIA OK");
+  EXPECT_EQ(mensajes.cajas[2].icono, Icono::Ninguno);
+  EXPECT_EQ(mensajes.cajas[2].botones, Botones::Aceptar);
   EXPECT_EQ(pantalla.pedidos,
-            (std::vector<std::string>{"Dir1|" + app.TablasTransfer().string(), "CAPTTXT"}));
+            (std::vector<std::string>{"Bloquear|1", "Dir1|" + app.TablasTransfer().string(), "CAPTTXT", "Bloquear|0"}));
   EXPECT_EQ(Archivos(app.TablasTransfer()), (std::vector<std::string>{"AFILIADO.DBF", "DATOSEMP.DBF", "SALARIO.DBF"}));
   EXPECT_NE(std::find(pantalla.leyendas.begin(), pantalla.leyendas.end(), "PEGANDO SALARIO.TXT. ESPERE ..."),
             pantalla.leyendas.end());
@@ -99,10 +100,10 @@ TEST_F(PegadoTest, CapturingOnlyAfiliadoReplacesOnlyItsTable) {
   prueba::CrearTablaDeclaracion(app.TablasTransfer(), T::Revista, {{{"NROLEG", Valor("L1")}}});
   const std::string revista = prueba::Bytes(app.TablasTransfer() / "REVISTA.DBF");
 
-  EXPECT_EQ(PasarADbf(pantalla, mensajes, app, "AFILIADO.TXT\r"), ResultadoCaptura::Capturada);
+  EXPECT_EQ(PulsarPegarTXT(pantalla, mensajes, app, "AFILIADO.TXT\r"), ResultadoCaptura::Capturada);
 
-  ASSERT_EQ(mensajes.cajas.size(), 2u);
-  EXPECT_EQ(mensajes.cajas[1].texto,
+  ASSERT_EQ(mensajes.cajas.size(), 3u);
+  EXPECT_EQ(mensajes.cajas[2].texto,
             "SE HAN PROCESADO 1 ARCHIVOS EN EL SIG. DETALLE :\r\rAFILIADO.TXT\rDE 2 SE TRANSFIRIERON 2\r\r\r\r"
             "El Sistema se ubicará en la carpeta TABLAS_TRANSFER\rpara su proceso.");
   // The copy differing only in case was the same table to the payroll system; it goes too.
@@ -111,17 +112,40 @@ TEST_F(PegadoTest, CapturingOnlyAfiliadoReplacesOnlyItsTable) {
   EXPECT_EQ(prueba::Bytes(app.TablasTransfer() / "REVISTA.DBF"), revista);
 }
 
-TEST_F(PegadoTest, CancelAtTheConfirmationLeavesTablasTransferUntouched) {
+TEST_F(PegadoTest, NothingChangesWithoutASelectionAndBothConfirmations) {
+  struct Caso {
+    const char* que;
+    std::string seleccion;
+    std::deque<Respuesta> respuestas;
+    ResultadoCaptura resultado;
+    std::vector<std::string> textos;
+    std::vector<std::string> pedidos;
+  };
+  const std::string atencion =
+      "SE PEGARAN LOS ARCHIVOS TXT A LAS TABLAS CORRESPONDIENTES\rDE LA CARPETA TABLAS_TRANSFER DE SU "
+      "APLICACION.\rSI DESEA RESGUARDAR LA INFORMACION EXISTE PRESIONE CANCELAR,\rDE LO CONTRARIO SE "
+      "SOBREESCRIBIRAN LOS MISMOS";
+  const std::string pegar = "ESTA SEGURO DE PROCESAR LOS ARCHIVOS :\r\rAFILIADO.TXT\r";
+  const Caso casos[] = {
+      {"sin selección", "", {}, ResultadoCaptura::NoEmpezo, {"NO HA SELECCIONADO ARCHIVOS"}, {}},
+      {"cancelar al pegar", "AFILIADO.TXT\r", {Respuesta::Cancelar}, ResultadoCaptura::Cancelada, {pegar}, {}},
+      {"cancelar en la atención", "AFILIADO.TXT\r", {Respuesta::Aceptar, Respuesta::Cancelar},
+       ResultadoCaptura::Cancelada, {pegar, atencion}, {"Bloquear|1", "Bloquear|0"}},
+  };
   prueba::Escribir(datos / "AFILIADO.TXT", Texto({LineaTXT(T::Afiliado, {})}));
   prueba::CrearTablaDeclaracion(app.TablasTransfer(), T::Afiliado, {{{"APENOM", Valor("VIEJO")}}});
   const std::string antes = prueba::Bytes(app.TablasTransfer() / "AFILIADO.DBF");
-  mensajes.respuestas = {Respuesta::Cancelar};
-
-  EXPECT_EQ(PasarADbf(pantalla, mensajes, app, "AFILIADO.TXT\r"), ResultadoCaptura::Cancelada);
-  EXPECT_EQ(mensajes.cajas.size(), 1u);
-  EXPECT_TRUE(pantalla.pedidos.empty());
-  EXPECT_EQ(Archivos(app.TablasTransfer()), std::vector<std::string>{"AFILIADO.DBF"});
-  EXPECT_EQ(prueba::Bytes(app.TablasTransfer() / "AFILIADO.DBF"), antes);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    mensajes.cajas.clear();
+    mensajes.respuestas = c.respuestas;
+    pantalla.pedidos.clear();
+    EXPECT_EQ(PulsarPegarTXT(pantalla, mensajes, app, c.seleccion), c.resultado);
+    EXPECT_EQ(mensajes.Textos(), c.textos);
+    EXPECT_EQ(pantalla.pedidos, c.pedidos);
+    EXPECT_EQ(Archivos(app.TablasTransfer()), std::vector<std::string>{"AFILIADO.DBF"});
+    EXPECT_EQ(prueba::Bytes(app.TablasTransfer() / "AFILIADO.DBF"), antes);
+  }
 }
 
 TEST_F(PegadoTest, ACaptureThatStopsLeavesTablasTransferAsItWas) {
@@ -198,7 +222,7 @@ TEST_F(PegadoTest, TheGeneratorsTextFilesCaptureIntoTheTablesItWrote) {
     pantallaG.codEmp = codigo;
     MensajesGrabados mensajesG;
 
-    ASSERT_EQ(PasarADbf(pantallaG, mensajesG, app, "DATOSEMP.TXT\rAFILIADO.TXT\rREVISTA.TXT\rSALARIO.TXT\r"),
+    ASSERT_EQ(PulsarPegarTXT(pantallaG, mensajesG, app, "DATOSEMP.TXT\rAFILIADO.TXT\rREVISTA.TXT\rSALARIO.TXT\r"),
               ResultadoCaptura::Capturada);
     for (const char* tabla : {"DATOSEMP.DBF", "AFILIADO.DBF", "REVISTA.DBF", "SALARIO.DBF"}) {
       SCOPED_TRACE(tabla);
