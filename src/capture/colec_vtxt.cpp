@@ -34,7 +34,7 @@ struct CampoTXT {
   char tipo;
   std::size_t columna;  // from 1
   std::size_t ancho;
-  double divisor;       // 10 to the power of the decimals
+  double divisor;  // 10 to the power of the decimals
 };
 
 std::vector<CampoTXT> Campos(const std::vector<std::string>& diseno) {
@@ -44,7 +44,8 @@ std::vector<CampoTXT> Campos(const std::vector<std::string>& diseno) {
     t.GenerarCortes(linea, ';');
     const double columna = Val(t.Cortes(3)), ancho = Val(t.Cortes(4));
     r.push_back({t.Cortes(1), t.Cortes(2).empty() ? 'C' : t.Cortes(2)[0],
-                 static_cast<std::size_t>(columna > 1 ? columna : 1), static_cast<std::size_t>(ancho > 0 ? ancho : 0),
+                 static_cast<std::size_t>(columna > 1 ? columna : 1),
+                 static_cast<std::size_t>(ancho > 0 ? ancho : 0),
                  std::pow(10.0, Val(t.Cortes(5)))});
   }
   return r;
@@ -54,12 +55,14 @@ std::vector<CampoTXT> Campos(const std::vector<std::string>& diseno) {
 // come back unchanged when written), a number read leniently with its implied decimals, or a
 // day-first date; anything that is not a date is an empty date.
 Valor ValorDe(const CampoTXT& c, std::string_view linea) {
-  const std::string_view texto = c.columna - 1 < linea.size() ? linea.substr(c.columna - 1, c.ancho) : std::string_view();
+  const std::string_view texto =
+      c.columna - 1 < linea.size() ? linea.substr(c.columna - 1, c.ancho) : std::string_view();
   switch (c.tipo) {
     case 'N':
       return Valor(Val(texto) / c.divisor);
     case 'D':
-      if (std::optional<FechaHora> f = LeerFechaCorta(DesdeAnsi(texto))) return Valor(Fecha{f->anio, f->mes, f->dia});
+      if (std::optional<FechaHora> f = LeerFechaCorta(DesdeAnsi(texto)))
+        return Valor(Fecha{f->anio, f->mes, f->dia});
       return Valor();
     default:
       return Valor(DesdeAnsi(texto));
@@ -72,8 +75,10 @@ class CarpetaPegado {
  public:
   explicit CarpetaPegado(const fs::path& destino) {
     std::string plantilla = (destino / ".PEGANDO-XXXXXX").string();
-    if (::mkdtemp(plantilla.data())) ruta_ = plantilla;
-    else error_ = std::strerror(errno);
+    if (::mkdtemp(plantilla.data()))
+      ruta_ = plantilla;
+    else
+      error_ = std::strerror(errno);
   }
   ~CarpetaPegado() {
     std::error_code ec;
@@ -92,7 +97,8 @@ class CarpetaPegado {
 
 }  // namespace
 
-Colec_VTXT::Colec_VTXT(Mensajes& mensajes, CarpetaAplicacion app) : mensajes_(mensajes), app_(std::move(app)) {}
+Colec_VTXT::Colec_VTXT(Mensajes& mensajes, CarpetaAplicacion app)
+    : mensajes_(mensajes), app_(std::move(app)) {}
 
 Colec_VTXT::~Colec_VTXT() {
   if (!pantalla_) return;
@@ -100,15 +106,17 @@ Colec_VTXT::~Colec_VTXT() {
   pantalla_->Barra(kBarraMinima);
 }
 
-Pantalla& Colec_VTXT::Screen() {
+Pantalla& Colec_VTXT::Formulario() {
   if (!pantalla_) throw std::logic_error("Colec_VTXT: falta el Formulario");
   return *pantalla_;
 }
 
-void Colec_VTXT::Linea(const std::string& texto) { reporte_ += LineaReporte(texto, kNormal); }
+void Colec_VTXT::Linea(const std::string& texto) {
+  reporte_ += LineaReporte(texto, kNormal);
+}
 
 void Colec_VTXT::ComprobarArchivosTXT() {
-  Pantalla& pantalla = Screen();
+  Pantalla& pantalla = Formulario();
   Tokenizen nombres;
   nombres.GenerarCortes(seleccionados_, '\r');
   std::vector<std::string> vistos;
@@ -117,11 +125,16 @@ void Colec_VTXT::ComprobarArchivosTXT() {
     // A name given twice would fill its table twice.
     if (std::find(vistos.begin(), vistos.end(), n) != vistos.end()) continue;
     vistos.push_back(n);
-    if (n == "DATOSEMP.TXT") validadores_.push_back(ValidarDatosEmpTXT(app_.raiz));
-    else if (n == "AFILIADO.TXT") validadores_.push_back(ValidarAfiliadoTXT(app_.raiz));
-    else if (n == "REVISTA.TXT") validadores_.push_back(ValidarRevistaTXT(app_.raiz));
-    else if (n == "SALARIO.TXT" && Izquierda(pantalla.CodEmp(), 1) == "M") validadores_.push_back(ValidarSalarioMTXT(app_.raiz));
-    else if (n == "SALARIO.TXT") validadores_.push_back(ValidarSalarioPTXT(app_.raiz));
+    if (n == "DATOSEMP.TXT")
+      validadores_.push_back(ValidarDatosEmpTXT(app_.raiz));
+    else if (n == "AFILIADO.TXT")
+      validadores_.push_back(ValidarAfiliadoTXT(app_.raiz));
+    else if (n == "REVISTA.TXT")
+      validadores_.push_back(ValidarRevistaTXT(app_.raiz));
+    else if (n == "SALARIO.TXT" && Izquierda(pantalla.CodEmp(), 1) == "M")
+      validadores_.push_back(ValidarSalarioMTXT(app_.raiz));
+    else if (n == "SALARIO.TXT")
+      validadores_.push_back(ValidarSalarioPTXT(app_.raiz));
   }
 
   const auto cantidad = static_cast<long long>(validadores_.size());
@@ -166,17 +179,18 @@ void Colec_VTXT::ComprobarArchivosTXT() {
 
 bool Colec_VTXT::ComprobacionOk() {
   if (verificacionOk_) return true;
-  Pantalla& pantalla = Screen();
+  Pantalla& pantalla = Formulario();
   const std::string nombre = "TXTERR_" + MarcaAAMMDDHHMM(Ahora()) + ".ERR";
-  mensajes_.Mostrar("SE HAN HALLADO ERRORES DE ANCHO DE LINEA EN ALGUNOS ARCHIVOS\rDETALLADOS EN " + nombre +
-                        " EN 'REPORTES DE ERRORES'",
+  mensajes_.Mostrar("SE HAN HALLADO ERRORES DE ANCHO DE LINEA EN ALGUNOS ARCHIVOS\rDETALLADOS EN " +
+                        nombre + " EN 'REPORTES DE ERRORES'",
                     " ERROR", Icono::Critico, Botones::Aceptar);
   SalidaAnsi salida(app_.ReportesErr() / nombre);
   salida.Escribir(LineaReporte("            ERRORES EN ARCHIVOS TXT", kNormal));
   salida.Escribir(LineaReporte(kRaya, kNormal));
   salida.Escribir(reporte_);
   salida.Escribir(LineaReporte("VERIFIQUE EL ANCHO DE LOS ARCHIVOS.", kNormal));
-  salida.Escribir(LineaReporte("PUEDEN HABER INSERTOS CARACTERES NULOS QUE ALTERAN EL ANCHO DEL MISMO", kNormal));
+  salida.Escribir(LineaReporte(
+      "PUEDEN HABER INSERTOS CARACTERES NULOS QUE ALTERAN EL ANCHO DEL MISMO", kNormal));
   if (!salida.Confirmar()) {
     mensajes_.Error("NO SE PUDO GRABAR EL REPORTE " + nombre + "\r" + salida.Error());
     return false;
@@ -186,17 +200,19 @@ bool Colec_VTXT::ComprobacionOk() {
 }
 
 bool Colec_VTXT::Fallo(const ValidarTXT& v, const std::string& detalle) {
-  mensajes_.Error("NO SE PUDO PEGAR " + v.ArchivoTXT() + "\r" + detalle + "\rNO SE MODIFICO LA CARPETA TABLAS_TRANSFER");
+  mensajes_.Error("NO SE PUDO PEGAR " + v.ArchivoTXT() + "\r" + detalle +
+                  "\rNO SE MODIFICO LA CARPETA TABLAS_TRANSFER");
   return false;
 }
 
 ResultadoCaptura Colec_VTXT::PegarArchivosTXT() {
-  Pantalla& pantalla = Screen();
+  Pantalla& pantalla = Formulario();
   if (mensajes_.Mostrar("SE PEGARAN LOS ARCHIVOS TXT A LAS TABLAS CORRESPONDIENTES\r"
                         "DE LA CARPETA TABLAS_TRANSFER DE SU APLICACION.\r"
                         "SI DESEA RESGUARDAR LA INFORMACION EXISTE PRESIONE CANCELAR,\r"
                         "DE LO CONTRARIO SE SOBREESCRIBIRAN LOS MISMOS",
-                        " ATENCION", Icono::Pregunta, Botones::AceptarCancelar) != Respuesta::Aceptar)
+                        " ATENCION", Icono::Pregunta,
+                        Botones::AceptarCancelar) != Respuesta::Aceptar)
     return ResultadoCaptura::Cancelada;
 
   // The tables are filled away from TABLAS_TRANSFER and put in place together only when every
@@ -211,7 +227,8 @@ ResultadoCaptura Colec_VTXT::PegarArchivosTXT() {
   for (const ValidarTXT& v : validadores_) {
     const fs::path copia = temporal.Ruta() / v.DestinoDBF();
     if (!fs::copy_file(v.OrigenDBF(), copia, fs::copy_options::overwrite_existing, ec)) {
-      Fallo(v, "NO SE PUDO COPIAR LA PLANTILLA " + v.OrigenDBF().string() + " (" + ec.message() + ")");
+      Fallo(v,
+            "NO SE PUDO COPIAR LA PLANTILLA " + v.OrigenDBF().string() + " (" + ec.message() + ")");
       return ResultadoCaptura::Fallida;
     }
     // A template installed read-only must still give a table that can be filled.
@@ -224,12 +241,14 @@ ResultadoCaptura Colec_VTXT::PegarArchivosTXT() {
     apertura.BaseDBF(temporal.Ruta().string());
     if (!apertura.Apertura_Ok()) return ResultadoCaptura::Fallida;
     for (const ValidarTXT& v : validadores_)
-      if (!PegarArchivo(v, apertura, pantalla.Directorio(), resumen)) return ResultadoCaptura::Fallida;
+      if (!PegarArchivo(v, apertura, pantalla.Directorio(), resumen))
+        return ResultadoCaptura::Fallida;
   }
   if (!Colocar(temporal.Ruta().string())) return ResultadoCaptura::Fallida;
 
-  mensajes_.Mostrar("SE HAN PROCESADO " + std::to_string(validadores_.size()) + " ARCHIVOS EN EL SIG. DETALLE :\r\r" +
-                        resumen + "\r\rEl Sistema se ubicará en la carpeta TABLAS_TRANSFER\rpara su proceso.",
+  mensajes_.Mostrar("SE HAN PROCESADO " + std::to_string(validadores_.size()) +
+                        " ARCHIVOS EN EL SIG. DETALLE :\r\r" + resumen +
+                        "\r\rEl Sistema se ubicará en la carpeta TABLAS_TRANSFER\rpara su proceso.",
                     " TRANSFERENCIA OK", Icono::Ninguno, Botones::Aceptar);
   pantalla.Dir1(app_.TablasTransfer().string());
   pantalla.CAPTTXT();
@@ -238,7 +257,7 @@ ResultadoCaptura Colec_VTXT::PegarArchivosTXT() {
 
 bool Colec_VTXT::PegarArchivo(const ValidarTXT& v, Apertura& apertura, const std::string& carpeta,
                               std::string& resumen) {
-  Pantalla& pantalla = Screen();
+  Pantalla& pantalla = Formulario();
   pantalla.LeyendaSucesos("PEGANDO " + v.ArchivoTXT() + ". ESPERE ...");
   const std::vector<CampoTXT> campos = Campos(v.Diseno());
   apertura.TablaDBF(v.DestinoDBF());
@@ -247,7 +266,8 @@ bool Colec_VTXT::PegarArchivo(const ValidarTXT& v, Apertura& apertura, const std
   // A field the template lacks would silently lose its column.
   for (const CampoTXT& c : campos)
     if (tabla.IndiceCampo(c.nombre) < 0)
-      return Fallo(v, "LA PLANTILLA " + v.OrigenDBF().filename().string() + " NO TIENE EL CAMPO " + c.nombre);
+      return Fallo(v, "LA PLANTILLA " + v.OrigenDBF().filename().string() + " NO TIENE EL CAMPO " +
+                          c.nombre);
 
   std::optional<fs::path> ruta = BuscarArchivo(carpeta, v.ArchivoTXT());
   if (!ruta) return Fallo(v, "NO SE ENCONTRO EL ARCHIVO");
@@ -262,11 +282,13 @@ bool Colec_VTXT::PegarArchivo(const ValidarTXT& v, Apertura& apertura, const std
     if (lector.Fallo()) return Fallo(v, "NO SE PUDO LEER EL ARCHIVO");
     // The file was changed after its width was checked (the confirmation waits for the user).
     if (!largo || *largo != longitud)
-      return Fallo(v, "EL ARCHIVO CAMBIO DESPUES DE VERIFICAR SU ANCHO (LINEA " + std::to_string(i) + ")");
+      return Fallo(
+          v, "EL ARCHIVO CAMBIO DESPUES DE VERIFICAR SU ANCHO (LINEA " + std::to_string(i) + ")");
     tabla.AgregarNuevo();
     for (const CampoTXT& c : campos) tabla.Asignar(c.nombre, ValorDe(c, linea));
     ErrorMotor error;
-    if (!tabla.Guardar(error)) return Fallo(v, "LINEA " + std::to_string(i) + ": " + error.descripcion);
+    if (!tabla.Guardar(error))
+      return Fallo(v, "LINEA " + std::to_string(i) + ": " + error.descripcion);
     ++transferidos;
   }
   ErrorMotor error;
@@ -286,7 +308,8 @@ bool Colec_VTXT::Colocar(const std::string& carpeta) {
     std::error_code ec;
     fs::rename(fs::path(carpeta) / v.DestinoDBF(), destino / v.DestinoDBF(), ec);
     if (ec) {
-      mensajes_.Error("NO SE PUDO COLOCAR " + v.DestinoDBF() + " EN LA CARPETA TABLAS_TRANSFER\r" + ec.message());
+      mensajes_.Error("NO SE PUDO COLOCAR " + v.DestinoDBF() + " EN LA CARPETA TABLAS_TRANSFER\r" +
+                      ec.message());
       return false;
     }
   }
@@ -295,7 +318,8 @@ bool Colec_VTXT::Colocar(const std::string& carpeta) {
     const std::string nombre = it->path().filename().string();
     for (const ValidarTXT& v : validadores_) {
       std::error_code e2;
-      if (nombre != v.DestinoDBF() && Mayusculas(nombre) == v.DestinoDBF()) fs::remove(it->path(), e2);
+      if (nombre != v.DestinoDBF() && Mayusculas(nombre) == v.DestinoDBF())
+        fs::remove(it->path(), e2);
     }
   }
   return true;

@@ -50,9 +50,10 @@ class Colec_VTXT {
   const std::vector<ValidarTXT>& Validadores() const { return validadores_; }
 
  private:
-  Pantalla& Screen();
+  Pantalla& Formulario();
   void Linea(const std::string& texto);
-  bool PegarArchivo(const ValidarTXT& v, Apertura& apertura, const std::string& carpeta, std::string& resumen);
+  bool PegarArchivo(const ValidarTXT& v, Apertura& apertura, const std::string& carpeta,
+                    std::string& resumen);
   bool Colocar(const std::string& carpeta);
   bool Fallo(const ValidarTXT& v, const std::string& detalle);
 

@@ -35,7 +35,9 @@ bool LectorLineas::Llenar() {
   return n > 0;
 }
 
-bool LectorLineas::Fin() { return !Llenar(); }
+bool LectorLineas::Fin() {
+  return !Llenar();
+}
 
 std::optional<std::uint64_t> LectorLineas::Leer(std::string& linea, std::size_t limite) {
   linea.clear();
@@ -44,7 +46,8 @@ std::optional<std::uint64_t> LectorLineas::Leer(std::string& linea, std::size_t 
     const char* inicio = bloque_.data() + pos_;
     const std::size_t disponibles = cantidad_ - pos_;
     const void* cr = std::memchr(inicio, '\r', disponibles);
-    const std::size_t tramo = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - inicio) : disponibles;
+    const std::size_t tramo =
+        cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - inicio) : disponibles;
     if (linea.size() < limite) linea.append(inicio, std::min(tramo, limite - linea.size()));
     largo += tramo;
     pos_ += tramo;

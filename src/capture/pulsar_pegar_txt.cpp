@@ -5,14 +5,14 @@
 
 namespace zeda {
 
-ResultadoCaptura PulsarPegarTXT(Pantalla& pantalla, Mensajes& mensajes, const CarpetaAplicacion& app,
-                                const std::string& seleccion) {
+ResultadoCaptura PulsarPegarTXT(Pantalla& pantalla, Mensajes& mensajes,
+                                const CarpetaAplicacion& app, const std::string& seleccion) {
   if (seleccion.empty()) {
     mensajes.Error("NO HA SELECCIONADO ARCHIVOS");
     return ResultadoCaptura::NoEmpezo;
   }
-  if (mensajes.Mostrar("ESTA SEGURO DE PROCESAR LOS ARCHIVOS :\r\r" + seleccion, " PEGAR", Icono::Pregunta,
-                       Botones::AceptarCancelar) != Respuesta::Aceptar)
+  if (mensajes.Mostrar("ESTA SEGURO DE PROCESAR LOS ARCHIVOS :\r\r" + seleccion, " PEGAR",
+                       Icono::Pregunta, Botones::AceptarCancelar) != Respuesta::Aceptar)
     return ResultadoCaptura::Cancelada;
 
   std::string nombres = Mayusculas(seleccion);

@@ -13,7 +13,7 @@ namespace zeda {
 //! file list gives them). Without a selection: its message and NoEmpezo. When the width check
 //! fails, the text-error report is shown and the report list switches to the error reports;
 //! after a capture the screen shows TABLAS_TRANSFER in DBF mode.
-ResultadoCaptura PulsarPegarTXT(Pantalla& pantalla, Mensajes& mensajes, const CarpetaAplicacion& app,
-                                const std::string& seleccion);
+ResultadoCaptura PulsarPegarTXT(Pantalla& pantalla, Mensajes& mensajes,
+                                const CarpetaAplicacion& app, const std::string& seleccion);
 
 }  // namespace zeda

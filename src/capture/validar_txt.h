@@ -41,27 +41,32 @@ class ValidarTXT {
 
 class ValidarDatosEmpTXT : public ValidarTXT {
  public:
-  explicit ValidarDatosEmpTXT(const std::filesystem::path& app) : ValidarTXT(TablaDeclaracion::DatosEmp, app) {}
+  explicit ValidarDatosEmpTXT(const std::filesystem::path& app)
+      : ValidarTXT(TablaDeclaracion::DatosEmp, app) {}
 };
 
 class ValidarAfiliadoTXT : public ValidarTXT {
  public:
-  explicit ValidarAfiliadoTXT(const std::filesystem::path& app) : ValidarTXT(TablaDeclaracion::Afiliado, app) {}
+  explicit ValidarAfiliadoTXT(const std::filesystem::path& app)
+      : ValidarTXT(TablaDeclaracion::Afiliado, app) {}
 };
 
 class ValidarRevistaTXT : public ValidarTXT {
  public:
-  explicit ValidarRevistaTXT(const std::filesystem::path& app) : ValidarTXT(TablaDeclaracion::Revista, app) {}
+  explicit ValidarRevistaTXT(const std::filesystem::path& app)
+      : ValidarTXT(TablaDeclaracion::Revista, app) {}
 };
 
 class ValidarSalarioPTXT : public ValidarTXT {
  public:
-  explicit ValidarSalarioPTXT(const std::filesystem::path& app) : ValidarTXT(TablaDeclaracion::SalarioP, app) {}
+  explicit ValidarSalarioPTXT(const std::filesystem::path& app)
+      : ValidarTXT(TablaDeclaracion::SalarioP, app) {}
 };
 
 class ValidarSalarioMTXT : public ValidarTXT {
  public:
-  explicit ValidarSalarioMTXT(const std::filesystem::path& app) : ValidarTXT(TablaDeclaracion::SalarioM, app) {}
+  explicit ValidarSalarioMTXT(const std::filesystem::path& app)
+      : ValidarTXT(TablaDeclaracion::SalarioM, app) {}
 };
 
 }  // namespace zeda

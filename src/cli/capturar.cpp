@@ -16,7 +16,8 @@
 namespace zeda {
 namespace {
 
-constexpr const char* kUsoCapturar = "uso: zeda-ddjj-cli capturar CARPETA [ARCHIVO.TXT ...] [--app-dir CARPETA]\n";
+constexpr const char* kUsoCapturar =
+    "uso: zeda-ddjj-cli capturar CARPETA [ARCHIVO.TXT ...] [--app-dir CARPETA]\n";
 const char* const kArchivos[] = {"DATOSEMP.TXT", "AFILIADO.TXT", "REVISTA.TXT", "SALARIO.TXT"};
 
 int ErrorDeUso(const std::string& motivo) {
@@ -44,7 +45,8 @@ int Capturar(int argc, char** argv) {
   }
   if (!carpeta) return ErrorDeUso("falta la carpeta de los archivos de texto");
   std::error_code ec;
-  if (!std::filesystem::is_directory(*carpeta, ec)) return ErrorDeUso("no es una carpeta: " + *carpeta);
+  if (!std::filesystem::is_directory(*carpeta, ec))
+    return ErrorDeUso("no es una carpeta: " + *carpeta);
 
   // The file list of the main screen offers only the four text files, and only those present.
   std::string seleccion;
@@ -55,7 +57,8 @@ int Capturar(int argc, char** argv) {
     if (std::find(std::begin(kArchivos), std::end(kArchivos), nombre) == std::end(kArchivos))
       return ErrorDeUso("no es un archivo de la declaración: " + n);
     if (!BuscarArchivo(*carpeta, nombre)) {
-      std::fprintf(stderr, "zeda-ddjj-cli capturar: no se encuentra %s en %s\n", nombre.c_str(), carpeta->c_str());
+      std::fprintf(stderr, "zeda-ddjj-cli capturar: no se encuentra %s en %s\n", nombre.c_str(),
+                   carpeta->c_str());
       return 2;
     }
     if (std::find(vistos.begin(), vistos.end(), nombre) != vistos.end()) continue;
@@ -72,9 +75,12 @@ int Capturar(int argc, char** argv) {
   pantalla.directorio = directorio;
 
   switch (PulsarPegarTXT(pantalla, mensajes, app, seleccion)) {
-    case ResultadoCaptura::Capturada: return 0;
-    case ResultadoCaptura::NoEmpezo: return 2;
-    default: return 1;
+    case ResultadoCaptura::Capturada:
+      return 0;
+    case ResultadoCaptura::NoEmpezo:
+      return 2;
+    default:
+      return 1;
   }
 }
 

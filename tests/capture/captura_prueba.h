@@ -22,7 +22,8 @@ namespace zeda::prueba {
 
 //! A text line of a table: blanks of the line's width with each given field's text at its
 //! columns (cut or padded with blanks to the field's width).
-inline std::string LineaTXT(TablaDeclaracion tabla, const std::vector<std::pair<std::string, std::string>>& valores) {
+inline std::string LineaTXT(TablaDeclaracion tabla,
+                            const std::vector<std::pair<std::string, std::string>>& valores) {
   const Diseno& d = DisenoDe(tabla);
   std::string linea(static_cast<std::size_t>(d.largoLinea), ' ');
   for (const auto& [nombre, texto] : valores) {
@@ -57,7 +58,8 @@ struct Escenario {
   //! Files of a folder, by name.
   static std::vector<std::string> Archivos(const std::filesystem::path& carpeta) {
     std::vector<std::string> r;
-    for (const auto& e : std::filesystem::directory_iterator(carpeta)) r.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(carpeta))
+      r.push_back(e.path().filename().string());
     std::sort(r.begin(), r.end());
     return r;
   }
@@ -66,7 +68,8 @@ struct Escenario {
   std::optional<std::filesystem::path> ReporteTXT() const {
     std::optional<std::filesystem::path> r;
     for (const auto& e : std::filesystem::directory_iterator(app.ReportesErr())) {
-      if (!CoincidePatron(e.path().filename().string(), "TXTERR_??????????.ERR") || r) return std::nullopt;
+      if (!CoincidePatron(e.path().filename().string(), "TXTERR_??????????.ERR") || r)
+        return std::nullopt;
       r = e.path();
     }
     return r;

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "capture/pulsar_pegar_txt.h"
 #include "captura_prueba.h"
+#include "capture/pulsar_pegar_txt.h"
 #include "shell/ansi.h"
 #include "viewing/linea_visor.h"
 
@@ -29,7 +29,8 @@ TEST_F(ComprobacionTest, WidthFaultsGiveTheReportBoxViewerAndErrorListAndNoTable
   prueba::Escribir(datos / "REVISTA.TXT", "");
   prueba::Escribir(datos / "Salario.Txt", Texto({salario, salario}, "\n"));
 
-  EXPECT_EQ(PulsarPegarTXT(pantalla, mensajes, app, "datosemp.txt\rafiliado.txt\rrevista.txt\rsalario.txt\r"),
+  EXPECT_EQ(PulsarPegarTXT(pantalla, mensajes, app,
+                           "datosemp.txt\rafiliado.txt\rrevista.txt\rsalario.txt\r"),
             ResultadoCaptura::ErroresDeAncho);
 
   std::optional<std::filesystem::path> reporte = ReporteTXT();
@@ -38,25 +39,28 @@ TEST_F(ComprobacionTest, WidthFaultsGiveTheReportBoxViewerAndErrorListAndNoTable
   EXPECT_EQ(prueba::Bytes(*reporte), prueba::Bytes(ZEDA_DATOS_CAPTURA "/TXTERR_ESPERADO.ERR"));
   ASSERT_EQ(mensajes.cajas.size(), 2u);
   EXPECT_EQ(mensajes.cajas[0].texto,
-            "ESTA SEGURO DE PROCESAR LOS ARCHIVOS :\r\rdatosemp.txt\rafiliado.txt\rrevista.txt\rsalario.txt\r");
+            "ESTA SEGURO DE PROCESAR LOS ARCHIVOS "
+            ":\r\rdatosemp.txt\rafiliado.txt\rrevista.txt\rsalario.txt\r");
   EXPECT_EQ(mensajes.cajas[0].titulo, " PEGAR");
   EXPECT_EQ(mensajes.cajas[0].icono, Icono::Pregunta);
   EXPECT_EQ(mensajes.cajas[0].botones, Botones::AceptarCancelar);
-  EXPECT_EQ(mensajes.cajas[1].texto, "SE HAN HALLADO ERRORES DE ANCHO DE LINEA EN ALGUNOS ARCHIVOS\rDETALLADOS EN " +
-                                          nombre + " EN 'REPORTES DE ERRORES'");
+  EXPECT_EQ(mensajes.cajas[1].texto,
+            "SE HAN HALLADO ERRORES DE ANCHO DE LINEA EN ALGUNOS ARCHIVOS\rDETALLADOS EN " +
+                nombre + " EN 'REPORTES DE ERRORES'");
   EXPECT_EQ(mensajes.cajas[1].titulo, " ERROR");
   EXPECT_EQ(mensajes.cajas[1].icono, Icono::Critico);
   EXPECT_EQ(mensajes.cajas[1].botones, Botones::Aceptar);
-  EXPECT_EQ(pantalla.pedidos, (std::vector<std::string>{
-                                  "Bloquear|1",
-                                  "VerArchivo|" + nombre + "|" + app.ReportesErr().string() + "/|86|" + nombre + "|0",
-                                  "Vista|2", "Bloquear|0"}));
+  EXPECT_EQ(pantalla.pedidos,
+            (std::vector<std::string>{
+                "Bloquear|1",
+                "VerArchivo|" + nombre + "|" + app.ReportesErr().string() + "/|86|" + nombre + "|0",
+                "Vista|2", "Bloquear|0"}));
   EXPECT_TRUE(Archivos(app.TablasTransfer()).empty());
   // Progress named every file, and was cleared when the capture object went.
-  EXPECT_EQ(pantalla.leyendas, (std::vector<std::string>{"VERIFICANDO DATOSEMP.TXT. ESPERE ...",
-                                                          "VERIFICANDO AFILIADO.TXT. ESPERE ...",
-                                                          "VERIFICANDO REVISTA.TXT. ESPERE ...",
-                                                          "VERIFICANDO SALARIO.TXT. ESPERE ...", ""}));
+  EXPECT_EQ(pantalla.leyendas,
+            (std::vector<std::string>{
+                "VERIFICANDO DATOSEMP.TXT. ESPERE ...", "VERIFICANDO AFILIADO.TXT. ESPERE ...",
+                "VERIFICANDO REVISTA.TXT. ESPERE ...", "VERIFICANDO SALARIO.TXT. ESPERE ...", ""}));
   EXPECT_EQ(pantalla.barra, kBarraMinima);
 }
 
@@ -75,8 +79,10 @@ TEST_F(ComprobacionTest, EachKindOfFileGetsItsVerdictLineCountAndReportLine) {
   const std::string noHay = "NO TIENE REGISTROS o NO SE HALLARON LOS CARATERES";
   const Caso casos[] = {
       {"158 caracteres", "P10108", "AFILIADO.TXT", Texto({afi, afi}), 2, ""},
-      {"157 caracteres", "P10108", "AFILIADO.TXT", Texto({afi, afi.substr(1)}), 0, "LA LINEA 2 TIENE LONGITUD 157"},
-      {"una línea de más", "P10108", "AFILIADO.TXT", Texto({afi + "X", afi}), 0, "LA LINEA 1 TIENE LONGITUD 159"},
+      {"157 caracteres", "P10108", "AFILIADO.TXT", Texto({afi, afi.substr(1)}), 0,
+       "LA LINEA 2 TIENE LONGITUD 157"},
+      {"una línea de más", "P10108", "AFILIADO.TXT", Texto({afi + "X", afi}), 0,
+       "LA LINEA 1 TIENE LONGITUD 159"},
       {"M con 92", "M004-1", "SALARIO.TXT", Texto({m, m, m}), 3, ""},
       {"M con 122", "M004-1", "SALARIO.TXT", Texto({p}), 0, "LA LINEA 1 TIENE LONGITUD 122"},
       {"P con 122", "P10108", "SALARIO.TXT", Texto({p}), 1, ""},
@@ -86,10 +92,13 @@ TEST_F(ComprobacionTest, EachKindOfFileGetsItsVerdictLineCountAndReportLine) {
       {"ausente", "P10108", "REVISTA.TXT", "-", 0, noHay},
       {"solo CR", "P10108", "DATOSEMP.TXT", Texto({dat, dat}, "\r"), 2, ""},
       {"última sin fin de línea", "P10108", "DATOSEMP.TXT", Texto({dat}) + dat, 2, ""},
-      {"solo LF", "P10108", "DATOSEMP.TXT", Texto({dat, dat}, "\n"), 0, "LA LINEA 1 TIENE LONGITUD 228"},
-      {"nulo insertado", "P10108", "DATOSEMP.TXT", Texto({dat, dat.substr(0, 50) + "\0"s + dat.substr(50)}), 0,
+      {"solo LF", "P10108", "DATOSEMP.TXT", Texto({dat, dat}, "\n"), 0,
+       "LA LINEA 1 TIENE LONGITUD 228"},
+      {"nulo insertado", "P10108", "DATOSEMP.TXT",
+       Texto({dat, dat.substr(0, 50) + "\0"s + dat.substr(50)}), 0,
        "LA LINEA 2 TIENE LONGITUD 114"},
-      {"línea vacía al final", "P10108", "DATOSEMP.TXT", Texto({dat, ""}), 0, "LA LINEA 2 TIENE LONGITUD 0"},
+      {"línea vacía al final", "P10108", "DATOSEMP.TXT", Texto({dat, ""}), 0,
+       "LA LINEA 2 TIENE LONGITUD 0"},
       {"una línea enorme sin CR", "P10108", "DATOSEMP.TXT", std::string(5'000'000, 'x'), 0,
        "LA LINEA 1 TIENE LONGITUD 5000000"},
   };
@@ -99,7 +108,8 @@ TEST_F(ComprobacionTest, EachKindOfFileGetsItsVerdictLineCountAndReportLine) {
     if (c.contenido != "-") prueba::Escribir(carpeta / c.archivo, c.contenido);
     pantalla.directorio = carpeta.Texto();
     pantalla.codEmp = c.codEmp;
-    for (const auto& e : std::filesystem::directory_iterator(app.ReportesErr())) std::filesystem::remove(e.path());
+    for (const auto& e : std::filesystem::directory_iterator(app.ReportesErr()))
+      std::filesystem::remove(e.path());
 
     Colec_VTXT captura(mensajes, app);
     captura.Formulario(pantalla);
@@ -114,7 +124,8 @@ TEST_F(ComprobacionTest, EachKindOfFileGetsItsVerdictLineCountAndReportLine) {
     // Lines 0 and 1 are the title and its rule; the file's heading and rule follow.
     const std::string bytes = prueba::Bytes(*reporte);
     ASSERT_GE(bytes.size(), 5u * kLargoLineaReporte);
-    EXPECT_EQ(DesdeAnsi(bytes.substr(4 * kLargoLineaReporte, 80)), c.detalle + std::string(80 - c.detalle.size(), ' '));
+    EXPECT_EQ(DesdeAnsi(bytes.substr(4 * kLargoLineaReporte, 80)),
+              c.detalle + std::string(80 - c.detalle.size(), ' '));
   }
 }
 
