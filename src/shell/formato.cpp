@@ -1,6 +1,8 @@
 // Numeric patterns and plain number text.
 #include "shell/formato.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -81,6 +83,13 @@ std::string Formato(double valor, std::string_view patron) {
 }
 
 std::string TextoNumero(double valor) {
+  // Whole numbers, the most frequent (documents, posts, counts), need no decimal digits.
+  if (valor == std::trunc(valor) && std::fabs(valor) < 1e15) {
+    char buf[24];
+    auto [fin, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(valor));
+    (void)ec;
+    return std::string(buf, fin);
+  }
   const Regional& regional = RegionalActual();
   Decimal d = Decimal::DesdeDouble(valor);
   if (d.EsCero()) return "0";

@@ -1,0 +1,68 @@
+"""zeda-ddjj-cli verificar as a payroll office would run it: generated folders, the application
+folder of the build copied aside, the exit status and what is printed and written."""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+cli, generador, app_construida = sys.argv[1], sys.argv[2], sys.argv[3]
+fallos = []
+
+
+def revisar(condicion, que):
+    if not condicion:
+        fallos.append(que)
+
+
+def correr(*args, entorno=None):
+    r = subprocess.run([cli, *args], capture_output=True, text=True, env=entorno)
+    return r.returncode, r.stdout, r.stderr
+
+
+with tempfile.TemporaryDirectory() as tmp:
+    app = os.path.join(tmp, "app")
+    shutil.copytree(app_construida, app)
+    for f in ("EMPLEADOR.TXT",):
+        if os.path.exists(os.path.join(app, f)):
+            os.remove(os.path.join(app, f))
+    datos = os.path.join(tmp, "datos d'Emp")  # a quote and a blank in the folder
+    subprocess.run([generador, datos, "--trabajadores", "20", "--app-dir", app], check=True, stdout=subprocess.DEVNULL)
+    base = [datos, "--dj", "15", "--dj-mes", "1", "--fecha-servidor", "15/04/2011", "--app-dir", app]
+
+    rc, out, err = correr("verificar", *base)
+    revisar(rc == 0, f"limpia: estado {rc}\n{out}{err}")
+    revisar("\r" not in out, "limpia: línea de progreso fuera de una terminal")
+    revisar(not os.listdir(os.path.join(app, "REPORTES_ERR")), "limpia: quedó un reporte de errores")
+
+    subprocess.run([generador, datos, "--trabajadores", "20", "--falla", "sexo:3"], check=True, stdout=subprocess.DEVNULL)
+    rc, out, err = correr("verificar", *base)
+    reporte = os.path.join(app, "REPORTES_ERR", "P10101_001501_0311_ON.ERR")
+    revisar(rc == 1, f"con errores: estado {rc}")
+    revisar("[ ERROR]\nSE HAN HALLADO ERRORES.\nVER REPORTE CORRESPONDIENTE :\n'P10101_001501_0311_ON.ERR'\n" in out,
+            f"con errores: mensaje\n{out}")
+    revisar(f"Reporte: {reporte}" in out, "con errores: no nombra el reporte")
+    revisar(os.path.exists(reporte) and os.path.getsize(reporte) % 86 == 0, "con errores: reporte")
+    with open(reporte, encoding="cp1252") as f:
+        revisar("Sexo no informado o mal informado" in f.read(), "con errores: falta la línea de la regla")
+
+    # The run does not start: usage, header, entry checks, employer data.
+    rc, _, err = correr("verificar", datos, "--dj-mes", "1", "--app-dir", app)
+    revisar(rc == 2 and "uso:" in err, f"sin --dj: estado {rc}")
+    rc, out, _ = correr("verificar", *base[:-4], "--fecha-servidor", "15/01/2011", "--app-dir", app)
+    revisar(rc == 2 and "PERIODO LIQUIDADO ADELANTADO" in out, f"adelantado: estado {rc}\n{out}")
+    with open(os.path.join(app, "EMPLEADOR.TXT"), "w", encoding="cp1252", newline="") as f:
+        f.write("P10102;OTRO;DOM;LOC;5500;30500010912\r\n")
+    rc, out, _ = correr("verificar", *base)
+    revisar(rc == 2 and "EL CODIGO DE EMPLEADOR DE LA TABLA NO COINCIDE CON EL INGRESADO" in out, f"empleador: {rc}\n{out}")
+    os.remove(os.path.join(app, "EMPLEADOR.TXT"))
+    rc, out, _ = correr("verificar", *base)
+    revisar(rc == 2 and "[ INGRESAR]\nNO HAY DATOS DEL EMPLEADOR." in out, f"sin empleador: {rc}\n{out}")
+    os.remove(os.path.join(app, "MODELOSM.DBF"))
+    rc, out, _ = correr("verificar", *base)
+    revisar(rc == 2 and "No se encuentran los sig. Archivos : \n\nMODELOSM.DBF\n" in out, f"sin plantilla: {rc}\n{out}")
+
+if fallos:
+    print("\n".join(fallos))
+    sys.exit(1)
+print("zeda-ddjj-cli verificar: bien")

@@ -1,0 +1,219 @@
+// The rules of the four tables and the shared check routines, on one record at a time.
+#include <gtest/gtest.h>
+
+#include "tables/disenos.h"
+#include "tables/registros.h"
+#include "validation/errores_grales.h"
+#include "validation/validar_afiliado_dbf.h"
+#include "validation/validar_datosemp_dbf.h"
+#include "validation/validar_revista_dbf.h"
+#include "validation/validar_salario_dbf.h"
+
+namespace zeda {
+namespace {
+
+using Campos = std::vector<std::pair<std::string, Valor>>;
+
+// One record of a declaration table, every field empty but those given.
+RegistrosConsulta Registro(TablaDeclaracion tabla, const Campos& campos) {
+  std::vector<CampoDbf> definicion = CamposDbf(DisenoDe(tabla));
+  RegistrosConsulta r(definicion);
+  std::vector<Valor> fila(definicion.size());
+  for (const auto& [nombre, valor] : campos)
+    for (std::size_t i = 0; i < definicion.size(); ++i)
+      if (definicion[i].nombre == nombre) fila[i] = valor;
+  r.AgregarFila(fila);
+  r.MoverPrimero();
+  return r;
+}
+
+// The rules that fail for a record.
+std::vector<int> Fallan(const ValidadorTabla& v, const RegistrosConsulta& r) {
+  std::vector<int> fallan;
+  for (int i = 1; i <= v.Items(); ++i)
+    if (v.Errores(r, i)) fallan.push_back(i);
+  return fallan;
+}
+
+TEST(ErroresGrales, CheckDigitAndCuit) {
+  EXPECT_TRUE(Digito_Cuit_Ok("30500010912"));
+  EXPECT_FALSE(Digito_Cuit_Ok("30500010913"));
+  EXPECT_TRUE(Digito_Cuit_Ok("20200000006"));
+  EXPECT_TRUE(Digito_Cuit_Ok("20000000001"));   // sum 10: r = 11 - 10 = 1
+  // A weighted sum that is a multiple of 11 expects 0; remainder 1 (r = 10) expects 0 as well.
+  EXPECT_TRUE(Digito_Cuit_Ok("23000000000"));   // 2*5 + 3*4 = 22
+  EXPECT_FALSE(Digito_Cuit_Ok("23000000001"));
+  EXPECT_TRUE(Digito_Cuit_Ok("00400000000"));   // 4*3 = 12, remainder 1
+  const auto cuil = [](const char* c) { return Valor(c); };
+  EXPECT_TRUE(Cuit_Valido(cuil("20200000006"), Valor(20000000.0), {"20", "23", "24", "27"}, 1000));
+  EXPECT_FALSE(Cuit_Valido(cuil("20200000006"), Valor(20000001.0), {"20", "23", "24", "27"}, 1000));
+  EXPECT_FALSE(Cuit_Valido(cuil("20200000006"), Valor(20000000.0), {"30", "33"}, 1));
+  // A document below the minimum fails even with a consistent CUIL.
+  EXPECT_FALSE(Cuit_Valido(cuil("20000009998"), Valor(999.0), {"20"}, 1000));
+  EXPECT_TRUE(Cuit_Valido(cuil("20000009998"), Valor(999.0), {"20"}, 1));
+  EXPECT_FALSE(Cuit_Valido(Valor(), Valor(20000000.0), {"20"}, 1000));
+  EXPECT_FALSE(Cuit_Valido(cuil("2020000000"), Valor(20000000.0), {"20"}, 1000));
+}
+
+TEST(ErroresGrales, DocumentTypeAndFraming) {
+  for (double t : {1, 2, 5, 6, 7, 8}) EXPECT_FALSE(TipoDoc_Erroneo(Valor(t))) << t;
+  for (double t : {3, 4, 9, 0}) EXPECT_TRUE(TipoDoc_Erroneo(Valor(t))) << t;
+  EXPECT_TRUE(TipoDoc_Erroneo(Valor()));
+  struct Caso {
+    const char* encuadre;
+    const char* modalidad;
+    const char* empleador;
+    bool erroneo;
+  } casos[] = {
+      {"12", "P", "P10101", true}, {"12", "P", "P60004", false}, {"12", "P", "p60004", false},
+      {"7", "C", "P10101", true},  {"7", "P", "P10101", false},  {"13", "P", "P10101", true},
+      {"0", "P", "P10101", true},  {"X1", "P", "P10101", true},  {" 5", "c", "P10101", false},
+      {"9", "c", "P10101", true},  {"1", "P", "P10101", false},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(Encuadre_Erroneo(Valor(c.encuadre), Valor(c.modalidad), c.empleador), c.erroneo)
+        << c.encuadre << " " << c.modalidad << " " << c.empleador;
+  EXPECT_TRUE(Encuadre_Erroneo(Valor(), Valor("P"), "P10101"));
+  EXPECT_TRUE(Encuadre_Erroneo(Valor("1"), Valor(), "P10101"));
+}
+
+TEST(Reglas, EmployerTable) {
+  ValidarDatosempDBF v;
+  v.Cod_Emp("P10101");
+  v.Nu_Cuit("30500010912");
+  const Campos bien = {{"CODEMP", "P10101"}, {"NOMEMP", "MUNICIPIO"}, {"NCUIT", "30500010912"}};
+  EXPECT_EQ(Fallan(v, Registro(TablaDeclaracion::DatosEmp, bien)), std::vector<int>{});
+  // A natural person's CUIT with a correct digit, and a valid CUIT that is not the screen's.
+  v.Nu_Cuit("20200000006");
+  EXPECT_EQ(Fallan(v, Registro(TablaDeclaracion::DatosEmp, {{"CODEMP", "P10101"}, {"NOMEMP", "M"}, {"NCUIT", "20200000006"}})),
+            std::vector<int>{6});
+  v.Nu_Cuit("30500010912");
+  EXPECT_EQ(Fallan(v, Registro(TablaDeclaracion::DatosEmp, {{"NOMEMP", "M"}, {"NCUIT", "33500010918"}})),
+            (std::vector<int>{1, 6}));
+  EXPECT_EQ(v.Leyenda(7), "");
+  EXPECT_FALSE(v.Errores(Registro(TablaDeclaracion::DatosEmp, {}), 0));
+}
+
+TEST(Reglas, WorkerTable) {
+  ValidarAfiliadoDBF v;
+  v.Cod_Emp("P10101");
+  v.Per_liq("2004/03");
+  const Campos bien = {{"CODEMP", "P10101"}, {"TIPODOC", 1.0},        {"NRODOC", 20000000.0},
+                       {"CUIL", "20200000006"}, {"APENOM", "ANA B"}, {"FECNAC", Fecha{1990, 3, 10}},
+                       {"NACIONA", "1"},       {"SEXO", "m"},         {"ESTCIVIL", "V"},
+                       {"ESTUAFI", 0.0}};
+  auto con = [&](const std::string& campo, const Valor& valor) {
+    Campos c = bien;
+    for (auto& [n, x] : c)
+      if (n == campo) x = valor;
+    return Registro(TablaDeclaracion::Afiliado, c);
+  };
+  EXPECT_EQ(Fallan(v, Registro(TablaDeclaracion::Afiliado, bien)), std::vector<int>{});  // age 14
+  struct Caso {
+    const char* campo;
+    Valor valor;
+    std::vector<int> fallan;
+  } casos[] = {
+      {"NRODOC", 999.0, {3, 4}},     {"NRODOC", 20000001.0, {4}}, {"APENOM", "ANA", {5}},
+      {"APENOM", "JUAN 2", {5}},     {"SEXO", "X", {11}},         {"NACIONA", "3", {10}},
+      {"ESTUAFI", 7.0, {13}},        {"ESTUAFI", 6.0, {}},        {"FECNAC", Valor(), {9}},
+      {"CODEMP", "P10102", {1}},     {"ESTCIVIL", "X", {12}},     {"TIPODOC", 3.0, {2}},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(Fallan(v, con(c.campo, c.valor)), c.fallan) << c.campo;
+  v.Per_liq("2004/02");  // age 13
+  EXPECT_EQ(Fallan(v, Registro(TablaDeclaracion::Afiliado, bien)), std::vector<int>{9});
+  v.Per_liq("2010/01");
+  EXPECT_EQ(Fallan(v, con("FECNAC", Fecha{1921, 1, 31})), std::vector<int>{});  // 89
+  v.Per_liq("2011/01");
+  EXPECT_EQ(Fallan(v, con("FECNAC", Fecha{1921, 1, 31})), std::vector<int>{9});  // 90
+}
+
+TEST(Reglas, ServiceRecordTable) {
+  ValidarRevistaDBF v;
+  v.Cod_Emp("P10101");
+  v.Per_liq("2011/03");
+  const Campos bien = {{"CODEMP", "P10101"}, {"TIPODOC", 1.0},   {"NRODOC", 20000000.0}, {"NROLEG", "L1"},
+                       {"FINGEMP", Fecha{2011, 3, 31}}, {"ENCPREV", "1"}, {"MODREV", "p"}, {"AGRUP", "s"},
+                       {"CATRE", "A-12"}, {"CATFU", "Ñ1"},   {"FECPOS", Fecha{2000, 1, 1}}, {"REGH", 30.0},
+                       {"FORPAGO", "M"},  {"NCARGO", 1.0}};
+  auto con = [&](std::initializer_list<std::pair<const char*, Valor>> cambios) {
+    Campos c = bien;
+    for (const auto& [campo, valor] : cambios) {
+      bool hecho = false;
+      for (auto& [n, x] : c)
+        if (n == campo) x = valor, hecho = true;
+      if (!hecho) c.emplace_back(campo, valor);
+    }
+    return Registro(TablaDeclaracion::Revista, c);
+  };
+  EXPECT_EQ(Fallan(v, Registro(TablaDeclaracion::Revista, bien)), std::vector<int>{});
+  auto fallan = [&](RegistrosConsulta r) { return Fallan(v, r); };
+  EXPECT_EQ(fallan(con({{"FINGEMP", Fecha{2011, 4, 1}}})), std::vector<int>{5});
+  EXPECT_EQ(fallan(con({{"FINGEMP", Fecha{1939, 6, 15}}})), std::vector<int>{5});
+  EXPECT_EQ(fallan(con({{"FECBAJA", Fecha{2011, 3, 30}}})), std::vector<int>{6});  // before the entry
+  EXPECT_EQ(fallan(con({{"FINGEMP", Fecha{2000, 1, 1}}, {"FECBAJA", Fecha{2011, 4, 1}}})), std::vector<int>{6});
+  EXPECT_EQ(fallan(con({{"FINGEMP", Fecha{2000, 1, 1}}, {"FECBAJA", Fecha{2011, 3, 31}}})), std::vector<int>{});
+  EXPECT_EQ(fallan(con({{"ENCPREV", "12"}})), std::vector<int>{7});
+  EXPECT_EQ(fallan(con({{"ENCPREV", "7"}, {"MODREV", "C"}})), std::vector<int>{7});
+  EXPECT_EQ(fallan(con({{"ENCPREV", "7"}})), std::vector<int>{});
+  EXPECT_EQ(fallan(con({{"AGRUP", "X"}})), std::vector<int>{9});
+  EXPECT_EQ(fallan(con({{"CATRE", "A 12"}})), std::vector<int>{10});
+  EXPECT_EQ(fallan(con({{"CATRE", "A/12"}})), std::vector<int>{10});
+  EXPECT_EQ(fallan(con({{"CATFU", Valor()}})), std::vector<int>{11});
+  EXPECT_EQ(fallan(con({{"REGH", 32.0}})), std::vector<int>{13});
+  EXPECT_EQ(fallan(con({{"REGH", 25.0}})), std::vector<int>{13});
+  EXPECT_EQ(fallan(con({{"REGH", 32.0}, {"ENCPREV", "2"}})), std::vector<int>{});
+  EXPECT_EQ(fallan(con({{"NCARGO", 0.0}})), std::vector<int>{15});
+  EXPECT_EQ(fallan(con({{"FORPAGO", "X"}})), std::vector<int>{14});
+  v.Cod_Emp("P40103");
+  EXPECT_EQ(fallan(con({{"CODEMP", "P40103"}, {"REGH", 25.0}})), std::vector<int>{});
+  v.Cod_Emp("M00123");
+  EXPECT_EQ(fallan(con({{"CODEMP", "M00123"}, {"REGH", 0.0}})), std::vector<int>{13});
+  EXPECT_EQ(fallan(con({{"CODEMP", "M00123"}, {"REGH", 0.0}, {"ENCPREV", "6"}})), std::vector<int>{});
+}
+
+TEST(Reglas, SalaryTableInBothVariants) {
+  ValidarSalarioPDBF p;
+  ValidarSalarioMDBF m;
+  for (ValidadorTabla* v : std::initializer_list<ValidadorTabla*>{&p, &m}) {
+    v->Cod_Emp("P10101");
+    v->Per_liq("2011/03");
+    v->Tip_Liq("N");
+    v->Tip_Djur("O");
+    v->Num_Liq("01");
+    v->Tiene_Asor("S");
+  }
+  const Campos bien = {{"CODEMP", "P10101"}, {"TIPODOC", 1.0},   {"NRODOC", 20000000.0}, {"NROLEG", "L1"},
+                       {"MODREV", "P"},      {"ENCPREV", "02"},  {"PERLIQ", "2011/03"},  {"NUMLIQ", 1.0},
+                       {"TIPOLIQ", "N"},     {"TIPDJUR", "O"},   {"CODCEMP", "C1"},      {"TIPCONC", "rca"},
+                       {"DESCRI", "BASICO"}, {"IMPORTE", 10.0},  {"NCARGO", 1.0}};
+  auto con = [&](TablaDeclaracion t, std::initializer_list<std::pair<const char*, Valor>> cambios) {
+    Campos c = bien;
+    for (const auto& [campo, valor] : cambios)
+      for (auto& [n, x] : c)
+        if (n == campo) x = valor;
+    return Registro(t, c);
+  };
+  const auto P = TablaDeclaracion::SalarioP, M = TablaDeclaracion::SalarioM;
+  EXPECT_EQ(Fallan(p, con(P, {})), std::vector<int>{});
+  EXPECT_EQ(Fallan(p, con(P, {{"PERLIQ", "2011/3"}})), std::vector<int>{7});
+  EXPECT_EQ(Fallan(p, con(P, {{"TIPOLIQ", "n"}})), std::vector<int>{9});
+  EXPECT_EQ(Fallan(p, con(P, {{"TIPCONC", "XYZ"}})), std::vector<int>{12});
+  EXPECT_EQ(Fallan(p, con(P, {{"TIPCONC", "DAS"}})), std::vector<int>{});
+  p.Tiene_Asor("N");
+  EXPECT_EQ(Fallan(p, con(P, {{"TIPCONC", "DAS"}})), std::vector<int>{13});
+  EXPECT_EQ(Fallan(p, con(P, {{"TIPCONC", "LIQ"}, {"DESCRI", Valor()}, {"CODCEMP", Valor()}, {"IMPORTE", 0.0}})),
+            std::vector<int>{});
+  EXPECT_EQ(Fallan(p, con(P, {{"DESCRI", Valor()}, {"CODCEMP", Valor()}, {"IMPORTE", 0.0}})),
+            (std::vector<int>{11, 14, 15}));
+  EXPECT_EQ(Fallan(p, con(P, {{"NRODOC", 5000.0}})), std::vector<int>{});
+  EXPECT_EQ(Fallan(m, con(M, {{"NRODOC", 5000.0}})), std::vector<int>{3});
+  EXPECT_EQ(p.Leyenda(16), "Número de cargo erróneo o no informado");
+  EXPECT_EQ(m.Leyenda(16), "Número de Cargo erróneo o no informado");
+  EXPECT_EQ(p.Estructura().size(), 20u);
+  EXPECT_EQ(m.Estructura().size(), 16u);
+  EXPECT_EQ(m.Estructura().back(), "NCARGO;7;8;Número de Cargo");
+}
+
+}  // namespace
+}  // namespace zeda
