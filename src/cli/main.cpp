@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cli/capturar.h"
 #include "cli/decodificar.h"
 #include "cli/verificar.h"
 #include "shell/regional.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   }
   if (argc >= 2 && std::strcmp(argv[1], "verificar") == 0) return zeda::Verificar(argc - 2, argv + 2);
   if (argc >= 2 && std::strcmp(argv[1], "decodificar") == 0) return zeda::Decodificar(argc - 2, argv + 2);
+  if (argc >= 2 && std::strcmp(argv[1], "capturar") == 0) return zeda::Capturar(argc - 2, argv + 2);
   if (argc >= 2) std::fprintf(stderr, "zeda-ddjj-cli: orden desconocida '%s'\n\n", argv[1]);
   std::fputs(kUso, stderr);
   return 2;

@@ -40,6 +40,21 @@ bool CoincidePatron(const std::string& nombre, const std::string& patron) {
   return j == p.size();
 }
 
+std::optional<std::filesystem::path> BuscarArchivo(const std::filesystem::path& carpeta, std::string_view nombre) {
+  std::error_code ec;
+  std::filesystem::path exacta = carpeta / nombre;
+  if (std::filesystem::is_regular_file(exacta, ec)) return exacta;
+  const std::string buscado = Mayusculas(nombre);
+  std::optional<std::filesystem::path> hallada;
+  for (std::filesystem::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
+    std::error_code e2;
+    if (Mayusculas(it->path().filename().string()) == buscado && it->is_regular_file(e2)) {
+      if (!hallada || it->path().filename() < hallada->filename()) hallada = it->path();
+    }
+  }
+  return hallada;
+}
+
 int BorrarArchivos(const std::filesystem::path& carpeta, const std::string& patron) {
   int n = 0;
   std::error_code ec;

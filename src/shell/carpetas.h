@@ -3,7 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace zeda {
 
@@ -28,6 +30,11 @@ void CrearCarpetasDeTrabajo(const CarpetaAplicacion& app);
 //! Deletes every file of a folder whose name matches a pattern of "?" and "*", without regard to
 //! case; the number deleted. Failures are ignored.
 int BorrarArchivos(const std::filesystem::path& carpeta, const std::string& patron);
+
+//! A file of a folder by name, found without regard to case (an exact match first, then the
+//! first in name order), so a file written in lower case by a payroll system on Linux is found.
+//! Only regular files count.
+std::optional<std::filesystem::path> BuscarArchivo(const std::filesystem::path& carpeta, std::string_view nombre);
 
 //! Whether a file name matches a pattern of "?" (one character) and "*" (any run), without
 //! regard to case.

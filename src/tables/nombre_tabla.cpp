@@ -1,6 +1,7 @@
 // Finding tables by name.
 #include "tables/nombre_tabla.h"
 
+#include "shell/carpetas.h"
 #include "shell/texto.h"
 
 namespace zeda {
@@ -19,18 +20,7 @@ std::string NombreCorto(std::string_view nombre) {
 }
 
 std::optional<std::filesystem::path> BuscarTabla(const std::filesystem::path& carpeta, std::string_view nombre) {
-  const std::string archivo = ArchivoDeTabla(nombre);
-  std::error_code ec;
-  std::filesystem::path exacta = carpeta / archivo;
-  if (std::filesystem::is_regular_file(exacta, ec)) return exacta;
-  const std::string buscado = Mayusculas(archivo);
-  std::optional<std::filesystem::path> hallada;
-  for (std::filesystem::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
-    if (Mayusculas(it->path().filename().string()) == buscado && it->is_regular_file(ec)) {
-      if (!hallada || it->path().filename() < hallada->filename()) hallada = it->path();
-    }
-  }
-  return hallada;
+  return BuscarArchivo(carpeta, ArchivoDeTabla(nombre));
 }
 
 std::filesystem::path CarpetaDeSentencia(const std::filesystem::path& base, const std::optional<std::string>& carpeta) {

@@ -2,7 +2,9 @@
 #include "generador/generador_declaracion.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
 
@@ -312,6 +314,63 @@ Resumen GenerarDeclaracion(const std::filesystem::path& carpeta, const Opciones&
   resumen.revista = rev.Terminar();
   resumen.salario = sal.Terminar();
   return resumen;
+}
+
+namespace {
+
+// A field's characters in the text line, from the bytes of its table record.
+std::string CampoTexto(const CampoDiseno& c, const ArchivoDbf& tabla, const char* registro, int indice) {
+  const CampoDbf& campo = tabla.Campos()[static_cast<std::size_t>(indice)];
+  const auto ancho = static_cast<std::size_t>(c.ancho);
+  if (c.tipo == 'C') {
+    std::string bytes(registro + campo.desplazamiento, static_cast<std::size_t>(campo.ancho));
+    bytes.resize(ancho, ' ');
+    return bytes;
+  }
+  VistaCampo v = tabla.LeerVista(registro, indice);
+  char buf[64];
+  if (c.tipo == 'D') {
+    if (v.tipo != Valor::Tipo::Fecha) return std::string(ancho, ' ');
+    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", v.fecha.dia, v.fecha.mes, v.fecha.anio);
+  } else {
+    if (v.tipo != Valor::Tipo::Numero) return std::string(ancho, ' ');
+    const long long entero = std::llround(v.numero * std::pow(10.0, c.decimales));
+    if (entero < 0) std::snprintf(buf, sizeof buf, "-%0*lld", c.ancho - 1, -entero);
+    else std::snprintf(buf, sizeof buf, "%0*lld", c.ancho, entero);
+  }
+  if (std::strlen(buf) != ancho)
+    throw std::runtime_error(std::string("el campo ") + c.nombre + " no cabe en su ancho de texto: " + buf);
+  return buf;
+}
+
+}  // namespace
+
+void GenerarTextos(const std::filesystem::path& carpeta, const Opciones& o) {
+  const bool municipal = !o.codigoEmpleador.empty() && o.codigoEmpleador[0] == 'M';
+  const char variante = o.variante ? o.variante : (municipal ? 'M' : 'P');
+  for (T t : {T::DatosEmp, T::Afiliado, T::Revista, variante == 'M' ? T::SalarioM : T::SalarioP}) {
+    const Diseno& d = DisenoDe(t);
+    ErrorMotor error;
+    std::unique_ptr<ArchivoDbf> tabla = ArchivoDbf::Abrir(carpeta / (std::string(d.tabla) + ".DBF"), false, error);
+    if (!tabla) throw std::runtime_error(error.descripcion);
+    std::vector<int> indices;
+    for (const CampoDiseno& c : d.campos) {
+      indices.push_back(tabla->IndiceCampo(c.nombre));
+      if (indices.back() < 0) throw std::runtime_error(tabla->Ruta().string() + " no tiene el campo " + c.nombre);
+    }
+    SalidaAnsi salida(carpeta / d.archivoTxt);
+    for (std::uint32_t n = 0; n < tabla->Cantidad(); ++n) {
+      const char* registro = tabla->Registro(n);
+      if (!registro) throw std::runtime_error("no se puede leer " + tabla->Ruta().string());
+      if (ArchivoDbf::Borrado(registro)) continue;
+      std::string linea(static_cast<std::size_t>(d.largoLinea), ' ');
+      for (std::size_t i = 0; i < d.campos.size(); ++i)
+        linea.replace(static_cast<std::size_t>(d.campos[i].columna - 1), static_cast<std::size_t>(d.campos[i].ancho),
+                      CampoTexto(d.campos[i], *tabla, registro, indices[i]));
+      salida.EscribirBytes(linea + "\r\n");
+    }
+    if (!salida.Confirmar()) throw std::runtime_error(salida.Error());
+  }
 }
 
 void GenerarEmpleador(const std::filesystem::path& carpetaAplicacion, const Opciones& o) {

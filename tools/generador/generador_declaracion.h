@@ -74,6 +74,13 @@ struct Resumen {
 //! them). Throws std::runtime_error when a table cannot be written.
 Resumen GenerarDeclaracion(const std::filesystem::path& carpeta, const Opciones& opciones);
 
+//! Writes the same declaration as the four fixed-width text files the payroll system may deliver
+//! instead (DATOSEMP.TXT, AFILIADO.TXT, REVISTA.TXT, SALARIO.TXT), from the tables that
+//! `GenerarDeclaracion` wrote into `carpeta`: one line per live record, every field at its place
+//! in the text layout (numbers as digits with implied decimals, dates day first), CR LF after
+//! each line. Throws std::runtime_error when a table cannot be read or a file written.
+void GenerarTextos(const std::filesystem::path& carpeta, const Opciones& opciones);
+
 //! Writes the employer file EMPLEADOR.TXT of an application folder for the same employer.
 void GenerarEmpleador(const std::filesystem::path& carpetaAplicacion, const Opciones& opciones);
 

@@ -22,7 +22,8 @@ constexpr const char* kUso =
     "  --variante M|P            variante de SALARIO (la del código de empleador)\n"
     "  --falla NOMBRE[:AGENTE]   inyecta una falla en un agente (0 si no se indica)\n"
     "  --muchas-fallas           una falla de cada clase cada 100 agentes\n"
-    "  --app-dir CARPETA         escribe también EMPLEADOR.TXT en esa carpeta\n";
+    "  --app-dir CARPETA         escribe también EMPLEADOR.TXT en esa carpeta\n"
+    "  --texto                   escribe también los cuatro archivos de texto de ancho fijo\n";
 
 }  // namespace
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   Opciones o;
   std::string appDir;
   bool muchas = false;
+  bool texto = false;
   for (int i = 2; i < argc; ++i) {
     std::string a = argv[i];
     auto valor = [&]() -> std::string {
@@ -57,6 +59,7 @@ int main(int argc, char** argv) {
     else if (a == "--sin-asor") o.asor = false;
     else if (a == "--variante") o.variante = valor()[0];
     else if (a == "--muchas-fallas") muchas = true;
+    else if (a == "--texto") texto = true;
     else if (a == "--app-dir") appDir = valor();
     else if (a == "--falla") {
       std::string f = valor();
@@ -79,6 +82,7 @@ int main(int argc, char** argv) {
   }
   try {
     Resumen r = GenerarDeclaracion(argv[1], o);
+    if (texto) GenerarTextos(argv[1], o);
     if (!appDir.empty()) GenerarEmpleador(appDir, o);
     std::printf("DATOSEMP %ld  AFILIADO %ld  REVISTA %ld  SALARIO %ld\n", r.datosemp, r.afiliado, r.revista, r.salario);
   } catch (const std::exception& e) {

@@ -1,0 +1,328 @@
+// The text capture.
+#include "capture/colec_vtxt.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+
+#include "capture/lector_lineas.h"
+#include "shell/ansi.h"
+#include "shell/archivo_ansi.h"
+#include "shell/fecha_hora.h"
+#include "shell/rutinas_generales.h"
+#include "shell/texto.h"
+#include "tables/apertura.h"
+#include "tables/tokenizen.h"
+#include "viewing/archivo_reporte.h"
+#include "viewing/linea_visor.h"
+
+namespace zeda {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kRaya(48, '~');
+
+// One text layout string taken apart once per file rather than once per line.
+struct CampoTXT {
+  std::string nombre;
+  char tipo;
+  std::size_t columna;  // from 1
+  std::size_t ancho;
+  double divisor;  // 10 to the power of the decimals
+};
+
+std::vector<CampoTXT> Campos(const std::vector<std::string>& diseno) {
+  std::vector<CampoTXT> r;
+  for (const std::string& linea : diseno) {
+    Tokenizen t;
+    t.GenerarCortes(linea, ';');
+    const double columna = Val(t.Cortes(3)), ancho = Val(t.Cortes(4));
+    r.push_back({t.Cortes(1), t.Cortes(2).empty() ? 'C' : t.Cortes(2)[0],
+                 static_cast<std::size_t>(columna > 1 ? columna : 1),
+                 static_cast<std::size_t>(ancho > 0 ? ancho : 0),
+                 std::pow(10.0, Val(t.Cortes(5)))});
+  }
+  return r;
+}
+
+// The value a field's characters stand for: text as it stands (the bytes are Windows-1252 and
+// come back unchanged when written), a number read leniently with its implied decimals, or a
+// day-first date; anything that is not a date is an empty date.
+Valor ValorDe(const CampoTXT& c, std::string_view linea) {
+  const std::string_view texto =
+      c.columna - 1 < linea.size() ? linea.substr(c.columna - 1, c.ancho) : std::string_view();
+  switch (c.tipo) {
+    case 'N':
+      return Valor(Val(texto) / c.divisor);
+    case 'D':
+      if (std::optional<FechaHora> f = LeerFechaCorta(DesdeAnsi(texto)))
+        return Valor(Fecha{f->anio, f->mes, f->dia});
+      return Valor();
+    default:
+      return Valor(DesdeAnsi(texto));
+  }
+}
+
+// The folder the capture fills: hidden inside TABLAS_TRANSFER, so its tables reach their place
+// by a rename and never appear half-written; removed with whatever it still holds.
+class CarpetaPegado {
+ public:
+  explicit CarpetaPegado(const fs::path& destino) {
+    std::string plantilla = (destino / ".PEGANDO-XXXXXX").string();
+    if (::mkdtemp(plantilla.data()))
+      ruta_ = plantilla;
+    else
+      error_ = std::strerror(errno);
+  }
+  ~CarpetaPegado() {
+    std::error_code ec;
+    if (!ruta_.empty()) fs::remove_all(ruta_, ec);
+  }
+  CarpetaPegado(const CarpetaPegado&) = delete;
+  CarpetaPegado& operator=(const CarpetaPegado&) = delete;
+
+  const fs::path& Ruta() const { return ruta_; }
+  const std::string& Error() const { return error_; }
+
+ private:
+  fs::path ruta_;
+  std::string error_;
+};
+
+}  // namespace
+
+Colec_VTXT::Colec_VTXT(Mensajes& mensajes, CarpetaAplicacion app)
+    : mensajes_(mensajes), app_(std::move(app)) {}
+
+Colec_VTXT::~Colec_VTXT() {
+  if (!pantalla_) return;
+  pantalla_->LeyendaSucesos("");
+  pantalla_->Barra(kBarraMinima);
+}
+
+Pantalla& Colec_VTXT::Formulario() {
+  if (!pantalla_) throw std::logic_error("Colec_VTXT: falta el Formulario");
+  return *pantalla_;
+}
+
+void Colec_VTXT::Linea(const std::string& texto) {
+  reporte_ += LineaReporte(texto, kNormal);
+}
+
+void Colec_VTXT::ComprobarArchivosTXT() {
+  Pantalla& pantalla = Formulario();
+  Tokenizen nombres;
+  nombres.GenerarCortes(seleccionados_, '\r');
+  std::vector<std::string> vistos;
+  for (int i = 1; i <= nombres.CantCortes(); ++i) {
+    const std::string& n = nombres.Cortes(i);
+    // A name given twice would fill its table twice.
+    if (std::find(vistos.begin(), vistos.end(), n) != vistos.end()) continue;
+    vistos.push_back(n);
+    if (n == "DATOSEMP.TXT")
+      validadores_.push_back(ValidarDatosEmpTXT(app_.raiz));
+    else if (n == "AFILIADO.TXT")
+      validadores_.push_back(ValidarAfiliadoTXT(app_.raiz));
+    else if (n == "REVISTA.TXT")
+      validadores_.push_back(ValidarRevistaTXT(app_.raiz));
+    else if (n == "SALARIO.TXT" && Izquierda(pantalla.CodEmp(), 1) == "M")
+      validadores_.push_back(ValidarSalarioMTXT(app_.raiz));
+    else if (n == "SALARIO.TXT")
+      validadores_.push_back(ValidarSalarioPTXT(app_.raiz));
+  }
+
+  const auto cantidad = static_cast<long long>(validadores_.size());
+  long long k = 0;
+  for (ValidarTXT& v : validadores_) {
+    pantalla.LeyendaSucesos("VERIFICANDO " + v.ArchivoTXT() + ". ESPERE ...");
+    AvanzarBarra(++k, cantidad, pantalla);
+    long long lineas = 0;
+    bool bien = false;
+    Linea(v.ArchivoTXT() + " (" + std::to_string(v.Longitud()) + " Posiciones)");
+    Linea(kRaya);
+    // A file that is missing or cannot be opened is reported like a file without lines.
+    if (std::optional<fs::path> ruta = BuscarArchivo(pantalla.Directorio(), v.ArchivoTXT())) {
+      LectorLineas lector(*ruta);
+      bien = lector.Abierto();
+      std::string nada;
+      while (bien && !lector.Fin()) {
+        std::optional<std::uint64_t> largo = lector.Leer(nada, 0);
+        if (!largo) break;
+        ++lineas;
+        if (*largo != static_cast<std::uint64_t>(v.Longitud())) {
+          Linea("LA LINEA " + std::to_string(lineas) + " TIENE LONGITUD " + std::to_string(*largo));
+          bien = false;
+        }
+      }
+      if (lector.Fallo()) {
+        lineas = 0;
+        bien = false;
+      }
+    }
+    if (lineas == 0) {
+      Linea("NO TIENE REGISTROS o NO SE HALLARON LOS CARATERES");
+      Linea("RETORNO DE CARRO(13) Y SALTO DE LINEA(10)");
+    } else if (bien) {
+      v.CantidadLineas(lineas);
+    }
+    Linea(kRaya);
+    reporte_ += LineaBlanca();
+    verificacionOk_ = verificacionOk_ && lineas > 0 && bien;
+  }
+}
+
+bool Colec_VTXT::ComprobacionOk() {
+  if (verificacionOk_) return true;
+  Pantalla& pantalla = Formulario();
+  const std::string nombre = "TXTERR_" + MarcaAAMMDDHHMM(Ahora()) + ".ERR";
+  mensajes_.Mostrar("SE HAN HALLADO ERRORES DE ANCHO DE LINEA EN ALGUNOS ARCHIVOS\rDETALLADOS EN " +
+                        nombre + " EN 'REPORTES DE ERRORES'",
+                    " ERROR", Icono::Critico, Botones::Aceptar);
+  SalidaAnsi salida(app_.ReportesErr() / nombre);
+  salida.Escribir(LineaReporte("            ERRORES EN ARCHIVOS TXT", kNormal));
+  salida.Escribir(LineaReporte(kRaya, kNormal));
+  salida.Escribir(reporte_);
+  salida.Escribir(LineaReporte("VERIFIQUE EL ANCHO DE LOS ARCHIVOS.", kNormal));
+  salida.Escribir(LineaReporte(
+      "PUEDEN HABER INSERTOS CARACTERES NULOS QUE ALTERAN EL ANCHO DEL MISMO", kNormal));
+  if (!salida.Confirmar()) {
+    mensajes_.Error("NO SE PUDO GRABAR EL REPORTE " + nombre + "\r" + salida.Error());
+    return false;
+  }
+  pantalla.VerArchivo(nombre, app_.ReportesErr().string() + "/", kLargoLineaReporte, nombre, false);
+  return false;
+}
+
+bool Colec_VTXT::Fallo(const ValidarTXT& v, const std::string& detalle) {
+  mensajes_.Error("NO SE PUDO PEGAR " + v.ArchivoTXT() + "\r" + detalle +
+                  "\rNO SE MODIFICO LA CARPETA TABLAS_TRANSFER");
+  return false;
+}
+
+ResultadoCaptura Colec_VTXT::PegarArchivosTXT() {
+  Pantalla& pantalla = Formulario();
+  if (mensajes_.Mostrar("SE PEGARAN LOS ARCHIVOS TXT A LAS TABLAS CORRESPONDIENTES\r"
+                        "DE LA CARPETA TABLAS_TRANSFER DE SU APLICACION.\r"
+                        "SI DESEA RESGUARDAR LA INFORMACION EXISTE PRESIONE CANCELAR,\r"
+                        "DE LO CONTRARIO SE SOBREESCRIBIRAN LOS MISMOS",
+                        " ATENCION", Icono::Pregunta,
+                        Botones::AceptarCancelar) != Respuesta::Aceptar)
+    return ResultadoCaptura::Cancelada;
+
+  // The tables are filled away from TABLAS_TRANSFER and put in place together only when every
+  // one is complete, so a capture that stops leaves no table that looks captured.
+  std::error_code ec;
+  fs::create_directories(app_.TablasTransfer(), ec);
+  CarpetaPegado temporal(app_.TablasTransfer());
+  if (temporal.Ruta().empty()) {
+    mensajes_.Error("NO SE PUDO PREPARAR LA CARPETA TABLAS_TRANSFER\r" + temporal.Error());
+    return ResultadoCaptura::Fallida;
+  }
+  for (const ValidarTXT& v : validadores_) {
+    const fs::path copia = temporal.Ruta() / v.DestinoDBF();
+    if (!fs::copy_file(v.OrigenDBF(), copia, fs::copy_options::overwrite_existing, ec)) {
+      Fallo(v,
+            "NO SE PUDO COPIAR LA PLANTILLA " + v.OrigenDBF().string() + " (" + ec.message() + ")");
+      return ResultadoCaptura::Fallida;
+    }
+    // A template installed read-only must still give a table that can be filled.
+    fs::permissions(copia, fs::perms::owner_write, fs::perm_options::add, ec);
+  }
+
+  std::string resumen;
+  {
+    Apertura apertura(mensajes_);
+    apertura.BaseDBF(temporal.Ruta().string());
+    if (!apertura.Apertura_Ok()) return ResultadoCaptura::Fallida;
+    for (const ValidarTXT& v : validadores_)
+      if (!PegarArchivo(v, apertura, pantalla.Directorio(), resumen))
+        return ResultadoCaptura::Fallida;
+  }
+  if (!Colocar(temporal.Ruta().string())) return ResultadoCaptura::Fallida;
+
+  mensajes_.Mostrar("SE HAN PROCESADO " + std::to_string(validadores_.size()) +
+                        " ARCHIVOS EN EL SIG. DETALLE :\r\r" + resumen +
+                        "\r\rEl Sistema se ubicará en la carpeta TABLAS_TRANSFER\rpara su proceso.",
+                    " TRANSFERENCIA OK", Icono::Ninguno, Botones::Aceptar);
+  pantalla.Dir1(app_.TablasTransfer().string());
+  pantalla.CAPTTXT();
+  return ResultadoCaptura::Capturada;
+}
+
+bool Colec_VTXT::PegarArchivo(const ValidarTXT& v, Apertura& apertura, const std::string& carpeta,
+                              std::string& resumen) {
+  Pantalla& pantalla = Formulario();
+  pantalla.LeyendaSucesos("PEGANDO " + v.ArchivoTXT() + ". ESPERE ...");
+  const std::vector<CampoTXT> campos = Campos(v.Diseno());
+  apertura.TablaDBF(v.DestinoDBF());
+  if (!apertura.Apertura_Ok()) return false;
+  Registros& tabla = apertura.Registros();
+  // A field the template lacks would silently lose its column.
+  for (const CampoTXT& c : campos)
+    if (tabla.IndiceCampo(c.nombre) < 0)
+      return Fallo(v, "LA PLANTILLA " + v.OrigenDBF().filename().string() + " NO TIENE EL CAMPO " +
+                          c.nombre);
+
+  std::optional<fs::path> ruta = BuscarArchivo(carpeta, v.ArchivoTXT());
+  if (!ruta) return Fallo(v, "NO SE ENCONTRO EL ARCHIVO");
+  LectorLineas lector(*ruta);
+  if (!lector.Abierto()) return Fallo(v, "NO SE PUDO ABRIR EL ARCHIVO");
+  const auto longitud = static_cast<std::size_t>(v.Longitud());
+  long long transferidos = 0;
+  std::string linea;
+  for (long long i = 1; i <= v.CantidadLineas(); ++i) {
+    AvanzarBarra(i, v.CantidadLineas(), pantalla);
+    std::optional<std::uint64_t> largo = lector.Fin() ? std::nullopt : lector.Leer(linea, longitud);
+    if (lector.Fallo()) return Fallo(v, "NO SE PUDO LEER EL ARCHIVO");
+    // The file was changed after its width was checked (the confirmation waits for the user).
+    if (!largo || *largo != longitud)
+      return Fallo(
+          v, "EL ARCHIVO CAMBIO DESPUES DE VERIFICAR SU ANCHO (LINEA " + std::to_string(i) + ")");
+    tabla.AgregarNuevo();
+    for (const CampoTXT& c : campos) tabla.Asignar(c.nombre, ValorDe(c, linea));
+    ErrorMotor error;
+    if (!tabla.Guardar(error))
+      return Fallo(v, "LINEA " + std::to_string(i) + ": " + error.descripcion);
+    ++transferidos;
+  }
+  ErrorMotor error;
+  if (!tabla.Confirmar(error)) return Fallo(v, error.descripcion);
+  apertura.CerrarTabla();
+  resumen += v.ArchivoTXT() + "\rDE " + std::to_string(v.CantidadLineas()) + " SE TRANSFIRIERON " +
+             std::to_string(transferidos) + "\r\r";
+  return true;
+}
+
+// Moves the filled tables into TABLAS_TRANSFER, each replacing the table of its name, and
+// removes copies of those names that differ only in case (the same table to the payroll
+// system's eyes).
+bool Colec_VTXT::Colocar(const std::string& carpeta) {
+  const fs::path destino = app_.TablasTransfer();
+  for (const ValidarTXT& v : validadores_) {
+    std::error_code ec;
+    fs::rename(fs::path(carpeta) / v.DestinoDBF(), destino / v.DestinoDBF(), ec);
+    if (ec) {
+      mensajes_.Error("NO SE PUDO COLOCAR " + v.DestinoDBF() + " EN LA CARPETA TABLAS_TRANSFER\r" +
+                      ec.message());
+      return false;
+    }
+  }
+  std::error_code ec;
+  for (fs::directory_iterator it(destino, ec), fin; !ec && it != fin; it.increment(ec)) {
+    const std::string nombre = it->path().filename().string();
+    for (const ValidarTXT& v : validadores_) {
+      std::error_code e2;
+      if (nombre != v.DestinoDBF() && Mayusculas(nombre) == v.DestinoDBF())
+        fs::remove(it->path(), e2);
+    }
+  }
+  return true;
+}
+
+}  // namespace zeda

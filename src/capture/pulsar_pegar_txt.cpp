@@ -1,0 +1,38 @@
+// The main screen's "Pasar a DBF" press.
+#include "capture/pulsar_pegar_txt.h"
+
+#include "shell/texto.h"
+
+namespace zeda {
+
+ResultadoCaptura PulsarPegarTXT(Pantalla& pantalla, Mensajes& mensajes,
+                                const CarpetaAplicacion& app, const std::string& seleccion) {
+  if (seleccion.empty()) {
+    mensajes.Error("NO HA SELECCIONADO ARCHIVOS");
+    return ResultadoCaptura::NoEmpezo;
+  }
+  if (mensajes.Mostrar("ESTA SEGURO DE PROCESAR LOS ARCHIVOS :\r\r" + seleccion, " PEGAR",
+                       Icono::Pregunta, Botones::AceptarCancelar) != Respuesta::Aceptar)
+    return ResultadoCaptura::Cancelada;
+
+  std::string nombres = Mayusculas(seleccion);
+  if (nombres.back() == '\r') nombres.pop_back();
+  ResultadoCaptura resultado;
+  pantalla.Bloquear(true);
+  {
+    Colec_VTXT captura(mensajes, app);
+    captura.Formulario(pantalla);
+    captura.Seleccionados(nombres);
+    captura.ComprobarArchivosTXT();
+    if (captura.ComprobacionOk()) {
+      resultado = captura.PegarArchivosTXT();
+    } else {
+      pantalla.Vista(2);
+      resultado = ResultadoCaptura::ErroresDeAncho;
+    }
+  }
+  pantalla.Bloquear(false);
+  return resultado;
+}
+
+}  // namespace zeda

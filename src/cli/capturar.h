@@ -1,0 +1,12 @@
+// The "capturar" order of the command-line program.
+#pragma once
+
+namespace zeda {
+
+//! zeda-ddjj-cli capturar CARPETA [ARCHIVO.TXT ...] [--app-dir CARPETA], with the arguments that
+//! follow the order's name. Returns the exit status: 0 captured; 1 not captured (width errors,
+//! with the text-error report written, or a capture stopped by a fault); 2 usage error or a
+//! text file missing.
+int Capturar(int argc, char** argv);
+
+}  // namespace zeda

@@ -1,0 +1,151 @@
+// The width check of the text files and the text-error report: the report byte for byte, the
+// verdict and line count of each kind of file, the SALARIO variant by employer code.
+#include "capture/colec_vtxt.h"
+
+#include <gtest/gtest.h>
+
+#include "captura_prueba.h"
+#include "capture/pulsar_pegar_txt.h"
+#include "shell/ansi.h"
+#include "viewing/linea_visor.h"
+
+namespace zeda {
+namespace {
+
+using namespace std::string_literals;
+using prueba::LineaTXT;
+using prueba::Texto;
+using T = TablaDeclaracion;
+
+class ComprobacionTest : public prueba::CapturaTest {};
+
+TEST_F(ComprobacionTest, WidthFaultsGiveTheReportBoxViewerAndErrorListAndNoTable) {
+  pantalla.codEmp = "M004-1";
+  const std::string afiliado = LineaTXT(T::Afiliado, {{"CODEMP", "M004-1"}});
+  const std::string salario = LineaTXT(T::SalarioM, {{"CODEMP", "M004-1"}});
+  prueba::Escribir(datos / "DATOSEMP.TXT", Texto({LineaTXT(T::DatosEmp, {{"CODEMP", "M004-1"}})}));
+  // Names as a payroll system on Linux may write them.
+  prueba::Escribir(datos / "afiliado.txt", Texto({afiliado, afiliado.substr(0, 157), afiliado}));
+  prueba::Escribir(datos / "REVISTA.TXT", "");
+  prueba::Escribir(datos / "Salario.Txt", Texto({salario, salario}, "\n"));
+
+  EXPECT_EQ(PulsarPegarTXT(pantalla, mensajes, app,
+                           "datosemp.txt\rafiliado.txt\rrevista.txt\rsalario.txt\r"),
+            ResultadoCaptura::ErroresDeAncho);
+
+  std::optional<std::filesystem::path> reporte = ReporteTXT();
+  ASSERT_TRUE(reporte);
+  const std::string nombre = reporte->filename().string();
+  EXPECT_EQ(prueba::Bytes(*reporte), prueba::Bytes(ZEDA_DATOS_CAPTURA "/TXTERR_ESPERADO.ERR"));
+  ASSERT_EQ(mensajes.cajas.size(), 2u);
+  EXPECT_EQ(mensajes.cajas[0].texto,
+            "ESTA SEGURO DE PROCESAR LOS ARCHIVOS "
+            ":\r\rdatosemp.txt\rafiliado.txt\rrevista.txt\rsalario.txt\r");
+  EXPECT_EQ(mensajes.cajas[0].titulo, " PEGAR");
+  EXPECT_EQ(mensajes.cajas[0].icono, Icono::Pregunta);
+  EXPECT_EQ(mensajes.cajas[0].botones, Botones::AceptarCancelar);
+  EXPECT_EQ(mensajes.cajas[1].texto,
+            "SE HAN HALLADO ERRORES DE ANCHO DE LINEA EN ALGUNOS ARCHIVOS\rDETALLADOS EN " +
+                nombre + " EN 'REPORTES DE ERRORES'");
+  EXPECT_EQ(mensajes.cajas[1].titulo, " ERROR");
+  EXPECT_EQ(mensajes.cajas[1].icono, Icono::Critico);
+  EXPECT_EQ(mensajes.cajas[1].botones, Botones::Aceptar);
+  EXPECT_EQ(pantalla.pedidos,
+            (std::vector<std::string>{
+                "Bloquear|1",
+                "VerArchivo|" + nombre + "|" + app.ReportesErr().string() + "/|86|" + nombre + "|0",
+                "Vista|2", "Bloquear|0"}));
+  EXPECT_TRUE(Archivos(app.TablasTransfer()).empty());
+  // Progress named every file, and was cleared when the capture object went.
+  EXPECT_EQ(pantalla.leyendas,
+            (std::vector<std::string>{
+                "VERIFICANDO DATOSEMP.TXT. ESPERE ...", "VERIFICANDO AFILIADO.TXT. ESPERE ...",
+                "VERIFICANDO REVISTA.TXT. ESPERE ...", "VERIFICANDO SALARIO.TXT. ESPERE ...", ""}));
+  EXPECT_EQ(pantalla.barra, kBarraMinima);
+}
+
+TEST_F(ComprobacionTest, EachKindOfFileGetsItsVerdictLineCountAndReportLine) {
+  struct Caso {
+    const char* que;
+    std::string codEmp;
+    std::string archivo;
+    std::string contenido;  // nothing written when it is "-"
+    long long lineas;       // CantidadLineas; 0 when the file fails
+    std::string detalle;    // first report line after the file's heading, when it fails
+  };
+  const std::string afi = LineaTXT(T::Afiliado, {});
+  const std::string dat = LineaTXT(T::DatosEmp, {});
+  const std::string m = std::string(92, 'M'), p = std::string(122, 'P');
+  const std::string noHay = "NO TIENE REGISTROS o NO SE HALLARON LOS CARATERES";
+  const Caso casos[] = {
+      {"158 caracteres", "P10108", "AFILIADO.TXT", Texto({afi, afi}), 2, ""},
+      {"157 caracteres", "P10108", "AFILIADO.TXT", Texto({afi, afi.substr(1)}), 0,
+       "LA LINEA 2 TIENE LONGITUD 157"},
+      {"una línea de más", "P10108", "AFILIADO.TXT", Texto({afi + "X", afi}), 0,
+       "LA LINEA 1 TIENE LONGITUD 159"},
+      {"M con 92", "M004-1", "SALARIO.TXT", Texto({m, m, m}), 3, ""},
+      {"M con 122", "M004-1", "SALARIO.TXT", Texto({p}), 0, "LA LINEA 1 TIENE LONGITUD 122"},
+      {"P con 122", "P10108", "SALARIO.TXT", Texto({p}), 1, ""},
+      {"P con 92", "P10108", "SALARIO.TXT", Texto({m}), 0, "LA LINEA 1 TIENE LONGITUD 92"},
+      {"código vacío es P", "", "SALARIO.TXT", Texto({p}), 1, ""},
+      {"vacío", "P10108", "REVISTA.TXT", "", 0, noHay},
+      {"ausente", "P10108", "REVISTA.TXT", "-", 0, noHay},
+      {"solo CR", "P10108", "DATOSEMP.TXT", Texto({dat, dat}, "\r"), 2, ""},
+      {"última sin fin de línea", "P10108", "DATOSEMP.TXT", Texto({dat}) + dat, 2, ""},
+      {"solo LF", "P10108", "DATOSEMP.TXT", Texto({dat, dat}, "\n"), 0,
+       "LA LINEA 1 TIENE LONGITUD 228"},
+      {"nulo insertado", "P10108", "DATOSEMP.TXT",
+       Texto({dat, dat.substr(0, 50) + "\0"s + dat.substr(50)}), 0,
+       "LA LINEA 2 TIENE LONGITUD 114"},
+      {"línea vacía al final", "P10108", "DATOSEMP.TXT", Texto({dat, ""}), 0,
+       "LA LINEA 2 TIENE LONGITUD 0"},
+      {"una línea enorme sin CR", "P10108", "DATOSEMP.TXT", std::string(5'000'000, 'x'), 0,
+       "LA LINEA 1 TIENE LONGITUD 5000000"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    prueba::CarpetaTemporal carpeta("captura_caso");
+    if (c.contenido != "-") prueba::Escribir(carpeta / c.archivo, c.contenido);
+    pantalla.directorio = carpeta.Texto();
+    pantalla.codEmp = c.codEmp;
+    for (const auto& e : std::filesystem::directory_iterator(app.ReportesErr()))
+      std::filesystem::remove(e.path());
+
+    Colec_VTXT captura(mensajes, app);
+    captura.Formulario(pantalla);
+    captura.Seleccionados(c.archivo);
+    captura.ComprobarArchivosTXT();
+    ASSERT_EQ(captura.Validadores().size(), 1u);
+    EXPECT_EQ(captura.Validadores()[0].CantidadLineas(), c.lineas);
+    EXPECT_EQ(captura.ComprobacionOk(), c.detalle.empty());
+    std::optional<std::filesystem::path> reporte = ReporteTXT();
+    ASSERT_EQ(reporte.has_value(), !c.detalle.empty());
+    if (!reporte) continue;
+    // Lines 0 and 1 are the title and its rule; the file's heading and rule follow.
+    const std::string bytes = prueba::Bytes(*reporte);
+    ASSERT_GE(bytes.size(), 5u * kLargoLineaReporte);
+    EXPECT_EQ(DesdeAnsi(bytes.substr(4 * kLargoLineaReporte, 80)),
+              c.detalle + std::string(80 - c.detalle.size(), ' '));
+  }
+}
+
+TEST_F(ComprobacionTest, OnlyTheFourTextFilesAreCheckedEachOnceAndSalarioByEmployerCode) {
+  pantalla.codEmp = "M004-1";
+  Colec_VTXT captura(mensajes, app);
+  captura.Formulario(pantalla);
+  captura.Seleccionados("SALARIO.TXT\rOTRO.TXT\rAFILIADO.DBF\rAFILIADO.TXT\rSALARIO.TXT");
+  captura.ComprobarArchivosTXT();
+  ASSERT_EQ(captura.Validadores().size(), 2u);
+  const ValidarTXT& salario = captura.Validadores()[0];
+  EXPECT_EQ(salario.ArchivoTXT(), "SALARIO.TXT");
+  EXPECT_EQ(salario.Longitud(), 92);
+  EXPECT_EQ(salario.OrigenDBF(), app.raiz / "MODELOSM.DBF");
+  EXPECT_EQ(salario.DestinoDBF(), "SALARIO.DBF");
+  EXPECT_EQ(salario.Diseno().back(), "NCARGO;N;89;4;0");
+  const ValidarTXT& afiliado = captura.Validadores()[1];
+  EXPECT_EQ(afiliado.OrigenDBF(), app.raiz / "MODELOAF.DBF");
+  EXPECT_EQ(afiliado.Diseno()[8], "FECNAC;D;118;10;0");
+}
+
+}  // namespace
+}  // namespace zeda
