@@ -30,6 +30,7 @@
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/frame/Desktop.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
+#include <com/sun/star/lang/DisposedException.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
@@ -248,6 +249,9 @@ void HojaCalculoUno::Operar(const std::string& que, F&& f, bool reservado) {
   vigia_.Armar();
   try {
     f();
+  } catch (const css::lang::DisposedException&) {
+    // The pipe closed under the call: the office is gone.
+    fallo = "LIBREOFFICE TERMINÓ INESPERADAMENTE: " + que;
   } catch (const uno::Exception& e) {
     fallo = reservado || e.Message.isEmpty() ? que : que + " (" + A(e.Message) + ")";
   } catch (const std::exception& e) {

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-# Stands for a hanging LibreOffice: it takes the program's connection on the office's pipe and
-# never answers. It writes its process id and the pipe's path into the file named by the
-# environment variable ZEDA_OFICINA_MUDA, so a test can see that it was stopped.
+# Stands for a LibreOffice that fails the program over its pipe: it takes the connection and then
+# never answers (ZEDA_OFICINA_MUDA_MODO "calla", a hanging office) or reads the first request and
+# ends (ZEDA_OFICINA_MUDA_MODO "corta", an office that dies under a call). It writes its process
+# id and the pipe's path into the file named by ZEDA_OFICINA_MUDA, so a test can see it stopped.
 import os
 import socket
 import sys
@@ -14,6 +15,11 @@ tubo.bind(ruta)
 tubo.listen(1)
 with open(os.environ["ZEDA_OFICINA_MUDA"], "w") as f:
     f.write(f"{os.getpid()}\n{ruta}\n")
+if os.environ.get("ZEDA_OFICINA_MUDA_MODO") == "corta":
+    conexion = tubo.accept()[0]
+    conexion.recv(65536)
+    os.unlink(ruta)
+    sys.exit(0)
 abiertas = []
 while True:
     abiertas.append(tubo.accept()[0])

@@ -311,24 +311,42 @@ INSTANTIATE_TEST_SUITE_P(
               "NO SE PUDO CREAR UN ARCHIVO EN"}),
     [](const ::testing::TestParamInfo<Falla>& i) { return std::string(i.param.nombre); });
 
-TEST_F(PlanillaTest, UnaOficinaQueNoRespondeSeDetieneAlVencerLaEspera) {
+//! An office that fails over its pipe, played by oficina_muda.py: one that hangs is killed when
+//! the time-out passes, one that dies under a call is noticed (and its closed pipe does not take
+//! the program down with it).
+struct OficinaMuda {
+  const char* modo;
+  const char* causa;
+};
+
+class PlanillaOficinaMudaTest : public PlanillaTest,
+                                public ::testing::WithParamInterface<OficinaMuda> {};
+
+TEST_P(PlanillaOficinaMudaTest, FallaOrdenadaSinOficinaViva) {
   const fs::path rastro = carpeta_ / "oficina_muda.txt";
   setenv("ZEDA_OFICINA_MUDA", rastro.c_str(), 1);
+  setenv("ZEDA_OFICINA_MUDA_MODO", GetParam().modo, 1);
   Configurar("planilla.oficina=" ZEDA_OFICINA_MUDA "\nplanilla.espera=2\n");
 
   ResultadoPlanilla r = GrabarPlanilla(app_, kReporte, Declaracion(true));
   EXPECT_FALSE(r.ok);
-  EXPECT_NE(r.mensaje.find("LIBREOFFICE NO RESPONDIÓ EN 2 SEGUNDOS"), std::string::npos) << r.mensaje;
+  EXPECT_NE(r.mensaje.find(GetParam().causa), std::string::npos) << r.mensaje;
   EXPECT_TRUE(Archivos(app_.ReportesRemun()).empty());
 
   std::ifstream f(rastro);
   pid_t pid = 0;
   std::string tubo;
   ASSERT_TRUE(f >> pid >> tubo) << "la oficina muda no llegó a atender";
-  EXPECT_EQ(kill(pid, 0), -1) << "la oficina colgada sigue viva";
+  EXPECT_EQ(kill(pid, 0), -1) << "la oficina sigue viva";
   EXPECT_EQ(errno, ESRCH);
   fs::remove(tubo);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Oficinas, PlanillaOficinaMudaTest,
+    ::testing::Values(OficinaMuda{"calla", "LIBREOFFICE NO RESPONDIÓ EN 2 SEGUNDOS"},
+                      OficinaMuda{"corta", "LIBREOFFICE TERMINÓ INESPERADAMENTE"}),
+    [](const ::testing::TestParamInfo<OficinaMuda>& i) { return std::string(i.param.modo); });
 
 }  // namespace
 }  // namespace zeda
