@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path fuente(argv[1]), carpeta(argv[2]);
   const std::filesystem::path destino = carpeta / zeda::kPlantillaPlanilla;
-  const std::filesystem::path temporal = carpeta / (std::string(".") + zeda::kPlantillaPlanilla + ".nuevo");
+  const std::filesystem::path temporal =
+      carpeta / (std::string(".") + zeda::kPlantillaPlanilla + ".nuevo");
   std::filesystem::create_directories(carpeta);
 
   const zeda::OpcionesPlanilla opciones = zeda::OpcionesPlanilla::Cargar(carpeta);
@@ -27,7 +28,8 @@ int main(int argc, char** argv) {
   std::error_code ec;
   if (hoja->Ok()) std::filesystem::rename(temporal, destino, ec);
   if (!hoja->Ok() || ec) {
-    std::fprintf(stderr, "%s: %s\n", destino.c_str(), hoja->Ok() ? ec.message().c_str() : hoja->Error().c_str());
+    std::fprintf(stderr, "%s: %s\n", destino.c_str(),
+                 hoja->Ok() ? ec.message().c_str() : hoja->Error().c_str());
     std::filesystem::remove(temporal, ec);
     return 1;
   }

@@ -12,8 +12,8 @@
 #include <cerrno>
 #include <cmath>
 #include <condition_variable>
-#include <initializer_list>
 #include <cstring>
+#include <initializer_list>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -193,7 +193,9 @@ std::string NombreTubo() {
          std::to_string(azar());
 }
 
-std::string Segundos(std::chrono::seconds s) { return std::to_string(s.count()) + " SEGUNDOS"; }
+std::string Segundos(std::chrono::seconds s) {
+  return std::to_string(s.count()) + " SEGUNDOS";
+}
 
 class HojaCalculoUno final : public HojaCalculo {
  public:
@@ -224,7 +226,8 @@ class HojaCalculoUno final : public HojaCalculo {
   void Operar(const std::string& que, F&& f, bool reservado = false);
   //! Whether the office process has ended (it is left unreaped, so its group id stays taken).
   bool Termino();
-  void TerminarProceso();
+  //! Waits for the office to end when it was asked to (`pedido`), kills what is left, reaps it.
+  void TerminarProceso(bool pedido);
   uno::Reference<css::table::XCell> Celda(const std::string& direccion);
   uno::Reference<css::beans::XPropertySet> Fila(int fila);
 
@@ -337,7 +340,8 @@ bool HojaCalculoUno::Conectar() {
   const auto limite = Reloj::now() + opciones_.espera;
   uno::Reference<css::connection::XConnection> conexion;
   try {
-    uno::Reference<css::connection::XConnector> conector = css::connection::Connector::create(local_);
+    uno::Reference<css::connection::XConnector> conector =
+        css::connection::Connector::create(local_);
     while (!conexion.is()) {
       try {
         conexion = conector->connect(U("pipe,name=" + tubo_));
@@ -358,9 +362,10 @@ bool HojaCalculoUno::Conectar() {
     return false;
   }
   Operar("NO SE PUDO CONECTAR CON LIBREOFFICE", [&] {
-    puente_ = css::bridge::BridgeFactory::create(local_)->createBridge("", "urp", conexion, nullptr);
-    uno::Reference<uno::XComponentContext> remoto(puente_->getInstance("StarOffice.ComponentContext"),
-                                                  uno::UNO_QUERY_THROW);
+    puente_ =
+        css::bridge::BridgeFactory::create(local_)->createBridge("", "urp", conexion, nullptr);
+    uno::Reference<uno::XComponentContext> remoto(
+        puente_->getInstance("StarOffice.ComponentContext"), uno::UNO_QUERY_THROW);
     escritorio_ = css::frame::Desktop::create(remoto);
   });
   return Ok();
@@ -397,7 +402,8 @@ void HojaCalculoUno::Abrir(const std::filesystem::path& libro) {
                      {"MacroExecutionMode", uno::Any(sal_Int16(0))}}));
     uno::Reference<css::sheet::XSpreadsheetDocument> libroCalc(documento_, uno::UNO_QUERY);
     if (!libroCalc.is()) throw uno::RuntimeException(U("NO ES UN LIBRO DE CÁLCULO LEGIBLE"));
-    uno::Reference<css::container::XIndexAccess> hojas(libroCalc->getSheets(), uno::UNO_QUERY_THROW);
+    uno::Reference<css::container::XIndexAccess> hojas(libroCalc->getSheets(),
+                                                       uno::UNO_QUERY_THROW);
     if (hojas->getCount() < 1) throw uno::RuntimeException(U("NO TIENE HOJAS"));
     hoja_.set(hojas->getByIndex(0), uno::UNO_QUERY_THROW);
   });
@@ -406,7 +412,9 @@ void HojaCalculoUno::Abrir(const std::filesystem::path& libro) {
 void HojaCalculoUno::Proteger(const std::string& clave) {
   Operar(
       "NO SE PUDO PROTEGER LA HOJA",
-      [&] { uno::Reference<css::util::XProtectable>(hoja_, uno::UNO_QUERY_THROW)->protect(U(clave)); },
+      [&] {
+        uno::Reference<css::util::XProtectable>(hoja_, uno::UNO_QUERY_THROW)->protect(U(clave));
+      },
       true);
 }
 
@@ -427,7 +435,8 @@ uno::Reference<css::table::XCell> HojaCalculoUno::Celda(const std::string& direc
 uno::Reference<css::beans::XPropertySet> HojaCalculoUno::Fila(int fila) {
   uno::Reference<css::table::XColumnRowRange> filas(hoja_, uno::UNO_QUERY_THROW);
   uno::Reference<css::container::XIndexAccess> indice(filas->getRows(), uno::UNO_QUERY_THROW);
-  return uno::Reference<css::beans::XPropertySet>(indice->getByIndex(fila - 1), uno::UNO_QUERY_THROW);
+  return uno::Reference<css::beans::XPropertySet>(indice->getByIndex(fila - 1),
+                                                  uno::UNO_QUERY_THROW);
 }
 
 void HojaCalculoUno::EscribirTexto(const std::string& celda, const std::string& texto) {
@@ -480,10 +489,11 @@ bool HojaCalculoUno::Termino() {
          info.si_pid == pid_;
 }
 
-void HojaCalculoUno::TerminarProceso() {
+void HojaCalculoUno::TerminarProceso(bool pedido) {
   if (pid_ <= 0) return;
   const auto limite = Reloj::now() + opciones_.espera;
-  while (!Termino() && Reloj::now() < limite) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  while (pedido && !Termino() && Reloj::now() < limite)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   // The leader is not reaped yet, so the group id cannot belong to anyone else: whatever the
   // office left running in it goes too.
   kill(-pid_, SIGKILL);
@@ -497,7 +507,8 @@ void HojaCalculoUno::TerminarProceso() {
 void HojaCalculoUno::Cerrar() {
   if (cerrado_) return;
   cerrado_ = true;
-  if (escritorio_.is() && !vigia_.Vencido()) {
+  const bool pedido = escritorio_.is() && !vigia_.Vencido();
+  if (pedido) {
     // An orderly end; its failures no longer matter (the office is killed below anyway).
     vigia_.Armar();
     try {
@@ -521,7 +532,7 @@ void HojaCalculoUno::Cerrar() {
     }
     puente_.clear();
   }
-  TerminarProceso();
+  TerminarProceso(pedido);
   if (local_.is()) {
     try {
       uno::Reference<css::lang::XComponent>(local_, uno::UNO_QUERY_THROW)->dispose();
@@ -541,6 +552,8 @@ std::unique_ptr<HojaCalculo> IniciarLibreOffice(const OpcionesOficina& opciones)
   return std::make_unique<HojaCalculoUno>(opciones);
 }
 
-std::filesystem::path ProgramaLibreOffice() { return ZEDA_LIBREOFFICE_PROGRAMA "/soffice"; }
+std::filesystem::path ProgramaLibreOffice() {
+  return ZEDA_LIBREOFFICE_PROGRAMA "/soffice";
+}
 
 }  // namespace zeda

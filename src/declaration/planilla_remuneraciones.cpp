@@ -27,13 +27,19 @@ struct FilaFirma {
 };
 
 constexpr FilaFirma kFirma[] = {
-    {'E', 16, true, 55, "Lugar y Fecha de Emisión : ………………………………………......................................"},
+    {'E', 16, true, 55,
+     "Lugar y Fecha de Emisión : ………………………………………......................................"},
     {0, 0, false, 19, ""},
-    {'E', 16, true, 50, "...........................................                                ....."},
-    {'F', 9, false, 14, "                                            Firma y sello aclaratorio           "},
-    {'F', 9, false, 14, "                                                Contador Municipal              "},
-    {'F', 9, false, 14, "                             Director de Contabilidad y Servicios Auxiliares o  "},
-    {'F', 9, false, 14, "                                                  Cargo Equivalente             "},
+    {'E', 16, true, 50,
+     "...........................................                                ....."},
+    {'F', 9, false, 14,
+     "                                            Firma y sello aclaratorio           "},
+    {'F', 9, false, 14,
+     "                                                Contador Municipal              "},
+    {'F', 9, false, 14,
+     "                             Director de Contabilidad y Servicios Auxiliares o  "},
+    {'F', 9, false, 14,
+     "                                                  Cargo Equivalente             "},
 };
 
 constexpr int kFilaConceptos = 19;
@@ -43,11 +49,14 @@ constexpr double kLetraConcepto = 12;
 //! The report's name with ".DJ" replaced by ".XLS".
 std::string NombrePlanilla(const std::string& archivo) {
   const std::size_t n = archivo.size();
-  if (n >= 3 && Mayusculas(archivo.substr(n - 3)) == ".DJ") return archivo.substr(0, n - 3) + ".XLS";
+  if (n >= 3 && Mayusculas(archivo.substr(n - 3)) == ".DJ")
+    return archivo.substr(0, n - 3) + ".XLS";
   return archivo + ".XLS";
 }
 
-std::string Celda(char columna, int fila) { return columna + std::to_string(fila); }
+std::string Celda(char columna, int fila) {
+  return columna + std::to_string(fila);
+}
 
 void LlenarEncabezado(HojaCalculo& hoja, const std::vector<std::string>& t) {
   auto campo = [&t](std::size_t k) { return k <= t.size() ? t[k - 1] : std::string(); };
@@ -70,7 +79,8 @@ int LlenarConceptos(HojaCalculo& hoja, const DatosPlanilla& datos) {
   auto concepto = [&](const RegDecJurDetalle& d, const char* tipo) {
     hoja.InsertarFila(fila);
     hoja.AltoFila(fila, kAltoConcepto);
-    const std::pair<char, std::string> celdas[] = {{'B', tipo}, {'C', d.DatoIndice}, {'D', d.Descrip}};
+    const std::pair<char, std::string> celdas[] = {
+        {'B', tipo}, {'C', d.DatoIndice}, {'D', d.Descrip}};
     for (const auto& [columna, valor] : celdas) {
       hoja.TamanoLetra(Celda(columna, fila), kLetraConcepto);
       hoja.EscribirTexto(Celda(columna, fila), valor);

@@ -64,9 +64,8 @@ struct LibroLeido {
 
 LibroLeido Leer(const fs::path& libro, const std::string& clave = "") {
   int estado = -1;
-  std::string salida = Ejecutar("/usr/bin/python3 " ZEDA_LEER_XLS " '" + libro.string() + "' " +
-                                    clave + " 2>&1",
-                                &estado);
+  std::string salida = Ejecutar(
+      "/usr/bin/python3 " ZEDA_LEER_XLS " '" + libro.string() + "' " + clave + " 2>&1", &estado);
   EXPECT_EQ(estado, 0) << salida;
   LibroLeido l;
   std::istringstream lineas(salida);
@@ -88,14 +87,24 @@ LibroLeido Leer(const fs::path& libro, const std::string& clave = "") {
 
 std::vector<std::string> Archivos(const fs::path& carpeta) {
   std::vector<std::string> nombres;
-  for (const auto& e : fs::directory_iterator(carpeta)) nombres.push_back(e.path().filename().string());
+  for (const auto& e : fs::directory_iterator(carpeta))
+    nombres.push_back(e.path().filename().string());
   return nombres;
 }
 
 DatosPlanilla Declaracion(bool conConceptos) {
   DatosPlanilla d;
-  d.titulo = {"P10108",  "MUNICIPALIDAD DE VILLA ÑANDÚ", "7",    "1",  "03/2011",
-              "ORIGINAL", "NORMAL",  "09/03/2011 14:05:09", "1234", "01", "1012340010823030320110",
+  d.titulo = {"P10108",
+              "MUNICIPALIDAD DE VILLA ÑANDÚ",
+              "7",
+              "1",
+              "03/2011",
+              "ORIGINAL",
+              "NORMAL",
+              "09/03/2011 14:05:09",
+              "1234",
+              "01",
+              "1012340010823030320110",
               "30-12345678-9"};
   if (conConceptos) {
     d.rubroI = {{"00000101", "Sueldo Básico", 3, 3000},
@@ -243,8 +252,8 @@ TEST(ModeloPlanilla, ProtegidoConLaClavePredeterminadaYConLasFilasDelFormulario)
   const LibroLeido l = Leer(ZEDA_MODELO_PLANILLA, "quenaro");
   EXPECT_TRUE(l.protegida);
   EXPECT_EQ(l.claveCoincide, "1");
-  for (const char* rotulo : {"D5", "D6", "D7", "D8", "D9", "D10", "F7", "F8", "F9", "F10", "B17",
-                             "C17", "D17"})
+  for (const char* rotulo :
+       {"D5", "D6", "D7", "D8", "D9", "D10", "F7", "F8", "F9", "F10", "B17", "C17", "D17"})
     EXPECT_EQ(l.celdas.count(rotulo), 1u) << rotulo;
   for (const char* dato : {"E5", "E6", "E7", "E8", "E9", "E10", "G7", "G8", "G9", "G10"})
     EXPECT_EQ(l.celdas.count(dato), 0u) << dato;
@@ -269,7 +278,8 @@ TEST_P(PlanillaFallaTest, MensajeConLaCausaYNingunaPlanilla) {
 
   ResultadoPlanilla r = GrabarPlanilla(app_, kReporte, Declaracion(true));
   EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.mensaje.rfind("NO SE PUDO GRABAR LA PLANILLA DE REMUNERACIONES " + kLibro + "\r", 0), 0u)
+  EXPECT_EQ(r.mensaje.rfind("NO SE PUDO GRABAR LA PLANILLA DE REMUNERACIONES " + kLibro + "\r", 0),
+            0u)
       << r.mensaje;
   EXPECT_NE(r.mensaje.find(GetParam().causa), std::string::npos) << r.mensaje;
   EXPECT_EQ(r.mensaje.find("quenaro"), std::string::npos);
