@@ -321,9 +321,9 @@ INSTANTIATE_TEST_SUITE_P(
               "NO SE PUDO CREAR UN ARCHIVO EN"}),
     [](const ::testing::TestParamInfo<Falla>& i) { return std::string(i.param.nombre); });
 
-//! An office that fails over its pipe, played by oficina_muda.py: one that hangs is killed when
-//! the time-out passes, one that dies under a call is noticed (and its closed pipe does not take
-//! the program down with it).
+//! An office that fails the program, played by oficina_muda.py: one stuck while starting or
+//! hanging on a call is killed when the time-out passes, one that dies under a call is noticed;
+//! none is left running.
 struct OficinaMuda {
   const char* modo;
   const char* causa;
@@ -354,7 +354,8 @@ TEST_P(PlanillaOficinaMudaTest, FallaOrdenadaSinOficinaViva) {
 
 INSTANTIATE_TEST_SUITE_P(
     Oficinas, PlanillaOficinaMudaTest,
-    ::testing::Values(OficinaMuda{"calla", "LIBREOFFICE NO RESPONDIÓ EN 2 SEGUNDOS"},
+    ::testing::Values(OficinaMuda{"duerme", "LIBREOFFICE NO RESPONDIÓ EN 2 SEGUNDOS AL INICIAR"},
+                      OficinaMuda{"calla", "LIBREOFFICE NO RESPONDIÓ EN 2 SEGUNDOS"},
                       OficinaMuda{"corta", "LIBREOFFICE TERMINÓ INESPERADAMENTE"}),
     [](const ::testing::TestParamInfo<OficinaMuda>& i) { return std::string(i.param.modo); });
 
