@@ -3,9 +3,11 @@
 // as REPORTES_REMUN/<report name>.XLS.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "declaration/hoja_calculo.h"
 #include "declaration/reg_dec_jur.h"
 #include "shell/carpetas.h"
 
@@ -23,9 +25,24 @@ struct ResultadoPlanilla {
   std::string mensaje;  //!< on failure: what failed, for the user ("" on success)
 };
 
+//! The workbook's settings, from CONFIGURACION.INI of the application folder:
+//! "planilla.clave" the worksheet password of the template (default "quenaro"; never shown),
+//! "planilla.oficina" the office's start program (default the LibreOffice built against),
+//! "planilla.espera" the time-out in seconds of the office's start and of each call (default 60).
+struct OpcionesPlanilla {
+  std::string clave;
+  OpcionesOficina oficina;
+
+  static OpcionesPlanilla Cargar(const std::filesystem::path& carpetaAplicacion);
+};
+
+//! The template's file name in the application folder.
+inline constexpr const char* kPlantillaPlanilla = "MODELOA1.XLS";
+
 //! Writes the workbook for the declaration report `archivo` (a name such as
 //! P10108_NV1234_0311_ON.DJ): the previous workbook of that name is removed first; on failure no
-//! workbook is left. Safe to call from a thread other than the window's.
+//! workbook is left. LibreOffice runs only for the time of this call. Safe to call from a
+//! thread other than the window's; it never shows anything.
 ResultadoPlanilla GrabarPlanilla(const CarpetaAplicacion& app, const std::string& archivo,
                                  const DatosPlanilla& datos);
 

@@ -1,0 +1,180 @@
+// Writing the remuneration workbook: the template filled through the spreadsheet operations,
+// saved under a temporary name and renamed into place only when complete.
+#include "declaration/planilla_remuneraciones.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "shell/configuracion.h"
+#include "shell/texto.h"
+
+namespace zeda {
+
+namespace {
+
+//! The rows under the concepts, from row 19 + n on. One row of the block is not the template's
+//! own: a new row is inserted there.
+struct FilaFirma {
+  char columna;  //!< 0 for the inserted row
+  double letra;
+  bool negrita;
+  double alto;
+  const char* texto;
+};
+
+constexpr FilaFirma kFirma[] = {
+    {'E', 16, true, 55,
+     "Lugar y Fecha de Emisión : ………………………………………......................................"},
+    {0, 0, false, 19, ""},
+    {'E', 16, true, 50,
+     "...........................................                                ....."},
+    {'F', 9, false, 14,
+     "                                            Firma y sello aclaratorio           "},
+    {'F', 9, false, 14,
+     "                                                Contador Municipal              "},
+    {'F', 9, false, 14,
+     "                             Director de Contabilidad y Servicios Auxiliares o  "},
+    {'F', 9, false, 14,
+     "                                                  Cargo Equivalente             "},
+};
+
+constexpr int kFilaConceptos = 19;
+constexpr double kAltoConcepto = 19;
+constexpr double kLetraConcepto = 12;
+
+//! The report's name with ".DJ" replaced by ".XLS".
+std::string NombrePlanilla(const std::string& archivo) {
+  const std::size_t n = archivo.size();
+  if (n >= 3 && Mayusculas(archivo.substr(n - 3)) == ".DJ")
+    return archivo.substr(0, n - 3) + ".XLS";
+  return archivo + ".XLS";
+}
+
+std::string Celda(char columna, int fila) {
+  return columna + std::to_string(fila);
+}
+
+void LlenarEncabezado(HojaCalculo& hoja, const std::vector<std::string>& t) {
+  auto campo = [&t](std::size_t k) { return k <= t.size() ? t[k - 1] : std::string(); };
+  hoja.EscribirTexto("E5", campo(1) + " - " + campo(2));
+  hoja.EscribirTexto("E6", campo(12));
+  hoja.EscribirTexto("E7", campo(3));
+  hoja.EscribirTexto("E8", campo(4));
+  hoja.EscribirTexto("E9", campo(5));
+  hoja.EscribirTexto("E10", campo(10));
+  hoja.EscribirTexto("G7", campo(6));
+  hoja.EscribirTexto("G8", campo(7));
+  // Field 8 is "date time": the date is its first ten characters.
+  hoja.EscribirTexto("G9", Recortar(Izquierda(campo(8), 10)));
+  hoja.EscribirTexto("G10", Recortar(Medio(campo(8), 11)));
+}
+
+//! The concept rows from row 19 on, each inserted above the rest of the form; their number.
+int LlenarConceptos(HojaCalculo& hoja, const DatosPlanilla& datos) {
+  int fila = kFilaConceptos;
+  auto concepto = [&](const RegDecJurDetalle& d, const char* tipo) {
+    hoja.InsertarFila(fila);
+    hoja.AltoFila(fila, kAltoConcepto);
+    const std::pair<char, std::string> celdas[] = {
+        {'B', tipo}, {'C', d.DatoIndice}, {'D', d.Descrip}};
+    for (const auto& [columna, valor] : celdas) {
+      hoja.TamanoLetra(Celda(columna, fila), kLetraConcepto);
+      hoja.EscribirTexto(Celda(columna, fila), valor);
+    }
+    ++fila;
+  };
+  for (const RegDecJurDetalle& d : datos.rubroI) concepto(d, "RCA");
+  for (const RegDecJurDetalle& d : datos.rubroII) concepto(d, "RSA");
+  return fila - kFilaConceptos;
+}
+
+void LlenarFirma(HojaCalculo& hoja, int conceptos) {
+  int fila = kFilaConceptos + conceptos;
+  for (const FilaFirma& f : kFirma) {
+    if (f.columna == 0) {
+      hoja.InsertarFila(fila);
+    } else {
+      const std::string celda = Celda(f.columna, fila);
+      hoja.TamanoLetra(celda, f.letra);
+      if (f.negrita) hoja.Negrita(celda);
+      hoja.EscribirTexto(celda, f.texto);
+    }
+    hoja.AltoFila(fila, f.alto);
+    ++fila;
+  }
+}
+
+ResultadoPlanilla Falla(const std::string& nombre, const std::string& causa) {
+  return {false, "NO SE PUDO GRABAR LA PLANILLA DE REMUNERACIONES " + nombre + "\r" + causa};
+}
+
+//! The saved workbook reaches the disk before it takes the workbook's name.
+bool Asentar(const std::filesystem::path& ruta) {
+  int fd = open(ruta.c_str(), O_RDONLY);
+  if (fd < 0) return false;
+  bool ok = fsync(fd) == 0;
+  return close(fd) == 0 && ok;
+}
+
+}  // namespace
+
+OpcionesPlanilla OpcionesPlanilla::Cargar(const std::filesystem::path& carpetaAplicacion) {
+  const Configuracion c = Configuracion::Cargar(carpetaAplicacion);
+  OpcionesPlanilla o;
+  o.clave = c.Texto("planilla.clave", "quenaro");
+  o.oficina.programa = c.Texto("planilla.oficina", ProgramaLibreOffice().string());
+  o.oficina.espera = std::chrono::seconds(std::max(1L, c.Numero("planilla.espera", 60)));
+  return o;
+}
+
+ResultadoPlanilla GrabarPlanilla(const CarpetaAplicacion& app, const std::string& archivo,
+                                 const DatosPlanilla& datos) {
+  const std::string nombre = NombrePlanilla(archivo);
+  const std::filesystem::path carpeta = app.ReportesRemun();
+  const std::filesystem::path destino = carpeta / nombre;
+
+  // The previous workbook belongs to the previous report, which has just been replaced: it
+  // goes first, so a failure below leaves none rather than a stale one.
+  std::error_code ec;
+  if (std::filesystem::exists(destino, ec)) {
+    std::filesystem::remove(destino, ec);
+    if (ec) return Falla(nombre, "NO SE PUDO BORRAR LA PLANILLA ANTERIOR (" + ec.message() + ")");
+  }
+
+  const std::filesystem::path plantilla = app.raiz / kPlantillaPlanilla;
+  if (!std::filesystem::exists(plantilla, ec))
+    return Falla(nombre, "NO SE ENCUENTRA LA PLANTILLA " + plantilla.string());
+
+  std::filesystem::create_directories(carpeta, ec);
+  std::string temporal = (carpeta / ("." + nombre + ".XXXXXX")).string();
+  int fd = mkstemp(temporal.data());
+  if (fd < 0)
+    return Falla(nombre, "NO SE PUDO CREAR UN ARCHIVO EN " + carpeta.string() + " (" +
+                             std::strerror(errno) + ")");
+  close(fd);
+
+  const OpcionesPlanilla opciones = OpcionesPlanilla::Cargar(app.raiz);
+  std::unique_ptr<HojaCalculo> hoja = IniciarLibreOffice(opciones.oficina);
+  hoja->Abrir(plantilla);
+  hoja->Desproteger(opciones.clave);
+  LlenarEncabezado(*hoja, datos.titulo);
+  LlenarFirma(*hoja, LlenarConceptos(*hoja, datos));
+  hoja->Guardar(temporal);
+  hoja->Cerrar();
+
+  std::string causa = hoja->Error();
+  if (causa.empty() && !Asentar(temporal)) causa = "NO SE PUDO ASENTAR " + temporal;
+  if (causa.empty() && std::rename(temporal.c_str(), destino.c_str()) != 0)
+    causa = "NO SE PUDO DAR NOMBRE A " + destino.string() + " (" + std::strerror(errno) + ")";
+  if (!causa.empty()) {
+    std::filesystem::remove(temporal, ec);
+    return Falla(nombre, causa);
+  }
+  return {true, ""};
+}
+
+}  // namespace zeda
