@@ -217,7 +217,17 @@ void GeneraDecJurada::GenerarDeclaracion() {
                             Formato(Val(p.Text1(2)), "00") + p.Text1(3) + Formato(Val(p.Text1(4)), "00")),
                p.NuCuit()});
     std::string error;
-    if (!dj.GrabarDJT(app_.ReportesOk() / nombreDeclaracion_, error)) falloDeclaracion_ = error;
+    if (!dj.GrabarDJT(app_.ReportesOk() / nombreDeclaracion_, error)) {
+      falloDeclaracion_ = error;
+    } else {
+      DatosPlanilla datos;
+      datos.titulo = dj.Titulo();
+      datos.rubroI = dj.Rubro(1);
+      datos.rubroII = dj.Rubro(2);
+      planilla_ = std::async(std::launch::async, [app = app_, nombre = nombreDeclaracion_, datos = std::move(datos)] {
+        return GrabarPlanilla(app, nombre, datos);
+      });
+    }
   }
   tablas_->CerrarTabla();
   p.LeyendaSucesos("");
@@ -248,27 +258,44 @@ void GeneraDecJurada::Finalizar(std::vector<CantidadRegTablas>& cantidades) {
       final.Fm(p);
       finales = final.Generar(cantidades);
     }
-    if (!finales) {
+    std::string errorPaquete;
+    const std::string zip = p.CodEmp() + "_" + verificador_ + "_" + Formato(Val(p.Text1(2)), "00") + p.Text1(3) + "_" +
+                            Izquierda(p.TDecJ(), 1) + Izquierda(p.TLiq(), 1) + ".ZIP";
+    const bool empaquetado = finales && Compactar(app_.Envios(), zip, verificador_, errorPaquete);
+    // The declaration is complete only with its workbook: the package cannot be sent without it.
+    ResultadoPlanilla planilla{true, ""};
+    if (planilla_.valid()) {
+      p.LeyendaSucesos("GENERANDO PLANILLA DE REMUNERACIONES. ESPERE ...");
+      while (planilla_.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) p.ProcesarEventos();
+      planilla = planilla_.get();
+    }
+    // A declaration that cannot be sent leaves neither its report nor its workbook behind.
+    auto descartar = [&] {
       std::filesystem::remove(app_.ReportesOk() / nombreDeclaracion_, ec);
+      std::filesystem::path xls = app_.ReportesRemun() / nombreDeclaracion_;
+      std::filesystem::remove(xls.replace_extension(".XLS"), ec);
+    };
+    if (!finales) {
+      descartar();
+    } else if (!empaquetado) {
+      mensajes_.Error("ERROR EN COMPACTADO, NO SE GENERO INFORMACION\r(" + errorPaquete + ")");
+      descartar();
+    } else if (!planilla.ok) {
+      std::filesystem::remove(app_.Envios() / zip, ec);
+      descartar();
+      mensajes_.Error("NO SE PUDO GENERAR LA PLANILLA DE REMUNERACIONES (EXCEL)\r" + planilla.mensaje +
+                      "\rNO SE GENERO INFORMACION PARA ENVIAR");
     } else {
-      nombreZip_ = p.CodEmp() + "_" + verificador_ + "_" + Formato(Val(p.Text1(2)), "00") + p.Text1(3) + "_" +
-                   Izquierda(p.TDecJ(), 1) + Izquierda(p.TLiq(), 1) + ".ZIP";
-      std::string error;
-      if (Compactar(app_.Envios(), nombreZip_, verificador_, error)) {
-        mensajes_.Mostrar("PROCESO TERMINADO\r\rIniciado a las :   " + inicio_ + "\rFinalizado a las : " + Hora(Ahora()) +
-                              "\r\rREPORTE GENERADO CON EL NOMBRE :\r" + nombreDeclaracion_ +
-                              "\rEN DECLARACIONES JURADAS OK\r\rDATOS COMPACTADOS CON EL NOMBRE :\r" + nombreZip_ +
-                              "\rEN ARCHIVOS PARA ENVIAR.\r\r                    IMPORTANTE!!\r"
-                              "No olvide presionar 'ADICIONAR A ZIP' para incorporar\r"
-                              "este Reporte a : " + nombreZip_ + "\rhaya o no diferencia de Aportes.",
-                          " OK", Icono::Ninguno, Botones::Aceptar);
-        p.MostrarReporte(nombreDeclaracion_);
-        p.Vista(0);
-      } else {
-        mensajes_.Error("ERROR EN COMPACTADO, NO SE GENERO INFORMACION\r(" + error + ")");
-        std::filesystem::remove(app_.ReportesOk() / nombreDeclaracion_, ec);
-        nombreZip_.clear();
-      }
+      nombreZip_ = zip;
+      mensajes_.Mostrar("PROCESO TERMINADO\r\rIniciado a las :   " + inicio_ + "\rFinalizado a las : " + Hora(Ahora()) +
+                            "\r\rREPORTE GENERADO CON EL NOMBRE :\r" + nombreDeclaracion_ +
+                            "\rEN DECLARACIONES JURADAS OK\r\rDATOS COMPACTADOS CON EL NOMBRE :\r" + nombreZip_ +
+                            "\rEN ARCHIVOS PARA ENVIAR.\r\r                    IMPORTANTE!!\r"
+                            "No olvide presionar 'ADICIONAR A ZIP' para incorporar\r"
+                            "este Reporte a : " + nombreZip_ + "\rhaya o no diferencia de Aportes.",
+                        " OK", Icono::Ninguno, Botones::Aceptar);
+      p.MostrarReporte(nombreDeclaracion_);
+      p.Vista(0);
     }
   }
   p.LeyendaSucesos("");

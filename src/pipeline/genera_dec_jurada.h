@@ -5,10 +5,12 @@
 // fits the outcome. The driver decides the order and what stops the run.
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "declaration/planilla_remuneraciones.h"
 #include "shell/carpetas.h"
 #include "shell/mensajes.h"
 #include "shell/pantalla.h"
@@ -66,6 +68,9 @@ class GeneraDecJurada {
   bool estructurasOk_ = true;
   bool todoOk_ = true;
   std::string falloDeclaracion_;  // why the declaration report could not be written
+  // The remuneration workbook, written by the office while the final tables and the package are
+  // built: its seconds of start-up are not added to the run.
+  std::future<ResultadoPlanilla> planilla_;
   std::string verificador_;
   std::string nombreDeclaracion_;
   std::string nombreZip_;
