@@ -1,0 +1,511 @@
+// The FTP client over libcurl.
+#include "transfer/ftpconect.h"
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <set>
+
+#include "shell/ansi.h"
+#include "shell/archivo_ansi.h"
+#include "shell/carpetas.h"
+#include "shell/rutinas_generales.h"
+#include "shell/texto.h"
+
+namespace zeda {
+namespace {
+
+// A listing larger than this is not a folder of packages: the server is answering something else.
+constexpr std::size_t kListadoMaximo = 16 * 1024 * 1024;
+// The longest file name a listing entry may hold.
+constexpr std::size_t kNombreMaximo = 260;
+
+void IniciarBiblioteca() {
+  static std::once_flag una;
+  std::call_once(una, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// A name the server gave, or the user typed, can be sent in a command only when it cannot end
+// that command early or start another one.
+bool SinControles(std::string_view texto) {
+  for (unsigned char c : texto)
+    if (c < 0x20 || c == 0x7F) return false;
+  return true;
+}
+
+bool NombreDeArchivoValido(std::string_view nombre) {
+  return !nombre.empty() && nombre != "." && nombre != ".." && SinControles(nombre) &&
+         nombre.find('/') == std::string_view::npos;
+}
+
+bool EsUtf8(std::string_view texto) {
+  for (std::size_t i = 0; i < texto.size();)
+    if (!LeerUtf8(texto, i)) return false;
+  return true;
+}
+
+// An absolute folder without repeated or trailing separators; "/" for the root.
+std::string Normalizar(const std::string& ruta) {
+  std::string r;
+  for (char c : ruta)
+    if (c != '/' || r.empty() || r.back() != '/') r.push_back(c);
+  while (r.size() > 1 && r.back() == '/') r.pop_back();
+  if (r.empty() || r.front() != '/') r.insert(r.begin(), '/');
+  return r;
+}
+
+// A host name that cannot change the address it is put in.
+bool ServidorValido(const std::string& servidor) {
+  for (char c : servidor)
+    if (c == '/' || c == '@' || c == '?' || c == '#' || c == '\\' || c == ' ' || c == '%') return false;
+  return !servidor.empty() && SinControles(servidor);
+}
+
+}  // namespace
+
+struct FTPCONECT::Curl {
+  CURL* h = nullptr;
+  char error[CURL_ERROR_SIZE] = {};
+  // The running operation's data.
+  std::string listado;
+  std::FILE* entrada = nullptr;
+  SalidaAnsi* salida = nullptr;
+  ControlStatus* status = nullptr;
+
+  static std::size_t Juntar(char* datos, std::size_t tamano, std::size_t cantidad, void* yo) {
+    auto* c = static_cast<Curl*>(yo);
+    const std::size_t n = tamano * cantidad;
+    if (c->listado.size() + n > kListadoMaximo) return 0;
+    c->listado.append(datos, n);
+    return n;
+  }
+  static std::size_t Descartar(char*, std::size_t tamano, std::size_t cantidad, void*) { return tamano * cantidad; }
+  static std::size_t Leer(char* destino, std::size_t tamano, std::size_t cantidad, void* yo) {
+    auto* c = static_cast<Curl*>(yo);
+    const std::size_t n = std::fread(destino, 1, tamano * cantidad, c->entrada);
+    return n == 0 && std::ferror(c->entrada) ? CURL_READFUNC_ABORT : n;
+  }
+  static std::size_t Escribir(char* datos, std::size_t tamano, std::size_t cantidad, void* yo) {
+    auto* c = static_cast<Curl*>(yo);
+    c->salida->EscribirBytes(std::string_view(datos, tamano * cantidad));
+    return c->salida->Ok() ? tamano * cantidad : 0;
+  }
+  static int Avance(void* yo, curl_off_t bajarTotal, curl_off_t bajados, curl_off_t subirTotal, curl_off_t subidos) {
+    auto* c = static_cast<Curl*>(yo);
+    if (c->status) {
+      if (subirTotal > 0)
+        c->status->Avance(subidos, subirTotal);
+      else if (bajarTotal > 0)
+        c->status->Avance(bajados, bajarTotal);
+    }
+    return 0;
+  }
+};
+
+FTPCONECT::FTPCONECT(Mensajes& mensajes) : mensajes_(mensajes) { IniciarBiblioteca(); }
+
+FTPCONECT::~FTPCONECT() {
+  if (curl_) {
+    curl_easy_cleanup(curl_->h);
+    delete curl_;
+  }
+}
+
+void FTPCONECT::Estado(const std::string& texto) {
+  if (status_) status_->Caption(texto);
+}
+
+std::string FTPCONECT::Base() const {
+  std::string host = opciones_.servidor;
+  if (host.find(':') != std::string::npos && host.front() != '[') host = "[" + host + "]";
+  return "ftp://" + host + ":" + std::to_string(opciones_.puerto) + "/";
+}
+
+std::string FTPCONECT::Url(const std::string& carpeta, const std::string& nombre) const {
+  // "%2F" makes the path absolute: the client changes to it in one step from wherever the
+  // login left it.
+  std::string ruta = "%2F";
+  const std::string absoluta = Normalizar(carpeta);
+  std::size_t inicio = 1;
+  while (inicio < absoluta.size()) {
+    std::size_t fin = absoluta.find('/', inicio);
+    if (fin == std::string::npos) fin = absoluta.size();
+    const std::string parte = absoluta.substr(inicio, fin - inicio);
+    std::unique_ptr<char, void (*)(void*)> escapada(
+        curl_easy_escape(curl_->h, parte.data(), static_cast<int>(parte.size())), curl_free);
+    if (inicio > 1) ruta += "/";
+    ruta += escapada ? escapada.get() : "";
+    inicio = fin + 1;
+  }
+  ruta += "/";
+  if (!nombre.empty()) {
+    std::unique_ptr<char, void (*)(void*)> escapado(
+        curl_easy_escape(curl_->h, nombre.data(), static_cast<int>(nombre.size())), curl_free);
+    ruta += escapado ? escapado.get() : "";
+  }
+  return Base() + ruta;
+}
+
+std::string FTPCONECT::Absoluta(const std::string& nombre) const {
+  return Normalizar(!nombre.empty() && nombre.front() == '/' ? nombre : actual_ + "/" + nombre);
+}
+
+bool FTPCONECT::Preparar(const std::string& url) {
+  CURL* h = curl_->h;
+  curl_easy_reset(h);
+  curl_->listado.clear();
+  curl_->error[0] = '\0';
+  curl_->status = status_;
+  const long espera = static_cast<long>(opciones_.espera.count());
+  bool ok = curl_easy_setopt(h, CURLOPT_URL, url.c_str()) == CURLE_OK;
+  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, curl_->error);
+  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
+  curl_easy_setopt(h, CURLOPT_USERNAME, opciones_.usuario.c_str());
+  curl_easy_setopt(h, CURLOPT_PASSWORD, clave_.c_str());
+  curl_easy_setopt(h, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
+  // Passive mode, data connections to the address of the control connection whatever the
+  // server's answer names.
+  curl_easy_setopt(h, CURLOPT_FTP_SKIP_PASV_IP, 1L);
+  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, espera);
+  curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, espera);
+  // A transfer may take long on a slow line, but not stand still.
+  curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, espera);
+  if (opciones_.tls) {
+    curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!opciones_.certificados.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, opciones_.certificados.c_str());
+  }
+  // What an operation does not collect is not printed either.
+  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &Curl::Descartar);
+  curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &Curl::Descartar);
+  curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &Curl::Avance);
+  curl_easy_setopt(h, CURLOPT_XFERINFODATA, curl_);
+  curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+  if (!ok) error_ = "dirección inválida";
+  return ok;
+}
+
+bool FTPCONECT::Ejecutar() {
+  const CURLcode r = curl_easy_perform(curl_->h);
+  if (r == CURLE_OK) return true;
+  error_ = curl_->error[0] ? curl_->error : curl_easy_strerror(r);
+  return false;
+}
+
+bool FTPCONECT::ConectarFtp(ControlStatus* status) {
+  status_ = status;
+  if (opciones_.servidor.empty() || opciones_.usuario.empty() || clave_.empty()) {
+    mensajes_.Mostrar(
+        "No se puede conectar. Verifique el Nombre de usuario,El nombre del Servidor y la contraseña que estén "
+        "establecidas",
+        kTituloPredeterminado, Icono::Critico, Botones::Aceptar);
+    return false;
+  }
+  Estado("...Intentando conectar a: " + opciones_.servidor);
+  if (!curl_) {
+    curl_ = new Curl;
+    curl_->h = curl_easy_init();
+    if (!curl_->h) {
+      delete curl_;
+      curl_ = nullptr;
+      mensajes_.Mostrar("Error en la conexión a internet, compruebe la conexión", " ERROR", Icono::Critico,
+                        Botones::Aceptar);
+      return false;
+    }
+  }
+  bool ok = ServidorValido(opciones_.servidor) && SinControles(opciones_.usuario) && SinControles(clave_);
+  if (!ok) error_ = "servidor, usuario o contraseña con caracteres no permitidos";
+  if (ok) {
+    // The address without a path: the login folder.
+    ok = Preparar(Base());
+    curl_easy_setopt(curl_->h, CURLOPT_NOBODY, 1L);
+    ok = ok && Ejecutar();
+  }
+  if (!ok) {
+    curl_easy_cleanup(curl_->h);
+    delete curl_;
+    curl_ = nullptr;
+    mensajes_.Mostrar("Compruebe los datos del servidor Ftp sin son correctos", " ERROR", Icono::Critico,
+                      Botones::Aceptar);
+    return false;
+  }
+  const char* entrada = nullptr;
+  curl_easy_getinfo(curl_->h, CURLINFO_FTP_ENTRY_PATH, &entrada);
+  actual_ = Normalizar(entrada && SinControles(entrada) ? entrada : "/");
+  Estado("Conectado a: " + opciones_.servidor);
+  return true;
+}
+
+void FTPCONECT::Desconectar() {
+  if (curl_) {
+    curl_easy_cleanup(curl_->h);
+    delete curl_;
+    curl_ = nullptr;
+  }
+  actual_.clear();
+  // Closing a libcurl connection cannot fail: the design's "Error al desconectar" has no cause here.
+  mensajes_.Mostrar("Desconectado del Servidor", kTituloPredeterminado, Icono::Ninguno, Botones::Aceptar);
+}
+
+bool FTPCONECT::CambiarD(const std::string& strDir) {
+  const std::string destino = Absoluta(strDir);
+  bool ok = curl_ && SinControles(destino) && Preparar(Url(destino));
+  if (ok) {
+    curl_easy_setopt(curl_->h, CURLOPT_NOBODY, 1L);
+    ok = Ejecutar();
+  }
+  if (ok) {
+    actual_ = destino;
+  } else {
+    mensajes_.Mostrar("Error al cambiar de Carpeta", kTituloPredeterminado, Icono::Ninguno, Botones::Aceptar);
+  }
+  return ok;
+}
+
+void FTPCONECT::CambiarDirectorio(const std::string& PathDirectorio) {
+  std::string actual;
+  for (char c : actual_)
+    if (c != '\0') actual.push_back(c);
+  const bool subir = PathDirectorio == "../Subir un nivel";
+  if (actual == "/" && subir) return;
+  if (formulario_) formulario_->Ocupado(true);
+  const std::string destino =
+      subir ? Normalizar(actual.substr(0, actual.rfind('/') + 1)) : Normalizar(actual + "/" + PathDirectorio);
+  bool ok = curl_ && SinControles(destino) && Preparar(Url(destino));
+  if (ok) {
+    curl_easy_setopt(curl_->h, CURLOPT_NOBODY, 1L);
+    ok = Ejecutar();
+  }
+  if (ok)
+    actual_ = destino;
+  else
+    Estado(subir ? "Error al cambiar de directorio." : "Error al cambiar de directorio");
+  if (formulario_) formulario_->Ocupado(false);
+}
+
+std::optional<std::vector<std::string>> FTPCONECT::Nombres(const std::string& carpeta) {
+  if (!curl_ || !SinControles(carpeta) || !Preparar(Url(carpeta))) return std::nullopt;
+  curl_easy_setopt(curl_->h, CURLOPT_DIRLISTONLY, 1L);
+  curl_easy_setopt(curl_->h, CURLOPT_WRITEFUNCTION, &Curl::Juntar);
+  curl_easy_setopt(curl_->h, CURLOPT_WRITEDATA, curl_);
+  if (!Ejecutar()) return std::nullopt;
+  std::vector<std::string> nombres;
+  const std::string& texto = curl_->listado;
+  std::size_t inicio = 0;
+  while (inicio < texto.size()) {
+    std::size_t fin = texto.find('\n', inicio);
+    if (fin == std::string::npos) fin = texto.size();
+    std::string linea = texto.substr(inicio, fin - inicio);
+    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+    // Some servers answer with the folder in front of each name.
+    const std::size_t barra = linea.rfind('/');
+    if (barra != std::string::npos) linea.erase(0, barra + 1);
+    if (NombreDeArchivoValido(linea)) nombres.push_back(linea);
+    inicio = fin + 1;
+  }
+  return nombres;
+}
+
+std::optional<EntradaFtp> FTPCONECT::Datos(const std::string& carpeta, const std::string& nombre,
+                                           const std::string& crudo) {
+  if (!curl_ || !NombreDeArchivoValido(crudo) || !Preparar(Url(carpeta, crudo))) return std::nullopt;
+  curl_easy_setopt(curl_->h, CURLOPT_NOBODY, 1L);
+  curl_easy_setopt(curl_->h, CURLOPT_FILETIME, 1L);
+  if (!Ejecutar()) return std::nullopt;
+  curl_off_t tamano = -1;
+  curl_off_t tiempo = -1;
+  curl_easy_getinfo(curl_->h, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &tamano);
+  curl_easy_getinfo(curl_->h, CURLINFO_FILETIME_T, &tiempo);
+  // Folders have no size: only files are entries.
+  if (tamano < 0) return std::nullopt;
+  EntradaFtp e{nombre, crudo, static_cast<long long>(tamano), std::nullopt};
+  if (tiempo >= 0) e.fecha = FechaHoraLocal(std::chrono::system_clock::from_time_t(static_cast<std::time_t>(tiempo)));
+  return e;
+}
+
+std::optional<std::vector<EntradaFtp>> FTPCONECT::Listar(const std::string& carpeta, const std::string& patron) {
+  const std::string absoluta = Absoluta(carpeta);
+  std::optional<std::vector<std::string>> nombres = Nombres(absoluta);
+  if (!nombres) return std::nullopt;
+  std::vector<EntradaFtp> entradas;
+  std::set<std::string> vistos;
+  for (const std::string& crudo : *nombres) {
+    // Names of a server that does not speak UTF-8 are read as Windows-1252.
+    const std::string nombre = EsUtf8(crudo) ? crudo : DesdeAnsi(crudo);
+    if (Largo(nombre) > kNombreMaximo || !CoincidePatron(nombre, patron) || !vistos.insert(crudo).second) continue;
+    if (std::optional<EntradaFtp> e = Datos(absoluta, nombre, crudo)) entradas.push_back(std::move(*e));
+  }
+  return entradas;
+}
+
+bool FTPCONECT::VersionActualOk(const std::string& ver_act) {
+  bool ok = false;
+  if (CambiarD(kCarpetaVersion)) {
+    // The marker is judged by its name alone, in the order the server lists the folder.
+    if (std::optional<std::vector<std::string>> nombres = Nombres(kCarpetaVersion)) {
+      for (const std::string& n : *nombres) {
+        if (!CoincidePatron(n, "*.REF")) continue;
+        ok = n.starts_with(ver_act);
+        break;
+      }
+    }
+  }
+  CambiarD(kCarpetaEnvios);
+  if (!ok) mensajes_.Mostrar("ERROR EN VERSION. NO SE PUEDE TRANSFERIR", "ERROR", Icono::Critico, Botones::Aceptar);
+  return ok;
+}
+
+void FTPCONECT::Reportar(const std::string& titulo, const std::vector<EntradaFtp>& entradas, std::size_t largo,
+                         std::string& reporte) const {
+  if (entradas.empty()) return;
+  reporte += titulo + "\r";
+  for (const EntradaFtp& e : entradas)
+    reporte += "     " + Izquierda(e.nombre, largo) + "  con fecha " + (e.fecha ? FechaGeneral(*e.fecha) : "") + "\r";
+}
+
+bool FTPCONECT::NoExisteArchivo(const std::string& Archivo) {
+  // Characters 8 to 11 are the verifier number: every other character names the declaration.
+  const std::string patron = Izquierda(Archivo, 6) + "_????_" + Medio(Archivo, 13);
+  const std::size_t largo = Largo(Archivo);
+  std::string reporte;
+  if (std::optional<std::vector<EntradaFtp>> enviados = Listar(actual_, patron))
+    Reportar("Enviados :", *enviados, largo, reporte);
+  if (CambiarD(kCarpetaProcesados)) {
+    if (std::optional<std::vector<EntradaFtp>> procesados = Listar(kCarpetaProcesados, patron))
+      Reportar("Procesados :", *procesados, largo, reporte);
+  }
+  bool enviar = true;
+  if (!reporte.empty())
+    enviar = mensajes_.Mostrar("SE HAN HALLADO EN EL SERVIDOR LAS SIG. SIMILITUDES\r\r" + reporte +
+                                   "\r\rPROCEDE A ENVIAR INFORMACION ?",
+                               " " + Archivo, Icono::Pregunta, Botones::AceptarCancelar) == Respuesta::Aceptar;
+  CambiarD(kCarpetaEnvios);
+  return enviar;
+}
+
+bool FTPCONECT::SubirArchivo(const std::filesystem::path& localArchivo, const std::string& NombreArchivoRemoto) {
+  bool ok = curl_ && NombreDeArchivoValido(NombreArchivoRemoto);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> archivo(ok ? std::fopen(localArchivo.c_str(), "rb") : nullptr,
+                                                         std::fclose);
+  std::error_code ec;
+  const std::uintmax_t tamano = std::filesystem::file_size(localArchivo, ec);
+  ok = ok && archivo && !ec && Preparar(Url(actual_, NombreArchivoRemoto));
+  if (ok) {
+    curl_->entrada = archivo.get();
+    curl_easy_setopt(curl_->h, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(curl_->h, CURLOPT_READFUNCTION, &Curl::Leer);
+    curl_easy_setopt(curl_->h, CURLOPT_READDATA, curl_);
+    curl_easy_setopt(curl_->h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(tamano));
+    curl_easy_setopt(curl_->h, CURLOPT_TRANSFERTEXT, tipo_ == 1 ? 1L : 0L);
+    ok = Ejecutar();
+    curl_->entrada = nullptr;
+    // In binary the server must have been handed every byte of the file.
+    curl_off_t subidos = -1;
+    curl_easy_getinfo(curl_->h, CURLINFO_SIZE_UPLOAD_T, &subidos);
+    if (ok && tipo_ != 1 && static_cast<std::uintmax_t>(subidos) != tamano) {
+      error_ = "se enviaron " + std::to_string(subidos) + " de " + std::to_string(tamano) + " bytes";
+      ok = false;
+    }
+  }
+  if (!ok)
+    mensajes_.Mostrar("ERROR AL SUBIR EL ARCHIVO " + NombreArchivoRemoto, " ERROR", Icono::Critico, Botones::Aceptar);
+  return ok;
+}
+
+std::optional<Recepcion> FTPCONECT::Recepcion_Ok(const std::string& Archivo, const std::filesystem::path& camino) {
+  std::optional<std::vector<std::string>> nombres = Nombres(actual_);
+  if (!nombres) return std::nullopt;
+  // The name as sent; a server that changes the case of names lists it otherwise.
+  const std::string* listado = nullptr;
+  for (const std::string& n : *nombres)
+    if (n == Archivo) listado = &n;
+  for (const std::string& n : *nombres)
+    if (!listado && Mayusculas(n) == Mayusculas(Archivo)) listado = &n;
+  if (!listado) {
+    error_ = "el servidor no lista " + Archivo;
+    return std::nullopt;
+  }
+  std::optional<EntradaFtp> e = Datos(actual_, *listado, *listado);
+  const std::filesystem::path local = camino / Archivo;
+  std::error_code ec;
+  const std::uintmax_t tamano = std::filesystem::file_size(local, ec);
+  const std::optional<FechaHora> creado = FechaArchivo(local);
+  if (!e || !e->fecha || ec || !creado) {
+    if (e && !e->fecha) error_ = "el servidor no informa la fecha de " + Archivo;
+    return std::nullopt;
+  }
+  return Recepcion{Recortar(e->nombre), *creado, *e->fecha, static_cast<long long>(tamano), e->tamano};
+}
+
+bool FTPCONECT::Comandos(const std::vector<std::string>& comandos) {
+  if (!curl_) return false;
+  for (const std::string& c : comandos)
+    if (!SinControles(c)) return false;
+  if (!Preparar(Url(actual_))) return false;
+  curl_slist* lista = nullptr;
+  for (const std::string& c : comandos) lista = curl_slist_append(lista, c.c_str());
+  // Sent after the step into the current folder: a refused command then leaves the connection
+  // in use, where one sent before it would make the library drop the connection.
+  curl_easy_setopt(curl_->h, CURLOPT_POSTQUOTE, lista);
+  curl_easy_setopt(curl_->h, CURLOPT_NOBODY, 1L);
+  const bool ok = Ejecutar();
+  curl_easy_setopt(curl_->h, CURLOPT_POSTQUOTE, nullptr);
+  curl_slist_free_all(lista);
+  return ok;
+}
+
+bool FTPCONECT::CrearDirectorio(const std::string& NameDirectorio) {
+  const bool ok = Comandos({"MKD " + Absoluta(NameDirectorio)});
+  if (!ok) Estado("Error al crear el directorio, compruebe el nombre que sea válido");
+  return ok;
+}
+
+bool FTPCONECT::RenombrarArchivo(const std::string& Archivo, const std::string& nuevoNombre) {
+  const bool ok = Comandos({"RNFR " + Absoluta(Archivo), "RNTO " + Absoluta(nuevoNombre)});
+  if (!ok) Estado("Error al renombrar el fichero:" + Archivo);
+  return ok;
+}
+
+bool FTPCONECT::EliminarArchivo(const std::string& Archivo) {
+  const bool ok = Comandos({"DELE " + Absoluta(Archivo)});
+  if (!ok) Estado("Error. No se pudo eliminar el archivo: " + Archivo);
+  return ok;
+}
+
+bool FTPCONECT::EliminarDirectorio(const std::string& DIRECTORIO) {
+  const bool ok = Comandos({"RMD " + Absoluta(DIRECTORIO)});
+  if (!ok) Estado("Error. No se pudo eliminar el Directorio: " + DIRECTORIO);
+  return ok;
+}
+
+bool FTPCONECT::ObtenerArchivo(const std::string& ArchivoRemoto, const std::filesystem::path& ArchivoLocal,
+                               bool SobreEscribir) {
+  const std::string remoto = Absoluta(ArchivoRemoto);
+  const std::size_t barra = remoto.rfind('/');
+  const std::string carpeta = remoto.substr(0, barra), nombre = remoto.substr(barra + 1);
+  std::error_code ec;
+  bool ok = curl_ && NombreDeArchivoValido(nombre) && (SobreEscribir || !std::filesystem::exists(ArchivoLocal, ec));
+  if (ok) {
+    SalidaAnsi salida(ArchivoLocal);
+    ok = salida.Ok() && Preparar(Url(carpeta, nombre));
+    if (ok) {
+      curl_->salida = &salida;
+      curl_easy_setopt(curl_->h, CURLOPT_WRITEFUNCTION, &Curl::Escribir);
+      curl_easy_setopt(curl_->h, CURLOPT_WRITEDATA, curl_);
+      curl_easy_setopt(curl_->h, CURLOPT_TRANSFERTEXT, tipo_ == 1 ? 1L : 0L);
+      ok = Ejecutar();
+      curl_->salida = nullptr;
+      ok = ok && salida.Confirmar();
+    }
+  }
+  Estado(ok ? "Archivo descargado correctamente:" : "Error al intentar descargar el fichero: " + ArchivoRemoto);
+  return ok;
+}
+
+}  // namespace zeda

@@ -1,0 +1,155 @@
+// FTPCONECT: the program's FTP client. One object holds one connection to the institute's server
+// (passive mode, the configured host, port, user and password, optionally explicit TLS), reused
+// by every operation until `Desconectar`. It moves between the server's folders, checks the
+// server's version marker, looks for earlier uploads of the same declaration, uploads the package
+// and gathers from the server what the receipt states.
+//
+// Server folders are absolute paths. Listings ask the server for bare names and filter them by
+// the wildcard pattern here, so they work with any server; sizes and times come from SIZE and
+// MDTM. Every network call is bounded by the configured time-out, and a name the server gives
+// is never sent back when it holds control characters or a folder separator.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/fecha_hora.h"
+#include "shell/mensajes.h"
+#include "transfer/opciones_ftp.h"
+#include "transfer/recepcion.h"
+
+namespace zeda {
+
+//! The optional control whose caption receives the client's progress texts.
+class ControlStatus {
+ public:
+  virtual ~ControlStatus() = default;
+  virtual void Caption(const std::string& texto) = 0;
+  //! Bytes of the running upload or download moved so far, of `total`.
+  virtual void Avance(long long hechos, long long total) {
+    (void)hechos;
+    (void)total;
+  }
+};
+
+//! The window given to `Inicializar`: it shows the busy pointer while the client changes folders.
+class FormularioFtp {
+ public:
+  virtual ~FormularioFtp() = default;
+  virtual void Ocupado(bool ocupado) = 0;
+};
+
+//! A file of a server listing.
+struct EntradaFtp {
+  std::string nombre;   //!< as shown (UTF-8)
+  std::string crudo;    //!< as the server gave it, for the commands that name it
+  long long tamano = 0;
+  std::optional<FechaHora> fecha;  //!< last change, local time; nothing when the server does not say
+};
+
+//! The upload folder, where the client returns after every check.
+inline constexpr const char* kCarpetaEnvios = "/ZEDATRF";
+//! The folder of the server's version marker.
+inline constexpr const char* kCarpetaVersion = "/ZEDATRF/VERSION";
+//! The packages the institute has already processed.
+inline constexpr const char* kCarpetaProcesados = "/BK-ZEDATRF-PROC";
+//! The title of the boxes the design leaves without one: each front end shows its own default.
+inline constexpr const char* kTituloPredeterminado = "";
+
+class FTPCONECT {
+ public:
+  explicit FTPCONECT(Mensajes& mensajes);
+  ~FTPCONECT();
+  FTPCONECT(const FTPCONECT&) = delete;
+  FTPCONECT& operator=(const FTPCONECT&) = delete;
+
+  // Properties.
+  const std::string& Usuario() const { return opciones_.usuario; }
+  void Usuario(const std::string& usuario) { opciones_.usuario = usuario; }
+  const std::string& Servidor() const { return opciones_.servidor; }
+  void Servidor(const std::string& servidor) { opciones_.servidor = servidor; }
+  const std::string& PassWord() const { return clave_; }
+  void PassWord(const std::string& clave) { clave_ = clave; }
+  //! 1 text, 2 binary.
+  int TipoTransferencia() const { return tipo_; }
+  void TipoTransferencia(int tipo) { tipo_ = tipo; }
+  //! Host, port, user, TLS mode and time-out at once (the password is set apart).
+  void Opciones(const OpcionesFtp& opciones) { opciones_ = opciones; }
+  const OpcionesFtp& Opciones() const { return opciones_; }
+
+  //! Stores the window that shows the busy pointer.
+  void Inicializar(FormularioFtp* formulario) { formulario_ = formulario; }
+
+  //! Connects and logs in; the messages of a failure are shown. Status texts go to `status`.
+  bool ConectarFtp(ControlStatus* status = nullptr);
+  //! Closes the connection and shows "Desconectado del Servidor".
+  void Desconectar();
+
+  //! The current server folder.
+  std::string GetDirectorioActual() const { return actual_; }
+  //! Relative move for a folder browser: a folder name, or "../Subir un nivel" for the parent.
+  void CambiarDirectorio(const std::string& PathDirectorio);
+  //! Makes an absolute folder the current one; "Error al cambiar de Carpeta" when it cannot.
+  bool CambiarD(const std::string& strDir);
+
+  //! The server's version marker in the version folder begins with `ver_act`; shows
+  //! "ERROR EN VERSION. NO SE PUEDE TRANSFERIR" otherwise. Back in the upload folder after.
+  bool VersionActualOk(const std::string& ver_act);
+  //! Earlier uploads of the same declaration (a name that differs only in characters 8 to 11)
+  //! in the upload and the processed folders: when there are, the user is asked whether to send
+  //! anyway. True to send. Back in the upload folder after, whatever the answer.
+  bool NoExisteArchivo(const std::string& Archivo);
+
+  //! Stores a local file in the current folder under `NombreArchivoRemoto`, in the transfer
+  //! type; shows "ERROR AL SUBIR EL ARCHIVO " + the name when the server did not take it whole.
+  bool SubirArchivo(const std::filesystem::path& localArchivo, const std::string& NombreArchivoRemoto);
+  //! What the server lists for `Archivo` in the current folder, with the local file
+  //! `camino` / `Archivo`; nothing when the server does not list it with a size and a time.
+  std::optional<Recepcion> Recepcion_Ok(const std::string& Archivo, const std::filesystem::path& camino);
+
+  // Single operations; each reports through the status control only.
+  bool CrearDirectorio(const std::string& NameDirectorio);
+  bool RenombrarArchivo(const std::string& Archivo, const std::string& nuevoNombre);
+  //! Downloads into `ArchivoLocal` (written whole or not at all); an existing local file is
+  //! replaced only when `SobreEscribir`.
+  bool ObtenerArchivo(const std::string& ArchivoRemoto, const std::filesystem::path& ArchivoLocal,
+                      bool SobreEscribir);
+  bool EliminarArchivo(const std::string& Archivo);
+  bool EliminarDirectorio(const std::string& DIRECTORIO);
+
+  //! The files of an absolute folder whose names match a pattern of "?" and "*" (without regard
+  //! to case), in the server's order; nothing when the folder cannot be listed.
+  std::optional<std::vector<EntradaFtp>> Listar(const std::string& carpeta, const std::string& patron);
+
+  //! The last failure's description from the FTP library (never holds the password).
+  const std::string& UltimoError() const { return error_; }
+
+ private:
+  struct Curl;
+
+  void Estado(const std::string& texto);
+  std::string Base() const;
+  std::string Url(const std::string& carpeta, const std::string& nombre = {}) const;
+  std::string Absoluta(const std::string& nombre) const;
+  bool Preparar(const std::string& url);
+  bool Ejecutar();
+  bool Comandos(const std::vector<std::string>& comandos);
+  std::optional<std::vector<std::string>> Nombres(const std::string& carpeta);
+  std::optional<EntradaFtp> Datos(const std::string& carpeta, const std::string& nombre, const std::string& crudo);
+  void Reportar(const std::string& titulo, const std::vector<EntradaFtp>& entradas, std::size_t largo,
+                std::string& reporte) const;
+
+  Mensajes& mensajes_;
+  OpcionesFtp opciones_;
+  std::string clave_;
+  int tipo_ = 2;
+  FormularioFtp* formulario_ = nullptr;
+  ControlStatus* status_ = nullptr;
+  Curl* curl_ = nullptr;
+  std::string actual_;
+  std::string error_;
+};
+
+}  // namespace zeda

@@ -1,0 +1,120 @@
+// Receipt files.
+#include "transfer/recibo.h"
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "shell/archivo_ansi.h"
+#include "shell/configuracion.h"
+#include "shell/rutinas_generales.h"
+#include "shell/texto.h"
+#include "shell/version.h"
+
+namespace zeda {
+namespace {
+
+constexpr std::size_t kLineasRecibo = 13;
+
+std::string TipoDeclaracion(const std::string& letra) {
+  if (letra == "O") return "Original";
+  if (letra == "R") return "Rectificativa";
+  return "No Infomormada";
+}
+
+std::string TipoLiquidacion(const std::string& letra) {
+  if (letra == "N") return "Normal";
+  if (letra == "A") return "Adicional";
+  if (letra == "C") return "Complementaria";
+  return "No Infomormada";
+}
+
+// The character at a 1-based position counted from a length; "" outside the name.
+std::string Letra(const std::string& nombre, long posicion) {
+  return posicion >= 1 ? Medio(nombre, static_cast<std::size_t>(posicion), 1) : std::string();
+}
+
+}  // namespace
+
+std::string NombreRecibo(const std::string& paquete) {
+  const std::size_t largo = Largo(paquete);
+  return Izquierda(paquete, largo >= 3 ? largo - 3 : 0) + "REC";
+}
+
+std::string VersionRecibo() { return Medio(kVersionArchivos, 11); }
+
+std::vector<std::string> LineasRecibo(const std::string& nomEmp, const std::string& nombreRecibo,
+                                      const Recepcion& r, const FormatoFechaLarga& fechaLarga) {
+  const long largo = static_cast<long>(Largo(nombreRecibo));
+  return {VersionRecibo(),
+          Recortar(nomEmp),
+          Izquierda(nombreRecibo, 6),
+          Medio(nombreRecibo, 15, 4) + "/" + Medio(nombreRecibo, 13, 2),
+          TipoDeclaracion(Letra(nombreRecibo, largo - 5)),
+          TipoLiquidacion(Letra(nombreRecibo, largo - 4)),
+          r.NombreArchivo,
+          fechaLarga(r.fechaCreacionArchivo) + "  " + Hora(r.fechaCreacionArchivo),
+          std::to_string(r.AnchoArchivoEnv),
+          r.NombreArchivo,
+          fechaLarga(r.FechaRecArchivo) + "  " + Hora(r.FechaRecArchivo),
+          std::to_string(r.AnchoArchivoRec),
+          "BINARIO"};
+}
+
+bool GrabarRecibo(const std::filesystem::path& ruta, const std::vector<std::string>& lineas, std::string& error) {
+  SalidaAnsi salida(ruta);
+  for (const std::string& linea : lineas) {
+    std::string causa;
+    const std::optional<std::string> codificada = CodificarTexto(linea, &causa);
+    if (!codificada) {
+      error = causa;
+      return false;
+    }
+    salida.EscribirBytes(*codificada + "\r\n");
+  }
+  if (salida.Confirmar()) return true;
+  error = salida.Error();
+  return false;
+}
+
+LecturaRecibo LeerRecibo(const std::filesystem::path& ruta) {
+  LecturaRecibo lectura;
+  std::ifstream entrada(ruta, std::ios::binary);
+  const std::string texto((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>());
+  if (!entrada.good() && !entrada.eof()) return lectura;
+  std::vector<std::string> lineas;
+  std::size_t inicio = 0;
+  while (inicio < texto.size() && lineas.size() < kLineasRecibo) {
+    std::size_t fin = texto.find('\n', inicio);
+    if (fin == std::string::npos) fin = texto.size();
+    std::string linea = texto.substr(inicio, fin - inicio);
+    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+    lineas.push_back(std::move(linea));
+    inicio = fin + 1;
+  }
+  if (lineas.empty()) return lectura;
+  const std::optional<std::string> version = DecodificarTexto(lineas[0]);
+  if (!version) return lectura;
+  if (*version != VersionRecibo()) {
+    lectura.estado = EstadoRecibo::OtraVersion;
+    return lectura;
+  }
+  // A receipt lacking a line, or with one that does not decode, is not shown in part.
+  if (lineas.size() < kLineasRecibo) return lectura;
+  for (std::size_t i = 1; i < kLineasRecibo; ++i) {
+    std::optional<std::string> plano = DecodificarTexto(lineas[i]);
+    if (!plano) {
+      lectura.lineas.clear();
+      return lectura;
+    }
+    lectura.lineas.push_back(std::move(*plano));
+  }
+  lectura.estado = EstadoRecibo::Ok;
+  return lectura;
+}
+
+std::string DomicilioInstituto(const std::filesystem::path& carpetaAplicacion) {
+  return Configuracion::Cargar(carpetaAplicacion).Texto("instituto.domicilio", "");
+}
+
+}  // namespace zeda

@@ -1,0 +1,50 @@
+// The receipt of an upload (.REC in RECIBOS): its name, its 13 lines, written encoded line by
+// line and only as a whole, and read back for the receipt viewer, which refuses a file that is
+// not encoded or that another version wrote.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/fecha_hora.h"
+#include "transfer/recepcion.h"
+
+namespace zeda {
+
+//! A date in the long form of the regional settings ("jueves, 3 de marzo de 2011").
+using FormatoFechaLarga = std::function<std::string(const FechaHora&)>;
+
+//! The receipt's name of a package: its last three characters replaced by "REC".
+std::string NombreRecibo(const std::string& paquete);
+
+//! The first line of every receipt this version writes: the version from its 11th character on.
+std::string VersionRecibo();
+
+//! The 13 lines of the receipt, in clear: version, employer, employer code, period "YYYY/MM",
+//! declaration type, liquidation type, then the package as sent (name, date and time, bytes) and
+//! as received (name, date and time, bytes), and the transfer mode.
+std::vector<std::string> LineasRecibo(const std::string& nomEmp, const std::string& nombreRecibo,
+                                      const Recepcion& recepcion, const FormatoFechaLarga& fechaLarga);
+
+//! Writes the lines, each encoded, replacing a receipt of that name only once complete; false
+//! and `error` when it could not be written whole.
+bool GrabarRecibo(const std::filesystem::path& ruta, const std::vector<std::string>& lineas, std::string& error);
+
+enum class EstadoRecibo { Ok, NoCodificado, OtraVersion };
+
+struct LecturaRecibo {
+  EstadoRecibo estado = EstadoRecibo::NoCodificado;
+  std::vector<std::string> lineas;  //!< lines 2 to 13 in clear, when Ok
+};
+
+//! Reads a receipt: its first line must decode to this version's, and the twelve that follow must
+//! all decode.
+LecturaRecibo LeerRecibo(const std::filesystem::path& ruta);
+
+//! The institute's postal address shown on the receipt form, setting "instituto.domicilio" of
+//! CONFIGURACION.INI ("" when it is not set).
+std::string DomicilioInstituto(const std::filesystem::path& carpetaAplicacion);
+
+}  // namespace zeda

@@ -1,0 +1,127 @@
+// The transfer of a package.
+#include "transfer/transferencia.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include "pipeline/paquete.h"
+#include "shell/archivo_ansi.h"
+#include "shell/texto.h"
+#include "shell/version.h"
+
+namespace zeda {
+
+std::string BaseDeclaracion(const std::string& paquete) {
+  return Medio(paquete, 1, 7) + "NV" + Medio(paquete, 8, 7) + Medio(paquete, 17, 5);
+}
+
+ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* status, const CarpetaAplicacion& app,
+                                        const PedidoTransferencia& pedido) {
+  ResultadoTransferencia resultado;
+  const std::string nombre = pedido.paquete.filename().string();
+  std::error_code ec;
+  const std::uintmax_t tamano = std::filesystem::file_size(pedido.paquete, ec);
+  if (ec) {
+    mensajes.Error("NO SE ENCONTRO EL ARCHIVO " + nombre);
+    return resultado;
+  }
+  if (!VersionOk(pedido.paquete)) {
+    mensajes.Error("ARCHIVO GENERADO CON VERSIONES ANTERIORES. NO SE PUEDE TRANSFERIR");
+    return resultado;
+  }
+  const std::string base = BaseDeclaracion(nombre);
+  if (!ControlarZip(pedido.paquete, {base + ".DJ", base + ".DJ1", base + ".DJ2", base + ".XLS"}, mensajes))
+    return resultado;
+  if (mensajes.Mostrar("SE TRANSFERIRAN " + std::to_string(tamano) + " BYTES", " TRANSFER", Icono::Exclamacion,
+                       Botones::AceptarCancelar) != Respuesta::Aceptar)
+    return resultado;
+
+  FTPCONECT ftp(mensajes);
+  ftp.Opciones(pedido.opciones);
+  ftp.PassWord(pedido.clave);
+  // The upload goes to the upload folder or nowhere: the checks leave the client there, and a
+  // failed return to it was already reported.
+  if (ftp.ConectarFtp(status) && ftp.VersionActualOk(std::string(kVersionArchivos) + ".REF") &&
+      ftp.NoExisteArchivo(nombre) && ftp.GetDirectorioActual() == kCarpetaEnvios) {
+    ftp.TipoTransferencia(2);
+    if (ftp.SubirArchivo(pedido.paquete, nombre)) {
+      const std::optional<Recepcion> recepcion = ftp.Recepcion_Ok(nombre, pedido.paquete.parent_path());
+      if (!recepcion || recepcion->AnchoArchivoRec != recepcion->AnchoArchivoEnv) {
+        if (recepcion)
+          resultado.detalle = "el servidor informa " + std::to_string(recepcion->AnchoArchivoRec) + " bytes de " +
+                              std::to_string(recepcion->AnchoArchivoEnv);
+        mensajes.Error("ERROR AL SUBIR EL ARCHIVO " + nombre);
+      } else {
+        const std::string recibo = NombreRecibo(nombre);
+        const std::filesystem::path ruta = app.Recibos() / recibo;
+        std::filesystem::create_directories(app.Recibos(), ec);
+        std::string error;
+        if (GrabarRecibo(ruta, LineasRecibo(pedido.nomEmp, recibo, *recepcion, pedido.fechaLarga), error)) {
+          resultado.recibo = ruta;
+          mensajes.Mostrar("SE HA GENERADO LA CONSTANCIA DE RECEPCION\rCON EL NOMBRE " + recibo + " EN 'RECIBOS'",
+                           " OK", Icono::Ninguno, Botones::Aceptar);
+        } else {
+          mensajes.Error("NO SE PUDO GRABAR LA CONSTANCIA DE RECEPCION " + recibo + "\r" + error);
+        }
+      }
+    }
+  }
+  if (resultado.detalle.empty() && !resultado.recibo) resultado.detalle = ftp.UltimoError();
+  ftp.Desconectar();
+  return resultado;
+}
+
+ResultadoCopia CopiarADispositivo(Mensajes& mensajes, const std::filesystem::path& paquete, const std::string& destino) {
+  const std::string nombre = paquete.filename().string();
+  std::error_code ec;
+  const std::uintmax_t tamano = std::filesystem::file_size(paquete, ec);
+  if (ec) {
+    mensajes.Error(ec.message());
+    return ResultadoCopia::Error;
+  }
+  if (mensajes.Mostrar("SE COPIARA EL ARCHIVO :\r'" + nombre + "'\rAL DISPOSITIVO :\r'" + Mayusculas(destino) +
+                           "'\rCON UN TAMAÑO DE " + std::to_string(tamano) +
+                           " BYTES\r\rPARA CAMBIAR PRESIONE CANCELAR Y SELECCIONE UNIDAD o CARPETA DEL CUADRO\r"
+                           "'ORIGEN DE DATOS A VALIDAR'",
+                       " Copia a Dispositivo", Icono::Pregunta, Botones::AceptarCancelar) != Respuesta::Aceptar)
+    return ResultadoCopia::Cancelado;
+  if (!std::filesystem::is_directory(destino, ec)) {
+    mensajes.Error(std::strerror(ENOENT));
+    return ResultadoCopia::Error;
+  }
+  const std::filesystem::path copia = std::filesystem::path(destino) / nombre;
+  // The file in place is replaced only by a complete copy, so no delete comes before it.
+  if (std::filesystem::exists(copia, ec) &&
+      mensajes.Mostrar("DICHO ARCHIVO EXISTE. DESEA SOBREESCRIBIR", " YA EXISTE", Icono::Ninguno,
+                       Botones::AceptarCancelar) != Respuesta::Aceptar)
+    return ResultadoCopia::Cancelado;
+  std::ifstream entrada(paquete, std::ios::binary);
+  SalidaAnsi salida(copia);
+  char bloque[64 * 1024];
+  bool leido = static_cast<bool>(entrada);
+  while (leido && salida.Ok()) {
+    entrada.read(bloque, sizeof bloque);
+    salida.EscribirBytes(std::string_view(bloque, static_cast<std::size_t>(entrada.gcount())));
+    if (!entrada) {
+      leido = entrada.eof() && !entrada.bad();
+      break;
+    }
+  }
+  if (!leido) {
+    mensajes.Error(std::strerror(errno ? errno : EIO));
+    return ResultadoCopia::Error;
+  }
+  if (!salida.Confirmar()) {
+    mensajes.Error(salida.Error());
+    return ResultadoCopia::Error;
+  }
+  mensajes.Mostrar("ARCHIVO COPIADO OK", " OK", Icono::Ninguno, Botones::Aceptar);
+  return ResultadoCopia::Copiado;
+}
+
+std::string RutaEnvioWeb(const CarpetaAplicacion& app, const std::string& paquete) {
+  return (app.Envios() / paquete).string();
+}
+
+}  // namespace zeda

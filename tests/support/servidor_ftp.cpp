@@ -1,0 +1,96 @@
+// Starting and stopping the test FTP server.
+#include "support/servidor_ftp.h"
+
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+
+namespace zeda::prueba {
+
+ServidorFtp::ServidorFtp(const std::filesystem::path& raiz, const Opciones& opciones)
+    : registro_(raiz.parent_path() / (raiz.filename().string() + ".registro")) {
+  std::filesystem::remove(registro_);
+  std::vector<std::string> argumentos = {"/usr/bin/python3", ZEDA_SERVIDOR_FTP,  "--raiz",  raiz.string(),
+                                         "--registro",      registro_.string(), "--usuario", opciones.usuario,
+                                         "--clave",         opciones.clave};
+  if (!opciones.falla.empty()) argumentos.insert(argumentos.end(), {"--falla", opciones.falla});
+  if (!opciones.certificado.empty()) argumentos.insert(argumentos.end(), {"--certificado", opciones.certificado});
+  std::vector<char*> argv;
+  for (std::string& a : argumentos) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  int tubo[2];
+  if (pipe(tubo) != 0) throw std::runtime_error("pipe");
+  // Between fork and exec the child only calls what is safe in a process with threads.
+  pid_ = fork();
+  if (pid_ == 0) {
+    dup2(tubo[1], STDOUT_FILENO);
+    close(tubo[0]);
+    close(tubo[1]);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(tubo[1]);
+  // The server prints its port once it listens; an early end of the pipe means it died.
+  std::FILE* salida = fdopen(tubo[0], "r");
+  char linea[64] = {};
+  if (!salida || !std::fgets(linea, sizeof linea, salida) || std::sscanf(linea, "PUERTO %ld", &puerto_) != 1) {
+    if (salida) std::fclose(salida);
+    throw std::runtime_error("el servidor FTP de prueba no arrancó");
+  }
+  std::fclose(salida);
+}
+
+ServidorFtp::~ServidorFtp() {
+  if (pid_ > 0) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  std::error_code ec;
+  std::filesystem::remove(registro_, ec);
+}
+
+int ServidorFtp::Esperar() {
+  int estado = 0;
+  if (pid_ > 0 && waitpid(pid_, &estado, 0) == pid_) pid_ = -1;
+  return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+}
+
+std::vector<std::string> ServidorFtp::Registro() const {
+  std::vector<std::string> lineas;
+  std::ifstream f(registro_);
+  for (std::string l; std::getline(f, l);) lineas.push_back(l);
+  return lineas;
+}
+
+int ServidorFtp::Conexiones() const {
+  int n = 0;
+  for (const std::string& l : Registro()) n += l == "CONEXION";
+  return n;
+}
+
+void PrepararRaizFtp(const std::filesystem::path& raiz, const std::string& marcador) {
+  std::filesystem::create_directories(raiz / "ZEDATRF" / "VERSION");
+  std::filesystem::create_directories(raiz / "BK-ZEDATRF-PROC");
+  if (!marcador.empty()) std::ofstream(raiz / "ZEDATRF" / "VERSION" / marcador) << "marca";
+}
+
+long PuertoLibre() {
+  // A port the system handed out and that was closed again at once.
+  int s = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in d{};
+  d.sin_family = AF_INET;
+  d.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bind(s, reinterpret_cast<sockaddr*>(&d), sizeof d);
+  socklen_t largo = sizeof d;
+  getsockname(s, reinterpret_cast<sockaddr*>(&d), &largo);
+  close(s);
+  return ntohs(d.sin_port);
+}
+
+}  // namespace zeda::prueba

@@ -1,0 +1,55 @@
+// A real FTP server for tests (servidor_ftp.py, on pyftpdlib), listening on 127.0.0.1 on a free
+// port, serving a folder of the test, optionally with a fault of a bad peer. Stopped with the
+// object.
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zeda::prueba {
+
+class ServidorFtp {
+ public:
+  struct Opciones {
+    //! "", "rechazar-stor", "disco-lleno", "matar-en-subida", "tamano-falso", "sin-listar",
+    //! "listado-raro" (see servidor_ftp.py).
+    std::string falla;
+    std::string usuario = "zedaftp";
+    std::string clave = "mkvlaw5";
+    //! A PEM file with certificate and key: the server then demands explicit TLS.
+    std::filesystem::path certificado;
+  };
+
+  //! Starts the server on `raiz` and waits until it listens.
+  explicit ServidorFtp(const std::filesystem::path& raiz, const Opciones& opciones);
+  explicit ServidorFtp(const std::filesystem::path& raiz) : ServidorFtp(raiz, Opciones{}) {}
+  ~ServidorFtp();
+  ServidorFtp(const ServidorFtp&) = delete;
+  ServidorFtp& operator=(const ServidorFtp&) = delete;
+
+  long Puerto() const { return puerto_; }
+  //! What the server saw, one line per connection ("CONEXION"), login and command.
+  std::vector<std::string> Registro() const;
+  //! Connections the server accepted.
+  int Conexiones() const;
+  //! Waits for the server process to end (it ends by itself only in "matar-en-subida") and
+  //! answers its exit status.
+  int Esperar();
+
+ private:
+  std::filesystem::path registro_;
+  pid_t pid_ = -1;
+  long puerto_ = 0;
+};
+
+//! The folders the institute's server has: the upload folder with its version folder (holding
+//! the current version's marker when `marcador` is not empty) and the processed folder.
+void PrepararRaizFtp(const std::filesystem::path& raiz, const std::string& marcador);
+
+//! A port on 127.0.0.1 where nothing listens.
+long PuertoLibre();
+
+}  // namespace zeda::prueba

@@ -1,0 +1,352 @@
+// The transfer of a package without its window: the FTP path against a real server on 127.0.0.1
+// up to the receipt, every refusal and fault without a receipt, the receipt's lines and reading,
+// the copy to a folder, and the FTP settings with the password's place.
+#include "transfer/transferencia.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <map>
+
+#include "shell/configuracion.h"
+#include "shell/rutinas_generales.h"
+#include "shell/texto.h"
+#include "support/mensajes_grabados.h"
+#include "support/paquete_prueba.h"
+#include "support/servidor_ftp.h"
+#include "support/tablas_prueba.h"
+#include "transfer/llavero.h"
+
+namespace zeda {
+namespace {
+
+using prueba::ServidorFtp;
+
+constexpr const char* kPaquete = "P10101_1234_032011_ON.ZIP";
+constexpr const char* kRecibo = "P10101_1234_032011_ON.REC";
+constexpr const char* kDesconectado = "Desconectado del Servidor";
+
+// A long date that shows which date it was given.
+std::string FechaLargaPrueba(const FechaHora& f) { return "largo " + FechaCorta(f); }
+
+std::vector<std::string> LineasDecodificadas(const std::filesystem::path& recibo) {
+  std::vector<std::string> lineas;
+  std::ifstream f(recibo, std::ios::binary);
+  for (std::string l; std::getline(f, l);) {
+    EXPECT_TRUE(!l.empty() && l.back() == '\r');
+    l.pop_back();
+    lineas.push_back(DecodificarTexto(l).value_or("<no codificada>"));
+  }
+  return lineas;
+}
+
+class TransferenciaTest : public ::testing::Test {
+ protected:
+  TransferenciaTest() {
+    app_ = CarpetaAplicacion{carpeta_ / "app"};
+    CrearCarpetasDeTrabajo(app_);
+    prueba::PrepararRaizFtp(Raiz(), "ZEDA DDJJ v 141.REF");
+  }
+
+  std::filesystem::path Raiz() const { return carpeta_ / "raiz"; }
+  void Arrancar(const ServidorFtp::Opciones& o = {}) { servidor_ = std::make_unique<ServidorFtp>(Raiz(), o); }
+  PedidoTransferencia Pedido(const std::filesystem::path& paquete) const {
+    PedidoTransferencia p;
+    p.paquete = paquete;
+    p.nomEmp = " MUNICIPALIDAD DE PRUEBA ";
+    p.opciones.servidor = "127.0.0.1";
+    p.opciones.puerto = servidor_ ? servidor_->Puerto() : prueba::PuertoLibre();
+    p.opciones.espera = std::chrono::seconds(10);
+    p.clave = kClaveFtpPredeterminada;
+    p.fechaLarga = FechaLargaPrueba;
+    return p;
+  }
+  std::vector<std::string> Recibos() const {
+    std::vector<std::string> r;
+    for (const auto& e : std::filesystem::directory_iterator(app_.Recibos())) r.push_back(e.path().filename());
+    return r;
+  }
+
+  prueba::CarpetaTemporal carpeta_{"transferencia"};
+  CarpetaAplicacion app_;
+  MensajesGrabados mensajes_;
+  std::unique_ptr<ServidorFtp> servidor_;
+};
+
+TEST_F(TransferenciaTest, APackageGoesToTheServerWholeAndItsReceiptIsWritten) {
+  Arrancar();
+  const std::filesystem::path paquete = prueba::PaqueteCompleto(app_.Envios(), kPaquete);
+  const std::string tamano = std::to_string(std::filesystem::file_size(paquete));
+  // An older receipt of the same name is replaced.
+  std::ofstream(app_.Recibos() / kRecibo) << "viejo";
+
+  const ResultadoTransferencia r = TransferirPorFtp(mensajes_, nullptr, app_, Pedido(paquete));
+
+  ASSERT_EQ(r.recibo, app_.Recibos() / kRecibo);
+  const std::filesystem::path enServidor = Raiz() / "ZEDATRF" / kPaquete;
+  EXPECT_EQ(prueba::LeerBytes(enServidor), prueba::LeerBytes(paquete));
+  EXPECT_EQ(mensajes_.Textos(),
+            (std::vector<std::string>{"SE TRANSFERIRAN " + tamano + " BYTES",
+                                      std::string("SE HA GENERADO LA CONSTANCIA DE RECEPCION\rCON EL NOMBRE ") + kRecibo +
+                                          " EN 'RECIBOS'",
+                                      kDesconectado}));
+  EXPECT_EQ(mensajes_.cajas[0].titulo, " TRANSFER");
+  EXPECT_EQ(mensajes_.cajas[0].icono, Icono::Exclamacion);
+  EXPECT_EQ(mensajes_.cajas[0].botones, Botones::AceptarCancelar);
+  EXPECT_EQ(mensajes_.cajas[1].titulo, " OK");
+
+  const FechaHora creado = *FechaArchivo(paquete), recibido = *FechaArchivo(enServidor);
+  EXPECT_EQ(LineasDecodificadas(*r.recibo),
+            (std::vector<std::string>{"v 141", "MUNICIPALIDAD DE PRUEBA", "P10101", "2011/03", "Original", "Normal",
+                                      kPaquete, FechaLargaPrueba(creado) + "  " + Hora(creado), tamano, kPaquete,
+                                      FechaLargaPrueba(recibido) + "  " + Hora(recibido), tamano, "BINARIO"}));
+  EXPECT_EQ(Recibos(), std::vector<std::string>{kRecibo});
+  const LecturaRecibo leido = LeerRecibo(*r.recibo);
+  EXPECT_EQ(leido.estado, EstadoRecibo::Ok);
+  EXPECT_EQ(leido.lineas.size(), 12u);
+  EXPECT_EQ(servidor_->Conexiones(), 1);
+}
+
+TEST_F(TransferenciaTest, APackageThatFailsItsChecksIsNeverSent) {
+  Arrancar();
+  struct Caso {
+    const char* que;
+    bool trailer;
+    std::vector<std::string> entradas;
+    std::deque<Respuesta> respuestas;
+    std::vector<std::string> textos;
+  };
+  const std::vector<Caso> casos = {
+      {"version anterior", false, {}, {}, {"ARCHIVO GENERADO CON VERSIONES ANTERIORES. NO SE PUEDE TRANSFERIR"}},
+      {"siete archivos", true, {"DEMFINAL.DBF", "AFIFINAL.DBF", "REVFINAL.DBF", "SALFINAL.DBF", "P10101_NV1234_0311_ON.DJ",
+        "P10101_NV1234_0311_ON.DJ1", "P10101_NV1234_0311_ON.XLS"}, {},
+       {"LA CANTIDAD DE ARCHIVOS DEL ZIP NO ES LA CORRECTA"}},
+      {"sin planilla", true, {"DEMFINAL.DBF", "AFIFINAL.DBF", "REVFINAL.DBF", "SALFINAL.DBF", "P10101_NV1234_0311_ON.DJ",
+        "P10101_NV1234_0311_ON.DJ1", "P10101_NV1234_0311_ON.DJ2", "OTRO.TXT"}, {},
+       {"NO SE ENCONTRARON EN EL ARCHIVO ZIP :\r\rP10101_NV1234_0311_ON.XLS\r"}},
+      {"cancelado", true, {}, {Respuesta::Cancelar}, {"SE TRANSFERIRAN "}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const std::filesystem::path paquete = prueba::PaqueteCompleto(app_.Envios(), kPaquete, c.trailer, c.entradas);
+    mensajes_.cajas.clear();
+    mensajes_.respuestas = c.respuestas;
+    EXPECT_FALSE(TransferirPorFtp(mensajes_, nullptr, app_, Pedido(paquete)).recibo);
+    ASSERT_EQ(mensajes_.cajas.size(), c.textos.size());
+    EXPECT_TRUE(mensajes_.cajas[0].texto.starts_with(c.textos[0])) << mensajes_.cajas[0].texto;
+  }
+  EXPECT_EQ(servidor_->Conexiones(), 0);
+  EXPECT_TRUE(Recibos().empty());
+}
+
+TEST_F(TransferenciaTest, EveryFaultOfTheServerEndsWithoutAReceipt) {
+  const std::string subir = std::string("ERROR AL SUBIR EL ARCHIVO ") + kPaquete;
+  const std::string conectar = "Compruebe los datos del servidor Ftp sin son correctos";
+  const std::string version = "ERROR EN VERSION. NO SE PUEDE TRANSFERIR";
+  struct Caso {
+    const char* que;
+    ServidorFtp::Opciones servidor;
+    bool arrancar;
+    std::string marcador;              // the marker in /ZEDATRF/VERSION
+    std::vector<std::string> previos;  // files already in /ZEDATRF
+    std::vector<std::string> textos;   // the boxes after "SE TRANSFERIRAN"
+  };
+  const ServidorFtp::Opciones normal;
+  auto con = [](const char* falla) { return ServidorFtp::Opciones{falla, "zedaftp", "mkvlaw5", {}}; };
+  const std::vector<Caso> casos = {
+      {"servidor caido", normal, false, "ZEDA DDJJ v 141.REF", {}, {conectar, kDesconectado}},
+      {"login rechazado", {"", "zedaftp", "otra", {}}, true, "ZEDA DDJJ v 141.REF", {}, {conectar, kDesconectado}},
+      {"sin marcador", normal, true, "", {}, {version, kDesconectado}},
+      {"marcador anterior", normal, true, "ZEDA DDJJ v 140.REF", {}, {version, kDesconectado}},
+      {"envio previo cancelado", normal, true, "ZEDA DDJJ v 141.REF", {"P10101_9876_032011_ON.ZIP"},
+       {"SE HAN HALLADO", kDesconectado}},
+      {"subida rechazada", con("rechazar-stor"), true, "ZEDA DDJJ v 141.REF", {}, {subir, kDesconectado}},
+      {"disco lleno", con("disco-lleno"), true, "ZEDA DDJJ v 141.REF", {}, {subir, kDesconectado}},
+      {"servidor muerto en la subida", con("matar-en-subida"), true, "ZEDA DDJJ v 141.REF", {}, {subir, kDesconectado}},
+      {"otro tamano", con("tamano-falso"), true, "ZEDA DDJJ v 141.REF", {}, {subir, kDesconectado}},
+      {"no lo lista", con("sin-listar"), true, "ZEDA DDJJ v 141.REF", {}, {subir, kDesconectado}},
+  };
+  const std::filesystem::path paquete = prueba::PaqueteCompleto(app_.Envios(), kPaquete);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    std::filesystem::remove_all(Raiz());
+    prueba::PrepararRaizFtp(Raiz(), c.marcador);
+    for (const std::string& p : c.previos) std::ofstream(Raiz() / "ZEDATRF" / p) << "previo";
+    servidor_.reset();
+    if (c.arrancar) Arrancar(c.servidor);
+    mensajes_.cajas.clear();
+    // OK to the size, Cancel to the earlier uploads.
+    mensajes_.respuestas = {Respuesta::Aceptar, Respuesta::Cancelar};
+    const ResultadoTransferencia r = TransferirPorFtp(mensajes_, nullptr, app_, Pedido(paquete));
+    EXPECT_FALSE(r.recibo);
+    std::vector<std::string> textos = mensajes_.Textos();
+    ASSERT_EQ(textos.size(), c.textos.size() + 1);
+    for (std::size_t i = 0; i < c.textos.size(); ++i)
+      EXPECT_TRUE(textos[i + 1].starts_with(c.textos[i])) << textos[i + 1];
+    EXPECT_TRUE(Recibos().empty());
+  }
+}
+
+TEST_F(TransferenciaTest, TheReceiptLinesNameTheDeclarationAndLiquidationTypes) {
+  struct Caso {
+    const char* recibo;
+    const char* declaracion;
+    const char* liquidacion;
+  };
+  const Recepcion r{"X.ZIP", {2011, 3, 3, 9, 5, 7}, {2011, 3, 4, 10, 0, 1}, 1234, 1234};
+  for (const Caso& c : {Caso{"P10101_1234_032011_OC.REC", "Original", "Complementaria"},
+                        Caso{"P10101_1234_032011_RA.REC", "Rectificativa", "Adicional"},
+                        Caso{"P10101_1234_032011_RN.REC", "Rectificativa", "Normal"},
+                        Caso{"P10101_1234_032011_XZ.REC", "No Infomormada", "No Infomormada"},
+                        Caso{"P10101_1234_032011_oc.REC", "No Infomormada", "No Infomormada"}}) {
+    SCOPED_TRACE(c.recibo);
+    const std::vector<std::string> l = LineasRecibo("EMPLEADOR", c.recibo, r, FechaLargaPrueba);
+    ASSERT_EQ(l.size(), 13u);
+    EXPECT_EQ(l[2], "P10101");
+    EXPECT_EQ(l[3], "2011/03");
+    EXPECT_EQ(l[4], c.declaracion);
+    EXPECT_EQ(l[5], c.liquidacion);
+    EXPECT_EQ(l[7], "largo 03/03/2011  09:05:07");
+    EXPECT_EQ(l[10], "largo 04/03/2011  10:00:01");
+  }
+  EXPECT_EQ(NombreRecibo(kPaquete), kRecibo);
+  EXPECT_EQ(BaseDeclaracion(kPaquete), "P10101_NV1234_0311_ON");
+}
+
+TEST_F(TransferenciaTest, AReceiptOfAnotherVersionOrNotEncodedIsRefused) {
+  const std::filesystem::path ruta = carpeta_ / "R.REC";
+  std::vector<std::string> lineas =
+      LineasRecibo("EMPLEADOR ÑANDÚ", kRecibo, {kPaquete, {}, {}, 10, 10}, FechaLargaPrueba);
+  std::string error;
+  ASSERT_TRUE(GrabarRecibo(ruta, lineas, error)) << error;
+  LecturaRecibo leido = LeerRecibo(ruta);
+  EXPECT_EQ(leido.estado, EstadoRecibo::Ok);
+  EXPECT_EQ(leido.lineas, std::vector<std::string>(lineas.begin() + 1, lineas.end()));
+
+  auto Estado = [&](const std::string& contenido) {
+    std::ofstream(ruta, std::ios::binary | std::ios::trunc) << contenido;
+    return LeerRecibo(ruta).estado;
+  };
+  const std::string v140 = *CodificarTexto("v 140") + "\r\n";
+  const std::string v141 = *CodificarTexto("v 141") + "\r\n";
+  std::string doce;
+  for (int i = 0; i < 12; ++i) doce += *CodificarTexto("linea") + "\r\n";
+  EXPECT_EQ(Estado(v140 + doce), EstadoRecibo::OtraVersion);
+  EXPECT_EQ(Estado("ZEDA DDJJ v 141\r\n"), EstadoRecibo::NoCodificado);
+  EXPECT_EQ(Estado(""), EstadoRecibo::NoCodificado);
+  EXPECT_EQ(Estado(v141 + "117\r\n"), EstadoRecibo::NoCodificado);
+  EXPECT_EQ(Estado(v141 + doce.substr(0, doce.size() / 2)), EstadoRecibo::NoCodificado);
+  EXPECT_EQ(Estado(v141 + "999\r\n" + doce), EstadoRecibo::NoCodificado);
+  EXPECT_EQ(Estado(v141 + doce), EstadoRecibo::Ok);
+  EXPECT_EQ(LeerRecibo(carpeta_ / "NOHAY.REC").estado, EstadoRecibo::NoCodificado);
+}
+
+TEST_F(TransferenciaTest, CopyingToAFolderAsksBeforeReplacingAndNeverLeavesHalfACopy) {
+  const std::filesystem::path paquete = prueba::PaqueteCompleto(app_.Envios(), kPaquete);
+  const std::filesystem::path destino = carpeta_ / "pendrive";
+  std::filesystem::create_directories(destino);
+  const std::string d = destino.string() + "/";
+  const std::filesystem::path copia = destino / kPaquete;
+
+  mensajes_.respuestas = {Respuesta::Cancelar};
+  EXPECT_EQ(CopiarADispositivo(mensajes_, paquete, d), ResultadoCopia::Cancelado);
+  EXPECT_FALSE(std::filesystem::exists(copia));
+  ASSERT_EQ(mensajes_.cajas.size(), 1u);
+  EXPECT_EQ(mensajes_.cajas[0].texto, std::string("SE COPIARA EL ARCHIVO :\r'") + kPaquete + "'\rAL DISPOSITIVO :\r'" +
+                                          Mayusculas(d) + "'\rCON UN TAMAÑO DE " +
+                                          std::to_string(std::filesystem::file_size(paquete)) +
+                                          " BYTES\r\rPARA CAMBIAR PRESIONE CANCELAR Y SELECCIONE UNIDAD o CARPETA "
+                                          "DEL CUADRO\r'ORIGEN DE DATOS A VALIDAR'");
+  EXPECT_EQ(mensajes_.cajas[0].titulo, " Copia a Dispositivo");
+
+  mensajes_.cajas.clear();
+  EXPECT_EQ(CopiarADispositivo(mensajes_, paquete, d), ResultadoCopia::Copiado);
+  EXPECT_EQ(prueba::LeerBytes(copia), prueba::LeerBytes(paquete));
+  EXPECT_EQ(mensajes_.Textos().back(), "ARCHIVO COPIADO OK");
+
+  std::ofstream(copia, std::ios::trunc) << "otra declaracion";
+  mensajes_.cajas.clear();
+  mensajes_.respuestas = {Respuesta::Aceptar, Respuesta::Cancelar};
+  EXPECT_EQ(CopiarADispositivo(mensajes_, paquete, d), ResultadoCopia::Cancelado);
+  EXPECT_EQ(prueba::LeerBytes(copia), "otra declaracion");
+  ASSERT_EQ(mensajes_.cajas.size(), 2u);
+  EXPECT_EQ(mensajes_.cajas[1].texto, "DICHO ARCHIVO EXISTE. DESEA SOBREESCRIBIR");
+  EXPECT_EQ(mensajes_.cajas[1].titulo, " YA EXISTE");
+
+  mensajes_.cajas.clear();
+  EXPECT_EQ(CopiarADispositivo(mensajes_, paquete, d), ResultadoCopia::Copiado);
+  EXPECT_EQ(prueba::LeerBytes(copia), prueba::LeerBytes(paquete));
+  EXPECT_EQ(mensajes_.Textos().back(), "ARCHIVO COPIADO OK");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(destino), std::filesystem::directory_iterator()), 1);
+
+  mensajes_.cajas.clear();
+  EXPECT_EQ(CopiarADispositivo(mensajes_, paquete, (carpeta_ / "no-montado").string() + "/"), ResultadoCopia::Error);
+  EXPECT_EQ(mensajes_.cajas.back().titulo, " ERROR");
+  EXPECT_EQ(RutaEnvioWeb(app_, kPaquete), (app_.raiz / "ENVIOS" / kPaquete).string());
+}
+
+// A keyring kept in memory, for the order in which the password is looked for.
+struct LlaveroEnMemoria : Llavero {
+  bool disponible = true;
+  std::map<std::string, std::string> secretos;
+  bool Disponible() override { return disponible; }
+  std::optional<std::string> Leer(const std::string& cuenta) override {
+    if (!disponible || !secretos.contains(cuenta)) return std::nullopt;
+    return secretos[cuenta];
+  }
+  bool Guardar(const std::string& cuenta, const std::string& secreto) override {
+    secretos[cuenta] = secreto;
+    return disponible;
+  }
+  bool Borrar(const std::string& cuenta) override {
+    secretos.erase(cuenta);
+    return disponible;
+  }
+};
+
+TEST_F(TransferenciaTest, SettingsAndThePasswordsPlace) {
+  const std::filesystem::path ini = app_.raiz / Configuracion::kArchivo;
+  OpcionesFtp o = OpcionesFtp::Cargar(app_.raiz);
+  EXPECT_EQ(o.servidor, "");
+  EXPECT_EQ(o.puerto, 21);
+  EXPECT_EQ(o.usuario, "zedaftp");
+  EXPECT_FALSE(o.tls);
+  EXPECT_EQ(ClaveFtp(app_.raiz, o, nullptr), "mkvlaw5");
+
+  std::ofstream(ini) << "ftp.servidor=ftp.instituto.example\nftp.puerto=2121\nftp.usuario=otro\nftp.tls=si\n"
+                        "ftp.espera=7\nftp.clave=deArchivo\n";
+  chmod(ini.c_str(), 0644);
+  o = OpcionesFtp::Cargar(app_.raiz);
+  EXPECT_EQ(o.servidor, "ftp.instituto.example");
+  EXPECT_EQ(o.puerto, 2121);
+  EXPECT_EQ(o.usuario, "otro");
+  EXPECT_TRUE(o.tls);
+  EXPECT_EQ(o.espera, std::chrono::seconds(7));
+  LlaveroEnMemoria llavero;
+  EXPECT_EQ(ClaveFtp(app_.raiz, o, &llavero), "deArchivo");
+  EXPECT_EQ(std::filesystem::status(ini).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+  // With a keyring the password moves there and leaves the file.
+  std::string error;
+  EXPECT_EQ(GuardarClaveFtp(app_.raiz, o, &llavero, "nueva", error), LugarClave::Llavero);
+  EXPECT_EQ(llavero.secretos.at("otro@ftp.instituto.example"), "nueva");
+  EXPECT_EQ(Configuracion::Cargar(app_.raiz).Texto("ftp.clave", "?"), "");
+  EXPECT_EQ(ClaveFtp(app_.raiz, o, &llavero), "nueva");
+  // A password kept for one server is not offered to another.
+  OpcionesFtp otro = o;
+  otro.servidor = "127.0.0.1";
+  EXPECT_EQ(ClaveFtp(app_.raiz, otro, &llavero), "mkvlaw5");
+
+  // Without one it goes to the file, for its owner only.
+  llavero.disponible = false;
+  EXPECT_EQ(GuardarClaveFtp(app_.raiz, o, &llavero, "sinLlavero", error), LugarClave::Configuracion);
+  EXPECT_EQ(ClaveFtp(app_.raiz, o, &llavero), "sinLlavero");
+  EXPECT_EQ(Configuracion::Cargar(app_.raiz).Texto("ftp.servidor", ""), "ftp.instituto.example");
+  EXPECT_EQ(GuardarClaveFtp(app_.raiz, o, nullptr, "", error), LugarClave::Predeterminada);
+  EXPECT_EQ(ClaveFtp(app_.raiz, o, nullptr), "mkvlaw5");
+}
+
+}  // namespace
+}  // namespace zeda
