@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "cli/capturar.h"
+#include "cli/clave_ftp.h"
 #include "cli/decodificar.h"
+#include "cli/enviar.h"
 #include "cli/verificar.h"
 #include "shell/regional.h"
 #include "ui/regional_qt.h"
@@ -21,6 +23,12 @@ constexpr const char* kUso =
     "      Captura archivos de texto en TABLAS_TRANSFER.\n"
     "  decodificar ARCHIVO\n"
     "      Muestra en claro un archivo de líneas codificadas (.DJ, .DJ1, .DJ2, .REC).\n"
+    "  enviar PAQUETE.ZIP [--servidor HOST[:PUERTO]] [--no] [--app-dir CARPETA]\n"
+    "      Envía el paquete por FTP al instituto y escribe la constancia de recepción\n"
+    "      (estado 0 solo cuando la escribió; --no rechaza enviar si hay envíos anteriores).\n"
+    "  clave-ftp [--app-dir CARPETA]\n"
+    "      Lee la contraseña FTP de la entrada y la guarda en el llavero del escritorio\n"
+    "      (o, sin llavero, en CONFIGURACION.INI solo para su dueño).\n"
     "\n"
     "Estado de salida: 0 hecho; 1 errores hallados (reporte escrito); 2 no se pudo empezar.\n";
 
@@ -35,6 +43,8 @@ int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "verificar") == 0) return zeda::Verificar(argc - 2, argv + 2);
   if (argc >= 2 && std::strcmp(argv[1], "decodificar") == 0) return zeda::Decodificar(argc - 2, argv + 2);
   if (argc >= 2 && std::strcmp(argv[1], "capturar") == 0) return zeda::Capturar(argc - 2, argv + 2);
+  if (argc >= 2 && std::strcmp(argv[1], "enviar") == 0) return zeda::Enviar(argc - 2, argv + 2);
+  if (argc >= 2 && std::strcmp(argv[1], "clave-ftp") == 0) return zeda::PedirClaveFtp(argc - 2, argv + 2);
   if (argc >= 2) std::fprintf(stderr, "zeda-ddjj-cli: orden desconocida '%s'\n\n", argv[1]);
   std::fputs(kUso, stderr);
   return 2;

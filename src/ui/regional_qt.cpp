@@ -1,6 +1,7 @@
 // Regional settings from QLocale.
 #include "ui/regional_qt.h"
 
+#include <QDate>
 #include <QLocale>
 
 namespace zeda {
@@ -11,6 +12,10 @@ Regional RegionalDelSistema() {
   r.decimal = sistema.decimalPoint().toStdString();
   r.miles = sistema.groupSeparator().toStdString();
   return r;
+}
+
+std::string FechaLargaDelSistema(const FechaHora& fecha) {
+  return QLocale::system().toString(QDate(fecha.anio, fecha.mes, fecha.dia), QLocale::LongFormat).toStdString();
 }
 
 }  // namespace zeda

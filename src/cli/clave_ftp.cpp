@@ -1,0 +1,87 @@
+// zeda-ddjj-cli clave-ftp: the FTP password, kept where it is not stored in the clear when the
+// desktop allows it, and never echoed or printed.
+#include "cli/clave_ftp.h"
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "cli/aplicacion_cli.h"
+#include "transfer/opciones_ftp.h"
+#include "ui/llavero_qt.h"
+
+namespace zeda {
+namespace {
+
+// One line of standard input; a terminal does not show what is typed.
+std::optional<std::string> LeerClave() {
+  const bool terminal = isatty(STDIN_FILENO) != 0;
+  termios antes{};
+  if (terminal) {
+    std::fputs("Contraseña FTP (vacía: la predeterminada): ", stderr);
+    tcgetattr(STDIN_FILENO, &antes);
+    termios sinEco = antes;
+    sinEco.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &sinEco);
+  }
+  std::string clave;
+  const bool leida = static_cast<bool>(std::getline(std::cin, clave)) || std::cin.eof();
+  if (terminal) {
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &antes);
+    std::fputs("\n", stderr);
+  }
+  if (!leida) return std::nullopt;
+  if (!clave.empty() && clave.back() == '\r') clave.pop_back();
+  return clave;
+}
+
+}  // namespace
+
+int PedirClaveFtp(int argc, char** argv) {
+  std::optional<std::string> appDir;
+  for (int i = 0; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--app-dir" && i + 1 < argc) {
+      appDir = argv[++i];
+    } else {
+      std::fprintf(stderr, "uso: zeda-ddjj-cli clave-ftp [--app-dir CARPETA]\n");
+      return 2;
+    }
+  }
+  int qtArgc = 1;
+  char nombre[] = "zeda-ddjj-cli";
+  char* qtArgv[] = {nombre, nullptr};
+  QCoreApplication qt(qtArgc, qtArgv);
+
+  const CarpetaAplicacion app = CarpetaDelPrograma(appDir);
+  const std::optional<std::string> clave = LeerClave();
+  if (!clave) {
+    std::fprintf(stderr, "zeda-ddjj-cli clave-ftp: no se pudo leer la contraseña\n");
+    return 1;
+  }
+  LlaveroQt llavero;
+  std::string error;
+  switch (GuardarClaveFtp(app.raiz, OpcionesFtp::Cargar(app.raiz), &llavero, *clave, error)) {
+    case LugarClave::Llavero:
+      std::printf("Contraseña guardada en el llavero del escritorio.\n");
+      return 0;
+    case LugarClave::Configuracion:
+      std::printf("Contraseña guardada en %s, legible solo por su dueño (no hay llavero del escritorio).\n",
+                  (app.raiz / "CONFIGURACION.INI").c_str());
+      return 0;
+    case LugarClave::Predeterminada:
+      std::printf("Se usará la contraseña predeterminada.\n");
+      return 0;
+    case LugarClave::Error:
+      break;
+  }
+  std::fprintf(stderr, "zeda-ddjj-cli clave-ftp: %s\n", error.c_str());
+  return 1;
+}
+
+}  // namespace zeda

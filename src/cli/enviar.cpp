@@ -1,0 +1,130 @@
+// zeda-ddjj-cli enviar: sends a package to the institute's FTP server as the transfer screen
+// does, and prints each message, each status text and the receipt's path.
+#include "cli/enviar.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "cli/aplicacion_cli.h"
+#include "transfer/transferencia.h"
+#include "ui/llavero_qt.h"
+#include "ui/regional_qt.h"
+
+namespace zeda {
+namespace {
+
+constexpr const char* kUsoEnviar =
+    "uso: zeda-ddjj-cli enviar PAQUETE.ZIP [--servidor HOST[:PUERTO]] [--no] [--app-dir CARPETA]\n"
+    "     Un nombre sin carpeta se busca en ENVIOS.\n";
+
+int ErrorDeUso(const std::string& motivo) {
+  std::fprintf(stderr, "zeda-ddjj-cli enviar: %s\n%s", motivo.c_str(), kUsoEnviar);
+  return 2;
+}
+
+// Messages printed and answered OK, or Cancel to the question about earlier uploads (the only
+// question of the FTP path) when the user said no.
+class MensajesEnvio : public MensajesConsola {
+ public:
+  explicit MensajesEnvio(bool no) : no_(no) {}
+  Respuesta Mostrar(const std::string& texto, const std::string& titulo, Icono icono, Botones botones) override {
+    const Respuesta r = MensajesConsola::Mostrar(texto, titulo, icono, botones);
+    return no_ && icono == Icono::Pregunta ? Respuesta::Cancelar : r;
+  }
+
+ private:
+  bool no_;
+};
+
+struct EstadoConsola : ControlStatus {
+  void Caption(const std::string& texto) override {
+    std::printf("%s\n", texto.c_str());
+    std::fflush(stdout);
+  }
+};
+
+// HOST, HOST:PUERTO, [IPv6] or [IPv6]:PUERTO.
+bool LeerServidor(const std::string& texto, OpcionesFtp& opciones) {
+  std::string host = texto, puerto;
+  if (!texto.empty() && texto.front() == '[') {
+    const std::size_t cierre = texto.find(']');
+    if (cierre == std::string::npos) return false;
+    host = texto.substr(1, cierre - 1);
+    if (cierre + 1 < texto.size()) {
+      if (texto[cierre + 1] != ':') return false;
+      puerto = texto.substr(cierre + 2);
+    }
+  } else if (const std::size_t dos = texto.find(':'); dos != std::string::npos && texto.find(':', dos + 1) == std::string::npos) {
+    host = texto.substr(0, dos);
+    puerto = texto.substr(dos + 1);
+  }
+  if (host.empty()) return false;
+  opciones.servidor = host;
+  if (!puerto.empty()) {
+    if (puerto.size() > 5 || puerto.find_first_not_of("0123456789") != std::string::npos) return false;
+    const long numero = std::stol(puerto);
+    if (numero < 1 || numero > 65535) return false;
+    opciones.puerto = numero;
+  }
+  return true;
+}
+
+}  // namespace
+
+int Enviar(int argc, char** argv) {
+  std::optional<std::string> paquete, servidor, appDir;
+  bool no = false;
+  for (int i = 0; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--app-dir" || a == "--servidor") {
+      if (++i >= argc) return ErrorDeUso("falta el valor de " + a);
+      (a == "--app-dir" ? appDir : servidor) = argv[i];
+    } else if (a == "--no") {
+      no = true;
+    } else if (a.starts_with("--")) {
+      return ErrorDeUso("argumento desconocido '" + a + "'");
+    } else if (!paquete) {
+      paquete = a;
+    } else {
+      return ErrorDeUso("sobra el argumento '" + a + "'");
+    }
+  }
+  if (!paquete) return ErrorDeUso("falta el paquete");
+
+  // The keyring is asked through Qt's event loop.
+  int qtArgc = 1;
+  char nombre[] = "zeda-ddjj-cli";
+  char* qtArgv[] = {nombre, nullptr};
+  QCoreApplication qt(qtArgc, qtArgv);
+
+  const CarpetaAplicacion app = CarpetaDelPrograma(appDir);
+  MensajesEnvio mensajes(no);
+  PantallaConsola pantalla;
+  if (!Arrancar(app, pantalla, mensajes)) return 2;
+
+  PedidoTransferencia pedido;
+  if (paquete->find('/') != std::string::npos)
+    pedido.paquete = *paquete;
+  else
+    pedido.paquete = BuscarArchivo(app.Envios(), *paquete).value_or(app.Envios() / *paquete);
+  pedido.nomEmp = pantalla.NomEmp();
+  pedido.opciones = OpcionesFtp::Cargar(app.raiz);
+  if (servidor && !LeerServidor(*servidor, pedido.opciones))
+    return ErrorDeUso("servidor inválido '" + *servidor + "'");
+  LlaveroQt llavero;
+  pedido.clave = ClaveFtp(app.raiz, pedido.opciones, &llavero);
+  pedido.fechaLarga = FechaLargaDelSistema;
+
+  EstadoConsola estado;
+  const ResultadoTransferencia r = TransferirPorFtp(mensajes, &estado, app, pedido);
+  if (r.recibo) {
+    std::printf("Constancia de recepción: %s\n", r.recibo->c_str());
+    return 0;
+  }
+  if (!r.detalle.empty()) std::fprintf(stderr, "zeda-ddjj-cli enviar: %s\n", r.detalle.c_str());
+  return 1;
+}
+
+}  // namespace zeda

@@ -1,0 +1,13 @@
+// The "enviar" order of the command-line program.
+#pragma once
+
+namespace zeda {
+
+//! zeda-ddjj-cli enviar PAQUETE.ZIP [--servidor HOST[:PUERTO]] [--no] [--app-dir CARPETA], with
+//! the arguments that follow the order's name: what the transfer screen's "Vía FTP" does, every
+//! message printed and answered OK (with --no, the question about earlier uploads is answered
+//! Cancel). Returns 0 only when a receipt was written, 1 when the package was not sent or not
+//! confirmed, 2 on a usage error or a start-up that failed.
+int Enviar(int argc, char** argv);
+
+}  // namespace zeda

@@ -1,0 +1,235 @@
+// The receipt viewer window.
+#include "ui/acuserec.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "shell/version.h"
+#include "transfer/recibo.h"
+#include "ui/colorear_opciones.h"
+#include "ui/imp_selecc.h"
+#include "ui/impresora_aplicacion.h"
+#include "viewing/estado_visor.h"
+
+namespace zeda {
+namespace {
+
+QLabel* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto, int puntos = 0, bool negrita = false) {
+  auto* etiqueta = new QLabel(texto, padre);
+  etiqueta->setObjectName(nombre);
+  etiqueta->setTextFormat(Qt::PlainText);
+  QFont fuente = etiqueta->font();
+  if (puntos > 0) fuente.setPointSize(puntos);
+  fuente.setBold(negrita);
+  etiqueta->setFont(fuente);
+  return etiqueta;
+}
+
+// A value of the form: a sunken box the receipt's line is written in.
+QLabel* Valor(QWidget* padre, int indice) {
+  QLabel* valor = Etiqueta(padre, QStringLiteral("LINEA_%1").arg(indice), QString());
+  valor->setFrameShape(QFrame::Panel);
+  valor->setFrameShadow(QFrame::Sunken);
+  valor->setMinimumWidth(360);
+  return valor;
+}
+
+}  // namespace
+
+Acuserec::Acuserec(Mensajes& mensajes, const CarpetaAplicacion& app, QWidget* padre)
+    : QDialog(padre), mensajes_(mensajes) {
+  setObjectName(QStringLiteral("ACUSEREC"));
+  setWindowTitle(QStringLiteral("Acuse de Recibo"));
+  // The form is printed as it looks: a white sheet.
+  QPalette hoja = palette();
+  hoja.setColor(QPalette::Window, Qt::white);
+  setPalette(hoja);
+  setAutoFillBackground(true);
+
+  // The acronym with its shadow behind it, the institute's name and its postal address.
+  auto* sigla = new QWidget(this);
+  QLabel* sombra = Etiqueta(sigla, QStringLiteral("Label22"), QStringLiteral("CJR"), 28, true);
+  QPalette gris = sombra->palette();
+  gris.setColor(QPalette::WindowText, QColor(160, 160, 160));
+  sombra->setPalette(gris);
+  QLabel* acronimo = Etiqueta(sigla, QStringLiteral("Label20"), QStringLiteral("CJR"), 28, true);
+  QPalette azul = acronimo->palette();
+  azul.setColor(QPalette::WindowText, QColor(0, 0, 128));
+  acronimo->setPalette(azul);
+  const QSize tamanoSigla = acronimo->sizeHint();
+  sombra->setGeometry(3, 3, tamanoSigla.width(), tamanoSigla.height());
+  acronimo->setGeometry(0, 0, tamanoSigla.width(), tamanoSigla.height());
+  sigla->setFixedSize(tamanoSigla + QSize(3, 3));
+  QLabel* instituto = Etiqueta(this, QStringLiteral("Label21"), QStringLiteral("Veltrano"), 16, true);
+  QLabel* domicilio =
+      Etiqueta(this, QStringLiteral("lblTitulo3"), QString::fromStdString(DomicilioInstituto(app.raiz)), 9);
+  auto* membrete = new QGridLayout;
+  membrete->addWidget(sigla, 0, 0, 2, 1);
+  membrete->addWidget(instituto, 0, 1);
+  membrete->addWidget(domicilio, 1, 1);
+  membrete->setColumnStretch(1, 1);
+
+  QLabel* titulo = Etiqueta(this, QStringLiteral("Label3"), QStringLiteral("Acuse de Recibo"), 20, true);
+  titulo->setAlignment(Qt::AlignCenter);
+  QLabel* version = Etiqueta(this, QStringLiteral("Label9"),
+                             QStringLiteral("ZEDA DDJJ 2012 VERSION ") + QString::fromLatin1(kVersionPrograma), 8);
+  version->setAlignment(Qt::AlignCenter);
+
+  for (int i = 1; i <= 12; ++i) lineas_.push_back(Valor(this, i));
+  auto* datos = new QGridLayout;
+  int fila = 0;
+  auto renglon = [&](QGridLayout* grilla, const char* nombre, const QString& texto, int linea) {
+    grilla->addWidget(Etiqueta(this, QString::fromLatin1(nombre), texto, 0, true), fila, 0);
+    grilla->addWidget(lineas_[static_cast<std::size_t>(linea - 1)], fila, 1);
+    ++fila;
+  };
+  renglon(datos, "Label10", QStringLiteral("Entidad"), 1);
+  renglon(datos, "Label14", QStringLiteral("Código de la entidad"), 2);
+  renglon(datos, "Label11", QStringLiteral("Período Liquidado"), 3);
+  renglon(datos, "Label13", QStringLiteral("Tipo de declaración Jurada"), 4);
+  renglon(datos, "Label12", QStringLiteral("Tipo de Liquidación"), 5);
+  renglon(datos, "Label1", QStringLiteral("Archivo Enviado por la Entidad"), 6);
+  renglon(datos, "Label2", QStringLiteral("Fecha y Hora de Creación"), 7);
+  renglon(datos, "Label4", QStringLiteral("Tamaño en Bytes"), 8);
+  renglon(datos, "Label7", QStringLiteral("Archivo Recibido por C.J.R."), 9);
+  renglon(datos, "Label6", QStringLiteral("Fecha y Hora de Recepción"), 10);
+  renglon(datos, "Label5", QStringLiteral("Tamaño en Bytes"), 11);
+  renglon(datos, "Label8", QStringLiteral("Modo de Transferencia"), 12);
+  datos->setColumnStretch(1, 1);
+  datos->setVerticalSpacing(8);
+  // The sent and the received file stand apart from the declaration's data.
+  datos->setRowMinimumHeight(5, 40);
+  datos->setRowMinimumHeight(8, 40);
+  datos->setRowMinimumHeight(11, 40);
+  datos->setAlignment(Qt::AlignBottom);
+
+  QLabel* aviso = Etiqueta(this, QStringLiteral("Label15"),
+                           QStringLiteral("Este  Acuse  de  Recibo solo  garantiza la recepción  de la Información "
+                                          "por parte del  Veltrano,  pudiendo  estar sujeta a contingencias  durante "
+                                          "el proceso de la actualización de nuestra Base de Datos, en cuyo caso les "
+                                          "será notificado."),
+                           9);
+  aviso->setWordWrap(true);
+  aviso->setFrameShape(QFrame::Box);
+  aviso->setMargin(6);
+
+  selecImpre_ = new QPushButton(QStringLiteral("Selecc Impresora"), this);
+  selecImpre_->setObjectName(QStringLiteral("SELEC_IMPRE"));
+  papel_ = new QButtonGroup(this);
+  auto* a4 = new QRadioButton(QStringLiteral("A4"), this);
+  a4->setObjectName(QStringLiteral("SELEC_HOJA_9"));
+  papel_->addButton(a4, kPapelA4);
+  auto* legal = new QRadioButton(QStringLiteral("Legal"), this);
+  legal->setObjectName(QStringLiteral("SELEC_HOJA_5"));
+  papel_->addButton(legal, kPapelLegal);
+  auto* imprimir = new QPushButton(QStringLiteral("Imprimir"), this);
+  imprimir->setObjectName(QStringLiteral("IMPRIMIR"));
+  auto* salir = new QPushButton(QStringLiteral("Salir"), this);
+  salir->setObjectName(QStringLiteral("SALIR"));
+  botones_ = {selecImpre_, a4, legal, imprimir, salir};
+  auto* pie = new QHBoxLayout;
+  pie->addWidget(selecImpre_);
+  pie->addWidget(a4);
+  pie->addWidget(legal);
+  pie->addStretch();
+  pie->addWidget(imprimir);
+  pie->addWidget(salir);
+
+  auto* diseno = new QVBoxLayout(this);
+  diseno->setContentsMargins(36, 28, 36, 20);
+  diseno->addLayout(membrete);
+  diseno->addSpacing(18);
+  diseno->addWidget(titulo);
+  diseno->addWidget(version);
+  diseno->addSpacing(18);
+  diseno->addLayout(datos);
+  diseno->addSpacing(24);
+  diseno->addWidget(aviso);
+  diseno->addSpacing(16);
+  diseno->addLayout(pie);
+
+  connect(selecImpre_, &QPushButton::clicked, this, &Acuserec::SeleccionarImpresora);
+  connect(papel_, &QButtonGroup::idClicked, this, &Acuserec::ElegirPapel);
+  connect(imprimir, &QPushButton::clicked, this, &Acuserec::Imprimir);
+  connect(salir, &QPushButton::clicked, this, &QDialog::close);
+
+  ElegirPapel(kPapelA4);
+  adjustSize();
+  if (const QScreen* pantalla = screen()) move(pantalla->availableGeometry().center() - rect().center());
+}
+
+void Acuserec::Mostrar(const std::vector<std::string>& lineas) {
+  for (std::size_t i = 0; i < lineas_.size(); ++i)
+    lineas_[i]->setText(i < lineas.size() ? QString::fromStdString(lineas[i]) : QString());
+}
+
+void Acuserec::ElegirPapel(int codigo) {
+  codigoPapel_ = codigo;
+  papel_->button(codigo)->setChecked(true);
+  ColorearOpciones(papel_);
+}
+
+void Acuserec::SeleccionarImpresora() {
+  const QPoint esquina = selecImpre_->mapToGlobal(QPoint(selecImpre_->width(), 0));
+  Imp_Inic(mensajes_, esquina.y(), esquina.x(), this);
+}
+
+void Acuserec::Imprimir() {
+  std::optional<TrabajoImpresion> trabajo = AbrirImpresora();
+  if (!trabajo) {
+    mensajes_.Error("NO SE HAN HALLADO IMPRESORAS");
+    return;
+  }
+  const std::string nombre = trabajo->nombre.toUpper().toStdString();
+  QPrinter& impresora = *trabajo->impresora;
+  impresora.setPageSize(QPageSize(codigoPapel_ == kPapelLegal ? QPageSize::Legal : QPageSize::A4));
+  for (QWidget* b : botones_) b->hide();
+  // The window drawn on the page at the printer's resolution, as large as the page allows.
+  QPainter pintor;
+  bool ok = pintor.begin(&impresora);
+  if (ok) {
+    const QRectF pagina = impresora.pageLayout().paintRectPixels(impresora.resolution());
+    const double escala = std::min(pagina.width() / width(), pagina.height() / height());
+    pintor.scale(escala, escala);
+    render(&pintor, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    ok = pintor.end();
+  }
+  for (QWidget* b : botones_) b->show();
+  if (!ok) {
+    mensajes_.Error("NO SE PUDO ENVIAR LA IMPRESION A " + nombre);
+    return;
+  }
+  mensajes_.Mostrar("IMPRESION ENVIADA A " + nombre, " OK", Icono::Ninguno, Botones::Aceptar);
+}
+
+bool VerRecibo(Mensajes& mensajes, const CarpetaAplicacion& app, const std::string& rec, QWidget* padre) {
+  const LecturaRecibo recibo = LeerRecibo(rec);
+  switch (recibo.estado) {
+    case EstadoRecibo::NoCodificado:
+      mensajes.Error("ERROR AL GENERAR EL REPORTE");
+      return false;
+    case EstadoRecibo::OtraVersion:
+      mensajes.Mostrar("ESTE ACUSE RECIBO NO CORRESPONDE A LA VERSION ACTUAL", "ERROR", Icono::Critico,
+                       Botones::Aceptar);
+      return false;
+    case EstadoRecibo::Ok:
+      break;
+  }
+  Acuserec ventana(mensajes, app, padre);
+  ventana.Mostrar(recibo.lineas);
+  ventana.exec();
+  return true;
+}
+
+}  // namespace zeda

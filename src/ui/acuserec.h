@@ -1,0 +1,50 @@
+// ACUSEREC: the receipt viewer. It shows a receipt (.REC) as the one-page acknowledgement form
+// "Acuse de Recibo" and prints the form as an image of itself, without its buttons.
+//
+// The design's control arrays are controls named NAME_i: LINEA_1 to LINEA_12, SELEC_HOJA_5 and
+// SELEC_HOJA_9.
+#pragma once
+
+#include <QDialog>
+#include <string>
+#include <vector>
+
+#include "shell/carpetas.h"
+#include "shell/mensajes.h"
+
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace zeda {
+
+class Acuserec : public QDialog {
+  Q_OBJECT
+
+ public:
+  //! The form, with the institute's postal address of the application folder's settings.
+  Acuserec(Mensajes& mensajes, const CarpetaAplicacion& app, QWidget* padre = nullptr);
+
+  //! Fills LINEA_1 to LINEA_12 with the receipt's lines 2 to 13, in order.
+  void Mostrar(const std::vector<std::string>& lineas);
+
+ private:
+  void ElegirPapel(int codigo);
+  void SeleccionarImpresora();
+  void Imprimir();
+
+  Mensajes& mensajes_;
+  std::vector<QLabel*> lineas_;
+  QButtonGroup* papel_;
+  QPushButton* selecImpre_;
+  std::vector<QWidget*> botones_;
+  int codigoPapel_ = 0;
+};
+
+//! Shows the receipt at the full path `rec` modally. A file that is not encoded gives
+//! "ERROR AL GENERAR EL REPORTE", one of another version "ESTE ACUSE RECIBO NO CORRESPONDE A LA
+//! VERSION ACTUAL"; then no window opens. False when the receipt was refused.
+bool VerRecibo(Mensajes& mensajes, const CarpetaAplicacion& app, const std::string& rec, QWidget* padre = nullptr);
+
+}  // namespace zeda

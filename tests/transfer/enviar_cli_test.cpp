@@ -1,0 +1,162 @@
+// zeda-ddjj-cli enviar and clave-ftp as a clerk or a script runs them: a package sent to a real
+// FTP server on 127.0.0.1 up to the receipt read back with decodificar, a refusal, and the
+// password kept in a real desktop keyring (gnome-keyring in a private D-Bus session) or, without
+// one, in the settings file for its owner only.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <QDate>
+#include <QLocale>
+#include <cstdio>
+#include <fstream>
+
+#include "shell/configuracion.h"
+#include "shell/empleador.h"
+#include "shell/rutinas_generales.h"
+#include "support/declaracion_prueba.h"
+#include "support/paquete_prueba.h"
+#include "support/servidor_ftp.h"
+
+namespace zeda {
+namespace {
+
+using prueba::ServidorFtp;
+
+constexpr const char* kPaquete = "P10101_1234_032011_OC.ZIP";
+
+struct Salida {
+  int estado = -1;
+  std::string texto;
+};
+
+// Runs a shell command line, with standard error joined to standard output.
+Salida Correr(const std::string& orden) {
+  Salida s;
+  std::FILE* tubo = popen((orden + " 2>&1").c_str(), "r");
+  if (!tubo) return s;
+  char bloque[4096];
+  for (std::size_t n; (n = std::fread(bloque, 1, sizeof bloque, tubo)) > 0;) s.texto.append(bloque, n);
+  const int estado = pclose(tubo);
+  s.estado = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+  return s;
+}
+
+std::string Comillas(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+
+class EnviarCliTest : public ::testing::Test {
+ protected:
+  EnviarCliTest() {
+    app_ = prueba::PrepararAplicacion(carpetaApp_);
+    std::string error;
+    EXPECT_TRUE(GrabarEmpleador(app_.raiz, {"P10101", "MUNICIPALIDAD DE PRUEBA", "CALLE 1", "CIUDAD", "1000", ""}, error));
+    prueba::PrepararRaizFtp(Raiz(), "ZEDA DDJJ v 141.REF");
+    paquete_ = prueba::PaqueteCompleto(app_.Envios(), kPaquete);
+  }
+
+  std::filesystem::path Raiz() const { return carpetaFtp_ / "raiz"; }
+  // The program with no desktop session around it, so no keyring of the machine is touched.
+  std::string Cli(const std::string& argumentos) const {
+    return "env -u DBUS_SESSION_BUS_ADDRESS LC_ALL=es_AR.UTF-8 " + std::string(ZEDA_CLI) + " " + argumentos +
+           " --app-dir " + Comillas(app_.raiz);
+  }
+  std::string Servidor() const { return " --servidor 127.0.0.1:" + std::to_string(servidor_->Puerto()); }
+
+  prueba::CarpetaTemporal carpetaApp_{"enviar_app"}, carpetaFtp_{"enviar_ftp"};
+  CarpetaAplicacion app_;
+  std::filesystem::path paquete_;
+  std::unique_ptr<ServidorFtp> servidor_;
+};
+
+TEST_F(EnviarCliTest, APackageIsSentAndItsReceiptReadsBack) {
+  servidor_ = std::make_unique<ServidorFtp>(Raiz());
+  const Salida s = Correr(Cli(std::string("enviar ") + kPaquete + Servidor()));
+  ASSERT_EQ(s.estado, 0) << s.texto;
+  const std::filesystem::path recibo = app_.Recibos() / "P10101_1234_032011_OC.REC";
+  const std::string tamano = std::to_string(std::filesystem::file_size(paquete_));
+  EXPECT_EQ(s.texto, "[ TRANSFER]\nSE TRANSFERIRAN " + tamano +
+                         " BYTES\n...Intentando conectar a: 127.0.0.1\nConectado a: 127.0.0.1\n[ OK]\nSE HA GENERADO LA CONSTANCIA DE RECEPCION\nCON EL NOMBRE "
+                         "P10101_1234_032011_OC.REC EN 'RECIBOS'\n[]\nDesconectado del Servidor\n"
+                         "Constancia de recepción: " +
+                         recibo.string() + "\n");
+  EXPECT_EQ(prueba::LeerBytes(Raiz() / "ZEDATRF" / kPaquete), prueba::LeerBytes(paquete_));
+
+  const Salida d = Correr(std::string(ZEDA_CLI) + " decodificar " + Comillas(recibo));
+  ASSERT_EQ(d.estado, 0) << d.texto;
+  std::vector<std::string> lineas;
+  for (std::size_t i = 0, fin; i < d.texto.size(); i = fin + 1) {
+    fin = d.texto.find('\n', i);
+    lineas.push_back(d.texto.substr(i, fin - i));
+  }
+  ASSERT_EQ(lineas.size(), 13u) << d.texto;
+  EXPECT_EQ(std::vector<std::string>(lineas.begin(), lineas.begin() + 7),
+            (std::vector<std::string>{"v 141", "MUNICIPALIDAD DE PRUEBA", "P10101", "2011/03", "Original",
+                                      "Complementaria", kPaquete}));
+  EXPECT_EQ(lineas[8], tamano);
+  EXPECT_EQ(lineas[11], tamano);
+  EXPECT_EQ(lineas[12], "BINARIO");
+  // The long date of the regional settings, here Argentina's: "jueves, 3 de marzo de 2011  09:05:07".
+  auto fechaLarga = [](const std::filesystem::path& archivo) {
+    const FechaHora f = *FechaArchivo(archivo);
+    return QLocale(QStringLiteral("es_AR")).toString(QDate(f.anio, f.mes, f.dia), QLocale::LongFormat).toStdString() +
+           "  " + Hora(f);
+  };
+  EXPECT_EQ(lineas[7], fechaLarga(paquete_));
+  EXPECT_EQ(lineas[10], fechaLarga(Raiz() / "ZEDATRF" / kPaquete));
+  EXPECT_NE(lineas[7].find(" de "), std::string::npos) << lineas[7];
+}
+
+TEST_F(EnviarCliTest, RefusingAfterEarlierUploadsSendsNothingAndWritesNoReceipt) {
+  std::ofstream(Raiz() / "BK-ZEDATRF-PROC" / "P10101_0001_032011_OC.ZIP") << "procesado";
+  servidor_ = std::make_unique<ServidorFtp>(Raiz());
+  const Salida s = Correr(Cli(std::string("enviar ") + Comillas(paquete_) + " --no" + Servidor()));
+  EXPECT_EQ(s.estado, 1) << s.texto;
+  EXPECT_NE(s.texto.find("Procesados :\n     P10101_0001_032011_OC.ZIP  con fecha "), std::string::npos) << s.texto;
+  EXPECT_NE(s.texto.find("PROCEDE A ENVIAR INFORMACION ?\n[]\nDesconectado del Servidor\n"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(Raiz() / "ZEDATRF" / kPaquete));
+  EXPECT_TRUE(std::filesystem::is_empty(app_.Recibos()));
+
+  const Salida uso = Correr(Cli("enviar " + std::string(kPaquete) + " --servidor 127.0.0.1:99999"));
+  EXPECT_EQ(uso.estado, 2) << uso.texto;
+}
+
+TEST_F(EnviarCliTest, ThePasswordLivesInTheKeyringOrElseInAnOwnerOnlyFile) {
+  const std::string clave = "clave-de-prueba-7";
+  servidor_ = std::make_unique<ServidorFtp>(Raiz(), ServidorFtp::Opciones{"", "zedaftp", clave, {}});
+  const std::filesystem::path ini = app_.raiz / Configuracion::kArchivo;
+  std::ofstream(ini) << "ftp.servidor=127.0.0.1\nftp.puerto=" << servidor_->Puerto() << "\n";
+
+  // A desktop session of its own: a session bus and an unlocked keyring in a private home.
+  const std::filesystem::path casa = carpetaApp_ / "casa";
+  std::filesystem::create_directories(casa);
+  const std::string escritorio = "HOME=" + Comillas(casa) + " LC_ALL=es_AR.UTF-8 dbus-run-session -- sh -c '" +
+                                 "eval \"$(printf x | gnome-keyring-daemon --unlock --components=secrets)\" >/dev/null; " +
+                                 "printf \"%s\\n\" " + clave + " | " + ZEDA_CLI + " clave-ftp --app-dir " +
+                                 app_.raiz.string() + " && " + ZEDA_CLI + " enviar " + kPaquete + " --app-dir " +
+                                 app_.raiz.string() + "'";
+  Salida s = Correr(escritorio);
+  ASSERT_EQ(s.estado, 0) << s.texto;
+  EXPECT_NE(s.texto.find("Contraseña guardada en el llavero del escritorio."), std::string::npos) << s.texto;
+  EXPECT_NE(s.texto.find("Constancia de recepción: "), std::string::npos) << s.texto;
+  EXPECT_EQ(s.texto.find(clave), std::string::npos);
+  EXPECT_EQ(prueba::LeerBytes(ini).find(clave), std::string::npos);
+
+  // Without a keyring the password goes to the settings file, readable by its owner alone.
+  std::filesystem::remove(app_.Recibos() / "P10101_1234_032011_OC.REC");
+  s = Correr("printf '%s\\n' " + clave + " | " + Cli("clave-ftp"));
+  ASSERT_EQ(s.estado, 0) << s.texto;
+  EXPECT_NE(s.texto.find("legible solo por su dueño"), std::string::npos) << s.texto;
+  EXPECT_NE(prueba::LeerBytes(ini).find("ftp.clave=" + clave), std::string::npos);
+  struct stat datos {};
+  ASSERT_EQ(stat(ini.c_str(), &datos), 0);
+  EXPECT_EQ(datos.st_mode & 0777, 0600u);
+  s = Correr(Cli(std::string("enviar ") + kPaquete + " --no"));
+  EXPECT_EQ(s.estado, 1) << s.texto;  // the first upload is already there
+  EXPECT_NE(s.texto.find("Enviados :"), std::string::npos) << s.texto;
+  s = Correr(Cli(std::string("enviar ") + kPaquete));
+  EXPECT_EQ(s.estado, 0) << s.texto;
+  EXPECT_EQ(s.texto.find(clave), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zeda
