@@ -1,0 +1,171 @@
+// The receipt viewer offscreen on real receipt files; printing to real PDF files read back.
+#include "ui/acuserec.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <fstream>
+
+#include "shell/rutinas_generales.h"
+#include "support/carpeta_temporal.h"
+#include "support/mensajes_grabados.h"
+#include "transfer/recibo.h"
+#include "ui/al_abrirse.h"
+#include "ui/impresora_aplicacion.h"
+#include "ui/plataforma_pdf.h"
+
+namespace zeda {
+namespace {
+
+// Pixels of an image by colour: navy (the acronym), orange (the chosen paper option), dark (text).
+struct Colores {
+  int azul = 0, naranja = 0, oscuro = 0;
+};
+
+Colores ColoresDe(const QImage& imagen) {
+  Colores c;
+  const QImage rgb = imagen.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < rgb.height(); ++y)
+    for (int x = 0; x < rgb.width(); ++x) {
+      const QColor p = rgb.pixelColor(x, y);
+      c.azul += p.blue() > 90 && p.red() < 60 && p.green() < 60;
+      c.naranja += p.red() > 150 && p.green() > 30 && p.green() < 130 && p.blue() < 70;
+      c.oscuro += p.red() < 80 && p.green() < 80 && p.blue() < 80;
+    }
+  return c;
+}
+
+// The first page of a PDF drawn at 100 dots per inch, by poppler.
+Colores ColoresPdf(const std::filesystem::path& pdf) {
+  const QString png = QString::fromStdString(pdf.string()) + QStringLiteral(".png");
+  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                                                 QStringLiteral("-singlefile"), QString::fromStdString(pdf.string()),
+                                                 QString::fromStdString(pdf.string())});
+  QImage imagen(png);
+  EXPECT_FALSE(imagen.isNull()) << png.toStdString();
+  return ColoresDe(imagen);
+}
+
+class AcuserecTest : public ::testing::Test {
+ protected:
+  AcuserecTest() : carpeta_("acuserec"), plataforma_(carpeta_.Ruta(), {"Impresora A", "B"}, "Impresora A") {
+    UsarPlataforma(&plataforma_);
+    app_.raiz = carpeta_.Ruta();
+    std::ofstream(app_.raiz / "CONFIGURACION.INI") << "instituto.domicilio=Calle Falsa 123 - (1000) Ciudad\n";
+    const Recepcion r{"P10101_1234_032011_OC.ZIP", {2011, 3, 3, 9, 5, 7}, {2011, 3, 4, 10, 0, 1}, 25357, 25357};
+    lineas_ = LineasRecibo("MUNICIPALIDAD DE PRUEBA", "P10101_1234_032011_OC.REC", r,
+                           [](const FechaHora& f) { return "dia " + FechaCorta(f); });
+    std::string error;
+    EXPECT_TRUE(GrabarRecibo(Recibo(), lineas_, error)) << error;
+  }
+  ~AcuserecTest() override { UsarPlataforma(nullptr); }
+
+  std::filesystem::path Recibo() const { return carpeta_ / "P10101_1234_032011_OC.REC"; }
+  template <class T>
+  static T* Control(QWidget* ventana, const char* nombre) {
+    auto* control = ventana->findChild<T*>(QString::fromLatin1(nombre));
+    EXPECT_NE(control, nullptr) << nombre;
+    return control;
+  }
+  static std::string Texto(QWidget* ventana, const char* nombre) {
+    return Control<QLabel>(ventana, nombre)->text().toStdString();
+  }
+
+  CarpetaTemporal carpeta_;
+  PlataformaPdf plataforma_;
+  CarpetaAplicacion app_;
+  MensajesGrabados mensajes_;
+  std::vector<std::string> lineas_;
+};
+
+TEST_F(AcuserecTest, AReceiptOfThisVersionFillsTheForm) {
+  std::vector<std::string> vistas;
+  std::map<std::string, std::string> rotulos;
+  bool a4 = false;
+  AlAbrirse acuse(QStringLiteral("ACUSEREC"), [&](QWidget* v) {
+    for (int i = 1; i <= 12; ++i) vistas.push_back(Texto(v, ("LINEA_" + std::to_string(i)).c_str()));
+    for (const char* n : {"Label3", "Label9", "Label20", "Label21", "Label10", "Label14", "Label11", "Label13",
+                          "Label12", "Label1", "Label2", "Label4", "Label7", "Label6", "Label5", "Label8", "lblTitulo3"})
+      rotulos[n] = Texto(v, n);
+    auto* hoja = Control<QRadioButton>(v, "SELEC_HOJA_9");
+    a4 = hoja->isChecked() && hoja->palette().color(QPalette::WindowText) == QColor(200, 80, 0) &&
+         Control<QRadioButton>(v, "SELEC_HOJA_5")->palette().color(QPalette::WindowText) == QColor(0, 0, 0);
+  });
+  EXPECT_TRUE(VerRecibo(mensajes_, app_, Recibo().string()));
+  EXPECT_EQ(acuse.veces, 1);
+  EXPECT_EQ(vistas, std::vector<std::string>(lineas_.begin() + 1, lineas_.end()));
+  EXPECT_EQ(vistas[3], "Original");
+  EXPECT_EQ(vistas[4], "Complementaria");
+  EXPECT_EQ(rotulos, (std::map<std::string, std::string>{
+                         {"Label3", "Acuse de Recibo"},
+                         {"Label9", "ZEDA DDJJ 2012 VERSION 1.4.1"},
+                         {"Label20", "CJR"},
+                         {"Label21", "Veltrano"},
+                         {"Label10", "Entidad"},
+                         {"Label14", "Código de la entidad"},
+                         {"Label11", "Período Liquidado"},
+                         {"Label13", "Tipo de declaración Jurada"},
+                         {"Label12", "Tipo de Liquidación"},
+                         {"Label1", "Archivo Enviado por la Entidad"},
+                         {"Label2", "Fecha y Hora de Creación"},
+                         {"Label4", "Tamaño en Bytes"},
+                         {"Label7", "Archivo Recibido por C.J.R."},
+                         {"Label6", "Fecha y Hora de Recepción"},
+                         {"Label5", "Tamaño en Bytes"},
+                         {"Label8", "Modo de Transferencia"},
+                         {"lblTitulo3", "Calle Falsa 123 - (1000) Ciudad"},
+                     }));
+  EXPECT_TRUE(a4);
+  EXPECT_TRUE(mensajes_.cajas.empty());
+}
+
+TEST_F(AcuserecTest, AReceiptOfAnotherVersionOrNotEncodedOpensNoWindow) {
+  AlAbrirse acuse(QStringLiteral("ACUSEREC"), [](QWidget*) {});
+  std::ofstream(Recibo(), std::ios::trunc) << *CodificarTexto("v 140") << "\r\n";
+  EXPECT_FALSE(VerRecibo(mensajes_, app_, Recibo().string()));
+  std::ofstream(Recibo(), std::ios::trunc) << "v 141\r\n";
+  EXPECT_FALSE(VerRecibo(mensajes_, app_, Recibo().string()));
+  EXPECT_EQ(acuse.veces, 0);
+  ASSERT_EQ(mensajes_.Textos(), (std::vector<std::string>{"ESTE ACUSE RECIBO NO CORRESPONDE A LA VERSION ACTUAL",
+                                                          "ERROR AL GENERAR EL REPORTE"}));
+  EXPECT_EQ(mensajes_.cajas[0].titulo, "ERROR");
+  EXPECT_EQ(mensajes_.cajas[1].titulo, " ERROR");
+  EXPECT_EQ(mensajes_.cajas[0].icono, Icono::Critico);
+  EXPECT_EQ(mensajes_.cajas[1].icono, Icono::Critico);
+}
+
+TEST_F(AcuserecTest, ThePrintedPageIsTheFormWithoutItsButtonsOnTheChosenPaper) {
+  Acuserec ventana(mensajes_, app_);
+  ventana.Mostrar(std::vector<std::string>(lineas_.begin() + 1, lineas_.end()));
+  ventana.show();
+  Control<QPushButton>(&ventana, "IMPRIMIR")->click();
+  ASSERT_EQ(mensajes_.Textos(), std::vector<std::string>{"IMPRESION ENVIADA A IMPRESORA A"});
+  EXPECT_EQ(mensajes_.cajas[0].titulo, " OK");
+  EXPECT_EQ(PaginasPdf(plataforma_.Pdf("Impresora A")), "1 595x842");
+  // The form is an image on the page: its colours tell what was printed. The acronym is navy;
+  // orange is only on the chosen paper button, which the window shows and the page must not.
+  const Colores pagina = ColoresPdf(plataforma_.Pdf("Impresora A"));
+  const Colores pantalla = ColoresDe(ventana.grab().toImage());
+  EXPECT_GT(pantalla.naranja, 0);
+  EXPECT_GT(pagina.azul, 100);
+  EXPECT_GT(pagina.oscuro, 5000);
+  EXPECT_EQ(pagina.naranja, 0);
+  for (const char* boton : {"IMPRIMIR", "SALIR", "SELEC_IMPRE", "SELEC_HOJA_9", "SELEC_HOJA_5"})
+    EXPECT_TRUE(Control<QWidget>(&ventana, boton)->isVisible()) << boton;
+
+  Control<QRadioButton>(&ventana, "SELEC_HOJA_5")->click();
+  Control<QPushButton>(&ventana, "IMPRIMIR")->click();
+  EXPECT_EQ(PaginasPdf(plataforma_.Pdf("Impresora A")), "1 612x1008");
+
+  PlataformaPdf sinImpresoras(carpeta_.Ruta(), {}, {});
+  UsarPlataforma(&sinImpresoras);
+  Control<QPushButton>(&ventana, "IMPRIMIR")->click();
+  EXPECT_EQ(mensajes_.Textos().back(), "NO SE HAN HALLADO IMPRESORAS");
+}
+
+}  // namespace
+}  // namespace zeda

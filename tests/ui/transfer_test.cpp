@@ -1,0 +1,187 @@
+// The transfer screen offscreen: its controls, the FTP path against a real FTP server on
+// 127.0.0.1 in its worker thread (messages shown by the window's thread, the window locked
+// meanwhile, the receipt viewer opened at the end), the copy panel and the web path.
+#include "ui/transfer.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QThread>
+#include <fstream>
+
+#include "shell/pantalla_memoria.h"
+#include "support/carpeta_temporal.h"
+#include "support/mensajes_grabados.h"
+#include "support/paquete_prueba.h"
+#include "support/servidor_ftp.h"
+#include "ui/al_abrirse.h"
+
+namespace zeda {
+namespace {
+
+using prueba::ServidorFtp;
+
+constexpr const char* kPaquete = "P10101_1234_032011_ON.ZIP";
+
+// Boxes recorded with what the window looked like while each was shown.
+struct MensajesDeVentana : MensajesGrabados {
+  std::vector<bool> enHiloDeVentana;
+  std::function<void()> alMostrar;
+  Respuesta Mostrar(const std::string& texto, const std::string& titulo, Icono icono, Botones botones) override {
+    enHiloDeVentana.push_back(QThread::currentThread() == qApp->thread());
+    if (alMostrar) alMostrar();
+    return MensajesGrabados::Mostrar(texto, titulo, icono, botones);
+  }
+};
+
+class TransferTest : public ::testing::Test {
+ protected:
+  TransferTest() : carpeta_("transfer_ui") {
+    app_.raiz = carpeta_ / "app";
+    CrearCarpetasDeTrabajo(app_);
+    prueba::PrepararRaizFtp(Raiz(), "ZEDA DDJJ v 141.REF");
+    paquete_ = prueba::PaqueteCompleto(app_.Envios(), kPaquete);
+    pantalla_.nomEmp = "MUNICIPALIDAD DE PRUEBA";
+    pantalla_.directorio = (carpeta_ / "pendrive").string() + "/";
+    std::filesystem::create_directories(carpeta_ / "pendrive");
+    ventana_ = std::make_unique<Transfer>(mensajes_, app_, pantalla_);
+    ventana_->Paquete(kPaquete);
+    ventana_->show();
+  }
+
+  std::filesystem::path Raiz() const { return carpeta_ / "raiz"; }
+  void Arrancar(const ServidorFtp::Opciones& o = {}) {
+    servidor_ = std::make_unique<ServidorFtp>(Raiz(), o);
+    std::ofstream(app_.raiz / "CONFIGURACION.INI")
+        << "ftp.servidor=127.0.0.1\nftp.puerto=" << servidor_->Puerto() << "\nftp.espera=10\n";
+  }
+  template <class T>
+  T* Control(const char* nombre) {
+    auto* control = ventana_->findChild<T*>(QString::fromLatin1(nombre));
+    EXPECT_NE(control, nullptr) << nombre;
+    return control;
+  }
+  void Pulsar(const char* nombre) { Control<QPushButton>(nombre)->click(); }
+  std::string Texto(const char* nombre) { return Control<QWidget>(nombre)->property("text").toString().toStdString(); }
+
+  CarpetaTemporal carpeta_;
+  CarpetaAplicacion app_;
+  std::filesystem::path paquete_;
+  PantallaMemoria pantalla_;
+  MensajesDeVentana mensajes_;
+  std::unique_ptr<ServidorFtp> servidor_;
+  std::unique_ptr<Transfer> ventana_;
+};
+
+TEST_F(TransferTest, TheScreenShowsThePackageAndOpensItsPanelsOnDemand) {
+  const std::map<std::string, std::string> textos = {
+      {"Label1", "Transferencia de archivos"},
+      {"ARCHIZIP", kPaquete},
+      {"Label2", "Como desea transferir "},
+      {"VIAFTP", "&Vía FTP"},
+      {"UNIDISK", "&Copia a Dispositivo"},
+      {"COPIADISK", "&Aceptar"},
+      {"Label3", " Recuerde que esta opción a los fines de presentación ante el CJR   NO ES VALIDA   ya que se "
+                 "requiere  el Acuse Recibo brindado por transferencia via FTP o HTTP.  Puede utilizarlo para "
+                 "resguardo personal"},
+      {"DEINTERES", "De Interes para envíos WEB"},
+      {"COPIAR", "&Copiar"},
+      {"SSCOPIAR", "S&alir s/Copiar"},
+      {"Label4", " Presionando 'Copiar' lleva al portapapeles la ruta completa del archivo a enviar. Cuando presione "
+                 "'EXAMINAR' dentro de la Página péguelo en el cuadro 'NOMBRE' del buscador de archivos y presione "
+                 "'ABRIR'."},
+      {"UNLO", " Salir "},
+      {"SALIR", "&Salir"},
+  };
+  for (const auto& [nombre, texto] : textos) EXPECT_EQ(Texto(nombre.c_str()), texto) << nombre;
+  EXPECT_EQ(ventana_->objectName(), QString("TRANSFER"));
+  auto* frame2 = Control<QGroupBox>("Frame2");
+  auto* frame3 = Control<QGroupBox>("Frame3");
+  EXPECT_FALSE(frame2->isVisible());
+  EXPECT_FALSE(frame3->isVisible());
+  Pulsar("UNIDISK");
+  EXPECT_TRUE(frame2->isVisible());
+  Pulsar("DEINTERES");
+  EXPECT_TRUE(frame3->isVisible());
+  Pulsar("SSCOPIAR");
+  EXPECT_FALSE(frame3->isVisible());
+
+  QGuiApplication::clipboard()->setText(QStringLiteral("otra cosa"));
+  Pulsar("DEINTERES");
+  Pulsar("COPIAR");
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), paquete_.string());
+  EXPECT_FALSE(frame3->isVisible());
+
+  Pulsar("COPIADISK");
+  EXPECT_EQ(prueba::LeerBytes(carpeta_ / "pendrive" / kPaquete), prueba::LeerBytes(paquete_));
+  EXPECT_EQ(mensajes_.Textos().back(), "ARCHIVO COPIADO OK");
+  EXPECT_FALSE(frame2->isVisible());
+  EXPECT_TRUE(mensajes_.cajas.size() == 2);
+}
+
+TEST_F(TransferTest, TheFtpPathRunsApartFromTheWindowAndEndsInTheReceiptViewer) {
+  std::ofstream(Raiz() / "ZEDATRF" / "P10101_9876_032011_ON.ZIP") << "previo";
+  Arrancar();
+  // While a box waits for the user the window stays locked and refuses to close.
+  std::vector<bool> bloqueada;
+  mensajes_.alMostrar = [&] {
+    ventana_->close();
+    bloqueada.push_back(ventana_->isVisible() && !Control<QPushButton>("VIAFTP")->isEnabled() &&
+                        !Control<QPushButton>("SALIR")->isEnabled());
+  };
+  std::vector<std::string> recibo;
+  AlAbrirse acuse(QStringLiteral("ACUSEREC"), [&](QWidget* v) {
+    for (int i = 1; i <= 12; ++i)
+      recibo.push_back(v->findChild<QLabel*>(QStringLiteral("LINEA_%1").arg(i))->text().toStdString());
+  });
+
+  Pulsar("VIAFTP");
+
+  const std::vector<std::string> textos = mensajes_.Textos();
+  ASSERT_EQ(textos.size(), 4u);
+  EXPECT_TRUE(textos[0].starts_with("SE TRANSFERIRAN "));
+  EXPECT_TRUE(textos[1].starts_with("SE HAN HALLADO EN EL SERVIDOR LAS SIG. SIMILITUDES"));
+  EXPECT_EQ(textos[2], "SE HA GENERADO LA CONSTANCIA DE RECEPCION\rCON EL NOMBRE P10101_1234_032011_ON.REC EN 'RECIBOS'");
+  EXPECT_EQ(textos[3], "Desconectado del Servidor");
+  EXPECT_EQ(mensajes_.enHiloDeVentana, std::vector<bool>(4, true));
+  EXPECT_EQ(bloqueada, std::vector<bool>(4, true));
+  EXPECT_EQ(acuse.veces, 1);
+  ASSERT_EQ(recibo.size(), 12u);
+  EXPECT_EQ(recibo[0], "MUNICIPALIDAD DE PRUEBA");
+  EXPECT_EQ(recibo[5], kPaquete);
+  EXPECT_EQ(prueba::LeerBytes(Raiz() / "ZEDATRF" / kPaquete), prueba::LeerBytes(paquete_));
+  EXPECT_EQ(Texto("ESTADO"), "Conectado a: 127.0.0.1");
+  EXPECT_TRUE(Control<QPushButton>("VIAFTP")->isEnabled());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(ventana_->isVisible());
+}
+
+TEST_F(TransferTest, AFailedUploadOpensNoReceipt) {
+  Arrancar({"rechazar-stor", "zedaftp", "mkvlaw5", {}});
+  AlAbrirse acuse(QStringLiteral("ACUSEREC"), [](QWidget*) {});
+  Pulsar("VIAFTP");
+  EXPECT_EQ(mensajes_.Textos(), (std::vector<std::string>{
+                                    "SE TRANSFERIRAN " + std::to_string(std::filesystem::file_size(paquete_)) + " BYTES",
+                                    std::string("ERROR AL SUBIR EL ARCHIVO ") + kPaquete, "Desconectado del Servidor"}));
+  EXPECT_EQ(acuse.veces, 0);
+  EXPECT_TRUE(std::filesystem::is_empty(app_.Recibos()));
+  EXPECT_TRUE(Control<QPushButton>("VIAFTP")->isEnabled());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace
+}  // namespace zeda
+
+int main(int argc, char** argv) {
+  // Windows are tested offscreen, also when the test list is read at build time; no desktop
+  // keyring of the machine is asked for the FTP password.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
