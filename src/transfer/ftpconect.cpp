@@ -74,6 +74,7 @@ struct FTPCONECT::Curl {
   std::FILE* entrada = nullptr;
   SalidaAnsi* salida = nullptr;
   ControlStatus* status = nullptr;
+  bool transferencia = false;  // only an upload or a download reports its progress
 
   static std::size_t Juntar(char* datos, std::size_t tamano, std::size_t cantidad, void* yo) {
     auto* c = static_cast<Curl*>(yo);
@@ -95,7 +96,7 @@ struct FTPCONECT::Curl {
   }
   static int Avance(void* yo, curl_off_t bajarTotal, curl_off_t bajados, curl_off_t subirTotal, curl_off_t subidos) {
     auto* c = static_cast<Curl*>(yo);
-    if (c->status) {
+    if (c->status && c->transferencia) {
       if (subirTotal > 0)
         c->status->Avance(subidos, subirTotal);
       else if (bajarTotal > 0)
@@ -159,6 +160,7 @@ bool FTPCONECT::Preparar(const std::string& url) {
   curl_->listado.clear();
   curl_->error[0] = '\0';
   curl_->status = status_;
+  curl_->transferencia = false;
   const long espera = static_cast<long>(opciones_.espera.count());
   bool ok = curl_easy_setopt(h, CURLOPT_URL, url.c_str()) == CURLE_OK;
   curl_easy_setopt(h, CURLOPT_ERRORBUFFER, curl_->error);
@@ -398,6 +400,7 @@ bool FTPCONECT::SubirArchivo(const std::filesystem::path& localArchivo, const st
   ok = ok && archivo && !ec && Preparar(Url(actual_, NombreArchivoRemoto));
   if (ok) {
     curl_->entrada = archivo.get();
+    curl_->transferencia = true;
     curl_easy_setopt(curl_->h, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(curl_->h, CURLOPT_READFUNCTION, &Curl::Leer);
     curl_easy_setopt(curl_->h, CURLOPT_READDATA, curl_);
@@ -496,6 +499,7 @@ bool FTPCONECT::ObtenerArchivo(const std::string& ArchivoRemoto, const std::file
     ok = salida.Ok() && Preparar(Url(carpeta, nombre));
     if (ok) {
       curl_->salida = &salida;
+      curl_->transferencia = true;
       curl_easy_setopt(curl_->h, CURLOPT_WRITEFUNCTION, &Curl::Escribir);
       curl_easy_setopt(curl_->h, CURLOPT_WRITEDATA, curl_);
       curl_easy_setopt(curl_->h, CURLOPT_TRANSFERTEXT, tipo_ == 1 ? 1L : 0L);

@@ -36,11 +36,10 @@ QLabel* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto, in
   return etiqueta;
 }
 
-// A value of the form: a sunken box the receipt's line is written in.
+// A value of the form: a framed box the receipt's line is written in.
 QLabel* Valor(QWidget* padre, int indice) {
   QLabel* valor = Etiqueta(padre, QStringLiteral("LINEA_%1").arg(indice), QString());
-  valor->setFrameShape(QFrame::Panel);
-  valor->setFrameShadow(QFrame::Sunken);
+  valor->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #909090; padding: 2px 4px; }"));
   valor->setMinimumWidth(360);
   return valor;
 }
@@ -94,25 +93,25 @@ Acuserec::Acuserec(Mensajes& mensajes, const CarpetaAplicacion& app, QWidget* pa
     grilla->addWidget(lineas_[static_cast<std::size_t>(linea - 1)], fila, 1);
     ++fila;
   };
+  // The sent and the received file stand apart from the declaration's data.
+  auto separacion = [&] { datos->setRowMinimumHeight(fila++, 10); };
   renglon(datos, "Label10", QStringLiteral("Entidad"), 1);
   renglon(datos, "Label14", QStringLiteral("Código de la entidad"), 2);
   renglon(datos, "Label11", QStringLiteral("Período Liquidado"), 3);
   renglon(datos, "Label13", QStringLiteral("Tipo de declaración Jurada"), 4);
   renglon(datos, "Label12", QStringLiteral("Tipo de Liquidación"), 5);
+  separacion();
   renglon(datos, "Label1", QStringLiteral("Archivo Enviado por la Entidad"), 6);
   renglon(datos, "Label2", QStringLiteral("Fecha y Hora de Creación"), 7);
   renglon(datos, "Label4", QStringLiteral("Tamaño en Bytes"), 8);
+  separacion();
   renglon(datos, "Label7", QStringLiteral("Archivo Recibido por C.J.R."), 9);
   renglon(datos, "Label6", QStringLiteral("Fecha y Hora de Recepción"), 10);
   renglon(datos, "Label5", QStringLiteral("Tamaño en Bytes"), 11);
+  separacion();
   renglon(datos, "Label8", QStringLiteral("Modo de Transferencia"), 12);
   datos->setColumnStretch(1, 1);
-  datos->setVerticalSpacing(8);
-  // The sent and the received file stand apart from the declaration's data.
-  datos->setRowMinimumHeight(5, 40);
-  datos->setRowMinimumHeight(8, 40);
-  datos->setRowMinimumHeight(11, 40);
-  datos->setAlignment(Qt::AlignBottom);
+  datos->setVerticalSpacing(6);
 
   QLabel* aviso = Etiqueta(this, QStringLiteral("Label15"),
                            QStringLiteral("Este  Acuse  de  Recibo solo  garantiza la recepción  de la Información "

@@ -132,7 +132,16 @@ Transfer::Transfer(Mensajes& mensajes, const CarpetaAplicacion& app, const Panta
   copia->addWidget(copiaDisk);
 
   QPushButton* deInteres = Boton(this, "DEINTERES", QStringLiteral("De Interes para envíos WEB"));
+  // It reads as a link to a panel of advice.
   deInteres->setFlat(true);
+  deInteres->setCursor(Qt::PointingHandCursor);
+  QFont subrayada = deInteres->font();
+  subrayada.setUnderline(true);
+  deInteres->setFont(subrayada);
+  QPalette azul = deInteres->palette();
+  for (QPalette::ColorGroup grupo : {QPalette::Active, QPalette::Inactive})
+    azul.setColor(grupo, QPalette::ButtonText, QColor(0, 0, 192));
+  deInteres->setPalette(azul);
   frame3_ = new QGroupBox(this);
   frame3_->setObjectName(QStringLiteral("Frame3"));
   QPushButton* copiar = Boton(frame3_, "COPIAR", QStringLiteral("&Copiar"));
