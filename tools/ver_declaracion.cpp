@@ -23,12 +23,15 @@
 namespace {
 
 constexpr const char* kUso =
-    "Uso: ver-declaracion CARPETA_APLICACION/REPORTES_OK/ARCHIVO.DJ [--hoja N] [--captura IMAGEN.png]\n"
+    "Uso: ver-declaracion CARPETA_APLICACION/REPORTES_OK/ARCHIVO.DJ [--hoja N] [--captura "
+    "IMAGEN.png]\n"
     "                     [--captura-hoja IMAGEN.png] [--pdf ARCHIVO.pdf] [--legal]\n"
     "  --hoja N          la hoja que se muestra (1 si se omite)\n"
     "  --captura         guarda una imagen del visor y lo cierra\n"
-    "  --captura-hoja    guarda una imagen de la hoja entera (al doble de tamaño) y cierra el visor\n"
-    "  --pdf             imprime todas las hojas en un archivo PDF (A4, o legal con --legal) y cierra\n";
+    "  --captura-hoja    guarda una imagen de la hoja entera (al doble de tamaño) y cierra el "
+    "visor\n"
+    "  --pdf             imprime todas las hojas en un archivo PDF (A4, o legal con --legal) y "
+    "cierra\n";
 
 }  // namespace
 

@@ -58,9 +58,11 @@ DifApPat::DifApPat(Mensajes& mensajes, QWidget* padre) : QDialog(padre), mensaje
 
   auto* diseno = new QGridLayout(this);
   diseno->addWidget(titulo_, 0, 0, 1, 3);
-  diseno->addWidget(Etiqueta(this, nullptr, QStringLiteral("Contribución Patronal calculada :")), 1, 0);
+  diseno->addWidget(Etiqueta(this, nullptr, QStringLiteral("Contribución Patronal calculada :")), 1,
+                    0);
   diseno->addWidget(calculado_, 1, 1);
-  diseno->addWidget(Etiqueta(this, nullptr, QStringLiteral("Contribución Patronal declarada :")), 2, 0);
+  diseno->addWidget(Etiqueta(this, nullptr, QStringLiteral("Contribución Patronal declarada :")), 2,
+                    0);
   diseno->addWidget(declarado_, 2, 1);
   diseno->addWidget(negativo_, 2, 2);
   diseno->addWidget(Etiqueta(this, nullptr, QStringLiteral("Diferencia :")), 3, 0);
@@ -84,8 +86,9 @@ void DifApPat::Preparar(const std::filesystem::path& archi, long long totalap, i
   archivo_ = archi;
   ajuste_ = AjustePatronal(totalap);
   guardado_ = false;
-  titulo_->setText(QStringLiteral("Diferencia de Contribuciones Patronales - ") +
-                   (indice_tit == kHojaAsor ? QStringLiteral("A.S.O.R") : QStringLiteral("C.J.R.")));
+  titulo_->setText(
+      QStringLiteral("Diferencia de Contribuciones Patronales - ") +
+      (indice_tit == kHojaAsor ? QStringLiteral("A.S.O.R") : QStringLiteral("C.J.R.")));
   calculado_->setText(QString::fromStdString(ajuste_.TotalCalculado()));
   {
     const QSignalBlocker bloqueo(negativo_);
@@ -103,7 +106,8 @@ bool DifApPat::CargaDatos(const std::filesystem::path& archi, long long totalap,
 }
 
 bool DifApPat::eventFilter(QObject* objeto, QEvent* evento) {
-  if (objeto != declarado_ || evento->type() != QEvent::KeyPress) return QDialog::eventFilter(objeto, evento);
+  if (objeto != declarado_ || evento->type() != QEvent::KeyPress)
+    return QDialog::eventFilter(objeto, evento);
   auto* tecla = static_cast<QKeyEvent*>(evento);
   if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
     Aceptar();
@@ -133,8 +137,8 @@ void DifApPat::Cambio() {
 }
 
 void DifApPat::Aceptar() {
-  if (mensajes_.Mostrar("GUARDA ESTA INFORMACION", " GUARDAR", Icono::Pregunta, Botones::AceptarCancelar) !=
-      Respuesta::Aceptar)
+  if (mensajes_.Mostrar("GUARDA ESTA INFORMACION", " GUARDAR", Icono::Pregunta,
+                        Botones::AceptarCancelar) != Respuesta::Aceptar)
     return;
   std::string error;
   if (!GrabarAjuste(archivo_, diferencia_->text().toStdString(), error)) {

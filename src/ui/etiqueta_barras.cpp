@@ -35,7 +35,8 @@ void EtiquetaBarras::paintEvent(QPaintEvent*) {
   }
   // The digits under the bars, for the person who reads the form.
   pintor.setPen(Qt::black);
-  pintor.drawText(QRectF(0, altoBarras, width(), altoTexto), Qt::AlignCenter, QString::fromStdString(*digitos));
+  pintor.drawText(QRectF(0, altoBarras, width(), altoTexto), Qt::AlignCenter,
+                  QString::fromStdString(*digitos));
 }
 
 }  // namespace zeda

@@ -8,7 +8,9 @@
 #include "ui/etiqueta_barras.h"
 
 namespace zeda {
+namespace {
 
+// The typeface of the forms at a size in points.
 QFont FuenteFormulario(double puntos, bool negrita) {
   // "Arial" is found as its metric twin Liberation Sans where it is not installed.
   QFont fuente(QStringLiteral("Arial"));
@@ -18,8 +20,10 @@ QFont FuenteFormulario(double puntos, bool negrita) {
   return fuente;
 }
 
-FormularioDJ::FormularioDJ(const char* nombre, const QString& titulo, const TextosFormulario& textos,
-                           QWidget* padre)
+}  // namespace
+
+FormularioDJ::FormularioDJ(const char* nombre, const QString& titulo,
+                           const TextosFormulario& textos, QWidget* padre)
     : QWidget(padre) {
   setObjectName(QString::fromLatin1(nombre));
   setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -31,10 +35,11 @@ FormularioDJ::FormularioDJ(const char* nombre, const QString& titulo, const Text
   setPalette(papel);
   setAutoFillBackground(true);
 
-  Rotulo(QStringLiteral("ZEDA DDJJ VERSION %1").arg(QString::fromLatin1(kVersionPrograma)), kIzquierda, 80, 3000, 200,
-         6)
+  Rotulo(QStringLiteral("ZEDA DDJJ VERSION %1").arg(QString::fromLatin1(kVersionPrograma)),
+         kIzquierda, 80, 3000, 200, 6)
       ->setObjectName(QStringLiteral("lblVersion"));
-  QLabel* rotuloTitulo = Rotulo(titulo, kIzquierda, 300, 6900, 600, 10, true, Qt::AlignLeft | Qt::AlignVCenter);
+  QLabel* rotuloTitulo =
+      Rotulo(titulo, kIzquierda, 300, 6900, 600, 10, true, Qt::AlignLeft | Qt::AlignVCenter);
   rotuloTitulo->setObjectName(QStringLiteral("lblTitulo1"));
   rotuloTitulo->setWordWrap(true);
   auto* barras = new EtiquetaBarras(QStringLiteral("CBARRA1"), this);
@@ -44,23 +49,28 @@ FormularioDJ::FormularioDJ(const char* nombre, const QString& titulo, const Text
   Recuadro(kIzquierda, 1000, kDerecha - kIzquierda, 1350);
   const int fila[5] = {1060, 1320, 1580, 1840, 2100};
   constexpr int h = 240;
-  Rotulo(QStringLiteral("Nombre del Empleador :"), 400, fila[0], 2000, h)->setObjectName(QStringLiteral("lblNomEmp"));
+  Rotulo(QStringLiteral("Nombre del Empleador :"), 400, fila[0], 2000, h)
+      ->setObjectName(QStringLiteral("lblNomEmp"));
   Valor(QStringLiteral("NE"), 2400, fila[0], 4800, h);
-  Rotulo(QStringLiteral("Código de Empleador :"), 7300, fila[0], 1900, h)->setObjectName(QStringLiteral("lblCodemp"));
+  Rotulo(QStringLiteral("Código de Empleador :"), 7300, fila[0], 1900, h)
+      ->setObjectName(QStringLiteral("lblCodemp"));
   Valor(QStringLiteral("CE"), 9200, fila[0], 1800, h);
 
-  Rotulo(QStringLiteral("Nº de Declarac. Jurada :"), 400, fila[1], 2000, h)->setObjectName(QStringLiteral("lblNumDJ"));
+  Rotulo(QStringLiteral("Nº de Declarac. Jurada :"), 400, fila[1], 2000, h)
+      ->setObjectName(QStringLiteral("lblNumDJ"));
   Valor(QStringLiteral("NDJ"), 2400, fila[1], 900, h);
   Rotulo(QStringLiteral("Nº de Declarac. del Mes  :"), 3400, fila[1], 2100, h)
       ->setObjectName(QStringLiteral("lblNumDJMes"));
   Valor(QStringLiteral("NDJM"), 5500, fila[1], 900, h);
-  Rotulo(QStringLiteral("Período liquidado :"), 7300, fila[1], 1900, h)->setObjectName(QStringLiteral("lblNumliq"));
+  Rotulo(QStringLiteral("Período liquidado :"), 7300, fila[1], 1900, h)
+      ->setObjectName(QStringLiteral("lblNumliq"));
   Valor(QStringLiteral("PL"), 9200, fila[1], 1800, h);
 
   Rotulo(QStringLiteral("Tipo de Declaración Jurada :"), 400, fila[2], 2000, h)
       ->setObjectName(QStringLiteral("lblTipoDJ"));
   Valor(QStringLiteral("TDJ"), 2400, fila[2], 1700, h);
-  Rotulo(QStringLiteral("Tipo de Liquidación :"), 4200, fila[2], 1500, h)->setObjectName(QStringLiteral("lblTipoliq"));
+  Rotulo(QStringLiteral("Tipo de Liquidación :"), 4200, fila[2], 1500, h)
+      ->setObjectName(QStringLiteral("lblTipoliq"));
   Valor(QStringLiteral("TL"), 5700, fila[2], 1550, h);
   Rotulo(QStringLiteral("Nº de Liquidación :"), 7300, fila[2], 1900, h);
   Valor(QStringLiteral("NL"), 9200, fila[2], 1800, h);
@@ -77,19 +87,21 @@ FormularioDJ::FormularioDJ(const char* nombre, const QString& titulo, const Text
   Rotulo(QStringLiteral("C.U.I.T. :"), 400, fila[4], 2000, h);
   Valor(QStringLiteral("NUCU"), 2400, fila[4], 2300, h);
 
-  QLabel* domicilio = Rotulo(QString::fromStdString(textos.domicilio), kIzquierda, kAlto - 420, kDerecha - kIzquierda,
-                             250, 7, false, Qt::AlignCenter);
+  QLabel* domicilio = Rotulo(QString::fromStdString(textos.domicilio), kIzquierda, kAlto - 420,
+                             kDerecha - kIzquierda, 250, 7, false, Qt::AlignCenter);
   domicilio->setObjectName(QStringLiteral("lblTitulo3"));
 }
 
-int FormularioDJ::Px(int unidades) const { return qRound(unidades * logicalDpiY() / 1440.0); }
+int FormularioDJ::Px(int unidades) const {
+  return qRound(unidades * logicalDpiY() / 1440.0);
+}
 
 QRect FormularioDJ::Px(int x, int y, int ancho, int alto) const {
   return {Px(x), Px(y), Px(x + ancho) - Px(x), Px(y + alto) - Px(y)};
 }
 
-QLabel* FormularioDJ::Rotulo(const QString& texto, int x, int y, int ancho, int alto, double puntos, bool negrita,
-                             Qt::Alignment alineacion) {
+QLabel* FormularioDJ::Rotulo(const QString& texto, int x, int y, int ancho, int alto, double puntos,
+                             bool negrita, Qt::Alignment alineacion) {
   auto* rotulo = new QLabel(texto, this);
   rotulo->setTextFormat(Qt::PlainText);
   rotulo->setFont(FuenteFormulario(puntos, negrita));
@@ -98,16 +110,20 @@ QLabel* FormularioDJ::Rotulo(const QString& texto, int x, int y, int ancho, int 
   return rotulo;
 }
 
-QLabel* FormularioDJ::Valor(const QString& nombre, int x, int y, int ancho, int alto, Qt::Alignment alineacion,
-                            bool negrita) {
+QLabel* FormularioDJ::Valor(const QString& nombre, int x, int y, int ancho, int alto,
+                            Qt::Alignment alineacion, bool negrita) {
   QLabel* valor = Rotulo(QString(), x, y, ancho, alto, 7, negrita, alineacion);
   valor->setObjectName(nombre);
   return valor;
 }
 
-void FormularioDJ::Recuadro(int x, int y, int ancho, int alto) { recuadros_.push_back(Px(x, y, ancho, alto)); }
+void FormularioDJ::Recuadro(int x, int y, int ancho, int alto) {
+  recuadros_.push_back(Px(x, y, ancho, alto));
+}
 
-void FormularioDJ::Linea(int x1, int y1, int x2, int y2) { lineas_.emplace_back(Px(x1), Px(y1), Px(x2), Px(y2)); }
+void FormularioDJ::Linea(int x1, int y1, int x2, int y2) {
+  lineas_.emplace_back(Px(x1), Px(y1), Px(x2), Px(y2));
+}
 
 void FormularioDJ::paintEvent(QPaintEvent*) {
   QPainter pintor(this);
@@ -118,7 +134,8 @@ void FormularioDJ::paintEvent(QPaintEvent*) {
 
 void FormularioDJ::Cargar(const HojaDJ& hoja) {
   for (const auto& [nombre, texto] : hoja.etiquetas)
-    if (QLabel* etiqueta = Etiqueta(QString::fromStdString(nombre))) etiqueta->setText(QString::fromStdString(texto));
+    if (QLabel* etiqueta = Etiqueta(QString::fromStdString(nombre)))
+      etiqueta->setText(QString::fromStdString(texto));
 }
 
 QLabel* FormularioDJ::Etiqueta(const QString& nombre) const {

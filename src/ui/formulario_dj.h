@@ -32,14 +32,15 @@ class FormularioDJ : public QWidget {
   QLabel* Etiqueta(const QString& nombre) const;
 
  protected:
-  FormularioDJ(const char* nombre, const QString& titulo, const TextosFormulario& textos, QWidget* padre);
+  FormularioDJ(const char* nombre, const QString& titulo, const TextosFormulario& textos,
+               QWidget* padre);
 
   //! Units to pixels of this window.
   int Px(int unidades) const;
   QRect Px(int x, int y, int ancho, int alto) const;
   //! A fixed caption at a place given in units.
-  QLabel* Rotulo(const QString& texto, int x, int y, int ancho, int alto, double puntos = 7, bool negrita = false,
-                 Qt::Alignment alineacion = Qt::AlignLeft | Qt::AlignVCenter);
+  QLabel* Rotulo(const QString& texto, int x, int y, int ancho, int alto, double puntos = 7,
+                 bool negrita = false, Qt::Alignment alineacion = Qt::AlignLeft | Qt::AlignVCenter);
   //! A label the viewer fills, named after its control.
   QLabel* Valor(const QString& nombre, int x, int y, int ancho, int alto,
                 Qt::Alignment alineacion = Qt::AlignLeft | Qt::AlignVCenter, bool negrita = true);
@@ -59,8 +60,5 @@ class FormularioDJ : public QWidget {
   std::vector<QRect> recuadros_;
   std::vector<QLine> lineas_;
 };
-
-//! The typeface of the forms at a size in points.
-QFont FuenteFormulario(double puntos, bool negrita);
 
 }  // namespace zeda

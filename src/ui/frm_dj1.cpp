@@ -11,46 +11,62 @@ namespace {
 constexpr int kAltoFila = 215;
 constexpr int kAltoRubro = 250;
 // Columns of the table: caption, count, nominal, personal, employer (left edge and width).
-constexpr int kColumnas[5][2] = {{300, 3600}, {3900, 1100}, {5000, 2000}, {7000, 2000}, {9000, 2040}};
+constexpr int kColumnas[5][2] = {
+    {300, 3600}, {3900, 1100}, {5000, 2000}, {7000, 2000}, {9000, 2040}};
 
-const char* RotuloCodigo(int codigo) {
-  switch (codigo) {
-    case 1: case 13: return "General";
-    case 2: case 14: return "Docentes";
-    case 3: case 15: return "Insalubres";
-    case 4: case 16: return "Discapacitados";
-    case 5: case 17: return "Artístico";
-    case 10: case 22: return "Guardavidas";
-    case 11: case 23: return "Serv. Penitenciario";
-    case 12: case 24: return "Serv. Penitenciario Aum";
-    case 6: return "Concejales Municipales";
-    case 7: return "Legisladores Provinciales";
-    case 8: return "Mag. y Func. Judiciales";
-    case 9: return "Consejeros Escolares";
-    default: return "";
-  }
-}
+// Row captions by row code (1 to 24); the contract rows repeat the staff rows 12 codes on.
+constexpr const char* kRotulos[25] = {"",
+                                      "General",
+                                      "Docentes",
+                                      "Insalubres",
+                                      "Discapacitados",
+                                      "Artístico",
+                                      "Concejales Municipales",
+                                      "Legisladores Provinciales",
+                                      "Mag. y Func. Judiciales",
+                                      "Consejeros Escolares",
+                                      "Guardavidas",
+                                      "Serv. Penitenciario",
+                                      "Serv. Penitenciario Aum",
+                                      "General",
+                                      "Docentes",
+                                      "Insalubres",
+                                      "Discapacitados",
+                                      "Artístico",
+                                      "",
+                                      "",
+                                      "",
+                                      "",
+                                      "Guardavidas",
+                                      "Serv. Penitenciario",
+                                      "Serv. Penitenciario Aum"};
 
 }  // namespace
 
 FrmDJ1::FrmDJ1(TipoHoja tipo, const TextosFormulario& textos, QWidget* padre)
-    : FormularioDJ(tipo == TipoHoja::ResumenAsor ? "frmDJ1I" : "frmDJ1P",
-                   QStringLiteral("DECLARACIÓN JURADA MENSUAL UNIFICADA DE APORTES Y CONTRIBUCIONES DE LA "
-                                  "SEGURIDAD SOCIAL"),
-                   textos, padre) {
-  const QString instituto = tipo == TipoHoja::ResumenAsor ? QStringLiteral("ASOR") : QStringLiteral("CJR");
+    : FormularioDJ(
+          tipo == TipoHoja::ResumenAsor ? "frmDJ1I" : "frmDJ1P",
+          QStringLiteral("DECLARACIÓN JURADA MENSUAL UNIFICADA DE APORTES Y CONTRIBUCIONES DE LA "
+                         "SEGURIDAD SOCIAL"),
+          textos, padre) {
+  const QString instituto =
+      tipo == TipoHoja::ResumenAsor ? QStringLiteral("ASOR") : QStringLiteral("CJR");
   const int ancho = kDerecha - kIzquierda;
 
   // Column heads.
   int y = kCuerpo;
-  Rotulo(QStringLiteral("Agentes por Encuadre Previsional"), kIzquierda, y, 6700, 250, 7, true, Qt::AlignCenter);
-  Rotulo(instituto, 7000, y, kDerecha - 7000, 250, 8, true, Qt::AlignCenter)->setObjectName(QStringLiteral("lblInstituto"));
+  Rotulo(QStringLiteral("Agentes por Encuadre Previsional"), kIzquierda, y, 6700, 250, 7, true,
+         Qt::AlignCenter);
+  Rotulo(instituto, 7000, y, kDerecha - 7000, 250, 8, true, Qt::AlignCenter)
+      ->setObjectName(QStringLiteral("lblInstituto"));
   y += 250;
   const QString cabezas[5] = {QStringLiteral("Encuadre Prev."), QStringLiteral("Cantidad"),
-                              QStringLiteral("Nominal sujeto a Aportes y Contrib."), QStringLiteral("Aporte Personal"),
+                              QStringLiteral("Nominal sujeto a Aportes y Contrib."),
+                              QStringLiteral("Aporte Personal"),
                               QStringLiteral("Contribución Patronal")};
   for (int c = 0; c < 5; ++c) {
-    QLabel* cabeza = Rotulo(cabezas[c], kColumnas[c][0], y, kColumnas[c][1], 400, 7, true, Qt::AlignCenter);
+    QLabel* cabeza =
+        Rotulo(cabezas[c], kColumnas[c][0], y, kColumnas[c][1], 400, 7, true, Qt::AlignCenter);
     cabeza->setWordWrap(true);
   }
   Recuadro(kIzquierda, kCuerpo, ancho, 650);
@@ -58,22 +74,26 @@ FrmDJ1::FrmDJ1(TipoHoja tipo, const TextosFormulario& textos, QWidget* padre)
   y += 400;
   const int tabla = y;
 
-  y = Rubro(y, "lblRubroA", QStringLiteral("RUBRO A: Planta Permanente y Temporaria"), kCodigosRubroA,
-            std::size(kCodigosRubroA), "P");
-  y = Rubro(y, "lblRubroB", QStringLiteral("RUBRO B: Contratos de Locación de Servicios"), kCodigosRubroB,
-            std::size(kCodigosRubroB), "C");
+  y = Rubro(y, "lblRubroA", QStringLiteral("RUBRO A: Planta Permanente y Temporaria"),
+            kCodigosRubroA, std::size(kCodigosRubroA), "P");
+  y = Rubro(y, "lblRubroB", QStringLiteral("RUBRO B: Contratos de Locación de Servicios"),
+            kCodigosRubroB, std::size(kCodigosRubroB), "C");
   y = Rubro(y, "lblRubroC",
-            QStringLiteral("RUBRO C: Concejales Municipales,  Legisladores Provinciales,  Magist. y Func. "
-                           "Judiciales y Consejeros Escolares"),
+            QStringLiteral(
+                "RUBRO C: Concejales Municipales,  Legisladores Provinciales,  Magist. y Func. "
+                "Judiciales y Consejeros Escolares"),
             kCodigosRubroC, std::size(kCodigosRubroC), "M");
-  Rotulo(QStringLiteral("RUBRO D: Subtotales de Aportes Personales y Contribuciones Patronales (Rubros A, B y C)"),
+  Rotulo(QStringLiteral("RUBRO D: Subtotales de Aportes Personales y Contribuciones Patronales "
+                        "(Rubros A, B y C)"),
          kIzquierda + 60, y, ancho - 60, kAltoRubro, 7, true)
       ->setObjectName(QStringLiteral("lblRubroD"));
   y += kAltoRubro;
   Linea(kIzquierda, y, kDerecha, y);
   Columnas(y, y + kAltoFila);
-  Rotulo(QStringLiteral("Subtotal"), kColumnas[0][0] + 120, y, kColumnas[0][1] - 120, kAltoFila, 7, true);
-  Valor(QStringLiteral("TOTNOMG"), kColumnas[2][0], y, kColumnas[2][1] - 60, kAltoFila, Qt::AlignRight | Qt::AlignVCenter);
+  Rotulo(QStringLiteral("Subtotal"), kColumnas[0][0] + 120, y, kColumnas[0][1] - 120, kAltoFila, 7,
+         true);
+  Valor(QStringLiteral("TOTNOMG"), kColumnas[2][0], y, kColumnas[2][1] - 60, kAltoFila,
+        Qt::AlignRight | Qt::AlignVCenter);
   Valor(QStringLiteral("TOTAPPERG"), kColumnas[3][0], y, kColumnas[3][1] - 60, kAltoFila,
         Qt::AlignRight | Qt::AlignVCenter);
   Valor(QStringLiteral("TOTAPPATG"), kColumnas[4][0], y, kColumnas[4][1] - 60, kAltoFila,
@@ -83,21 +103,26 @@ FrmDJ1::FrmDJ1(TipoHoja tipo, const TextosFormulario& textos, QWidget* padre)
 
   // The agents counted three ways.
   y += 60;
-  Rotulo(QStringLiteral("Total discr. de Agentes según :"), kIzquierda, y, 2600, kAltoRubro, 7, true);
+  Rotulo(QStringLiteral("Total discr. de Agentes según :"), kIzquierda, y, 2600, kAltoRubro, 7,
+         true);
   const struct {
     const char* rotulo;
     const char* valor;
     int x;
-  } cuentas[3] = {{"Enc. Prev.", "TOTAGGEP", 2900}, {"Cant Ag.", "TOTAGGND", 5000}, {"Aportantes", "TOTAGAP", 7100}};
+  } cuentas[3] = {{"Enc. Prev.", "TOTAGGEP", 2900},
+                  {"Cant Ag.", "TOTAGGND", 5000},
+                  {"Aportantes", "TOTAGAP", 7100}};
   for (const auto& c : cuentas) {
     Rotulo(QString::fromUtf8(c.rotulo), c.x, y, 1000, kAltoRubro);
-    Valor(QString::fromLatin1(c.valor), c.x + 1000, y, 900, kAltoRubro, Qt::AlignRight | Qt::AlignVCenter);
+    Valor(QString::fromLatin1(c.valor), c.x + 1000, y, 900, kAltoRubro,
+          Qt::AlignRight | Qt::AlignVCenter);
   }
   y += kAltoRubro + 60;
 
   // Rubro E: the adjustment and the totals, figures and words.
   const int bloque = y;
-  Rotulo(QStringLiteral("RUBRO E: Ajuste por redondeo en el cálculo de Contribuciones Patronales y TOTALES"),
+  Rotulo(QStringLiteral(
+             "RUBRO E: Ajuste por redondeo en el cálculo de Contribuciones Patronales y TOTALES"),
          kIzquierda + 60, y, ancho - 60, kAltoRubro, 7, true)
       ->setObjectName(QStringLiteral("lblRubroE"));
   y += kAltoRubro;
@@ -117,7 +142,9 @@ FrmDJ1::FrmDJ1(TipoHoja tipo, const TextosFormulario& textos, QWidget* padre)
     rotulo->setWordWrap(true);
     if (t.alto > 240) rotulo->setObjectName(QStringLiteral("lblTotal"));
     Valor(QString::fromLatin1(t.importe), 2900, y, 1800, t.alto, Qt::AlignRight | Qt::AlignVCenter);
-    if (t.letras) Valor(QString::fromLatin1(t.letras), 4900, y, kDerecha - 4960, t.alto, Qt::AlignLeft | Qt::AlignVCenter, false);
+    if (t.letras)
+      Valor(QString::fromLatin1(t.letras), 4900, y, kDerecha - 4960, t.alto,
+            Qt::AlignLeft | Qt::AlignVCenter, false);
     y += t.alto;
   }
   Rotulo(QStringLiteral("Total en pesos :"), kIzquierda + 120, y, 2580, 240, 7, true);
@@ -134,7 +161,8 @@ FrmDJ1::FrmDJ1(TipoHoja tipo, const TextosFormulario& textos, QWidget* padre)
   // Signatures, place and date.
   const int firmas = y;
   Firma(kIzquierda, firmas, 5200,
-        {QStringLiteral("Intendente Municipalidad o"), QStringLiteral("Secretario de Gobierno y/o Hacienda"),
+        {QStringLiteral("Intendente Municipalidad o"),
+         QStringLiteral("Secretario de Gobierno y/o Hacienda"),
          QStringLiteral("Director General de Administración o Titular del Organismo")});
   Firma(kIzquierda + 5540, firmas, ancho - 5540,
         {QStringLiteral("Contador Municipal"),
@@ -145,31 +173,34 @@ FrmDJ1::FrmDJ1(TipoHoja tipo, const TextosFormulario& textos, QWidget* padre)
   y += 320;
 
   // The institute's notices.
-  for (const std::string* aviso : {&textos.avisoFirmantes, &textos.avisoVencimiento, &textos.avisoAdicionales}) {
+  for (const std::string* aviso :
+       {&textos.avisoFirmantes, &textos.avisoVencimiento, &textos.avisoAdicionales}) {
     QLabel* texto = Rotulo(QString::fromStdString(*aviso), kIzquierda, y, ancho, 420, 6.5);
     texto->setWordWrap(true);
     y += 440;
   }
 }
 
-int FrmDJ1::Rubro(int y, const char* nombre, const QString& titulo, const int* codigos, std::size_t cantidad,
-                  const char* grupo) {
+int FrmDJ1::Rubro(int y, const char* nombre, const QString& titulo, const int* codigos,
+                  std::size_t cantidad, const char* grupo) {
   Rotulo(titulo, kIzquierda + 60, y, kDerecha - kIzquierda - 60, kAltoRubro, 7, true)
       ->setObjectName(QString::fromLatin1(nombre));
   y += kAltoRubro;
   Linea(kIzquierda, y, kDerecha, y);
   Columnas(y, y + static_cast<int>(cantidad + 1) * kAltoFila);
   for (std::size_t i = 0; i < cantidad; ++i) {
-    Fila(y, QString::fromUtf8(RotuloCodigo(codigos[i])), QStringLiteral("_%1").arg(codigos[i]));
+    Fila(y, QString::fromUtf8(kRotulos[codigos[i]]), QStringLiteral("_%1").arg(codigos[i]));
     y += kAltoFila;
   }
   // Subtotal: TOTAGP, TOTNOMP, TOTAPPERP, TOTAPPATP for group P, likewise C and M.
   const QString g = QString::fromLatin1(grupo);
-  Rotulo(QStringLiteral("Subtotal"), kColumnas[0][0] + 120, y, kColumnas[0][1] - 120, kAltoFila, 7, true);
-  const QString nombres[4] = {QStringLiteral("TOTAG"), QStringLiteral("TOTNOM"), QStringLiteral("TOTAPPER"),
-                              QStringLiteral("TOTAPPAT")};
+  Rotulo(QStringLiteral("Subtotal"), kColumnas[0][0] + 120, y, kColumnas[0][1] - 120, kAltoFila, 7,
+         true);
+  const QString nombres[4] = {QStringLiteral("TOTAG"), QStringLiteral("TOTNOM"),
+                              QStringLiteral("TOTAPPER"), QStringLiteral("TOTAPPAT")};
   for (int c = 1; c < 5; ++c)
-    Valor(nombres[c - 1] + g, kColumnas[c][0], y, kColumnas[c][1] - 60, kAltoFila, Qt::AlignRight | Qt::AlignVCenter);
+    Valor(nombres[c - 1] + g, kColumnas[c][0], y, kColumnas[c][1] - 60, kAltoFila,
+          Qt::AlignRight | Qt::AlignVCenter);
   Linea(kIzquierda, y, kDerecha, y);
   y += kAltoFila;
   Linea(kIzquierda, y, kDerecha, y);
@@ -182,8 +213,8 @@ void FrmDJ1::Columnas(int desde, int hasta) {
 
 void FrmDJ1::Fila(int y, const QString& rotulo, const QString& sufijo) {
   Rotulo(rotulo, kColumnas[0][0] + 240, y, kColumnas[0][1] - 240, kAltoFila);
-  const QString nombres[4] = {QStringLiteral("CANTAG"), QStringLiteral("NOMINAL"), QStringLiteral("APPER"),
-                              QStringLiteral("APPAT")};
+  const QString nombres[4] = {QStringLiteral("CANTAG"), QStringLiteral("NOMINAL"),
+                              QStringLiteral("APPER"), QStringLiteral("APPAT")};
   for (int c = 1; c < 5; ++c)
     Valor(nombres[c - 1] + sufijo, kColumnas[c][0], y, kColumnas[c][1] - 60, kAltoFila,
           Qt::AlignRight | Qt::AlignVCenter);
@@ -193,7 +224,8 @@ void FrmDJ1::Firma(int x, int y, int ancho, const QStringList& cargo) {
   constexpr int kAltoFirma = 1500;
   Recuadro(x, y, ancho, kAltoFirma);
   Linea(x + 400, y + 800, x + ancho - 400, y + 800);
-  Rotulo(QStringLiteral("Firma y Sello Aclaratorio"), x, y + 820, ancho, 220, 7, true, Qt::AlignCenter);
+  Rotulo(QStringLiteral("Firma y Sello Aclaratorio"), x, y + 820, ancho, 220, 7, true,
+         Qt::AlignCenter);
   int fila = y + 1040;
   for (const QString& linea : cargo) {
     Rotulo(linea, x + 60, fila, ancho - 120, 150, 6, false, Qt::AlignCenter);

@@ -19,8 +19,8 @@ class FrmDJ1 : public FormularioDJ {
 
  private:
   //! A group of rows under its Rubro heading and above its subtotal; the y below it, in units.
-  int Rubro(int y, const char* nombre, const QString& titulo, const int* codigos, std::size_t cantidad,
-            const char* grupo);
+  int Rubro(int y, const char* nombre, const QString& titulo, const int* codigos,
+            std::size_t cantidad, const char* grupo);
   //! One row of the table: a caption and the four cells named NAME + suffix.
   void Fila(int y, const QString& rotulo, const QString& sufijo);
   //! The column lines of the table between two heights, in units.

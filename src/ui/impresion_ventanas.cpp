@@ -30,7 +30,8 @@ bool ImprimirVentanas(QPrinter& impresora, int papel, const std::vector<QWidget*
     // into a picture it keeps its text and shapes.
     QPicture dibujo;
     QPainter grabador(&dibujo);
-    ventana->render(&grabador, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    ventana->render(&grabador, QPoint(), QRegion(),
+                    QWidget::DrawWindowBackground | QWidget::DrawChildren);
     grabador.end();
     const double escala =
         std::min(pagina.width() / ventana->width(), pagina.height() / ventana->height());

@@ -78,15 +78,17 @@ VerDecJurada::VerDecJurada(Mensajes& mensajes, CarpetaAplicacion app, QWidget* p
   sImpre_ = Boton(impresion, "S_IMPRE", QStringLiteral("Selección Impresora"));
   columna->addWidget(sImpre_);
   papeles_ = new QButtonGroup(this);
-  for (const auto& [codigo, nombre, texto] :
-       {std::tuple{kPapelA4, "SELEC_HOJA_9", "A4"}, std::tuple{kPapelLegal, "SELEC_HOJA_5", "Legal"}}) {
+  for (const auto& [codigo, nombre, texto] : {std::tuple{kPapelA4, "SELEC_HOJA_9", "A4"},
+                                              std::tuple{kPapelLegal, "SELEC_HOJA_5", "Legal"}}) {
     auto* opcion = new QRadioButton(QString::fromLatin1(texto), impresion);
     opcion->setObjectName(QString::fromLatin1(nombre));
     papeles_->addButton(opcion, codigo);
     columna->addWidget(opcion);
   }
-  QPushButton* visible = Boton(impresion, "IMPRESIONES_0", QStringLiteral(" Imprimir Hoja visible "));
-  QPushButton* completo = Boton(impresion, "IMPRESIONES_1", QStringLiteral(" Imprimir Reporte Completo "));
+  QPushButton* visible =
+      Boton(impresion, "IMPRESIONES_0", QStringLiteral(" Imprimir Hoja visible "));
+  QPushButton* completo =
+      Boton(impresion, "IMPRESIONES_1", QStringLiteral(" Imprimir Reporte Completo "));
   columna->addWidget(visible);
   columna->addWidget(completo);
   diseno->addWidget(impresion);
@@ -126,7 +128,8 @@ bool VerDecJurada::Cargar(const std::string& arch) {
       mensajes_.Error("LA VERSION DEL APLICATIVO ES INCORRECTA");
       return false;
     case LecturaDecJurada::Danada:
-      mensajes_.Error("EL REPORTE " + arch + " ESTA DAÑADO Y NO SE PUEDE MOSTRAR\r(" + declaracion_.Error() + ")");
+      mensajes_.Error("EL REPORTE " + arch + " ESTA DAÑADO Y NO SE PUEDE MOSTRAR\r(" +
+                      declaracion_.Error() + ")");
       return false;
   }
   // A report that cannot be shown gets no adjustment files; one that can gets both, so the
@@ -219,7 +222,8 @@ void VerDecJurada::ElegirPapel(int codigo) {
 }
 
 void VerDecJurada::AvisarAjusteIlegible(int indice) {
-  mensajes_.Error("NO SE PUEDE LEER EL AJUSTE GUARDADO EN " + ArchivoAjuste(reporte_, indice).filename().string() +
+  mensajes_.Error("NO SE PUEDE LEER EL AJUSTE GUARDADO EN " +
+                  ArchivoAjuste(reporte_, indice).filename().string() +
                   "\rSE MUESTRA LA HOJA SIN AJUSTE. INGRESELO NUEVAMENTE.");
 }
 
@@ -227,13 +231,17 @@ void VerDecJurada::AjustarContribuciones() {
   const int indice = actual_ + 1;
   if (indice != kHojaAsor && indice != kHojaCjr) return;
   DifApPat ventana(mensajes_, this);
-  ventana.CargaDatos(ArchivoAjuste(reporte_, indice), declaracion_.Hojas()[static_cast<std::size_t>(actual_)].totales.patronal,
+  ventana.CargaDatos(ArchivoAjuste(reporte_, indice),
+                     declaracion_.Hojas()[static_cast<std::size_t>(actual_)].totales.patronal,
                      indice);
   if (!declaracion_.CalcularBloque(indice)) AvisarAjusteIlegible(indice);
-  hojas_[static_cast<std::size_t>(actual_)]->Cargar(declaracion_.Hojas()[static_cast<std::size_t>(actual_)]);
+  hojas_[static_cast<std::size_t>(actual_)]->Cargar(
+      declaracion_.Hojas()[static_cast<std::size_t>(actual_)]);
 }
 
-void VerDecJurada::AdicionarZip() { PulsarAdicionarZip(mensajes_, app_, reporte_); }
+void VerDecJurada::AdicionarZip() {
+  PulsarAdicionarZip(mensajes_, app_, reporte_);
+}
 
 void VerDecJurada::SeleccionarImpresora() {
   const QPoint esquina = sImpre_->mapToGlobal(QPoint(sImpre_->width(), 0));
@@ -241,10 +249,11 @@ void VerDecJurada::SeleccionarImpresora() {
 }
 
 void VerDecJurada::Imprimir(int rango) {
-  const std::string texto = rango == 0 ? "LA HOJA " + std::to_string(actual_ + 1) : "REPORTE COMPLETO";
+  const std::string texto =
+      rango == 0 ? "LA HOJA " + std::to_string(actual_ + 1) : "REPORTE COMPLETO";
   const std::string papel = papel_ == kPapelLegal ? "LEGAL" : "A4";
-  if (mensajes_.Mostrar("DESEA IMPRIMIR " + texto + " EN HOJA " + papel, " IMPRIMIR", Icono::Pregunta,
-                        Botones::AceptarCancelar) != Respuesta::Aceptar)
+  if (mensajes_.Mostrar("DESEA IMPRIMIR " + texto + " EN HOJA " + papel, " IMPRIMIR",
+                        Icono::Pregunta, Botones::AceptarCancelar) != Respuesta::Aceptar)
     return;
   std::optional<TrabajoImpresion> trabajo = AbrirImpresora();
   if (!trabajo) {
@@ -262,11 +271,12 @@ void VerDecJurada::Imprimir(int rango) {
     mensajes_.Error("NO SE PUDO ENVIAR LA IMPRESION A " + nombre);
     return;
   }
-  mensajes_.Mostrar("IMPRESION DE '" + texto + "' ENVIADA A " + nombre, " OK", Icono::Ninguno, Botones::Aceptar);
+  mensajes_.Mostrar("IMPRESION DE '" + texto + "' ENVIADA A " + nombre, " OK", Icono::Ninguno,
+                    Botones::Aceptar);
 }
 
-bool MostrarReporte(Mensajes& mensajes, const CarpetaAplicacion& app, const std::string& arch, QWidget* padre,
-                    const std::function<void(bool abierto)>& empleador) {
+bool MostrarReporte(Mensajes& mensajes, const CarpetaAplicacion& app, const std::string& arch,
+                    QWidget* padre, const std::function<void(bool abierto)>& empleador) {
   VerDecJurada visor(mensajes, app, padre);
   if (!visor.Cargar(arch)) return false;
   if (empleador) empleador(true);

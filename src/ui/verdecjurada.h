@@ -84,6 +84,7 @@ class VerDecJurada : public QDialog {
 //! told true when the viewer opens and false when it closes: the main window then closes the
 //! employer-data window and disables "&Empleador", and enables it again.
 bool MostrarReporte(Mensajes& mensajes, const CarpetaAplicacion& app, const std::string& arch,
-                    QWidget* padre = nullptr, const std::function<void(bool abierto)>& empleador = {});
+                    QWidget* padre = nullptr,
+                    const std::function<void(bool abierto)>& empleador = {});
 
 }  // namespace zeda

@@ -12,10 +12,12 @@
 namespace zeda {
 
 std::string NombreZipDeReporte(const std::string& reporte) {
-  return Medio(reporte, 1, 7) + Medio(reporte, 10, 4) + Medio(reporte, 14, 3) + "20" + Medio(reporte, 17, 5) + ".ZIP";
+  return Medio(reporte, 1, 7) + Medio(reporte, 10, 4) + Medio(reporte, 14, 3) + "20" +
+         Medio(reporte, 17, 5) + ".ZIP";
 }
 
-bool PulsarAdicionarZip(Mensajes& mensajes, const CarpetaAplicacion& app, const std::filesystem::path& reporte) {
+bool PulsarAdicionarZip(Mensajes& mensajes, const CarpetaAplicacion& app,
+                        const std::filesystem::path& reporte) {
   const std::string nombre = reporte.filename().string();
   const std::string nombreZip = NombreZipDeReporte(nombre);
   const std::filesystem::path paquete = app.Envios() / nombreZip;
@@ -24,9 +26,9 @@ bool PulsarAdicionarZip(Mensajes& mensajes, const CarpetaAplicacion& app, const 
     mensajes.Error("NO SE HA ENCONTRADO " + nombreZip);
     return false;
   }
-  const std::vector<std::filesystem::path> archivos = {reporte, ArchivoAjuste(reporte, kHojaAsor),
-                                                       ArchivoAjuste(reporte, kHojaCjr),
-                                                       app.ReportesRemun() / NombrePlanilla(nombre)};
+  const std::vector<std::filesystem::path> archivos = {
+      reporte, ArchivoAjuste(reporte, kHojaAsor), ArchivoAjuste(reporte, kHojaCjr),
+      app.ReportesRemun() / NombrePlanilla(nombre)};
   // A file left out would only show up as a wrong count in the content check; name it instead.
   for (const std::filesystem::path& a : archivos) {
     if (RutaCorta(a).empty()) {
@@ -37,7 +39,8 @@ bool PulsarAdicionarZip(Mensajes& mensajes, const CarpetaAplicacion& app, const 
 
   const std::filesystem::path copia = app.Envios() / ("." + nombreZip + ".tmp");
   auto fallar = [&](const std::string& causa) {
-    mensajes.Error("NO SE PUDO ADICIONAR LA INFORMACION AL ARCHIVO " + nombreZip + "\r(" + causa + ")");
+    mensajes.Error("NO SE PUDO ADICIONAR LA INFORMACION AL ARCHIVO " + nombreZip + "\r(" + causa +
+                   ")");
     std::filesystem::remove(copia, ec);
     return false;
   };
@@ -56,7 +59,8 @@ bool PulsarAdicionarZip(Mensajes& mensajes, const CarpetaAplicacion& app, const 
     std::filesystem::remove(copia, ec);
     return false;
   }
-  if (!VersionOk(copia) && !AgregarTrailerVersion(copia)) return fallar("no se pudo agregar la marca de versión");
+  if (!VersionOk(copia) && !AgregarTrailerVersion(copia))
+    return fallar("no se pudo agregar la marca de versión");
   std::filesystem::rename(copia, paquete, ec);
   if (ec) return fallar(ec.message());
   mensajes.Mostrar("HECHO", " OK", Icono::Ninguno, Botones::Aceptar);

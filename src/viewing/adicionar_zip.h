@@ -22,6 +22,7 @@ std::string NombreZipDeReporte(const std::string& reporte);
 //! package or one of the four files is missing, the notice of the files being added, the content
 //! check's messages, and "HECHO". True when the package holds the eight entries and ends with the
 //! trailer.
-bool PulsarAdicionarZip(Mensajes& mensajes, const CarpetaAplicacion& app, const std::filesystem::path& reporte);
+bool PulsarAdicionarZip(Mensajes& mensajes, const CarpetaAplicacion& app,
+                        const std::filesystem::path& reporte);
 
 }  // namespace zeda

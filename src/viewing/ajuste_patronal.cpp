@@ -41,7 +41,8 @@ std::optional<long long> LeerAjuste(const std::filesystem::path& archivo) {
   return LeerCentavos(*texto, ",.");
 }
 
-bool GrabarAjuste(const std::filesystem::path& archivo, const std::string& texto, std::string& error) {
+bool GrabarAjuste(const std::filesystem::path& archivo, const std::string& texto,
+                  std::string& error) {
   const std::optional<std::string> digitos = CodificarTexto(texto, &error);
   if (!digitos) return false;
   SalidaAnsi salida(archivo);
@@ -51,7 +52,9 @@ bool GrabarAjuste(const std::filesystem::path& archivo, const std::string& texto
   return false;
 }
 
-std::string AjustePatronal::TotalCalculado() const { return Formato(Pesos(total_), "########0.00"); }
+std::string AjustePatronal::TotalCalculado() const {
+  return Formato(Pesos(total_), "########0.00");
+}
 
 bool AjustePatronal::Entrada(const std::string& texto) {
   const std::string& separador = RegionalActual().decimal;

@@ -29,7 +29,8 @@ std::optional<long long> LeerAjuste(const std::filesystem::path& archivo);
 
 //! Records `texto` (the difference as shown) as the only line of the file, encoded, replacing it
 //! as a whole. False (and `error`) when it cannot be written; the file is then left as it was.
-bool GrabarAjuste(const std::filesystem::path& archivo, const std::string& texto, std::string& error);
+bool GrabarAjuste(const std::filesystem::path& archivo, const std::string& texto,
+                  std::string& error);
 
 //! The adjustment window's arithmetic: the difference between the amount the employer declares
 //! (typed, with the sign of `NEGATIVO`) and the computed employer total.

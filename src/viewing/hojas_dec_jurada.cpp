@@ -16,8 +16,8 @@ namespace zeda {
 namespace {
 
 // Labels of the header, filled from title fields 1 to 12.
-constexpr const char* kEncabezado[12] = {"CE", "NE", "NDJ", "NDJM", "PL",      "TDJ",
-                                         "TL", "FECHA", "NV", "NL", "CBARRA1", "NUCU"};
+constexpr const char* kEncabezado[12] = {"CE", "NE",    "NDJ", "NDJM", "PL",      "TDJ",
+                                         "TL", "FECHA", "NV",  "NL",   "CBARRA1", "NUCU"};
 
 constexpr const char* kCantidades = "#,###,##0";
 constexpr const char* kImportes = "###,###,##0.00";
@@ -37,11 +37,17 @@ struct Suma {
   }
 };
 
-std::string Importe(long long centavos) { return Formato(Pesos(centavos), kImportes); }
-std::string Cantidad(long long n) { return Formato(static_cast<double>(n), kCantidades); }
+std::string Importe(long long centavos) {
+  return Formato(Pesos(centavos), kImportes);
+}
+std::string Cantidad(long long n) {
+  return Formato(static_cast<double>(n), kCantidades);
+}
 
 // Sheet numbers as the form writes them: "##", right-aligned in two characters (0 is blank).
-std::string NumeroHoja(std::size_t n) { return AlinearDerecha(Formato(static_cast<double>(n), "##"), 2); }
+std::string NumeroHoja(std::size_t n) {
+  return AlinearDerecha(Formato(static_cast<double>(n), "##"), 2);
+}
 
 // The group letter of a row code; 0 for a code that has no row on the form.
 char Grupo(long long codigo) {
@@ -111,7 +117,7 @@ bool HojasDecJurada::Danada(std::string error) {
 HojaDJ& HojasDecJurada::AgregarHoja(TipoHoja tipo) {
   HojaDJ& hoja = hojas_.emplace_back();
   hoja.tipo = tipo;
-  for (std::size_t k = 0; k < 12; ++k) hoja.etiquetas[kEncabezado[k]] = k < titulo_.size() ? titulo_[k] : "";
+  for (std::size_t k = 0; k < 12; ++k) hoja.etiquetas[kEncabezado[k]] = titulo_[k];
   hoja.etiquetas["HOJA"] = NumeroHoja(hojas_.size() - 1);
   return hoja;
 }
@@ -142,10 +148,11 @@ LecturaDecJurada HojasDecJurada::Leer(const std::filesystem::path& reporte) {
     const std::string& linea = *decodificadas[i];
     campos.GenerarCortes(linea, ';');
     finTitulo = Contiene(linea, "FIN TITULO");
-    if (finTitulo && Medio(linea, 11) != kVersionArchivos) return LecturaDecJurada::VersionIncorrecta;
+    if (finTitulo && Medio(linea, 11) != kVersionArchivos)
+      return LecturaDecJurada::VersionIncorrecta;
   }
   if (!finTitulo) return LecturaDecJurada::VersionIncorrecta;
-  if (campos.CantCortes() == 9) campos.Adicionar(2);
+  // A title of fewer fields (a nine-field one among them) leaves the missing ones empty.
   for (int k = 1; k <= 12; ++k) titulo_.push_back(campos.Cortes(k));
 
   std::vector<std::string> lineas(i);
@@ -156,30 +163,36 @@ LecturaDecJurada HojasDecJurada::Leer(const std::filesystem::path& reporte) {
     }
     lineas.push_back(*decodificadas[j]);
   }
-  if (!LeerResumen(lineas, i, TipoHoja::ResumenAsor) || !LeerResumen(lineas, i, TipoHoja::ResumenCjr))
+  if (!LeerResumen(lineas, i, TipoHoja::ResumenAsor) ||
+      !LeerResumen(lineas, i, TipoHoja::ResumenCjr))
     return LecturaDecJurada::Danada;
   LeerAnaliticas(lineas, i);
   for (HojaDJ& hoja : hojas_) hoja.etiquetas["THOJAS"] = NumeroHoja(hojas_.size() - 1);
   return LecturaDecJurada::Ok;
 }
 
-bool HojasDecJurada::LeerResumen(const std::vector<std::string>& lineas, std::size_t& i, TipoHoja tipo) {
+bool HojasDecJurada::LeerResumen(const std::vector<std::string>& lineas, std::size_t& i,
+                                 TipoHoja tipo) {
   const int indice = static_cast<int>(hojas_.size()) + 1;
   HojaDJ& hoja = AgregarHoja(tipo);
   std::map<char, Suma> grupos = {{'P', {}}, {'C', {}}, {'M', {}}};
   for (;; ++i) {
-    if (i >= lineas.size()) return Danada("falta la línea FIN DECTOTAL de la hoja " + std::to_string(indice));
+    if (i >= lineas.size())
+      return Danada("falta la línea FIN DECTOTAL de la hoja " + std::to_string(indice));
     Tokenizen t;
     t.GenerarCortes(lineas[i], ';');
     if (t.Cortes(1) == "FIN DECTOTAL") {
-      const std::optional<long long> agentes = LeerEntero(t.Cortes(2)), aportantes = LeerEntero(t.Cortes(3));
-      if (!agentes || !aportantes) return Danada("la línea " + std::to_string(i + 1) + " no trae las cantidades");
+      const std::optional<long long> agentes = LeerEntero(t.Cortes(2)),
+                                     aportantes = LeerEntero(t.Cortes(3));
+      if (!agentes || !aportantes)
+        return Danada("la línea " + std::to_string(i + 1) + " no trae las cantidades");
       hoja.etiquetas["TOTAGGND"] = Cantidad(*agentes);
       hoja.etiquetas["TOTAGAP"] = Cantidad(*aportantes);
       ++i;
       break;
     }
-    const std::optional<long long> codigo = LeerEntero(t.Cortes(1)), cantidad = LeerEntero(t.Cortes(2));
+    const std::optional<long long> codigo = LeerEntero(t.Cortes(1)),
+                                   cantidad = LeerEntero(t.Cortes(2));
     const std::optional<long long> nominal = LeerCentavos(t.Cortes(3), kSeparadores),
                                    personal = LeerCentavos(t.Cortes(4), kSeparadores),
                                    patronal = LeerCentavos(t.Cortes(5), kSeparadores);
@@ -189,8 +202,8 @@ bool HojasDecJurada::LeerResumen(const std::vector<std::string>& lineas, std::si
     // sheet's totals without a trace.
     const char grupo = Grupo(*codigo);
     if (!grupo)
-      return Danada("la línea " + std::to_string(i + 1) + " trae el encuadre " + std::to_string(*codigo) +
-                    ", que no tiene fila en la hoja");
+      return Danada("la línea " + std::to_string(i + 1) + " trae el encuadre " +
+                    std::to_string(*codigo) + ", que no tiene fila en la hoja");
     const std::string n = std::to_string(*codigo);
     hoja.etiquetas["CANTAG_" + n] = Cantidad(*cantidad);
     hoja.etiquetas["NOMINAL_" + n] = Importe(*nominal);
@@ -251,7 +264,8 @@ void HojasDecJurada::LeerAnaliticas(const std::vector<std::string>& lineas, std:
 bool HojasDecJurada::CalcularBloque(int indice) {
   HojaDJ& hoja = hojas_[static_cast<std::size_t>(indice - 1)];
   const std::optional<long long> ajuste = LeerAjuste(ArchivoAjuste(reporte_, indice));
-  for (auto& [nombre, texto] : BloqueContribuciones(hoja.totales, ajuste.value_or(0))) hoja.etiquetas[nombre] = texto;
+  for (auto& [nombre, texto] : BloqueContribuciones(hoja.totales, ajuste.value_or(0)))
+    hoja.etiquetas[nombre] = texto;
   return ajuste.has_value();
 }
 

@@ -68,8 +68,6 @@ class HojasDecJurada {
   LecturaDecJurada Leer(const std::filesystem::path& reporte);
 
   const std::vector<HojaDJ>& Hojas() const { return hojas_; }
-  //! The title fields 1 to 12 (field k at index k - 1).
-  const std::vector<std::string>& Titulo() const { return titulo_; }
   //! What is wrong with a report read as `Danada`.
   const std::string& Error() const { return error_; }
 
@@ -94,7 +92,8 @@ class HojasDecJurada {
 
 //! The labels of a summary sheet's contribution block for an adjustment `ajuste` (cents):
 //! `AJUSTEAPPATGR`, `TOTAPPATGR`, `TOTGAPEAPA`, `CPLETRAS`, `TLPESOS`, `CBARRA2`, `CBARRA3`.
-std::map<std::string, std::string> BloqueContribuciones(const TotalesResumen& totales, long long ajuste);
+std::map<std::string, std::string> BloqueContribuciones(const TotalesResumen& totales,
+                                                        long long ajuste);
 
 //! Digits of bar code 2: "20", the agents in 6 digits, the nominal amount in cents in 12.
 //! Nothing when a value is negative or wider than its digits: a bar code cannot carry it.

@@ -6,7 +6,9 @@ namespace {
 
 constexpr std::size_t kDigitosMaximos = 15;
 
-bool EsDigito(char c) { return c >= '0' && c <= '9'; }
+bool EsDigito(char c) {
+  return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -26,10 +28,12 @@ std::optional<long long> LeerCentavos(std::string_view texto, std::string_view s
       if (!EsDigito(c)) return std::nullopt;
   }
   if (entero.empty() && decimales.empty()) return std::nullopt;
-  if (entero.size() + std::min<std::size_t>(decimales.size(), 2) > kDigitosMaximos) return std::nullopt;
+  if (entero.size() + std::min<std::size_t>(decimales.size(), 2) > kDigitosMaximos)
+    return std::nullopt;
   long long centavos = 0;
   for (char c : entero) centavos = centavos * 10 + (c - '0');
-  for (std::size_t i = 0; i < 2; ++i) centavos = centavos * 10 + (i < decimales.size() ? decimales[i] - '0' : 0);
+  for (std::size_t i = 0; i < 2; ++i)
+    centavos = centavos * 10 + (i < decimales.size() ? decimales[i] - '0' : 0);
   if (decimales.size() > 2 && decimales[2] >= '5') ++centavos;
   return negativo ? -centavos : centavos;
 }

@@ -17,6 +17,8 @@ std::optional<long long> LeerCentavos(std::string_view texto, std::string_view s
 std::optional<long long> LeerEntero(std::string_view texto);
 
 //! An amount in cents as pesos, for the routines that format and write amounts.
-inline double Pesos(long long centavos) { return static_cast<double>(centavos) / 100.0; }
+inline double Pesos(long long centavos) {
+  return static_cast<double>(centavos) / 100.0;
+}
 
 }  // namespace zeda

@@ -14,12 +14,14 @@ bool CorrerDeclaracion(const CarpetaTemporal& datos, const CarpetaAplicacion& ap
   std::vector<Campos> afiliados, revista, salario;
   for (const AgentePrueba& a : agentes) {
     afiliados.push_back(Afiliado(1, a.documento, Cuil(a.documento)));
-    revista.push_back(Con(Con(Revista(a.documento, 1, 0, 0), "ENCPREV", a.encuadre), "MODREV", a.modalidad));
+    revista.push_back(
+        Con(Con(Revista(a.documento, 1, 0, 0), "ENCPREV", a.encuadre), "MODREV", a.modalidad));
     for (const ConceptoPrueba& c : a.conceptos)
-      salario.push_back(Con(Con(Con(Con(Salario(a.documento, 1, c.tipo.c_str(), c.importe), "CODCEMP", c.codigo),
-                                    "DESCRI", c.descripcion),
-                                "ENCPREV", a.encuadre),
-                            "MODREV", a.modalidad));
+      salario.push_back(
+          Con(Con(Con(Con(Salario(a.documento, 1, c.tipo.c_str(), c.importe), "CODCEMP", c.codigo),
+                      "DESCRI", c.descripcion),
+                  "ENCPREV", a.encuadre),
+              "MODREV", a.modalidad));
   }
   DatosEmp(datos.Ruta());
   CrearTablaDeclaracion(datos.Ruta(), TablaDeclaracion::Afiliado, afiliados);
@@ -36,7 +38,8 @@ bool CorrerDeclaracion(const CarpetaTemporal& datos, const CarpetaAplicacion& ap
 
 std::filesystem::path PlanillaDeCorrida(const CarpetaAplicacion& app) {
   const std::filesystem::path planilla = app.ReportesRemun() / NombrePlanilla(kReporteCorrida);
-  if (!std::filesystem::exists(planilla)) std::ofstream(planilla, std::ios::binary) << "planilla de prueba\r\n";
+  if (!std::filesystem::exists(planilla))
+    std::ofstream(planilla, std::ios::binary) << "planilla de prueba\r\n";
   return planilla;
 }
 
@@ -50,7 +53,8 @@ std::vector<std::string> LineasPlanas(const std::filesystem::path& ruta) {
   return lineas;
 }
 
-void EscribirLineasPlanas(const std::filesystem::path& ruta, const std::vector<std::string>& lineas) {
+void EscribirLineasPlanas(const std::filesystem::path& ruta,
+                          const std::vector<std::string>& lineas) {
   std::string bytes;
   for (const std::string& l : lineas) bytes += CodificarTexto(l).value() + "\r\n";
   Escribir(ruta, bytes);

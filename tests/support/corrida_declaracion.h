@@ -45,6 +45,7 @@ std::filesystem::path PlanillaDeCorrida(const CarpetaAplicacion& app);
 //! The plain lines of a file of encoded lines (.DJ, .DJ1, .DJ2).
 std::vector<std::string> LineasPlanas(const std::filesystem::path& ruta);
 //! Writes plain lines encoded, each ended by CR LF, as the program writes them.
-void EscribirLineasPlanas(const std::filesystem::path& ruta, const std::vector<std::string>& lineas);
+void EscribirLineasPlanas(const std::filesystem::path& ruta,
+                          const std::vector<std::string>& lineas);
 
 }  // namespace zeda::prueba

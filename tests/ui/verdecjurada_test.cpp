@@ -40,24 +40,29 @@ const QColor kNegro(0, 0, 0);
 std::string TextoPagina(const std::filesystem::path& pdf, int pagina) {
   QProcess proceso;
   const QString n = QString::number(pagina);
-  proceso.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), n, QStringLiteral("-l"), n,
-                                              QString::fromStdString(pdf.string()), QStringLiteral("-")});
+  proceso.start(QStringLiteral("pdftotext"),
+                {QStringLiteral("-f"), n, QStringLiteral("-l"), n,
+                 QString::fromStdString(pdf.string()), QStringLiteral("-")});
   proceso.waitForFinished();
   return QString::fromUtf8(proceso.readAllStandardOutput()).simplified().toStdString();
 }
 
 // What a bar-code reader finds on one page of a PDF printed at 200 dots per inch.
-std::set<std::string> BarrasPagina(const std::filesystem::path& pdf, int pagina, const std::filesystem::path& carpeta) {
+std::set<std::string> BarrasPagina(const std::filesystem::path& pdf, int pagina,
+                                   const std::filesystem::path& carpeta) {
   const QString n = QString::number(pagina);
   const QString imagen = QString::fromStdString((carpeta / "pagina").string());
-  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-f"), n,
-                                                 QStringLiteral("-l"), n, QStringLiteral("-singlefile"),
-                                                 QStringLiteral("-png"), QString::fromStdString(pdf.string()), imagen});
+  QProcess::execute(QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-f"), n,
+                     QStringLiteral("-l"), n, QStringLiteral("-singlefile"), QStringLiteral("-png"),
+                     QString::fromStdString(pdf.string()), imagen});
   QProcess lector;
-  lector.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), imagen + ".png"});
+  lector.start(QStringLiteral("zbarimg"),
+               {QStringLiteral("--raw"), QStringLiteral("-q"), imagen + ".png"});
   lector.waitForFinished();
   std::set<std::string> leidas;
-  for (const QString& l : QString::fromUtf8(lector.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+  for (const QString& l : QString::fromUtf8(lector.readAllStandardOutput())
+                              .split(QLatin1Char('\n'), Qt::SkipEmptyParts))
     leidas.insert(l.trimmed().toStdString());
   return leidas;
 }
@@ -72,7 +77,9 @@ class VerDecJuradaTest : public ::testing::Test {
     app_ = prueba::PrepararAplicacion(carpetaApp_);
     MensajesGrabados corrida;
     ASSERT_TRUE(prueba::CorrerDeclaracion(datos_, app_,
-                                          {{20000001, "01", "P",
+                                          {{20000001,
+                                            "01",
+                                            "P",
                                             {{"RCA", "001", "Sueldo", 2083.33},
                                              {"DPS", "100", "Aporte", 291.67},
                                              {"DAS", "101", "Obra", 62.50},
@@ -94,12 +101,15 @@ class VerDecJuradaTest : public ::testing::Test {
     return control;
   }
   std::string Etiqueta(int hoja, const char* nombre) {
-    QLabel* etiqueta = visor_->Hojas()[static_cast<std::size_t>(hoja - 1)]->Etiqueta(QString::fromLatin1(nombre));
+    QLabel* etiqueta =
+        visor_->Hojas()[static_cast<std::size_t>(hoja - 1)]->Etiqueta(QString::fromLatin1(nombre));
     EXPECT_NE(etiqueta, nullptr) << nombre;
     return etiqueta ? etiqueta->text().toStdString() : "";
   }
   void ElegirHoja(int hoja) { Control<QComboBox>("HOJAS")->setCurrentIndex(hoja - 1); }
-  static QColor Texto(QAbstractButton* opcion) { return opcion->palette().color(QPalette::WindowText); }
+  static QColor Texto(QAbstractButton* opcion) {
+    return opcion->palette().color(QPalette::WindowText);
+  }
 
   prueba::CarpetaTemporal datos_{"datos"}, carpetaApp_{"app"}, pdfs_{"pdf"};
   RegionalFijo regional_{",", "."};
@@ -154,20 +164,23 @@ TEST_F(VerDecJuradaTest, OpeningShowsTheSheetsOfTheReport) {
       {3, "IMPORTE_3", "2.083,33"},
       {3, "CBARRA1", CodigoBarras("1027351101012303201101").c_str()},
   };
-  for (const auto& c : casos) EXPECT_EQ(Etiqueta(c.hoja, c.etiqueta), c.texto) << c.hoja << " " << c.etiqueta;
+  for (const auto& c : casos)
+    EXPECT_EQ(Etiqueta(c.hoja, c.etiqueta), c.texto) << c.hoja << " " << c.etiqueta;
 
   // The amount in words over its whole row; bold rows in bold.
   FormularioDJ* analitica = visor_->Hojas()[2];
   EXPECT_EQ(Etiqueta(3, "CONCEPTO_30").substr(0, 12), "Son Pesos : ");
   EXPECT_TRUE(analitica->Etiqueta("DESCRI_30")->isHidden());
   EXPECT_TRUE(analitica->Etiqueta("IMPORTE_30")->isHidden());
-  EXPECT_GT(analitica->Etiqueta("CONCEPTO_30")->width(), 4 * analitica->Etiqueta("CONCEPTO_3")->width());
+  EXPECT_GT(analitica->Etiqueta("CONCEPTO_30")->width(),
+            4 * analitica->Etiqueta("CONCEPTO_3")->width());
   EXPECT_TRUE(analitica->Etiqueta("CONCEPTO_0")->font().bold());
   EXPECT_FALSE(analitica->Etiqueta("CONCEPTO_3")->font().bold());
   EXPECT_EQ(Etiqueta(3, "CONCEPTO_39"), "");
 
   // Both adjustment files were created holding 0.
-  for (int indice : {kHojaAsor, kHojaCjr}) EXPECT_EQ(prueba::Bytes(ArchivoAjuste(reporte_, indice)), "049\r\n");
+  for (int indice : {kHojaAsor, kHojaCjr})
+    EXPECT_EQ(prueba::Bytes(ArchivoAjuste(reporte_, indice)), "049\r\n");
 }
 
 TEST_F(VerDecJuradaTest, SheetChoiceScrollingAndPaper) {
@@ -188,7 +201,8 @@ TEST_F(VerDecJuradaTest, SheetChoiceScrollingAndPaper) {
     EXPECT_EQ(ajustar->text().toStdString(), c.leyenda);
     EXPECT_EQ(ajustar->isEnabled(), c.resumen);
     EXPECT_EQ(adicionar->isEnabled(), c.resumen);
-    for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(visor_->Hojas()[k]->isVisible(), k + 1 == static_cast<std::size_t>(c.hoja));
+    for (std::size_t k = 0; k < 3; ++k)
+      EXPECT_EQ(visor_->Hojas()[k]->isVisible(), k + 1 == static_cast<std::size_t>(c.hoja));
     EXPECT_EQ(sc->value(), 0);
   }
   // The sheet is taller than the offscreen screen: SC moves it up.
@@ -211,7 +225,8 @@ TEST_F(VerDecJuradaTest, AnAdjustmentKeptAtOpeningAndANewOneRecorded) {
   Abrir();
   EXPECT_EQ(Etiqueta(1, "AJUSTEAPPATGR"), "12,50");
   EXPECT_EQ(Etiqueta(1, "TOTAPPATGR"), "112,50");
-  EXPECT_EQ(prueba::LineasPlanas(ArchivoAjuste(reporte_, kHojaAsor)), std::vector<std::string>{"12,5"});
+  EXPECT_EQ(prueba::LineasPlanas(ArchivoAjuste(reporte_, kHojaAsor)),
+            std::vector<std::string>{"12,5"});
 
   // 1000 declared as negative against the computed 250.00.
   ElegirHoja(2);
@@ -221,7 +236,8 @@ TEST_F(VerDecJuradaTest, AnAdjustmentKeptAtOpeningAndANewOneRecorded) {
     ASSERT_NE(ventana, nullptr);
     rotulo = ventana->findChild<QLabel*>(QStringLiteral("Label1"))->text().toStdString();
     calculado = ventana->findChild<QLabel*>(QStringLiteral("DEC_CJR"))->text().toStdString();
-    QTest::keyClicks(ventana->findChild<QLineEdit*>(QStringLiteral("DEC_EMP")), QStringLiteral("1000"));
+    QTest::keyClicks(ventana->findChild<QLineEdit*>(QStringLiteral("DEC_EMP")),
+                     QStringLiteral("1000"));
     ventana->findChild<QCheckBox*>(QStringLiteral("NEGATIVO"))->click();
     diferencia = ventana->findChild<QLabel*>(QStringLiteral("DIFERENCIA"))->text().toStdString();
     ventana->findChild<QPushButton*>(QStringLiteral("ACEPTAR"))->click();
@@ -237,7 +253,8 @@ TEST_F(VerDecJuradaTest, AnAdjustmentKeptAtOpeningAndANewOneRecorded) {
   EXPECT_EQ(mensajes_.cajas[0].botones, Botones::AceptarCancelar);
   EXPECT_EQ(mensajes_.cajas[1].texto, "INFORMACION ASENTADA");
   EXPECT_EQ(mensajes_.cajas[1].titulo, " OK");
-  EXPECT_EQ(prueba::LineasPlanas(ArchivoAjuste(reporte_, kHojaCjr)), std::vector<std::string>{"-1250,00"});
+  EXPECT_EQ(prueba::LineasPlanas(ArchivoAjuste(reporte_, kHojaCjr)),
+            std::vector<std::string>{"-1250,00"});
 
   // The block of the sheet is computed again with the recorded adjustment.
   EXPECT_EQ(Etiqueta(2, "AJUSTEAPPATGR"), "-1.250,00");
@@ -288,22 +305,26 @@ TEST_F(VerDecJuradaTest, PrintingEverySheetGivesOnePagePerSheetWithReadableBarCo
   Abrir();
   const std::filesystem::path pdf = plataforma_.Pdf("PDF");
   Control<QPushButton>("IMPRESIONES_1")->click();
-  EXPECT_EQ(mensajes_.Textos(), (std::vector<std::string>{"DESEA IMPRIMIR REPORTE COMPLETO EN HOJA A4",
-                                                          "IMPRESION DE 'REPORTE COMPLETO' ENVIADA A PDF"}));
+  EXPECT_EQ(mensajes_.Textos(),
+            (std::vector<std::string>{"DESEA IMPRIMIR REPORTE COMPLETO EN HOJA A4",
+                                      "IMPRESION DE 'REPORTE COMPLETO' ENVIADA A PDF"}));
   EXPECT_EQ(mensajes_.cajas[0].titulo, " IMPRIMIR");
   EXPECT_EQ(mensajes_.cajas[0].botones, Botones::AceptarCancelar);
   EXPECT_EQ(mensajes_.cajas[1].titulo, " OK");
   EXPECT_EQ(PaginasPdf(pdf), "3 595x842");
   for (int pagina = 1; pagina <= 3; ++pagina) {
     const std::string texto = TextoPagina(pdf, pagina);
-    for (const char* valor : {"MUNICIPALIDAD DE PRUEBA", "P10101", "30-50001091-2", "03/2011", "2735"})
+    for (const char* valor :
+         {"MUNICIPALIDAD DE PRUEBA", "P10101", "30-50001091-2", "03/2011", "2735"})
       EXPECT_NE(texto.find(valor), std::string::npos) << "página " << pagina << ": " << valor;
   }
-  EXPECT_NE(TextoPagina(pdf, 2).find("Total Aporte Personal + Contribución Patronal 541,67"), std::string::npos);
+  EXPECT_NE(TextoPagina(pdf, 2).find("Total Aporte Personal + Contribución Patronal 541,67"),
+            std::string::npos);
   EXPECT_NE(TextoPagina(pdf, 3).find("Son Pesos :"), std::string::npos);
   // The bar codes of the pension sheet, as a reader finds them on paper.
   EXPECT_EQ(BarrasPagina(pdf, 2, pdfs_.Ruta()),
-            (std::set<std::string>{"1027351101012303201101", "20000001000000208333", "300000002916700000025000"}));
+            (std::set<std::string>{"1027351101012303201101", "20000001000000208333",
+                                   "300000002916700000025000"}));
 
   // The visible sheet on legal paper; a print that is not confirmed prints nothing.
   ElegirHoja(3);
@@ -324,9 +345,10 @@ TEST_F(VerDecJuradaTest, AddingToThePackageFromTheViewer) {
   Abrir();
   prueba::PlanillaDeCorrida(app_);
   Control<QPushButton>("ADDZIP")->click();
-  EXPECT_EQ(mensajes_.Textos(),
-            (std::vector<std::string>{"Se incorporará esta información al Archivo :\r'P10101_2735_032011_ON.ZIP'",
-                                      "HECHO"}));
+  EXPECT_EQ(
+      mensajes_.Textos(),
+      (std::vector<std::string>{
+          "Se incorporará esta información al Archivo :\r'P10101_2735_032011_ON.ZIP'", "HECHO"}));
 }
 
 TEST_F(VerDecJuradaTest, MostrarReporteIsModalAndTellsTheMainWindow) {
@@ -339,21 +361,26 @@ TEST_F(VerDecJuradaTest, MostrarReporteIsModalAndTellsTheMainWindow) {
     avisosAlMostrar = avisos;
     ventana->findChild<QPushButton*>(QStringLiteral("SALIR"))->click();
   });
-  EXPECT_TRUE(MostrarReporte(mensajes_, app_, kReporteCorrida, nullptr, [&](bool abierto) { avisos.push_back(abierto); }));
+  EXPECT_TRUE(MostrarReporte(mensajes_, app_, kReporteCorrida, nullptr,
+                             [&](bool abierto) { avisos.push_back(abierto); }));
   EXPECT_EQ(avisosAlMostrar, std::vector<bool>{true});
   EXPECT_EQ(avisos, (std::vector<bool>{true, false}));
 
   // A report of another version, and a missing one: the message, no window, no adjustment files.
-  for (const std::string& f : {std::string(kReporteCorrida) + "1", std::string(kReporteCorrida) + "2"})
+  for (const std::string& f :
+       {std::string(kReporteCorrida) + "1", std::string(kReporteCorrida) + "2"})
     std::filesystem::remove(app_.ReportesOk() / f);
   std::vector<std::string> lineas = prueba::LineasPlanas(reporte_);
   lineas[1] = "FIN TITULOZEDA DDJJ v 140";
   prueba::EscribirLineasPlanas(reporte_, lineas);
   avisos.clear();
-  for (const auto& [arch, mensaje] : {std::pair<std::string, std::string>{kReporteCorrida, "LA VERSION DEL APLICATIVO ES INCORRECTA"},
-                                      {"NO_EXISTE.DJ", "NO SE ENCONTRO EL ARCHIVO NO_EXISTE.DJ"}}) {
+  for (const auto& [arch, mensaje] :
+       {std::pair<std::string, std::string>{kReporteCorrida,
+                                            "LA VERSION DEL APLICATIVO ES INCORRECTA"},
+        {"NO_EXISTE.DJ", "NO SE ENCONTRO EL ARCHIVO NO_EXISTE.DJ"}}) {
     MensajesGrabados m;
-    EXPECT_FALSE(MostrarReporte(m, app_, arch, nullptr, [&](bool abierto) { avisos.push_back(abierto); }));
+    EXPECT_FALSE(
+        MostrarReporte(m, app_, arch, nullptr, [&](bool abierto) { avisos.push_back(abierto); }));
     ASSERT_EQ(m.cajas.size(), 1u);
     EXPECT_EQ(m.cajas[0].texto, mensaje);
     EXPECT_EQ(m.cajas[0].titulo, " ERROR");
@@ -361,7 +388,8 @@ TEST_F(VerDecJuradaTest, MostrarReporteIsModalAndTellsTheMainWindow) {
   }
   EXPECT_TRUE(avisos.empty());
   EXPECT_FALSE(std::filesystem::exists(ArchivoAjuste(reporte_, kHojaAsor)));
-  for (QWidget* ventana : QApplication::topLevelWidgets()) EXPECT_NE(ventana->objectName(), QString("VERDECJURADA"));
+  for (QWidget* ventana : QApplication::topLevelWidgets())
+    EXPECT_NE(ventana->objectName(), QString("VERDECJURADA"));
 }
 
 }  // namespace

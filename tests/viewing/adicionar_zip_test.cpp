@@ -30,7 +30,9 @@ class AdicionarZipTest : public ::testing::Test {
     app_ = PrepararAplicacion(carpetaApp_);
     MensajesGrabados corrida;
     ASSERT_TRUE(CorrerDeclaracion(datos_, app_,
-                                  {{20000001, "01", "P",
+                                  {{20000001,
+                                    "01",
+                                    "P",
                                     {{"RCA", "001", "Sueldo", 1000},
                                      {"DPS", "100", "Aporte", 140},
                                      {"DAS", "101", "Obra", 48},
@@ -49,15 +51,17 @@ class AdicionarZipTest : public ::testing::Test {
 
   // The package's entries extracted by 7-Zip with the password of verifier 2735.
   bool Extraer(const CarpetaTemporal& destino) {
-    const std::string orden = "7zz x -y -p'" + ArmarClave("2735") + "' -o'" + destino.Ruta().string() + "' '" +
-                              paquete_.string() + "' > /dev/null 2>&1";
+    const std::string orden = "7zz x -y -p'" + ArmarClave("2735") + "' -o'" +
+                              destino.Ruta().string() + "' '" + paquete_.string() +
+                              "' > /dev/null 2>&1";
     return std::system(orden.c_str()) == 0;
   }
 
   std::vector<std::filesystem::path> Fuentes() const {
     std::vector<std::filesystem::path> f;
     for (const char* t : kTablasFinales) f.push_back(app_.Envios() / t);
-    f.insert(f.end(), {reporte_, ArchivoAjuste(reporte_, kHojaAsor), ArchivoAjuste(reporte_, kHojaCjr), planilla_});
+    f.insert(f.end(), {reporte_, ArchivoAjuste(reporte_, kHojaAsor),
+                       ArchivoAjuste(reporte_, kHojaCjr), planilla_});
     return f;
   }
 
@@ -77,19 +81,22 @@ TEST_F(AdicionarZipTest, ThePackageGetsTheEightFilesAndOneTrailer) {
   Completar();
   ASSERT_TRUE(PulsarAdicionarZip(mensajes_, app_, reporte_));
   ASSERT_EQ(mensajes_.cajas.size(), 2u);
-  EXPECT_EQ(mensajes_.cajas[0].texto, "Se incorporará esta información al Archivo :\r'P10101_2735_032011_ON.ZIP'");
+  EXPECT_EQ(mensajes_.cajas[0].texto,
+            "Se incorporará esta información al Archivo :\r'P10101_2735_032011_ON.ZIP'");
   EXPECT_EQ(mensajes_.cajas[0].titulo, " ATENCION");
   EXPECT_EQ(mensajes_.cajas[1].texto, "HECHO");
 
   CarpetaTemporal extraido("extraido");
   ASSERT_TRUE(Extraer(extraido));
-  for (const std::filesystem::path& f : Fuentes()) EXPECT_EQ(Bytes(extraido / f.filename().string()), Bytes(f)) << f;
+  for (const std::filesystem::path& f : Fuentes())
+    EXPECT_EQ(Bytes(extraido / f.filename().string()), Bytes(f)) << f;
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(extraido.Ruta()), {}), 8);
   const std::string bytes = Bytes(paquete_);
   EXPECT_EQ(bytes.substr(bytes.size() - TrailerVersion().size()), TrailerVersion());
   MensajesGrabados control;
-  EXPECT_TRUE(ControlarZip(paquete_, {kReporteCorrida, std::string(kReporteCorrida) + "1",
-                                      std::string(kReporteCorrida) + "2", planilla_.filename().string()},
+  EXPECT_TRUE(ControlarZip(paquete_,
+                           {kReporteCorrida, std::string(kReporteCorrida) + "1",
+                            std::string(kReporteCorrida) + "2", planilla_.filename().string()},
                            control));
   EXPECT_TRUE(VersionOk(paquete_));
 
@@ -99,7 +106,8 @@ TEST_F(AdicionarZipTest, ThePackageGetsTheEightFilesAndOneTrailer) {
   ASSERT_TRUE(PulsarAdicionarZip(mensajes_, app_, reporte_));
   CarpetaTemporal otra("extraido_otra");
   ASSERT_TRUE(Extraer(otra));
-  EXPECT_EQ(LineasPlanas(otra / (std::string(kReporteCorrida) + "2")), std::vector<std::string>{"-1250,00"});
+  EXPECT_EQ(LineasPlanas(otra / (std::string(kReporteCorrida) + "2")),
+            std::vector<std::string>{"-1250,00"});
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(otra.Ruta()), {}), 8);
   const std::string despues = Bytes(paquete_);
   EXPECT_EQ(Apariciones(despues, TrailerVersion()), 1u);

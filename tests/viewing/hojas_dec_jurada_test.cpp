@@ -1,5 +1,6 @@
 // The declaration report read back into the sheets of the printed declaration, on reports
-// produced by whole runs; the contribution block, the bar-code digits and the adjustment arithmetic.
+// produced by whole runs; the contribution block, the bar-code digits and the adjustment
+// arithmetic.
 #include "viewing/hojas_dec_jurada.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,8 @@ std::vector<AgentePrueba> ConDetalle(int rsa) {
                                    {"DPS", "100", "Aporte", 140},
                                    {"DAS", "101", "Obra", 48},
                                    {"LIQ", "900", "Liquido", 812}};
-  for (int k = 0; k < rsa; ++k) c.push_back({"RSA", std::to_string(200 + k), "Extra " + std::to_string(k), 10});
+  for (int k = 0; k < rsa; ++k)
+    c.push_back({"RSA", std::to_string(200 + k), "Extra " + std::to_string(k), 10});
   return {{20000001, "01", "P", c}};
 }
 
@@ -84,8 +86,8 @@ TEST_F(HojasDecJuradaTest, TheSummarySheetsHoldTheTotalsOfTheReport) {
   // The header of every sheet: the title fields, the sheet numbers as the form counts them.
   const std::string barra1 = CodigoBarras("1027351101012303201101");
   for (std::size_t k = 0; k < 3; ++k) {
-    Etiquetas e = Solo(hojas_.Hojas()[k], {"CE", "NE", "NDJ", "NDJM", "PL", "TDJ", "TL", "NV", "NL", "CBARRA1",
-                                           "NUCU", "HOJA", "THOJAS"});
+    Etiquetas e = Solo(hojas_.Hojas()[k], {"CE", "NE", "NDJ", "NDJM", "PL", "TDJ", "TL", "NV", "NL",
+                                           "CBARRA1", "NUCU", "HOJA", "THOJAS"});
     EXPECT_EQ(e, (Etiquetas{{"CE", "P10101"},
                             {"NE", "MUNICIPALIDAD DE PRUEBA"},
                             {"NDJ", "15"},
@@ -104,11 +106,13 @@ TEST_F(HojasDecJuradaTest, TheSummarySheetsHoldTheTotalsOfTheReport) {
   EXPECT_EQ(hojas_.Hojas()[0].etiquetas.at("FECHA").size(), 19u);
 
   // Health: each row in its group, group and general totals, counts, words, the block.
-  EXPECT_EQ(Solo(asor, {"CANTAG_1", "NOMINAL_1", "APPER_1", "APPAT_1", "CANTAG_14", "NOMINAL_14", "APPAT_6",
-                        "TOTAGP", "TOTNOMP", "TOTAPPERP", "TOTAPPATP", "TOTAGC", "TOTNOMC", "TOTAPPATC", "TOTAGM",
-                        "TOTNOMM", "TOTAPPERM", "TOTAGGEP", "TOTNOMG", "TOTAPPERG", "TOTAPPATG", "TOTAPPERGR",
-                        "TOTAGGND", "TOTAGAP", "APLETRAS", "AJUSTEAPPATGR", "TOTAPPATGR", "TOTGAPEAPA", "CPLETRAS",
-                        "TLPESOS", "CBARRA2", "CBARRA3"}),
+  EXPECT_EQ(Solo(asor, {"CANTAG_1",      "NOMINAL_1",  "APPER_1",    "APPAT_1",   "CANTAG_14",
+                        "NOMINAL_14",    "APPAT_6",    "TOTAGP",     "TOTNOMP",   "TOTAPPERP",
+                        "TOTAPPATP",     "TOTAGC",     "TOTNOMC",    "TOTAPPATC", "TOTAGM",
+                        "TOTNOMM",       "TOTAPPERM",  "TOTAGGEP",   "TOTNOMG",   "TOTAPPERG",
+                        "TOTAPPATG",     "TOTAPPERGR", "TOTAGGND",   "TOTAGAP",   "APLETRAS",
+                        "AJUSTEAPPATGR", "TOTAPPATGR", "TOTGAPEAPA", "CPLETRAS",  "TLPESOS",
+                        "CBARRA2",       "CBARRA3"}),
             (Etiquetas{{"CANTAG_1", "1"},
                        {"NOMINAL_1", "1.000,00"},
                        {"APPER_1", "48,00"},
@@ -145,8 +149,8 @@ TEST_F(HojasDecJuradaTest, TheSummarySheetsHoldTheTotalsOfTheReport) {
   EXPECT_EQ(asor.etiquetas.count("CANTAG_2"), 0u);
 
   // Pensions: employer rate 12 % in the three groups.
-  EXPECT_EQ(Solo(cjr, {"APPER_14", "APPAT_14", "TOTAPPERG", "TOTAPPATG", "TOTGAPEAPA", "APLETRAS", "TLPESOS",
-                       "CBARRA3"}),
+  EXPECT_EQ(Solo(cjr, {"APPER_14", "APPAT_14", "TOTAPPERG", "TOTAPPATG", "TOTGAPEAPA", "APLETRAS",
+                       "TLPESOS", "CBARRA3"}),
             (Etiquetas{{"APPER_14", "320,00"},
                        {"APPAT_14", "240,00"},
                        {"TOTAPPERG", "880,00"},
@@ -168,20 +172,22 @@ TEST_F(HojasDecJuradaTest, TheAnalyticSheetShowsTheDetailAsTheFormWritesIt) {
     FilaAnalitica esperada;
   } casos[] = {
       {0, {"RUBRO I)", "REMUNERACIONES CON APORTES Y CONTRIBUCIONES", " ", " ", true, false}},
-      {1, {"Código", "Descripción de Concepto Del Empleador", "Nº Agentes", "Importe", true, false}},
+      {1,
+       {"Código", "Descripción de Concepto Del Empleador", "Nº Agentes", "Importe", true, false}},
       {3, {"001", "Sueldo", "3", "6.000,00", false, false}},
       {4, {" ", "                           TOTAL RUBRO I)", " ", "6.000,00", true, false}},
       {20, {"101", "Obra", "3", "288,00", false, false}},
       {28, {" ", "TOTAL GENERAL DE RUBROS (I+II+III-IV-V)", " ", "4.832,00", true, false}},
-      {30, {"Son Pesos : Cuatro mil ochocientos treinta y dos con 00/100", "", "", "", false, true}},
+      {30,
+       {"Son Pesos : Cuatro mil ochocientos treinta y dos con 00/100", "", "", "", false, true}},
       {32, {" ", "RESUMEN POR TOTALES  (Agentes : 3)", " ", " ", true, false}},
       {38, {"Rubro V)", "Otros Descuentos", " ", "0,00", true, false}},
   };
   for (const Caso& c : casos) {
     const FilaAnalitica& f = filas[c.fila];
     EXPECT_EQ(std::tie(f.concepto, f.descri, f.cantidad, f.importe, f.negrita, f.sonPesos),
-              std::tie(c.esperada.concepto, c.esperada.descri, c.esperada.cantidad, c.esperada.importe,
-                       c.esperada.negrita, c.esperada.sonPesos))
+              std::tie(c.esperada.concepto, c.esperada.descri, c.esperada.cantidad,
+                       c.esperada.importe, c.esperada.negrita, c.esperada.sonPesos))
         << "fila " << c.fila;
   }
 }
@@ -204,7 +210,8 @@ TEST_F(HojasDecJuradaTest, AnalyticSheetsHoldSixtyRowsAndKeepTheFinalSummaryToge
     HojasDecJurada hojas;
     ASSERT_EQ(hojas.Leer(app.ReportesOk() / kReporteCorrida), LecturaDecJurada::Ok);
     std::vector<std::size_t> filas;
-    for (std::size_t k = 2; k < hojas.Hojas().size(); ++k) filas.push_back(hojas.Hojas()[k].filas.size());
+    for (std::size_t k = 2; k < hojas.Hojas().size(); ++k)
+      filas.push_back(hojas.Hojas()[k].filas.size());
     EXPECT_EQ(filas, c.filas);
     const auto& resumen = hojas.Hojas()[2 + c.hojaResumen].filas;
     ASSERT_GT(resumen.size(), c.filaResumen);
@@ -249,7 +256,8 @@ TEST_F(HojasDecJuradaTest, ReportsOfAnotherVersionOrDamagedAreRefused) {
   EscribirLineasPlanas(Reporte(), original);
   Escribir(Reporte(), Bytes(Reporte()) + "12x\r\n");
   EXPECT_EQ(hojas_.Leer(Reporte()), LecturaDecJurada::Danada);
-  EXPECT_EQ(hojas_.Error(), "la línea " + std::to_string(original.size() + 1) + " no está codificada");
+  EXPECT_EQ(hojas_.Error(),
+            "la línea " + std::to_string(original.size() + 1) + " no está codificada");
   EXPECT_EQ(hojas_.Leer(app_.ReportesOk() / "NO_EXISTE.DJ"), LecturaDecJurada::NoSeLee);
 }
 
@@ -260,13 +268,14 @@ TEST_F(HojasDecJuradaTest, TheBlockTakesTheRecordedAdjustments) {
   EscribirLineasPlanas(ArchivoAjuste(Reporte(), kHojaAsor), {"-1250,00"});
   Escribir(ArchivoAjuste(Reporte(), kHojaCjr), "abc\r\n");
   ASSERT_EQ(hojas_.Leer(Reporte()), LecturaDecJurada::Ok);
-  EXPECT_EQ(Solo(hojas_.Hojas()[0], {"AJUSTEAPPATGR", "TOTAPPATGR", "TOTGAPEAPA", "CPLETRAS", "CBARRA3"}),
-            (Etiquetas{{"AJUSTEAPPATGR", "-1.250,00"},
-                       {"TOTAPPATGR", "-962,00"},
-                       {"TOTGAPEAPA", "-674,00"},
-                       {"CPLETRAS", "Menos novecientos sesenta y dos con 00/100"},
-                       // A negative amount cannot be carried by the bar code: none is drawn.
-                       {"CBARRA3", ""}}));
+  EXPECT_EQ(
+      Solo(hojas_.Hojas()[0], {"AJUSTEAPPATGR", "TOTAPPATGR", "TOTGAPEAPA", "CPLETRAS", "CBARRA3"}),
+      (Etiquetas{{"AJUSTEAPPATGR", "-1.250,00"},
+                 {"TOTAPPATGR", "-962,00"},
+                 {"TOTGAPEAPA", "-674,00"},
+                 {"CPLETRAS", "Menos novecientos sesenta y dos con 00/100"},
+                 // A negative amount cannot be carried by the bar code: none is drawn.
+                 {"CBARRA3", ""}}));
   EXPECT_EQ(hojas_.AjustesIlegibles(), std::vector<int>{kHojaCjr});
   EXPECT_EQ(hojas_.Hojas()[1].etiquetas.at("AJUSTEAPPATGR"), "0,00");
 
@@ -301,14 +310,17 @@ TEST(BloqueContribuciones, BarCodeDigits) {
 }
 
 TEST(BarrasITF, TheFontTextGivesBackItsDigits) {
-  for (const char* d : {"1027351101012303201101", "300000012345600000078900", "9091929394959697989900", "00"})
+  for (const char* d :
+       {"1027351101012303201101", "300000012345600000078900", "9091929394959697989900", "00"})
     EXPECT_EQ(DigitosCodigoBarras(CodigoBarras(d)), d);
   EXPECT_EQ(DigitosCodigoBarras(CodigoBarras("123")), "0123");
-  for (const char* texto : {"", "{} ", "123", "{\x7f} ", "{+"}) EXPECT_EQ(DigitosCodigoBarras(texto), std::nullopt) << texto;
+  for (const char* texto : {"", "{} ", "123", "{\x7f} ", "{+"})
+    EXPECT_EQ(DigitosCodigoBarras(texto), std::nullopt) << texto;
   // Start (4 narrow), per pair 10 elements of which 4 wide, stop (wide, narrow, narrow).
   const std::vector<int> barras = BarrasITF("1234");
   EXPECT_EQ(barras.size(), 4u + 20 + 3);
-  EXPECT_EQ(std::vector<int>(barras.begin(), barras.begin() + 14), (std::vector<int>{1, 1, 1, 1, 3, 1, 1, 3, 1, 1, 1, 1, 3, 3}));
+  EXPECT_EQ(std::vector<int>(barras.begin(), barras.begin() + 14),
+            (std::vector<int>{1, 1, 1, 1, 3, 1, 1, 3, 1, 1, 1, 1, 3, 3}));
   EXPECT_TRUE(BarrasITF("123").empty());
   EXPECT_TRUE(BarrasITF("").empty());
 }
@@ -322,16 +334,11 @@ TEST(AjustePatronal, TheDifferenceOfTheDeclaredAmount) {
     bool valida;
     const char* diferencia;
   } casos[] = {
-      {",", 25000, "1000", true, true, "-1250,00"},
-      {",", 25000, "1000", false, true, "750,00"},
-      {",", 25000, "", true, true, "0,00"},
-      {",", 25000, ",", false, true, "-250,00"},
-      {",", 25000, "249,995", false, true, "0,00"},
-      {",", 25000, "1,2,3", false, false, "0,00"},
-      {",", 25000, "1.5", false, false, "0,00"},
-      {".", 25000, "1000", true, true, "-1250.00"},
-      {".", 25000, "260.5", false, true, "10.50"},
-      {".", 25000, "1,5", false, false, "0.00"},
+      {",", 25000, "1000", true, true, "-1250,00"}, {",", 25000, "1000", false, true, "750,00"},
+      {",", 25000, "", true, true, "0,00"},         {",", 25000, ",", false, true, "-250,00"},
+      {",", 25000, "249,995", false, true, "0,00"}, {",", 25000, "1,2,3", false, false, "0,00"},
+      {",", 25000, "1.5", false, false, "0,00"},    {".", 25000, "1000", true, true, "-1250.00"},
+      {".", 25000, "260.5", false, true, "10.50"},  {".", 25000, "1,5", false, false, "0.00"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.decimal) + " " + c.entrada);
@@ -363,9 +370,11 @@ TEST(LecturaNumeros, AmountsAndWholeNumbers) {
   struct Caso {
     const char* texto;
     std::optional<long long> centavos;
-  } casos[] = {{"1000", 100000}, {"1234,5", 123450}, {"1234.56", 123456}, {"-0,07", -7},   {",5", 50},
-               {"7,", 700},      {"0,125", 13},      {"1.000,00", {}},    {"1 000", {}},   {"", {}},
-               {",", {}},        {"-", {}},          {"1E+15", {}},       {"12a", {}},     {"1234567890123456", {}}};
+  } casos[] = {{"1000", 100000}, {"1234,5", 123450}, {"1234.56", 123456},
+               {"-0,07", -7},    {",5", 50},         {"7,", 700},
+               {"0,125", 13},    {"1.000,00", {}},   {"1 000", {}},
+               {"", {}},         {",", {}},          {"-", {}},
+               {"1E+15", {}},    {"12a", {}},        {"1234567890123456", {}}};
   for (const Caso& c : casos) EXPECT_EQ(LeerCentavos(c.texto, ",."), c.centavos) << c.texto;
   EXPECT_EQ(LeerCentavos("1,5", "."), std::nullopt);
   EXPECT_EQ(LeerEntero("-42"), -42);
