@@ -1,6 +1,7 @@
 // Application folder and start-up of the command-line program.
 #include "cli/aplicacion_cli.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "shell/inicio.h"
@@ -10,6 +11,8 @@ namespace zeda {
 
 CarpetaAplicacion CarpetaDelPrograma(const std::optional<std::string>& appDir) {
   if (appDir) return {std::filesystem::absolute(*appDir)};
+  // The installed program's launcher names the user's application folder this way.
+  if (const char* entorno = std::getenv("ZEDA_APP_DIR"); entorno && *entorno) return {std::filesystem::absolute(entorno)};
   std::error_code ec;
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   return {ec ? std::filesystem::current_path() : exe.parent_path()};

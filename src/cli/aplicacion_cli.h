@@ -12,7 +12,8 @@
 
 namespace zeda {
 
-//! The application folder: `--app-dir` when given, otherwise the folder of the executable.
+//! The application folder: `--app-dir` when given, else the folder in ZEDA_APP_DIR (set by the
+//! installed program's launcher), else the folder of the executable.
 CarpetaAplicacion CarpetaDelPrograma(const std::optional<std::string>& appDir);
 
 //! The start-up steps that matter without a window: the required files (false after the
