@@ -42,10 +42,7 @@ with tempfile.TemporaryDirectory() as tmp:
     revisar(rc == 0, f"verificar: estado {rc}\n{out}{err}")
     paquete = os.path.join(app, "ENVIOS", PAQUETE)
     planilla = os.path.join(app, "REPORTES_REMUN", REPORTE[:-3] + ".XLS")
-    # The step only carries the workbook: where the run writes none, a stand-in takes its place.
-    if not os.path.exists(planilla):
-        with open(planilla, "wb") as f:
-            f.write(b"planilla de prueba\r\n")
+    revisar(os.path.exists(planilla), "la corrida no dejó la planilla")
 
     rc, out, err = correr("adicionar-zip", REPORTE, "--app-dir", app)
     revisar(rc == 0, f"por nombre: estado {rc}\n{out}{err}")

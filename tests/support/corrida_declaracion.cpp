@@ -2,7 +2,6 @@
 
 #include <fstream>
 
-#include "declaration/planilla_remuneraciones.h"
 #include "pipeline/genera_dec_jurada.h"
 #include "shell/rutinas_generales.h"
 #include "support/declaracion_prueba.h"
@@ -34,13 +33,6 @@ bool CorrerDeclaracion(const CarpetaTemporal& datos, const CarpetaAplicacion& ap
   if (!d.CodigoEmpOK()) return false;
   d.Verif_y_GenDDJJ();
   return d.TodoOk() && d.NombreDeclaracion() == kReporteCorrida && d.NombreZip() == kPaqueteCorrida;
-}
-
-std::filesystem::path PlanillaDeCorrida(const CarpetaAplicacion& app) {
-  const std::filesystem::path planilla = app.ReportesRemun() / NombrePlanilla(kReporteCorrida);
-  if (!std::filesystem::exists(planilla))
-    std::ofstream(planilla, std::ios::binary) << "planilla de prueba\r\n";
-  return planilla;
 }
 
 std::vector<std::string> LineasPlanas(const std::filesystem::path& ruta) {

@@ -1,7 +1,7 @@
 // Declarations produced by whole runs for the tests of what comes after them (the declaration
 // viewer, the package): agents described by their framing code, modality and salary concepts,
 // written into the four tables of employer P10101 and put through the verification and
-// generation run with verifier number 2735.
+// generation run with verifier number 2735, which leaves the report, the workbook and the package.
 #pragma once
 
 #include <string>
@@ -37,10 +37,6 @@ inline constexpr const char* kPaqueteCorrida = "P10101_2735_032011_ON.ZIP";
 //! for the application folder `app`. True when the declaration report and the package came out.
 bool CorrerDeclaracion(const CarpetaTemporal& datos, const CarpetaAplicacion& app,
                        const std::vector<AgentePrueba>& agentes, Mensajes& mensajes);
-
-//! The workbook of the run's report: the one the run wrote, or, where the run writes none, a
-//! stand-in file of that name (the package steps only carry it). Its path.
-std::filesystem::path PlanillaDeCorrida(const CarpetaAplicacion& app);
 
 //! The plain lines of a file of encoded lines (.DJ, .DJ1, .DJ2).
 std::vector<std::string> LineasPlanas(const std::filesystem::path& ruta);

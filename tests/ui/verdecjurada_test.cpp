@@ -343,7 +343,6 @@ TEST_F(VerDecJuradaTest, PrintingEverySheetGivesOnePagePerSheetWithReadableBarCo
 
 TEST_F(VerDecJuradaTest, AddingToThePackageFromTheViewer) {
   Abrir();
-  prueba::PlanillaDeCorrida(app_);
   Control<QPushButton>("ADDZIP")->click();
   EXPECT_EQ(
       mensajes_.Textos(),

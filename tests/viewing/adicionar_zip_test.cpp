@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "declaration/planilla_remuneraciones.h"
 #include "pipeline/paquete.h"
 #include "support/corrida_declaracion.h"
 #include "support/declaracion_prueba.h"
@@ -40,13 +41,14 @@ class AdicionarZipTest : public ::testing::Test {
                                   corrida));
     reporte_ = app_.ReportesOk() / kReporteCorrida;
     paquete_ = app_.Envios() / kPaqueteCorrida;
+    planilla_ = app_.ReportesRemun() / NombrePlanilla(kReporteCorrida);
+    ASSERT_TRUE(std::filesystem::exists(planilla_));
   }
 
-  // What the viewer leaves before ADDZIP: the adjustment files and the workbook.
+  // What the viewer leaves before ADDZIP: the adjustment files.
   void Completar() {
     std::string error;
     ASSERT_TRUE(CrearAjustes(reporte_, error)) << error;
-    planilla_ = PlanillaDeCorrida(app_);
   }
 
   // The package's entries extracted by 7-Zip with the password of verifier 2735.
@@ -116,7 +118,7 @@ TEST_F(AdicionarZipTest, ThePackageGetsTheEightFilesAndOneTrailer) {
 }
 
 TEST_F(AdicionarZipTest, AFailureLeavesThePackageAsItWas) {
-  const std::string antes = Bytes(paquete_);
+  const std::string antes = Bytes(paquete_), planilla = Bytes(planilla_);
   struct Caso {
     const char* que;
     std::function<void()> preparar;
@@ -149,6 +151,7 @@ TEST_F(AdicionarZipTest, AFailureLeavesThePackageAsItWas) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
     Escribir(paquete_, antes);
+    Escribir(planilla_, planilla);
     c.preparar();
     const std::string previo = Bytes(paquete_);
     MensajesGrabados m;
