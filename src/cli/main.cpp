@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cli/adicionar_zip.h"
 #include "cli/capturar.h"
 #include "cli/clave_ftp.h"
 #include "cli/decodificar.h"
@@ -23,6 +24,9 @@ constexpr const char* kUso =
     "      Captura archivos de texto en TABLAS_TRANSFER.\n"
     "  decodificar ARCHIVO\n"
     "      Muestra en claro un archivo de líneas codificadas (.DJ, .DJ1, .DJ2, .REC).\n"
+    "  adicionar-zip NOMBRE.DJ [--app-dir CARPETA]\n"
+    "      Incorpora la declaración jurada, sus ajustes y su planilla al ZIP para enviar\n"
+    "      (un nombre solo se busca en REPORTES_OK; una ruta se toma como está).\n"
     "  enviar PAQUETE.ZIP [--servidor HOST[:PUERTO]] [--no] [--app-dir CARPETA]\n"
     "      Envía el paquete por FTP al instituto y escribe la constancia de recepción\n"
     "      (estado 0 solo cuando la escribió; --no rechaza enviar si hay envíos anteriores).\n"
@@ -43,6 +47,7 @@ int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "verificar") == 0) return zeda::Verificar(argc - 2, argv + 2);
   if (argc >= 2 && std::strcmp(argv[1], "decodificar") == 0) return zeda::Decodificar(argc - 2, argv + 2);
   if (argc >= 2 && std::strcmp(argv[1], "capturar") == 0) return zeda::Capturar(argc - 2, argv + 2);
+  if (argc >= 2 && std::strcmp(argv[1], "adicionar-zip") == 0) return zeda::AdicionarZip(argc - 2, argv + 2);
   if (argc >= 2 && std::strcmp(argv[1], "enviar") == 0) return zeda::Enviar(argc - 2, argv + 2);
   if (argc >= 2 && std::strcmp(argv[1], "clave-ftp") == 0) return zeda::PedirClaveFtp(argc - 2, argv + 2);
   if (argc >= 2) std::fprintf(stderr, "zeda-ddjj-cli: orden desconocida '%s'\n\n", argv[1]);

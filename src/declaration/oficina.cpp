@@ -28,14 +28,16 @@ class HojaCalculoAusente : public HojaCalculo {
 
 using Iniciar = HojaCalculo* (*)(const OpcionesOficina*);
 
+struct Adaptador {
+  Iniciar iniciar = nullptr;
+  std::string motivo;  // why it could not be loaded
+};
+
 // The adapter beside the executable (an installed program or the build's application folder),
-// then where the build put it.
-Iniciar BuscarAdaptador(std::string& error) {
-  static Iniciar iniciar = nullptr;
-  static std::string motivo;
-  static bool buscado = false;
-  if (!buscado) {
-    buscado = true;
+// then where the build put it. Looked up once, whichever thread asks first.
+const Adaptador& BuscarAdaptador() {
+  static const Adaptador adaptador = [] {
+    Adaptador a;
     std::vector<std::filesystem::path> lugares;
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -46,26 +48,25 @@ Iniciar BuscarAdaptador(std::string& error) {
       void* modulo = dlopen(lugar.c_str(), RTLD_NOW | RTLD_LOCAL);
       if (!modulo) {
         const char* e = dlerror();
-        motivo = std::string("NO SE PUEDE CARGAR EL ADAPTADOR DE LIBREOFFICE (") + (e ? e : "") +
-                 "). VERIFIQUE QUE LIBREOFFICE CALC ESTE INSTALADO";
+        a.motivo = std::string("NO SE PUEDE CARGAR EL ADAPTADOR DE LIBREOFFICE (") + (e ? e : "") +
+                   "). VERIFIQUE QUE LIBREOFFICE CALC ESTE INSTALADO";
         continue;
       }
-      iniciar = reinterpret_cast<Iniciar>(dlsym(modulo, "zeda_iniciar_libreoffice"));
-      if (iniciar) break;
+      a.iniciar = reinterpret_cast<Iniciar>(dlsym(modulo, "zeda_iniciar_libreoffice"));
+      if (a.iniciar) break;
     }
-    if (!iniciar && motivo.empty()) motivo = "NO SE ENCUENTRA EL ADAPTADOR DE LIBREOFFICE (libzeda_oficina.so)";
-  }
-  error = motivo;
-  return iniciar;
+    if (!a.iniciar && a.motivo.empty()) a.motivo = "NO SE ENCUENTRA EL ADAPTADOR DE LIBREOFFICE (libzeda_oficina.so)";
+    return a;
+  }();
+  return adaptador;
 }
 
 }  // namespace
 
 std::unique_ptr<HojaCalculo> IniciarLibreOffice(const OpcionesOficina& opciones) {
-  std::string error;
-  Iniciar iniciar = BuscarAdaptador(error);
-  if (!iniciar) return std::make_unique<HojaCalculoAusente>(error);
-  return std::unique_ptr<HojaCalculo>(iniciar(&opciones));
+  const Adaptador& a = BuscarAdaptador();
+  if (!a.iniciar) return std::make_unique<HojaCalculoAusente>(a.motivo);
+  return std::unique_ptr<HojaCalculo>(a.iniciar(&opciones));
 }
 
 std::filesystem::path ProgramaLibreOffice() { return ZEDA_LIBREOFFICE_PROGRAMA "/soffice"; }

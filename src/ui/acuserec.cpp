@@ -4,12 +4,8 @@
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPageSize>
-#include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -17,9 +13,10 @@
 
 #include "shell/version.h"
 #include "transfer/recibo.h"
-#include "ui/colorear_opciones.h"
 #include "ui/imp_selecc.h"
+#include "ui/impresion_ventanas.h"
 #include "ui/impresora_aplicacion.h"
+#include "ui/marcar_opcion.h"
 #include "viewing/estado_visor.h"
 
 namespace zeda {
@@ -176,7 +173,7 @@ void Acuserec::Mostrar(const std::vector<std::string>& lineas) {
 void Acuserec::ElegirPapel(int codigo) {
   codigoPapel_ = codigo;
   papel_->button(codigo)->setChecked(true);
-  ColorearOpciones(papel_);
+  MarcarOpcion(papel_);
 }
 
 void Acuserec::SeleccionarImpresora() {
@@ -191,19 +188,8 @@ void Acuserec::Imprimir() {
     return;
   }
   const std::string nombre = trabajo->nombre.toUpper().toStdString();
-  QPrinter& impresora = *trabajo->impresora;
-  impresora.setPageSize(QPageSize(codigoPapel_ == kPapelLegal ? QPageSize::Legal : QPageSize::A4));
   for (QWidget* b : botones_) b->hide();
-  // The window drawn on the page at the printer's resolution, as large as the page allows.
-  QPainter pintor;
-  bool ok = pintor.begin(&impresora);
-  if (ok) {
-    const QRectF pagina = impresora.pageLayout().paintRectPixels(impresora.resolution());
-    const double escala = std::min(pagina.width() / width(), pagina.height() / height());
-    pintor.scale(escala, escala);
-    render(&pintor, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    ok = pintor.end();
-  }
+  const bool ok = ImprimirVentanas(*trabajo->impresora, codigoPapel_, {this});
   for (QWidget* b : botones_) b->show();
   if (!ok) {
     mensajes_.Error("NO SE PUDO ENVIAR LA IMPRESION A " + nombre);

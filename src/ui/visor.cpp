@@ -17,10 +17,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ui/colorear_opciones.h"
 #include "ui/imp_selecc.h"
 #include "ui/impresion_lineas.h"
 #include "ui/impresora_aplicacion.h"
+#include "ui/marcar_opcion.h"
 
 namespace zeda {
 namespace {
@@ -329,13 +329,13 @@ void Visor::ReglaDeBotones() {
 void Visor::ElegirRango(RangoImpresion rango) {
   estado_.Rango(rango);
   rango_->button(static_cast<int>(rango))->setChecked(true);
-  ColorearOpciones(rango_);
+  MarcarOpcion(rango_);
 }
 
 void Visor::ElegirPapel(int codigo) {
   estado_.Papel(codigo);
   papel_->button(codigo)->setChecked(true);
-  ColorearOpciones(papel_);
+  MarcarOpcion(papel_);
 }
 
 void Visor::Navegar(void (EstadoVisor::*orden)()) {

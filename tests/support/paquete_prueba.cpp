@@ -1,7 +1,5 @@
-// Complete packages written with libzip.
+// Complete packages made with the program's own packaging.
 #include "support/paquete_prueba.h"
-
-#include <zip.h>
 
 #include <fstream>
 #include <iterator>
@@ -20,14 +18,9 @@ std::filesystem::path PaqueteCompleto(const std::filesystem::path& carpeta, cons
     const std::string base = BaseDeclaracion(nombre);
     for (const char* ext : {".DJ", ".DJ1", ".DJ2", ".XLS"}) nombres.push_back(base + ext);
   }
-  const std::filesystem::path ruta = carpeta / nombre;
-  std::filesystem::remove(ruta);
-  int codigo = 0;
-  zip_t* zip = zip_open(ruta.c_str(), ZIP_CREATE | ZIP_EXCL, &codigo);
-  if (!zip) throw std::runtime_error("zip_open");
-  const std::string clave = ArmarClave(nombre.substr(7, 4));
-  std::vector<std::string> contenidos;
-  contenidos.reserve(nombres.size());
+  const std::filesystem::path archivos = carpeta / ("." + nombre + ".entradas");
+  std::filesystem::create_directories(archivos);
+  std::vector<std::filesystem::path> rutas;
   for (std::size_t i = 0; i < nombres.size(); ++i) {
     // Bytes that do not compress, so the package is as large as its entries.
     std::string datos;
@@ -38,14 +31,15 @@ std::filesystem::path PaqueteCompleto(const std::filesystem::path& carpeta, cons
       estado ^= estado << 5;
       datos.push_back(static_cast<char>(estado & 0xFF));
     }
-    contenidos.push_back(std::move(datos));
-    zip_source_t* fuente = zip_source_buffer(zip, contenidos.back().data(), contenidos.back().size(), 0);
-    const zip_int64_t indice = zip_file_add(zip, nombres[i].c_str(), fuente, ZIP_FL_ENC_UTF_8);
-    if (indice < 0 || zip_file_set_encryption(zip, static_cast<zip_uint64_t>(indice), ZIP_EM_AES_256, clave.c_str()) != 0)
-      throw std::runtime_error("zip_file_add");
+    rutas.push_back(archivos / nombres[i]);
+    std::ofstream(rutas.back(), std::ios::binary) << datos;
   }
-  if (zip_close(zip) != 0) throw std::runtime_error("zip_close");
-  if (trailer) std::ofstream(ruta, std::ios::binary | std::ios::app) << TrailerVersion();
+  const std::filesystem::path ruta = carpeta / nombre;
+  std::filesystem::remove(ruta);
+  std::string error;
+  if (!AgregarAlPaquete(ruta, rutas, nombre.substr(7, 4), error)) throw std::runtime_error(error);
+  std::filesystem::remove_all(archivos);
+  if (trailer && !AgregarTrailerVersion(ruta)) throw std::runtime_error("trailer");
   return ruta;
 }
 

@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <fstream>
@@ -20,35 +18,6 @@
 
 namespace zeda {
 namespace {
-
-// Pixels of an image by colour: navy (the acronym), orange (the chosen paper option), dark (text).
-struct Colores {
-  int azul = 0, naranja = 0, oscuro = 0;
-};
-
-Colores ColoresDe(const QImage& imagen) {
-  Colores c;
-  const QImage rgb = imagen.convertToFormat(QImage::Format_RGB32);
-  for (int y = 0; y < rgb.height(); ++y)
-    for (int x = 0; x < rgb.width(); ++x) {
-      const QColor p = rgb.pixelColor(x, y);
-      c.azul += p.blue() > 90 && p.red() < 60 && p.green() < 60;
-      c.naranja += p.red() > 150 && p.green() > 30 && p.green() < 130 && p.blue() < 70;
-      c.oscuro += p.red() < 80 && p.green() < 80 && p.blue() < 80;
-    }
-  return c;
-}
-
-// The first page of a PDF drawn at 100 dots per inch, by poppler.
-Colores ColoresPdf(const std::filesystem::path& pdf) {
-  const QString png = QString::fromStdString(pdf.string()) + QStringLiteral(".png");
-  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
-                                                 QStringLiteral("-singlefile"), QString::fromStdString(pdf.string()),
-                                                 QString::fromStdString(pdf.string())});
-  QImage imagen(png);
-  EXPECT_FALSE(imagen.isNull()) << png.toStdString();
-  return ColoresDe(imagen);
-}
 
 class AcuserecTest : public ::testing::Test {
  protected:
@@ -146,14 +115,14 @@ TEST_F(AcuserecTest, ThePrintedPageIsTheFormWithoutItsButtonsOnTheChosenPaper) {
   ASSERT_EQ(mensajes_.Textos(), std::vector<std::string>{"IMPRESION ENVIADA A IMPRESORA A"});
   EXPECT_EQ(mensajes_.cajas[0].titulo, " OK");
   EXPECT_EQ(PaginasPdf(plataforma_.Pdf("Impresora A")), "1 595x842");
-  // The form is an image on the page: its colours tell what was printed. The acronym is navy;
-  // orange is only on the chosen paper button, which the window shows and the page must not.
-  const Colores pagina = ColoresPdf(plataforma_.Pdf("Impresora A"));
-  const Colores pantalla = ColoresDe(ventana.grab().toImage());
-  EXPECT_GT(pantalla.naranja, 0);
-  EXPECT_GT(pagina.azul, 100);
-  EXPECT_GT(pagina.oscuro, 5000);
-  EXPECT_EQ(pagina.naranja, 0);
+  std::string texto;
+  for (const std::string& l : TextoPdf(plataforma_.Pdf("Impresora A"))) texto += l + "\n";
+  for (const char* parte :
+       {"Acuse de Recibo", "MUNICIPALIDAD DE PRUEBA", "2011/03", "Complementaria", "dia 04/03/2011 10:00:01", "25357",
+        "BINARIO", "Calle Falsa 123", "Archivo Recibido por C.J.R.", "Este Acuse de Recibo solo garantiza"})
+    EXPECT_NE(texto.find(parte), std::string::npos) << parte << "\n" << texto;
+  for (const char* boton : {"Imprimir", "Salir", "Selecc Impresora", "Legal", "A4"})
+    EXPECT_EQ(texto.find(boton), std::string::npos) << boton << "\n" << texto;
   for (const char* boton : {"IMPRIMIR", "SALIR", "SELEC_IMPRE", "SELEC_HOJA_9", "SELEC_HOJA_5"})
     EXPECT_TRUE(Control<QWidget>(&ventana, boton)->isVisible()) << boton;
 

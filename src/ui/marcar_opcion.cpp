@@ -1,12 +1,12 @@
-// Colours of the option buttons.
-#include "ui/colorear_opciones.h"
+// Marking the chosen option.
+#include "ui/marcar_opcion.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 
 namespace zeda {
 
-void ColorearOpciones(QButtonGroup* grupo) {
+void MarcarOpcion(QButtonGroup* grupo) {
   static const QColor kNegro(0, 0, 0);
   static const QColor kNaranja(200, 80, 0);
   for (QAbstractButton* opcion : grupo->buttons()) {

@@ -1,0 +1,79 @@
+"""A whole declaration from the tables to the receipt on the command line: verificar,
+adicionar-zip, enviar to a real FTP server on 127.0.0.1 (tests/support/servidor_ftp.py), then
+decodificar of the receipt; the file on the server is the package byte for byte."""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+cli, generador, app_construida, servidor_ftp = sys.argv[1:5]
+fallos = []
+REPORTE = "P10101_NV2735_0311_ON.DJ"
+PAQUETE = "P10101_2735_032011_ON.ZIP"
+RECIBO = "P10101_2735_032011_ON.REC"
+
+
+def revisar(condicion, que):
+    if not condicion:
+        fallos.append(que)
+
+
+def correr(*args):
+    # No desktop keyring of the machine is asked for the password.
+    entorno = {k: v for k, v in os.environ.items() if k != "DBUS_SESSION_BUS_ADDRESS"}
+    r = subprocess.run([cli, *args], capture_output=True, text=True, env=entorno)
+    return r.returncode, r.stdout, r.stderr
+
+
+with tempfile.TemporaryDirectory() as tmp:
+    app = os.path.join(tmp, "app")
+    shutil.copytree(app_construida, app)
+    datos = os.path.join(tmp, "datos")
+    subprocess.run([generador, datos, "--trabajadores", "20", "--app-dir", app], check=True, stdout=subprocess.DEVNULL)
+    rc, out, err = correr("verificar", datos, "--dj", "15", "--dj-mes", "1", "--verificador", "2735",
+                          "--fecha-servidor", "15/04/2011", "--app-dir", app)
+    revisar(rc == 0, f"verificar: estado {rc}\n{out}{err}")
+    paquete = os.path.join(app, "ENVIOS", PAQUETE)
+
+    # Before the declaration is added the package has no version mark: refused, nothing reaches the
+    # server.
+    raiz = os.path.join(tmp, "ftp")
+    os.makedirs(os.path.join(raiz, "ZEDATRF", "VERSION"))
+    os.makedirs(os.path.join(raiz, "BK-ZEDATRF-PROC"))
+    open(os.path.join(raiz, "ZEDATRF", "VERSION", "ZEDA DDJJ v 141.REF"), "w").close()
+    servidor = subprocess.Popen(["/usr/bin/python3", servidor_ftp, "--raiz", raiz], stdout=subprocess.PIPE, text=True)
+    try:
+        puerto = servidor.stdout.readline().split()[1]
+        rc, out, err = correr("enviar", PAQUETE, "--servidor", "127.0.0.1:" + puerto, "--app-dir", app)
+        revisar(rc == 1 and "ARCHIVO GENERADO CON VERSIONES ANTERIORES. NO SE PUEDE TRANSFERIR" in out,
+                f"paquete sin la declaración: estado {rc}\n{out}{err}")
+        revisar(not os.path.exists(os.path.join(raiz, "ZEDATRF", PAQUETE)), "se envió un paquete incompleto")
+
+        rc, out, err = correr("adicionar-zip", REPORTE, "--app-dir", app)
+        revisar(rc == 0, f"adicionar-zip: estado {rc}\n{out}{err}")
+        rc, out, err = correr("enviar", PAQUETE, "--servidor", "127.0.0.1:" + puerto, "--app-dir", app)
+        revisar(rc == 0, f"enviar: estado {rc}\n{out}{err}")
+        recibo = os.path.join(app, "RECIBOS", RECIBO)
+        revisar(out.endswith(f"Desconectado del Servidor\nConstancia de recepción: {recibo}\n"), f"enviar:\n{out}")
+        with open(paquete, "rb") as f, open(os.path.join(raiz, "ZEDATRF", PAQUETE), "rb") as g:
+            enviado = f.read()
+            revisar(enviado == g.read(), "el archivo del servidor no es el paquete")
+    finally:
+        servidor.kill()
+        servidor.wait()
+
+    rc, out, err = correr("decodificar", recibo)
+    revisar(rc == 0, f"decodificar: estado {rc}\n{err}")
+    lineas = out.split("\n")[:-1]
+    revisar(len(lineas) == 13, f"constancia de {len(lineas)} líneas:\n{out}")
+    if len(lineas) == 13:
+        revisar(lineas[:7] == ["v 141", "MUNICIPALIDAD DE PRUEBA", "P10101", "2011/03", "Original", "Normal", PAQUETE],
+                f"constancia:\n{out}")
+        revisar(lineas[8] == lineas[11] == str(len(enviado)), f"tamaños:\n{out}")
+        revisar(lineas[9] == PAQUETE and lineas[12] == "BINARIO", f"constancia:\n{out}")
+
+if fallos:
+    print("\n".join(fallos))
+    sys.exit(1)
+print("cli_enviar: 1 passed, 0 failed")
