@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "shell/archivo_ansi.h"
-#include "shell/configuracion.h"
 #include "shell/rutinas_generales.h"
 #include "shell/texto.h"
 #include "shell/version.h"
@@ -111,10 +110,6 @@ LecturaRecibo LeerRecibo(const std::filesystem::path& ruta) {
   }
   lectura.estado = EstadoRecibo::Ok;
   return lectura;
-}
-
-std::string DomicilioInstituto(const std::filesystem::path& carpetaAplicacion) {
-  return Configuracion::Cargar(carpetaAplicacion).Texto("instituto.domicilio", "");
 }
 
 }  // namespace zeda

@@ -43,8 +43,4 @@ struct LecturaRecibo {
 //! all decode.
 LecturaRecibo LeerRecibo(const std::filesystem::path& ruta);
 
-//! The institute's postal address shown on the receipt form, setting "instituto.domicilio" of
-//! CONFIGURACION.INI ("" when it is not set).
-std::string DomicilioInstituto(const std::filesystem::path& carpetaAplicacion);
-
 }  // namespace zeda

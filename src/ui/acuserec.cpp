@@ -18,6 +18,7 @@
 #include "ui/impresora_aplicacion.h"
 #include "ui/marcar_opcion.h"
 #include "viewing/estado_visor.h"
+#include "viewing/textos_formulario.h"
 
 namespace zeda {
 namespace {
@@ -69,7 +70,7 @@ Acuserec::Acuserec(Mensajes& mensajes, const CarpetaAplicacion& app, QWidget* pa
   sigla->setFixedSize(tamanoSigla + QSize(3, 3));
   QLabel* instituto = Etiqueta(this, QStringLiteral("Label21"), QStringLiteral("Veltrano"), 16, true);
   QLabel* domicilio =
-      Etiqueta(this, QStringLiteral("lblTitulo3"), QString::fromStdString(DomicilioInstituto(app.raiz)), 9);
+      Etiqueta(this, QStringLiteral("lblTitulo3"), QString::fromStdString(TextosFormulario::Cargar(app.raiz).domicilio), 9);
   auto* membrete = new QGridLayout;
   membrete->addWidget(sigla, 0, 0, 2, 1);
   membrete->addWidget(instituto, 0, 1);

@@ -23,7 +23,8 @@ class Acuserec : public QDialog {
   Q_OBJECT
 
  public:
-  //! The form, with the institute's postal address of the application folder's settings.
+  //! The form, with the institute's postal address of the application folder's settings (the
+  //! one the declaration forms show).
   Acuserec(Mensajes& mensajes, const CarpetaAplicacion& app, QWidget* padre = nullptr);
 
   //! Fills LINEA_1 to LINEA_12 with the receipt's lines 2 to 13, in order.

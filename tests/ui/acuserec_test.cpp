@@ -24,7 +24,7 @@ class AcuserecTest : public ::testing::Test {
   AcuserecTest() : carpeta_("acuserec"), plataforma_(carpeta_.Ruta(), {"Impresora A", "B"}, "Impresora A") {
     UsarPlataforma(&plataforma_);
     app_.raiz = carpeta_.Ruta();
-    std::ofstream(app_.raiz / "CONFIGURACION.INI") << "instituto.domicilio=Calle Falsa 123 - (1000) Ciudad\n";
+    std::ofstream(app_.raiz / "CONFIGURACION.INI") << "formulario.domicilio=Calle Falsa 123 - (1000) Ciudad\n";
     const Recepcion r{"P10101_1234_032011_OC.ZIP", {2011, 3, 3, 9, 5, 7}, {2011, 3, 4, 10, 0, 1}, 25357, 25357};
     lineas_ = LineasRecibo("MUNICIPALIDAD DE PRUEBA", "P10101_1234_032011_OC.REC", r,
                            [](const FechaHora& f) { return "dia " + FechaCorta(f); });
