@@ -71,8 +71,9 @@ int PedirClaveFtp(int argc, char** argv) {
       std::printf("Contraseña guardada en el llavero del escritorio.\n");
       return 0;
     case LugarClave::Configuracion:
-      std::printf("Contraseña guardada en %s, legible solo por su dueño (no hay llavero del escritorio).\n",
-                  (app.raiz / "CONFIGURACION.INI").c_str());
+      std::printf(
+          "Contraseña guardada en %s, legible solo por su dueño (no hay llavero del escritorio).\n",
+          (app.raiz / "CONFIGURACION.INI").c_str());
       return 0;
     case LugarClave::Predeterminada:
       std::printf("Se usará la contraseña predeterminada.\n");

@@ -29,7 +29,8 @@ int ErrorDeUso(const std::string& motivo) {
 class MensajesEnvio : public MensajesConsola {
  public:
   explicit MensajesEnvio(bool no) : no_(no) {}
-  Respuesta Mostrar(const std::string& texto, const std::string& titulo, Icono icono, Botones botones) override {
+  Respuesta Mostrar(const std::string& texto, const std::string& titulo, Icono icono,
+                    Botones botones) override {
     const Respuesta r = MensajesConsola::Mostrar(texto, titulo, icono, botones);
     return no_ && icono == Icono::Pregunta ? Respuesta::Cancelar : r;
   }
@@ -56,14 +57,16 @@ bool LeerServidor(const std::string& texto, OpcionesFtp& opciones) {
       if (texto[cierre + 1] != ':') return false;
       puerto = texto.substr(cierre + 2);
     }
-  } else if (const std::size_t dos = texto.find(':'); dos != std::string::npos && texto.find(':', dos + 1) == std::string::npos) {
+  } else if (const std::size_t dos = texto.find(':');
+             dos != std::string::npos && texto.find(':', dos + 1) == std::string::npos) {
     host = texto.substr(0, dos);
     puerto = texto.substr(dos + 1);
   }
   if (host.empty()) return false;
   opciones.servidor = host;
   if (!puerto.empty()) {
-    if (puerto.size() > 5 || puerto.find_first_not_of("0123456789") != std::string::npos) return false;
+    if (puerto.size() > 5 || puerto.find_first_not_of("0123456789") != std::string::npos)
+      return false;
     const long numero = std::stol(puerto);
     if (numero < 1 || numero > 65535) return false;
     opciones.puerto = numero;

@@ -60,7 +60,8 @@ std::string Normalizar(const std::string& ruta) {
 // A host name that cannot change the address it is put in.
 bool ServidorValido(const std::string& servidor) {
   for (char c : servidor)
-    if (c == '/' || c == '@' || c == '?' || c == '#' || c == '\\' || c == ' ' || c == '%') return false;
+    if (c == '/' || c == '@' || c == '?' || c == '#' || c == '\\' || c == ' ' || c == '%')
+      return false;
   return !servidor.empty() && SinControles(servidor);
 }
 
@@ -83,7 +84,9 @@ struct FTPCONECT::Curl {
     c->listado.append(datos, n);
     return n;
   }
-  static std::size_t Descartar(char*, std::size_t tamano, std::size_t cantidad, void*) { return tamano * cantidad; }
+  static std::size_t Descartar(char*, std::size_t tamano, std::size_t cantidad, void*) {
+    return tamano * cantidad;
+  }
   static std::size_t Leer(char* destino, std::size_t tamano, std::size_t cantidad, void* yo) {
     auto* c = static_cast<Curl*>(yo);
     const std::size_t n = std::fread(destino, 1, tamano * cantidad, c->entrada);
@@ -94,7 +97,8 @@ struct FTPCONECT::Curl {
     c->salida->EscribirBytes(std::string_view(datos, tamano * cantidad));
     return c->salida->Ok() ? tamano * cantidad : 0;
   }
-  static int Avance(void* yo, curl_off_t bajarTotal, curl_off_t bajados, curl_off_t subirTotal, curl_off_t subidos) {
+  static int Avance(void* yo, curl_off_t bajarTotal, curl_off_t bajados, curl_off_t subirTotal,
+                    curl_off_t subidos) {
     auto* c = static_cast<Curl*>(yo);
     if (c->status && c->transferencia) {
       if (subirTotal > 0)
@@ -106,7 +110,9 @@ struct FTPCONECT::Curl {
   }
 };
 
-FTPCONECT::FTPCONECT(Mensajes& mensajes) : mensajes_(mensajes) { IniciarBiblioteca(); }
+FTPCONECT::FTPCONECT(Mensajes& mensajes) : mensajes_(mensajes) {
+  IniciarBiblioteca();
+}
 
 FTPCONECT::~FTPCONECT() {
   if (curl_) {
@@ -181,7 +187,8 @@ bool FTPCONECT::Preparar(const std::string& url) {
     curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!opciones_.certificados.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, opciones_.certificados.c_str());
+    if (!opciones_.certificados.empty())
+      curl_easy_setopt(h, CURLOPT_CAINFO, opciones_.certificados.c_str());
   }
   // What an operation does not collect is not printed either.
   curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &Curl::Descartar);
@@ -204,7 +211,8 @@ bool FTPCONECT::ConectarFtp(ControlStatus* status) {
   status_ = status;
   if (opciones_.servidor.empty() || opciones_.usuario.empty() || clave_.empty()) {
     mensajes_.Mostrar(
-        "No se puede conectar. Verifique el Nombre de usuario,El nombre del Servidor y la contraseña que estén "
+        "No se puede conectar. Verifique el Nombre de usuario,El nombre del Servidor y la "
+        "contraseña que estén "
         "establecidas",
         kTituloPredeterminado, Icono::Critico, Botones::Aceptar);
     return false;
@@ -216,12 +224,13 @@ bool FTPCONECT::ConectarFtp(ControlStatus* status) {
     if (!curl_->h) {
       delete curl_;
       curl_ = nullptr;
-      mensajes_.Mostrar("Error en la conexión a internet, compruebe la conexión", " ERROR", Icono::Critico,
-                        Botones::Aceptar);
+      mensajes_.Mostrar("Error en la conexión a internet, compruebe la conexión", " ERROR",
+                        Icono::Critico, Botones::Aceptar);
       return false;
     }
   }
-  bool ok = ServidorValido(opciones_.servidor) && SinControles(opciones_.usuario) && SinControles(clave_);
+  bool ok =
+      ServidorValido(opciones_.servidor) && SinControles(opciones_.usuario) && SinControles(clave_);
   if (!ok) error_ = "servidor, usuario o contraseña con caracteres no permitidos";
   if (ok) {
     // The address without a path: the login folder.
@@ -233,8 +242,8 @@ bool FTPCONECT::ConectarFtp(ControlStatus* status) {
     curl_easy_cleanup(curl_->h);
     delete curl_;
     curl_ = nullptr;
-    mensajes_.Mostrar("Compruebe los datos del servidor Ftp sin son correctos", " ERROR", Icono::Critico,
-                      Botones::Aceptar);
+    mensajes_.Mostrar("Compruebe los datos del servidor Ftp sin son correctos", " ERROR",
+                      Icono::Critico, Botones::Aceptar);
     return false;
   }
   const char* entrada = nullptr;
@@ -251,8 +260,10 @@ void FTPCONECT::Desconectar() {
     curl_ = nullptr;
   }
   actual_.clear();
-  // Closing a libcurl connection cannot fail: the design's "Error al desconectar" has no cause here.
-  mensajes_.Mostrar("Desconectado del Servidor", kTituloPredeterminado, Icono::Ninguno, Botones::Aceptar);
+  // Closing a libcurl connection cannot fail: the design's "Error al desconectar" has no cause
+  // here.
+  mensajes_.Mostrar("Desconectado del Servidor", kTituloPredeterminado, Icono::Ninguno,
+                    Botones::Aceptar);
 }
 
 bool FTPCONECT::CambiarD(const std::string& strDir) {
@@ -265,7 +276,8 @@ bool FTPCONECT::CambiarD(const std::string& strDir) {
   if (ok) {
     actual_ = destino;
   } else {
-    mensajes_.Mostrar("Error al cambiar de Carpeta", kTituloPredeterminado, Icono::Ninguno, Botones::Aceptar);
+    mensajes_.Mostrar("Error al cambiar de Carpeta", kTituloPredeterminado, Icono::Ninguno,
+                      Botones::Aceptar);
   }
   return ok;
 }
@@ -277,8 +289,8 @@ void FTPCONECT::CambiarDirectorio(const std::string& PathDirectorio) {
   const bool subir = PathDirectorio == "../Subir un nivel";
   if (actual == "/" && subir) return;
   if (formulario_) formulario_->Ocupado(true);
-  const std::string destino =
-      subir ? Normalizar(actual.substr(0, actual.rfind('/') + 1)) : Normalizar(actual + "/" + PathDirectorio);
+  const std::string destino = subir ? Normalizar(actual.substr(0, actual.rfind('/') + 1))
+                                    : Normalizar(actual + "/" + PathDirectorio);
   bool ok = curl_ && SinControles(destino) && Preparar(Url(destino));
   if (ok) {
     curl_easy_setopt(curl_->h, CURLOPT_NOBODY, 1L);
@@ -316,7 +328,8 @@ std::optional<std::vector<std::string>> FTPCONECT::Nombres(const std::string& ca
 
 std::optional<EntradaFtp> FTPCONECT::Datos(const std::string& carpeta, const std::string& nombre,
                                            const std::string& crudo) {
-  if (!curl_ || !NombreDeArchivoValido(crudo) || !Preparar(Url(carpeta, crudo))) return std::nullopt;
+  if (!curl_ || !NombreDeArchivoValido(crudo) || !Preparar(Url(carpeta, crudo)))
+    return std::nullopt;
   curl_easy_setopt(curl_->h, CURLOPT_NOBODY, 1L);
   curl_easy_setopt(curl_->h, CURLOPT_FILETIME, 1L);
   if (!Ejecutar()) return std::nullopt;
@@ -327,11 +340,14 @@ std::optional<EntradaFtp> FTPCONECT::Datos(const std::string& carpeta, const std
   // Folders have no size: only files are entries.
   if (tamano < 0) return std::nullopt;
   EntradaFtp e{nombre, crudo, static_cast<long long>(tamano), std::nullopt};
-  if (tiempo >= 0) e.fecha = FechaHoraLocal(std::chrono::system_clock::from_time_t(static_cast<std::time_t>(tiempo)));
+  if (tiempo >= 0)
+    e.fecha =
+        FechaHoraLocal(std::chrono::system_clock::from_time_t(static_cast<std::time_t>(tiempo)));
   return e;
 }
 
-std::optional<std::vector<EntradaFtp>> FTPCONECT::Listar(const std::string& carpeta, const std::string& patron) {
+std::optional<std::vector<EntradaFtp>> FTPCONECT::Listar(const std::string& carpeta,
+                                                         const std::string& patron) {
   const std::string absoluta = Absoluta(carpeta);
   std::optional<std::vector<std::string>> nombres = Nombres(absoluta);
   if (!nombres) return std::nullopt;
@@ -340,8 +356,11 @@ std::optional<std::vector<EntradaFtp>> FTPCONECT::Listar(const std::string& carp
   for (const std::string& crudo : *nombres) {
     // Names of a server that does not speak UTF-8 are read as Windows-1252.
     const std::string nombre = EsUtf8(crudo) ? crudo : DesdeAnsi(crudo);
-    if (Largo(nombre) > kNombreMaximo || !CoincidePatron(nombre, patron) || !vistos.insert(crudo).second) continue;
-    if (std::optional<EntradaFtp> e = Datos(absoluta, nombre, crudo)) entradas.push_back(std::move(*e));
+    if (Largo(nombre) > kNombreMaximo || !CoincidePatron(nombre, patron) ||
+        !vistos.insert(crudo).second)
+      continue;
+    if (std::optional<EntradaFtp> e = Datos(absoluta, nombre, crudo))
+      entradas.push_back(std::move(*e));
   }
   return entradas;
 }
@@ -359,16 +378,19 @@ bool FTPCONECT::VersionActualOk(const std::string& ver_act) {
     }
   }
   CambiarD(kCarpetaEnvios);
-  if (!ok) mensajes_.Mostrar("ERROR EN VERSION. NO SE PUEDE TRANSFERIR", "ERROR", Icono::Critico, Botones::Aceptar);
+  if (!ok)
+    mensajes_.Mostrar("ERROR EN VERSION. NO SE PUEDE TRANSFERIR", "ERROR", Icono::Critico,
+                      Botones::Aceptar);
   return ok;
 }
 
-void FTPCONECT::Reportar(const std::string& titulo, const std::vector<EntradaFtp>& entradas, std::size_t largo,
-                         std::string& reporte) const {
+void FTPCONECT::Reportar(const std::string& titulo, const std::vector<EntradaFtp>& entradas,
+                         std::size_t largo, std::string& reporte) const {
   if (entradas.empty()) return;
   reporte += titulo + "\r";
   for (const EntradaFtp& e : entradas)
-    reporte += "     " + Izquierda(e.nombre, largo) + "  con fecha " + (e.fecha ? FechaGeneral(*e.fecha) : "") + "\r";
+    reporte += "     " + Izquierda(e.nombre, largo) + "  con fecha " +
+               (e.fecha ? FechaGeneral(*e.fecha) : "") + "\r";
 }
 
 bool FTPCONECT::NoExisteArchivo(const std::string& Archivo) {
@@ -386,15 +408,17 @@ bool FTPCONECT::NoExisteArchivo(const std::string& Archivo) {
   if (!reporte.empty())
     enviar = mensajes_.Mostrar("SE HAN HALLADO EN EL SERVIDOR LAS SIG. SIMILITUDES\r\r" + reporte +
                                    "\r\rPROCEDE A ENVIAR INFORMACION ?",
-                               " " + Archivo, Icono::Pregunta, Botones::AceptarCancelar) == Respuesta::Aceptar;
+                               " " + Archivo, Icono::Pregunta,
+                               Botones::AceptarCancelar) == Respuesta::Aceptar;
   CambiarD(kCarpetaEnvios);
   return enviar;
 }
 
-bool FTPCONECT::SubirArchivo(const std::filesystem::path& localArchivo, const std::string& NombreArchivoRemoto) {
+bool FTPCONECT::SubirArchivo(const std::filesystem::path& localArchivo,
+                             const std::string& NombreArchivoRemoto) {
   bool ok = curl_ && NombreDeArchivoValido(NombreArchivoRemoto);
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> archivo(ok ? std::fopen(localArchivo.c_str(), "rb") : nullptr,
-                                                         std::fclose);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> archivo(
+      ok ? std::fopen(localArchivo.c_str(), "rb") : nullptr, std::fclose);
   std::error_code ec;
   const std::uintmax_t tamano = std::filesystem::file_size(localArchivo, ec);
   ok = ok && archivo && !ec && Preparar(Url(actual_, NombreArchivoRemoto));
@@ -412,16 +436,19 @@ bool FTPCONECT::SubirArchivo(const std::filesystem::path& localArchivo, const st
     curl_off_t subidos = -1;
     curl_easy_getinfo(curl_->h, CURLINFO_SIZE_UPLOAD_T, &subidos);
     if (ok && tipo_ != 1 && static_cast<std::uintmax_t>(subidos) != tamano) {
-      error_ = "se enviaron " + std::to_string(subidos) + " de " + std::to_string(tamano) + " bytes";
+      error_ =
+          "se enviaron " + std::to_string(subidos) + " de " + std::to_string(tamano) + " bytes";
       ok = false;
     }
   }
   if (!ok)
-    mensajes_.Mostrar("ERROR AL SUBIR EL ARCHIVO " + NombreArchivoRemoto, " ERROR", Icono::Critico, Botones::Aceptar);
+    mensajes_.Mostrar("ERROR AL SUBIR EL ARCHIVO " + NombreArchivoRemoto, " ERROR", Icono::Critico,
+                      Botones::Aceptar);
   return ok;
 }
 
-std::optional<Recepcion> FTPCONECT::Recepcion_Ok(const std::string& Archivo, const std::filesystem::path& camino) {
+std::optional<Recepcion> FTPCONECT::Recepcion_Ok(const std::string& Archivo,
+                                                 const std::filesystem::path& camino) {
   std::optional<std::vector<std::string>> nombres = Nombres(actual_);
   if (!nombres) return std::nullopt;
   // The name as sent; a server that changes the case of names lists it otherwise.
@@ -443,7 +470,8 @@ std::optional<Recepcion> FTPCONECT::Recepcion_Ok(const std::string& Archivo, con
     if (e && !e->fecha) error_ = "el servidor no informa la fecha de " + Archivo;
     return std::nullopt;
   }
-  return Recepcion{Recortar(e->nombre), *creado, *e->fecha, static_cast<long long>(tamano), e->tamano};
+  return Recepcion{Recortar(e->nombre), *creado, *e->fecha, static_cast<long long>(tamano),
+                   e->tamano};
 }
 
 bool FTPCONECT::Comandos(const std::vector<std::string>& comandos) {
@@ -487,13 +515,14 @@ bool FTPCONECT::EliminarDirectorio(const std::string& DIRECTORIO) {
   return ok;
 }
 
-bool FTPCONECT::ObtenerArchivo(const std::string& ArchivoRemoto, const std::filesystem::path& ArchivoLocal,
-                               bool SobreEscribir) {
+bool FTPCONECT::ObtenerArchivo(const std::string& ArchivoRemoto,
+                               const std::filesystem::path& ArchivoLocal, bool SobreEscribir) {
   const std::string remoto = Absoluta(ArchivoRemoto);
   const std::size_t barra = remoto.rfind('/');
   const std::string carpeta = remoto.substr(0, barra), nombre = remoto.substr(barra + 1);
   std::error_code ec;
-  bool ok = curl_ && NombreDeArchivoValido(nombre) && (SobreEscribir || !std::filesystem::exists(ArchivoLocal, ec));
+  bool ok = curl_ && NombreDeArchivoValido(nombre) &&
+            (SobreEscribir || !std::filesystem::exists(ArchivoLocal, ec));
   if (ok) {
     SalidaAnsi salida(ArchivoLocal);
     ok = salida.Ok() && Preparar(Url(carpeta, nombre));
@@ -508,7 +537,8 @@ bool FTPCONECT::ObtenerArchivo(const std::string& ArchivoRemoto, const std::file
       ok = ok && salida.Confirmar();
     }
   }
-  Estado(ok ? "Archivo descargado correctamente:" : "Error al intentar descargar el fichero: " + ArchivoRemoto);
+  Estado(ok ? "Archivo descargado correctamente:"
+            : "Error al intentar descargar el fichero: " + ArchivoRemoto);
   return ok;
 }
 

@@ -43,10 +43,11 @@ class FormularioFtp {
 
 //! A file of a server listing.
 struct EntradaFtp {
-  std::string nombre;   //!< as shown (UTF-8)
-  std::string crudo;    //!< as the server gave it, for the commands that name it
+  std::string nombre;  //!< as shown (UTF-8)
+  std::string crudo;   //!< as the server gave it, for the commands that name it
   long long tamano = 0;
-  std::optional<FechaHora> fecha;  //!< last change, local time; nothing when the server does not say
+  std::optional<FechaHora>
+      fecha;  //!< last change, local time; nothing when the server does not say
 };
 
 //! The upload folder, where the client returns after every check.
@@ -104,10 +105,12 @@ class FTPCONECT {
 
   //! Stores a local file in the current folder under `NombreArchivoRemoto`, in the transfer
   //! type; shows "ERROR AL SUBIR EL ARCHIVO " + the name when the server did not take it whole.
-  bool SubirArchivo(const std::filesystem::path& localArchivo, const std::string& NombreArchivoRemoto);
+  bool SubirArchivo(const std::filesystem::path& localArchivo,
+                    const std::string& NombreArchivoRemoto);
   //! What the server lists for `Archivo` in the current folder, with the local file
   //! `camino` / `Archivo`; nothing when the server does not list it with a size and a time.
-  std::optional<Recepcion> Recepcion_Ok(const std::string& Archivo, const std::filesystem::path& camino);
+  std::optional<Recepcion> Recepcion_Ok(const std::string& Archivo,
+                                        const std::filesystem::path& camino);
 
   // Single operations; each reports through the status control only.
   bool CrearDirectorio(const std::string& NameDirectorio);
@@ -121,7 +124,8 @@ class FTPCONECT {
 
   //! The files of an absolute folder whose names match a pattern of "?" and "*" (without regard
   //! to case), in the server's order; nothing when the folder cannot be listed.
-  std::optional<std::vector<EntradaFtp>> Listar(const std::string& carpeta, const std::string& patron);
+  std::optional<std::vector<EntradaFtp>> Listar(const std::string& carpeta,
+                                                const std::string& patron);
 
   //! The last failure's description from the FTP library (never holds the password).
   const std::string& UltimoError() const { return error_; }
@@ -137,9 +141,10 @@ class FTPCONECT {
   bool Ejecutar();
   bool Comandos(const std::vector<std::string>& comandos);
   std::optional<std::vector<std::string>> Nombres(const std::string& carpeta);
-  std::optional<EntradaFtp> Datos(const std::string& carpeta, const std::string& nombre, const std::string& crudo);
-  void Reportar(const std::string& titulo, const std::vector<EntradaFtp>& entradas, std::size_t largo,
-                std::string& reporte) const;
+  std::optional<EntradaFtp> Datos(const std::string& carpeta, const std::string& nombre,
+                                  const std::string& crudo);
+  void Reportar(const std::string& titulo, const std::vector<EntradaFtp>& entradas,
+                std::size_t largo, std::string& reporte) const;
 
   Mensajes& mensajes_;
   OpcionesFtp opciones_;

@@ -25,25 +25,31 @@ OpcionesFtp OpcionesFtp::Cargar(const std::filesystem::path& carpetaAplicacion) 
   return o;
 }
 
-std::string OpcionesFtp::Cuenta() const { return usuario + "@" + servidor; }
+std::string OpcionesFtp::Cuenta() const {
+  return usuario + "@" + servidor;
+}
 
 std::string ClaveFtp(const std::filesystem::path& carpetaAplicacion, const OpcionesFtp& opciones,
                      Llavero* llavero) {
   if (llavero) {
-    if (std::optional<std::string> clave = llavero->Leer(opciones.Cuenta()); clave && !clave->empty())
+    if (std::optional<std::string> clave = llavero->Leer(opciones.Cuenta());
+        clave && !clave->empty())
       return *clave;
   }
-  const std::string clave = Configuracion::Cargar(carpetaAplicacion).Texto(kClaveFtpConfiguracion, "");
+  const std::string clave =
+      Configuracion::Cargar(carpetaAplicacion).Texto(kClaveFtpConfiguracion, "");
   if (clave.empty()) return kClaveFtpPredeterminada;
   // A password in a file that others may read is closed to them before it is used.
   const std::filesystem::path archivo = carpetaAplicacion / Configuracion::kArchivo;
   struct stat datos {};
-  if (stat(archivo.c_str(), &datos) == 0 && (datos.st_mode & 077) != 0) chmod(archivo.c_str(), 0600);
+  if (stat(archivo.c_str(), &datos) == 0 && (datos.st_mode & 077) != 0)
+    chmod(archivo.c_str(), 0600);
   return clave;
 }
 
-LugarClave GuardarClaveFtp(const std::filesystem::path& carpetaAplicacion, const OpcionesFtp& opciones,
-                           Llavero* llavero, const std::string& clave, std::string& error) {
+LugarClave GuardarClaveFtp(const std::filesystem::path& carpetaAplicacion,
+                           const OpcionesFtp& opciones, Llavero* llavero, const std::string& clave,
+                           std::string& error) {
   Configuracion c = Configuracion::Cargar(carpetaAplicacion);
   const bool enArchivo = !c.Texto(kClaveFtpConfiguracion, "").empty();
   const bool conLlavero = llavero && llavero->Disponible();

@@ -13,11 +13,11 @@ namespace zeda {
 class Llavero;
 
 struct OpcionesFtp {
-  std::string servidor;          //!< ftp.servidor: the institute's host ("" until configured)
-  long puerto = 21;              //!< ftp.puerto
+  std::string servidor;             //!< ftp.servidor: the institute's host ("" until configured)
+  long puerto = 21;                 //!< ftp.puerto
   std::string usuario = "zedaftp";  //!< ftp.usuario
-  bool tls = false;              //!< ftp.tls=si: explicit TLS with the certificate verified
-  std::string certificados;      //!< ftp.ca: a file of trusted certificates for TLS ("" the system's)
+  bool tls = false;                 //!< ftp.tls=si: explicit TLS with the certificate verified
+  std::string certificados;  //!< ftp.ca: a file of trusted certificates for TLS ("" the system's)
   std::chrono::seconds espera{30};  //!< ftp.espera: what one answer or a stalled transfer may take
 
   //! The settings of an application folder, with the defaults for what it lacks.
@@ -44,7 +44,8 @@ enum class LugarClave { Llavero, Configuracion, Predeterminada, Error };
 //! Stores a new FTP password: in the keyring when one is available (and then out of the settings
 //! file), else in the settings file (owner-only). An empty password removes the stored ones, so
 //! the built-in default applies again. `error` tells why on `Error`.
-LugarClave GuardarClaveFtp(const std::filesystem::path& carpetaAplicacion, const OpcionesFtp& opciones,
-                           Llavero* llavero, const std::string& clave, std::string& error);
+LugarClave GuardarClaveFtp(const std::filesystem::path& carpetaAplicacion,
+                           const OpcionesFtp& opciones, Llavero* llavero, const std::string& clave,
+                           std::string& error);
 
 }  // namespace zeda

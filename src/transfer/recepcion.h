@@ -8,11 +8,11 @@
 namespace zeda {
 
 struct Recepcion {
-  std::string NombreArchivo;         //!< the package's name as the server lists it
-  FechaHora fechaCreacionArchivo;    //!< last change of the local package
-  FechaHora FechaRecArchivo;         //!< last change of the uploaded file on the server
-  long long AnchoArchivoEnv = 0;     //!< bytes of the local package
-  long long AnchoArchivoRec = 0;     //!< bytes of the uploaded file on the server
+  std::string NombreArchivo;       //!< the package's name as the server lists it
+  FechaHora fechaCreacionArchivo;  //!< last change of the local package
+  FechaHora FechaRecArchivo;       //!< last change of the uploaded file on the server
+  long long AnchoArchivoEnv = 0;   //!< bytes of the local package
+  long long AnchoArchivoRec = 0;   //!< bytes of the uploaded file on the server
 };
 
 }  // namespace zeda

@@ -40,7 +40,9 @@ std::string NombreRecibo(const std::string& paquete) {
   return Izquierda(paquete, largo >= 3 ? largo - 3 : 0) + "REC";
 }
 
-std::string VersionRecibo() { return Medio(kVersionArchivos, 11); }
+std::string VersionRecibo() {
+  return Medio(kVersionArchivos, 11);
+}
 
 std::vector<std::string> LineasRecibo(const std::string& nomEmp, const std::string& nombreRecibo,
                                       const Recepcion& r, const FormatoFechaLarga& fechaLarga) {
@@ -60,7 +62,8 @@ std::vector<std::string> LineasRecibo(const std::string& nomEmp, const std::stri
           "BINARIO"};
 }
 
-bool GrabarRecibo(const std::filesystem::path& ruta, const std::vector<std::string>& lineas, std::string& error) {
+bool GrabarRecibo(const std::filesystem::path& ruta, const std::vector<std::string>& lineas,
+                  std::string& error) {
   SalidaAnsi salida(ruta);
   for (const std::string& linea : lineas) {
     std::string causa;
@@ -79,7 +82,8 @@ bool GrabarRecibo(const std::filesystem::path& ruta, const std::vector<std::stri
 LecturaRecibo LeerRecibo(const std::filesystem::path& ruta) {
   LecturaRecibo lectura;
   std::ifstream entrada(ruta, std::ios::binary);
-  const std::string texto((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>());
+  const std::string texto((std::istreambuf_iterator<char>(entrada)),
+                          std::istreambuf_iterator<char>());
   if (!entrada.good() && !entrada.eof()) return lectura;
   std::vector<std::string> lineas;
   std::size_t inicio = 0;

@@ -26,11 +26,13 @@ std::string VersionRecibo();
 //! declaration type, liquidation type, then the package as sent (name, date and time, bytes) and
 //! as received (name, date and time, bytes), and the transfer mode.
 std::vector<std::string> LineasRecibo(const std::string& nomEmp, const std::string& nombreRecibo,
-                                      const Recepcion& recepcion, const FormatoFechaLarga& fechaLarga);
+                                      const Recepcion& recepcion,
+                                      const FormatoFechaLarga& fechaLarga);
 
 //! Writes the lines, each encoded, replacing a receipt of that name only once complete; false
 //! and `error` when it could not be written whole.
-bool GrabarRecibo(const std::filesystem::path& ruta, const std::vector<std::string>& lineas, std::string& error);
+bool GrabarRecibo(const std::filesystem::path& ruta, const std::vector<std::string>& lineas,
+                  std::string& error);
 
 enum class EstadoRecibo { Ok, NoCodificado, OtraVersion };
 

@@ -16,7 +16,8 @@ std::string BaseDeclaracion(const std::string& paquete) {
   return Medio(paquete, 1, 7) + "NV" + Medio(paquete, 8, 7) + Medio(paquete, 17, 5);
 }
 
-ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* status, const CarpetaAplicacion& app,
+ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* status,
+                                        const CarpetaAplicacion& app,
                                         const PedidoTransferencia& pedido) {
   ResultadoTransferencia resultado;
   const std::string nombre = pedido.paquete.filename().string();
@@ -31,10 +32,11 @@ ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* statu
     return resultado;
   }
   const std::string base = BaseDeclaracion(nombre);
-  if (!ControlarZip(pedido.paquete, {base + ".DJ", base + ".DJ1", base + ".DJ2", base + ".XLS"}, mensajes))
+  if (!ControlarZip(pedido.paquete, {base + ".DJ", base + ".DJ1", base + ".DJ2", base + ".XLS"},
+                    mensajes))
     return resultado;
-  if (mensajes.Mostrar("SE TRANSFERIRAN " + std::to_string(tamano) + " BYTES", " TRANSFER", Icono::Exclamacion,
-                       Botones::AceptarCancelar) != Respuesta::Aceptar)
+  if (mensajes.Mostrar("SE TRANSFERIRAN " + std::to_string(tamano) + " BYTES", " TRANSFER",
+                       Icono::Exclamacion, Botones::AceptarCancelar) != Respuesta::Aceptar)
     return resultado;
 
   FTPCONECT ftp(mensajes);
@@ -46,20 +48,23 @@ ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* statu
       ftp.NoExisteArchivo(nombre) && ftp.GetDirectorioActual() == kCarpetaEnvios) {
     ftp.TipoTransferencia(2);
     if (ftp.SubirArchivo(pedido.paquete, nombre)) {
-      const std::optional<Recepcion> recepcion = ftp.Recepcion_Ok(nombre, pedido.paquete.parent_path());
+      const std::optional<Recepcion> recepcion =
+          ftp.Recepcion_Ok(nombre, pedido.paquete.parent_path());
       if (!recepcion || recepcion->AnchoArchivoRec != recepcion->AnchoArchivoEnv) {
         if (recepcion)
-          resultado.detalle = "el servidor informa " + std::to_string(recepcion->AnchoArchivoRec) + " bytes de " +
-                              std::to_string(recepcion->AnchoArchivoEnv);
+          resultado.detalle = "el servidor informa " + std::to_string(recepcion->AnchoArchivoRec) +
+                              " bytes de " + std::to_string(recepcion->AnchoArchivoEnv);
         mensajes.Error("ERROR AL SUBIR EL ARCHIVO " + nombre);
       } else {
         const std::string recibo = NombreRecibo(nombre);
         const std::filesystem::path ruta = app.Recibos() / recibo;
         std::filesystem::create_directories(app.Recibos(), ec);
         std::string error;
-        if (GrabarRecibo(ruta, LineasRecibo(pedido.nomEmp, recibo, *recepcion, pedido.fechaLarga), error)) {
+        if (GrabarRecibo(ruta, LineasRecibo(pedido.nomEmp, recibo, *recepcion, pedido.fechaLarga),
+                         error)) {
           resultado.recibo = ruta;
-          mensajes.Mostrar("SE HA GENERADO LA CONSTANCIA DE RECEPCION\rCON EL NOMBRE " + recibo + " EN 'RECIBOS'",
+          mensajes.Mostrar("SE HA GENERADO LA CONSTANCIA DE RECEPCION\rCON EL NOMBRE " + recibo +
+                               " EN 'RECIBOS'",
                            " OK", Icono::Ninguno, Botones::Aceptar);
         } else {
           mensajes.Error("NO SE PUDO GRABAR LA CONSTANCIA DE RECEPCION " + recibo + "\r" + error);
@@ -72,7 +77,8 @@ ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* statu
   return resultado;
 }
 
-ResultadoCopia CopiarADispositivo(Mensajes& mensajes, const std::filesystem::path& paquete, const std::string& destino) {
+ResultadoCopia CopiarADispositivo(Mensajes& mensajes, const std::filesystem::path& paquete,
+                                  const std::string& destino) {
   const std::string nombre = paquete.filename().string();
   std::error_code ec;
   const std::uintmax_t tamano = std::filesystem::file_size(paquete, ec);
@@ -80,11 +86,12 @@ ResultadoCopia CopiarADispositivo(Mensajes& mensajes, const std::filesystem::pat
     mensajes.Error(ec.message());
     return ResultadoCopia::Error;
   }
-  if (mensajes.Mostrar("SE COPIARA EL ARCHIVO :\r'" + nombre + "'\rAL DISPOSITIVO :\r'" + Mayusculas(destino) +
-                           "'\rCON UN TAMAÑO DE " + std::to_string(tamano) +
-                           " BYTES\r\rPARA CAMBIAR PRESIONE CANCELAR Y SELECCIONE UNIDAD o CARPETA DEL CUADRO\r"
-                           "'ORIGEN DE DATOS A VALIDAR'",
-                       " Copia a Dispositivo", Icono::Pregunta, Botones::AceptarCancelar) != Respuesta::Aceptar)
+  if (mensajes.Mostrar(
+          "SE COPIARA EL ARCHIVO :\r'" + nombre + "'\rAL DISPOSITIVO :\r'" + Mayusculas(destino) +
+              "'\rCON UN TAMAÑO DE " + std::to_string(tamano) +
+              " BYTES\r\rPARA CAMBIAR PRESIONE CANCELAR Y SELECCIONE UNIDAD o CARPETA DEL CUADRO\r"
+              "'ORIGEN DE DATOS A VALIDAR'",
+          " Copia a Dispositivo", Icono::Pregunta, Botones::AceptarCancelar) != Respuesta::Aceptar)
     return ResultadoCopia::Cancelado;
   if (!std::filesystem::is_directory(destino, ec)) {
     mensajes.Error(std::strerror(ENOENT));

@@ -23,12 +23,13 @@ struct PedidoTransferencia {
   std::filesystem::path paquete;  //!< the package file
   std::string nomEmp;             //!< the employer's name as the main screen shows it
   OpcionesFtp opciones;
-  std::string clave;              //!< the FTP password
+  std::string clave;  //!< the FTP password
   FormatoFechaLarga fechaLarga;
 };
 
 struct ResultadoTransferencia {
-  std::optional<std::filesystem::path> recibo;  //!< the receipt written, only after a confirmed upload
+  std::optional<std::filesystem::path>
+      recibo;           //!< the receipt written, only after a confirmed upload
   std::string detalle;  //!< the FTP library's description of the last failure, for support
 };
 
@@ -36,7 +37,8 @@ struct ResultadoTransferencia {
 //! through `mensajes`; status texts and the upload's progress to `status`. A receipt is written
 //! only when the server lists the uploaded file with the package's size; every attempt that
 //! reached the server ends with "Desconectado del Servidor".
-ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* status, const CarpetaAplicacion& app,
+ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* status,
+                                        const CarpetaAplicacion& app,
                                         const PedidoTransferencia& pedido);
 
 enum class ResultadoCopia { Copiado, Cancelado, Error };
@@ -44,7 +46,8 @@ enum class ResultadoCopia { Copiado, Cancelado, Error };
 //! Copies the package into the folder `destino` (the main screen's destination folder) after the
 //! user's confirmation, asking before replacing a file of the same name. The copy reaches the
 //! disk under a temporary name and takes the package's name only when complete.
-ResultadoCopia CopiarADispositivo(Mensajes& mensajes, const std::filesystem::path& paquete, const std::string& destino);
+ResultadoCopia CopiarADispositivo(Mensajes& mensajes, const std::filesystem::path& paquete,
+                                  const std::string& destino);
 
 //! The full path of a package of ENVIOS, as the web upload's file chooser needs it.
 std::string RutaEnvioWeb(const CarpetaAplicacion& app, const std::string& paquete);

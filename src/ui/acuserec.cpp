@@ -23,7 +23,8 @@
 namespace zeda {
 namespace {
 
-QLabel* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto, int puntos = 0, bool negrita = false) {
+QLabel* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto, int puntos = 0,
+                 bool negrita = false) {
   auto* etiqueta = new QLabel(texto, padre);
   etiqueta->setObjectName(nombre);
   etiqueta->setTextFormat(Qt::PlainText);
@@ -68,19 +69,23 @@ Acuserec::Acuserec(Mensajes& mensajes, const CarpetaAplicacion& app, QWidget* pa
   sombra->setGeometry(3, 3, tamanoSigla.width(), tamanoSigla.height());
   acronimo->setGeometry(0, 0, tamanoSigla.width(), tamanoSigla.height());
   sigla->setFixedSize(tamanoSigla + QSize(3, 3));
-  QLabel* instituto = Etiqueta(this, QStringLiteral("Label21"), QStringLiteral("Veltrano"), 16, true);
+  QLabel* instituto =
+      Etiqueta(this, QStringLiteral("Label21"), QStringLiteral("Veltrano"), 16, true);
   QLabel* domicilio =
-      Etiqueta(this, QStringLiteral("lblTitulo3"), QString::fromStdString(TextosFormulario::Cargar(app.raiz).domicilio), 9);
+      Etiqueta(this, QStringLiteral("lblTitulo3"),
+               QString::fromStdString(TextosFormulario::Cargar(app.raiz).domicilio), 9);
   auto* membrete = new QGridLayout;
   membrete->addWidget(sigla, 0, 0, 2, 1);
   membrete->addWidget(instituto, 0, 1);
   membrete->addWidget(domicilio, 1, 1);
   membrete->setColumnStretch(1, 1);
 
-  QLabel* titulo = Etiqueta(this, QStringLiteral("Label3"), QStringLiteral("Acuse de Recibo"), 20, true);
+  QLabel* titulo =
+      Etiqueta(this, QStringLiteral("Label3"), QStringLiteral("Acuse de Recibo"), 20, true);
   titulo->setAlignment(Qt::AlignCenter);
-  QLabel* version = Etiqueta(this, QStringLiteral("Label9"),
-                             QStringLiteral("ZEDA DDJJ 2012 VERSION ") + QString::fromLatin1(kVersionPrograma), 8);
+  QLabel* version = Etiqueta(
+      this, QStringLiteral("Label9"),
+      QStringLiteral("ZEDA DDJJ 2012 VERSION ") + QString::fromLatin1(kVersionPrograma), 8);
   version->setAlignment(Qt::AlignCenter);
 
   for (int i = 1; i <= 12; ++i) lineas_.push_back(Valor(this, i));
@@ -111,12 +116,13 @@ Acuserec::Acuserec(Mensajes& mensajes, const CarpetaAplicacion& app, QWidget* pa
   datos->setColumnStretch(1, 1);
   datos->setVerticalSpacing(6);
 
-  QLabel* aviso = Etiqueta(this, QStringLiteral("Label15"),
-                           QStringLiteral("Este  Acuse  de  Recibo solo  garantiza la recepción  de la Información "
-                                          "por parte del  Veltrano,  pudiendo  estar sujeta a contingencias  durante "
-                                          "el proceso de la actualización de nuestra Base de Datos, en cuyo caso les "
-                                          "será notificado."),
-                           9);
+  QLabel* aviso = Etiqueta(
+      this, QStringLiteral("Label15"),
+      QStringLiteral("Este  Acuse  de  Recibo solo  garantiza la recepción  de la Información "
+                     "por parte del  Veltrano,  pudiendo  estar sujeta a contingencias  durante "
+                     "el proceso de la actualización de nuestra Base de Datos, en cuyo caso les "
+                     "será notificado."),
+      9);
   aviso->setWordWrap(true);
   aviso->setFrameShape(QFrame::Box);
   aviso->setMargin(6);
@@ -163,7 +169,8 @@ Acuserec::Acuserec(Mensajes& mensajes, const CarpetaAplicacion& app, QWidget* pa
 
   ElegirPapel(kPapelA4);
   adjustSize();
-  if (const QScreen* pantalla = screen()) move(pantalla->availableGeometry().center() - rect().center());
+  if (const QScreen* pantalla = screen())
+    move(pantalla->availableGeometry().center() - rect().center());
 }
 
 void Acuserec::Mostrar(const std::vector<std::string>& lineas) {
@@ -199,15 +206,16 @@ void Acuserec::Imprimir() {
   mensajes_.Mostrar("IMPRESION ENVIADA A " + nombre, " OK", Icono::Ninguno, Botones::Aceptar);
 }
 
-bool VerRecibo(Mensajes& mensajes, const CarpetaAplicacion& app, const std::string& rec, QWidget* padre) {
+bool VerRecibo(Mensajes& mensajes, const CarpetaAplicacion& app, const std::string& rec,
+               QWidget* padre) {
   const LecturaRecibo recibo = LeerRecibo(rec);
   switch (recibo.estado) {
     case EstadoRecibo::NoCodificado:
       mensajes.Error("ERROR AL GENERAR EL REPORTE");
       return false;
     case EstadoRecibo::OtraVersion:
-      mensajes.Mostrar("ESTE ACUSE RECIBO NO CORRESPONDE A LA VERSION ACTUAL", "ERROR", Icono::Critico,
-                       Botones::Aceptar);
+      mensajes.Mostrar("ESTE ACUSE RECIBO NO CORRESPONDE A LA VERSION ACTUAL", "ERROR",
+                       Icono::Critico, Botones::Aceptar);
       return false;
     case EstadoRecibo::Ok:
       break;

@@ -46,6 +46,7 @@ class Acuserec : public QDialog {
 //! Shows the receipt at the full path `rec` modally. A file that is not encoded gives
 //! "ERROR AL GENERAR EL REPORTE", one of another version "ESTE ACUSE RECIBO NO CORRESPONDE A LA
 //! VERSION ACTUAL"; then no window opens. False when the receipt was refused.
-bool VerRecibo(Mensajes& mensajes, const CarpetaAplicacion& app, const std::string& rec, QWidget* padre = nullptr);
+bool VerRecibo(Mensajes& mensajes, const CarpetaAplicacion& app, const std::string& rec,
+               QWidget* padre = nullptr);
 
 }  // namespace zeda

@@ -28,7 +28,8 @@ class MensajesDelHilo : public Mensajes {
  public:
   MensajesDelHilo(Mensajes& destino, QObject* contexto) : destino_(destino), contexto_(contexto) {}
 
-  Respuesta Mostrar(const std::string& texto, const std::string& titulo, Icono icono, Botones botones) override {
+  Respuesta Mostrar(const std::string& texto, const std::string& titulo, Icono icono,
+                    Botones botones) override {
     Respuesta r = Respuesta::Cancelar;
     auto mostrar = [&] {
       QApplication::restoreOverrideCursor();
@@ -53,8 +54,9 @@ class EstadoDelHilo : public ControlStatus {
   EstadoDelHilo(QLabel* estado, QProgressBar* progreso) : estado_(estado), progreso_(progreso) {}
 
   void Caption(const std::string& texto) override {
-    QMetaObject::invokeMethod(estado_, [e = estado_, t = QString::fromStdString(texto)] { e->setText(t); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        estado_, [e = estado_, t = QString::fromStdString(texto)] { e->setText(t); },
+        Qt::QueuedConnection);
   }
   void Avance(long long hechos, long long total) override {
     const int porcentaje = total > 0 ? static_cast<int>(hechos * 100 / total) : 0;
@@ -91,7 +93,8 @@ QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto) {
 
 }  // namespace
 
-Transfer::Transfer(Mensajes& mensajes, const CarpetaAplicacion& app, const Pantalla& pantalla, QWidget* padre)
+Transfer::Transfer(Mensajes& mensajes, const CarpetaAplicacion& app, const Pantalla& pantalla,
+                   QWidget* padre)
     : QDialog(padre), mensajes_(mensajes), app_(app), pantalla_(pantalla) {
   setObjectName(QStringLiteral("TRANSFER"));
   setWindowTitle(QStringLiteral("Transferencia de archivos"));
@@ -122,10 +125,11 @@ Transfer::Transfer(Mensajes& mensajes, const CarpetaAplicacion& app, const Panta
   frame2_ = new QGroupBox(this);
   frame2_->setObjectName(QStringLiteral("Frame2"));
   QPushButton* copiaDisk = Boton(frame2_, "COPIADISK", QStringLiteral("&Aceptar"));
-  QLabel* label3 = Etiqueta(frame2_, "Label3",
-                            QStringLiteral(" Recuerde que esta opción a los fines de presentación ante el CJR   NO ES "
-                                           "VALIDA   ya que se requiere  el Acuse Recibo brindado por transferencia "
-                                           "via FTP o HTTP.  Puede utilizarlo para resguardo personal"));
+  QLabel* label3 = Etiqueta(
+      frame2_, "Label3",
+      QStringLiteral(" Recuerde que esta opción a los fines de presentación ante el CJR   NO ES "
+                     "VALIDA   ya que se requiere  el Acuse Recibo brindado por transferencia "
+                     "via FTP o HTTP.  Puede utilizarlo para resguardo personal"));
   label3->setWordWrap(true);
   auto* copia = new QHBoxLayout(frame2_);
   copia->addWidget(label3, 1);
@@ -146,10 +150,11 @@ Transfer::Transfer(Mensajes& mensajes, const CarpetaAplicacion& app, const Panta
   frame3_->setObjectName(QStringLiteral("Frame3"));
   QPushButton* copiar = Boton(frame3_, "COPIAR", QStringLiteral("&Copiar"));
   QPushButton* sSCopiar = Boton(frame3_, "SSCOPIAR", QStringLiteral("S&alir s/Copiar"));
-  QLabel* label4 = Etiqueta(frame3_, "Label4",
-                            QStringLiteral(" Presionando 'Copiar' lleva al portapapeles la ruta completa del archivo a "
-                                           "enviar. Cuando presione 'EXAMINAR' dentro de la Página péguelo en el "
-                                           "cuadro 'NOMBRE' del buscador de archivos y presione 'ABRIR'."));
+  QLabel* label4 = Etiqueta(
+      frame3_, "Label4",
+      QStringLiteral(" Presionando 'Copiar' lleva al portapapeles la ruta completa del archivo a "
+                     "enviar. Cuando presione 'EXAMINAR' dentro de la Página péguelo en el "
+                     "cuadro 'NOMBRE' del buscador de archivos y presione 'ABRIR'."));
   label4->setWordWrap(true);
   auto* web = new QGridLayout(frame3_);
   web->addWidget(label4, 0, 0, 2, 1);
@@ -232,7 +237,8 @@ void Transfer::VIAFTP_Click() {
   MensajesDelHilo mensajes(mensajes_, this);
   EstadoDelHilo estado(estado_, progreso_);
   ResultadoTransferencia resultado;
-  QThread* hilo = QThread::create([&] { resultado = TransferirPorFtp(mensajes, &estado, app_, pedido); });
+  QThread* hilo =
+      QThread::create([&] { resultado = TransferirPorFtp(mensajes, &estado, app_, pedido); });
   QEventLoop lazo;
   connect(hilo, &QThread::finished, &lazo, &QEventLoop::quit);
   hilo->start();

@@ -27,7 +27,8 @@ class Transfer : public QDialog {
  public:
   //! `pantalla` gives the employer's name (NOMEMP) for the receipt and the destination folder
   //! (DIRECTORIO) of the copy.
-  Transfer(Mensajes& mensajes, const CarpetaAplicacion& app, const Pantalla& pantalla, QWidget* padre = nullptr);
+  Transfer(Mensajes& mensajes, const CarpetaAplicacion& app, const Pantalla& pantalla,
+           QWidget* padre = nullptr);
 
   //! ARCHIZIP shows the package `arch` (a name in ENVIOS); the window opens modally.
   void Archivo_a_Transf(const std::string& arch);

@@ -10,7 +10,8 @@
 
 namespace zeda::prueba {
 
-std::filesystem::path PaqueteCompleto(const std::filesystem::path& carpeta, const std::string& nombre, bool trailer,
+std::filesystem::path PaqueteCompleto(const std::filesystem::path& carpeta,
+                                      const std::string& nombre, bool trailer,
                                       const std::vector<std::string>& entradas) {
   std::vector<std::string> nombres = entradas;
   if (nombres.empty()) {

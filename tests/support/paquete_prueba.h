@@ -13,8 +13,9 @@ namespace zeda::prueba {
 //! is characters 8 to 11). `entradas` replaces the eight expected names when not empty; without
 //! `trailer` the package is as an older version left it. Entry contents are binary (every byte
 //! value, CR and LF included) so a text-mode transfer would show. Returns the package's path.
-std::filesystem::path PaqueteCompleto(const std::filesystem::path& carpeta, const std::string& nombre,
-                                      bool trailer = true, const std::vector<std::string>& entradas = {});
+std::filesystem::path PaqueteCompleto(const std::filesystem::path& carpeta,
+                                      const std::string& nombre, bool trailer = true,
+                                      const std::vector<std::string>& entradas = {});
 
 //! The whole content of a file.
 std::string LeerBytes(const std::filesystem::path& ruta);

@@ -16,11 +16,12 @@ namespace zeda::prueba {
 ServidorFtp::ServidorFtp(const std::filesystem::path& raiz, const Opciones& opciones)
     : registro_(raiz.parent_path() / (raiz.filename().string() + ".registro")) {
   std::filesystem::remove(registro_);
-  std::vector<std::string> argumentos = {"/usr/bin/python3", ZEDA_SERVIDOR_FTP,  "--raiz",  raiz.string(),
-                                         "--registro",      registro_.string(), "--usuario", opciones.usuario,
-                                         "--clave",         opciones.clave};
+  std::vector<std::string> argumentos = {
+      "/usr/bin/python3", ZEDA_SERVIDOR_FTP, "--raiz",         raiz.string(), "--registro",
+      registro_.string(), "--usuario",       opciones.usuario, "--clave",     opciones.clave};
   if (!opciones.falla.empty()) argumentos.insert(argumentos.end(), {"--falla", opciones.falla});
-  if (!opciones.certificado.empty()) argumentos.insert(argumentos.end(), {"--certificado", opciones.certificado});
+  if (!opciones.certificado.empty())
+    argumentos.insert(argumentos.end(), {"--certificado", opciones.certificado});
   std::vector<char*> argv;
   for (std::string& a : argumentos) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -39,7 +40,8 @@ ServidorFtp::ServidorFtp(const std::filesystem::path& raiz, const Opciones& opci
   // The server prints its port once it listens; an early end of the pipe means it died.
   std::FILE* salida = fdopen(tubo[0], "r");
   char linea[64] = {};
-  if (!salida || !std::fgets(linea, sizeof linea, salida) || std::sscanf(linea, "PUERTO %ld", &puerto_) != 1) {
+  if (!salida || !std::fgets(linea, sizeof linea, salida) ||
+      std::sscanf(linea, "PUERTO %ld", &puerto_) != 1) {
     if (salida) std::fclose(salida);
     throw std::runtime_error("el servidor FTP de prueba no arrancó");
   }

@@ -36,20 +36,24 @@ Salida Correr(const std::string& orden) {
   std::FILE* tubo = popen((orden + " 2>&1").c_str(), "r");
   if (!tubo) return s;
   char bloque[4096];
-  for (std::size_t n; (n = std::fread(bloque, 1, sizeof bloque, tubo)) > 0;) s.texto.append(bloque, n);
+  for (std::size_t n; (n = std::fread(bloque, 1, sizeof bloque, tubo)) > 0;)
+    s.texto.append(bloque, n);
   const int estado = pclose(tubo);
   s.estado = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
   return s;
 }
 
-std::string Comillas(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+std::string Comillas(const std::filesystem::path& p) {
+  return "'" + p.string() + "'";
+}
 
 class EnviarCliTest : public ::testing::Test {
  protected:
   EnviarCliTest() {
     app_ = prueba::PrepararAplicacion(carpetaApp_);
     std::string error;
-    EXPECT_TRUE(GrabarEmpleador(app_.raiz, {"P10101", "MUNICIPALIDAD DE PRUEBA", "CALLE 1", "CIUDAD", "1000", ""}, error));
+    EXPECT_TRUE(GrabarEmpleador(
+        app_.raiz, {"P10101", "MUNICIPALIDAD DE PRUEBA", "CALLE 1", "CIUDAD", "1000", ""}, error));
     prueba::PrepararRaizFtp(Raiz(), "ZEDA DDJJ v 141.REF");
     paquete_ = prueba::PaqueteCompleto(app_.Envios(), kPaquete);
   }
@@ -57,10 +61,12 @@ class EnviarCliTest : public ::testing::Test {
   std::filesystem::path Raiz() const { return carpetaFtp_ / "raiz"; }
   // The program with no desktop session around it, so no keyring of the machine is touched.
   std::string Cli(const std::string& argumentos) const {
-    return "env -u DBUS_SESSION_BUS_ADDRESS LC_ALL=es_AR.UTF-8 " + std::string(ZEDA_CLI) + " " + argumentos +
-           " --app-dir " + Comillas(app_.raiz);
+    return "env -u DBUS_SESSION_BUS_ADDRESS LC_ALL=es_AR.UTF-8 " + std::string(ZEDA_CLI) + " " +
+           argumentos + " --app-dir " + Comillas(app_.raiz);
   }
-  std::string Servidor() const { return " --servidor 127.0.0.1:" + std::to_string(servidor_->Puerto()); }
+  std::string Servidor() const {
+    return " --servidor 127.0.0.1:" + std::to_string(servidor_->Puerto());
+  }
 
   prueba::CarpetaTemporal carpetaApp_{"enviar_app"}, carpetaFtp_{"enviar_ftp"};
   CarpetaAplicacion app_;
@@ -75,7 +81,8 @@ TEST_F(EnviarCliTest, APackageIsSentAndItsReceiptReadsBack) {
   const std::filesystem::path recibo = app_.Recibos() / "P10101_1234_032011_OC.REC";
   const std::string tamano = std::to_string(std::filesystem::file_size(paquete_));
   EXPECT_EQ(s.texto, "[ TRANSFER]\nSE TRANSFERIRAN " + tamano +
-                         " BYTES\n...Intentando conectar a: 127.0.0.1\nConectado a: 127.0.0.1\n[ OK]\nSE HA GENERADO LA CONSTANCIA DE RECEPCION\nCON EL NOMBRE "
+                         " BYTES\n...Intentando conectar a: 127.0.0.1\nConectado a: 127.0.0.1\n[ "
+                         "OK]\nSE HA GENERADO LA CONSTANCIA DE RECEPCION\nCON EL NOMBRE "
                          "P10101_1234_032011_OC.REC EN 'RECIBOS'\n[]\nDesconectado del Servidor\n"
                          "Constancia de recepción: " +
                          recibo.string() + "\n");
@@ -90,15 +97,18 @@ TEST_F(EnviarCliTest, APackageIsSentAndItsReceiptReadsBack) {
   }
   ASSERT_EQ(lineas.size(), 13u) << d.texto;
   EXPECT_EQ(std::vector<std::string>(lineas.begin(), lineas.begin() + 7),
-            (std::vector<std::string>{"v 141", "MUNICIPALIDAD DE PRUEBA", "P10101", "2011/03", "Original",
-                                      "Complementaria", kPaquete}));
+            (std::vector<std::string>{"v 141", "MUNICIPALIDAD DE PRUEBA", "P10101", "2011/03",
+                                      "Original", "Complementaria", kPaquete}));
   EXPECT_EQ(lineas[8], tamano);
   EXPECT_EQ(lineas[11], tamano);
   EXPECT_EQ(lineas[12], "BINARIO");
-  // The long date of the regional settings, here Argentina's: "jueves, 3 de marzo de 2011  09:05:07".
+  // The long date of the regional settings, here Argentina's: "jueves, 3 de marzo de 2011
+  // 09:05:07".
   auto fechaLarga = [](const std::filesystem::path& archivo) {
     const FechaHora f = *FechaArchivo(archivo);
-    return QLocale(QStringLiteral("es_AR")).toString(QDate(f.anio, f.mes, f.dia), QLocale::LongFormat).toStdString() +
+    return QLocale(QStringLiteral("es_AR"))
+               .toString(QDate(f.anio, f.mes, f.dia), QLocale::LongFormat)
+               .toStdString() +
            "  " + Hora(f);
   };
   EXPECT_EQ(lineas[7], fechaLarga(paquete_));
@@ -111,8 +121,11 @@ TEST_F(EnviarCliTest, RefusingAfterEarlierUploadsSendsNothingAndWritesNoReceipt)
   servidor_ = std::make_unique<ServidorFtp>(Raiz());
   const Salida s = Correr(Cli(std::string("enviar ") + Comillas(paquete_) + " --no" + Servidor()));
   EXPECT_EQ(s.estado, 1) << s.texto;
-  EXPECT_NE(s.texto.find("Procesados :\n     P10101_0001_032011_OC.ZIP  con fecha "), std::string::npos) << s.texto;
-  EXPECT_NE(s.texto.find("PROCEDE A ENVIAR INFORMACION ?\n[]\nDesconectado del Servidor\n"), std::string::npos);
+  EXPECT_NE(s.texto.find("Procesados :\n     P10101_0001_032011_OC.ZIP  con fecha "),
+            std::string::npos)
+      << s.texto;
+  EXPECT_NE(s.texto.find("PROCEDE A ENVIAR INFORMACION ?\n[]\nDesconectado del Servidor\n"),
+            std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(Raiz() / "ZEDATRF" / kPaquete));
   EXPECT_TRUE(std::filesystem::is_empty(app_.Recibos()));
 
@@ -122,21 +135,24 @@ TEST_F(EnviarCliTest, RefusingAfterEarlierUploadsSendsNothingAndWritesNoReceipt)
 
 TEST_F(EnviarCliTest, ThePasswordLivesInTheKeyringOrElseInAnOwnerOnlyFile) {
   const std::string clave = "clave-de-prueba-7";
-  servidor_ = std::make_unique<ServidorFtp>(Raiz(), ServidorFtp::Opciones{"", "zedaftp", clave, {}});
+  servidor_ =
+      std::make_unique<ServidorFtp>(Raiz(), ServidorFtp::Opciones{"", "zedaftp", clave, {}});
   const std::filesystem::path ini = app_.raiz / Configuracion::kArchivo;
   std::ofstream(ini) << "ftp.servidor=127.0.0.1\nftp.puerto=" << servidor_->Puerto() << "\n";
 
   // A desktop session of its own: a session bus and an unlocked keyring in a private home.
   const std::filesystem::path casa = carpetaApp_ / "casa";
   std::filesystem::create_directories(casa);
-  const std::string escritorio = "HOME=" + Comillas(casa) + " LC_ALL=es_AR.UTF-8 dbus-run-session -- sh -c '" +
-                                 "eval \"$(printf x | gnome-keyring-daemon --unlock --components=secrets)\" >/dev/null; " +
-                                 "printf \"%s\\n\" " + clave + " | " + ZEDA_CLI + " clave-ftp --app-dir " +
-                                 app_.raiz.string() + " && " + ZEDA_CLI + " enviar " + kPaquete + " --app-dir " +
-                                 app_.raiz.string() + "'";
+  const std::string escritorio =
+      "HOME=" + Comillas(casa) + " LC_ALL=es_AR.UTF-8 dbus-run-session -- sh -c '" +
+      "eval \"$(printf x | gnome-keyring-daemon --unlock --components=secrets)\" >/dev/null; " +
+      "printf \"%s\\n\" " + clave + " | " + ZEDA_CLI + " clave-ftp --app-dir " +
+      app_.raiz.string() + " && " + ZEDA_CLI + " enviar " + kPaquete + " --app-dir " +
+      app_.raiz.string() + "'";
   Salida s = Correr(escritorio);
   ASSERT_EQ(s.estado, 0) << s.texto;
-  EXPECT_NE(s.texto.find("Contraseña guardada en el llavero del escritorio."), std::string::npos) << s.texto;
+  EXPECT_NE(s.texto.find("Contraseña guardada en el llavero del escritorio."), std::string::npos)
+      << s.texto;
   EXPECT_NE(s.texto.find("Constancia de recepción: "), std::string::npos) << s.texto;
   EXPECT_EQ(s.texto.find(clave), std::string::npos);
   EXPECT_EQ(prueba::LeerBytes(ini).find(clave), std::string::npos);

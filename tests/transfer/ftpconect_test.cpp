@@ -38,7 +38,9 @@ class FtpTest : public ::testing::Test {
   FtpTest() { prueba::PrepararRaizFtp(Raiz(), kMarcador); }
 
   std::filesystem::path Raiz() const { return carpeta_ / "raiz"; }
-  void Arrancar(const ServidorFtp::Opciones& o = {}) { servidor_ = std::make_unique<ServidorFtp>(Raiz(), o); }
+  void Arrancar(const ServidorFtp::Opciones& o = {}) {
+    servidor_ = std::make_unique<ServidorFtp>(Raiz(), o);
+  }
   OpcionesFtp Opciones() const {
     OpcionesFtp o;
     o.servidor = "127.0.0.1";
@@ -64,7 +66,9 @@ class FtpTest : public ::testing::Test {
     std::ofstream(ruta, std::ios::binary) << contenido;
     if (cuando != std::filesystem::file_time_type{}) std::filesystem::last_write_time(ruta, cuando);
   }
-  std::string Fecha(const std::filesystem::path& ruta) const { return FechaGeneral(*FechaArchivo(ruta)); }
+  std::string Fecha(const std::filesystem::path& ruta) const {
+    return FechaGeneral(*FechaArchivo(ruta));
+  }
 
   prueba::CarpetaTemporal carpeta_{"ftp"};
   MensajesGrabados mensajes_;
@@ -77,7 +81,8 @@ TEST_F(FtpTest, MissingSettingsRefuseWithTheTwoPartMessageBeforeAnyNetworkUse) {
   struct Caso {
     std::string servidor, usuario, clave;
   };
-  for (const Caso& c : {Caso{"", "zedaftp", "mkvlaw5"}, Caso{"127.0.0.1", "", "mkvlaw5"}, Caso{"127.0.0.1", "zedaftp", ""}}) {
+  for (const Caso& c : {Caso{"", "zedaftp", "mkvlaw5"}, Caso{"127.0.0.1", "", "mkvlaw5"},
+                        Caso{"127.0.0.1", "zedaftp", ""}}) {
     SCOPED_TRACE(c.servidor + "|" + c.usuario + "|" + c.clave);
     mensajes_.cajas.clear();
     OpcionesFtp o = Opciones();
@@ -88,7 +93,8 @@ TEST_F(FtpTest, MissingSettingsRefuseWithTheTwoPartMessageBeforeAnyNetworkUse) {
     EXPECT_FALSE(ftp->ConectarFtp(&status_));
     ASSERT_EQ(mensajes_.cajas.size(), 1u);
     EXPECT_EQ(mensajes_.cajas[0].texto,
-              "No se puede conectar. Verifique el Nombre de usuario,El nombre del Servidor y la contraseña que estén "
+              "No se puede conectar. Verifique el Nombre de usuario,El nombre del Servidor y la "
+              "contraseña que estén "
               "establecidas");
     EXPECT_EQ(mensajes_.cajas[0].titulo, kTituloPredeterminado);
     EXPECT_EQ(mensajes_.cajas[0].icono, Icono::Critico);
@@ -136,7 +142,8 @@ TEST_F(FtpTest, AServerDownARefusedLoginOrASilentServerFailTheConnection) {
     o.espera = std::chrono::seconds(1);
     auto ftp = Cliente(o);
     EXPECT_FALSE(ftp->ConectarFtp(&status_));
-    ASSERT_EQ(mensajes_.Textos(), std::vector<std::string>{"Compruebe los datos del servidor Ftp sin son correctos"});
+    ASSERT_EQ(mensajes_.Textos(),
+              std::vector<std::string>{"Compruebe los datos del servidor Ftp sin son correctos"});
     EXPECT_EQ(mensajes_.cajas[0].titulo, " ERROR");
     EXPECT_EQ(mensajes_.cajas[0].icono, Icono::Critico);
     EXPECT_EQ(status_.textos, std::vector<std::string>{"...Intentando conectar a: 127.0.0.1"});
@@ -150,7 +157,8 @@ TEST_F(FtpTest, OneConnectionCarriesTheChecksTheUploadAndTheReceiptData) {
   Arrancar();
   const std::filesystem::path paquete = prueba::PaqueteCompleto(carpeta_.Ruta(), kPaquete);
   auto ftp = Conectado();
-  EXPECT_EQ(status_.textos, (std::vector<std::string>{"...Intentando conectar a: 127.0.0.1", "Conectado a: 127.0.0.1"}));
+  EXPECT_EQ(status_.textos, (std::vector<std::string>{"...Intentando conectar a: 127.0.0.1",
+                                                      "Conectado a: 127.0.0.1"}));
   EXPECT_EQ(ftp->GetDirectorioActual(), "/");
   EXPECT_TRUE(ftp->VersionActualOk(std::string("ZEDA DDJJ v 141") + ".REF"));
   EXPECT_EQ(ftp->GetDirectorioActual(), "/ZEDATRF");
@@ -225,20 +233,22 @@ TEST_F(FtpTest, EarlierUploadsDifferingOnlyInTheVerifierAreReportedWithTheirDate
   Archivo(enviado, "uno", cuando);
   Archivo(procesado, "dos", cuando - 24h);
   // Names that differ from the package anywhere but in the verifier number.
-  for (const char* otro : {"P10102_5678_032011_ON.ZIP", "P10101-5678_032011_ON.ZIP", "P10101_5678-032011_ON.ZIP",
-                           "P10101_5678_042011_ON.ZIP", "P10101_5678_032012_ON.ZIP", "P10101_5678_032011_OA.ZIP",
-                           "P10101_5678_032011_RN.ZIP", "P10101_5678_032011_ON.REC", "P10101_56789_032011_ON.ZIP",
-                           "P10101_5678_032011_ON.ZIP.BAK"}) {
+  for (const char* otro :
+       {"P10102_5678_032011_ON.ZIP", "P10101-5678_032011_ON.ZIP", "P10101_5678-032011_ON.ZIP",
+        "P10101_5678_042011_ON.ZIP", "P10101_5678_032012_ON.ZIP", "P10101_5678_032011_OA.ZIP",
+        "P10101_5678_032011_RN.ZIP", "P10101_5678_032011_ON.REC", "P10101_56789_032011_ON.ZIP",
+        "P10101_5678_032011_ON.ZIP.BAK"}) {
     Archivo(Raiz() / "ZEDATRF" / otro);
     Archivo(Raiz() / "BK-ZEDATRF-PROC" / otro);
   }
   // A folder of a matching name is not an upload.
   std::filesystem::create_directories(Raiz() / "ZEDATRF" / "P10101_0000_032011_ON.ZIP");
   Arrancar();
-  const std::string pregunta = std::string("SE HAN HALLADO EN EL SERVIDOR LAS SIG. SIMILITUDES\r\r") +
-                               "Enviados :\r     P10101_5678_032011_ON.ZIP  con fecha " + Fecha(enviado) + "\r" +
-                               "Procesados :\r     p10101_9999_032011_on.zip  con fecha " + Fecha(procesado) +
-                               "\r\r\rPROCEDE A ENVIAR INFORMACION ?";
+  const std::string pregunta =
+      std::string("SE HAN HALLADO EN EL SERVIDOR LAS SIG. SIMILITUDES\r\r") +
+      "Enviados :\r     P10101_5678_032011_ON.ZIP  con fecha " + Fecha(enviado) + "\r" +
+      "Procesados :\r     p10101_9999_032011_on.zip  con fecha " + Fecha(procesado) +
+      "\r\r\rPROCEDE A ENVIAR INFORMACION ?";
   for (Respuesta respuesta : {Respuesta::Aceptar, Respuesta::Cancelar}) {
     mensajes_.cajas.clear();
     mensajes_.respuestas = {respuesta};
@@ -267,7 +277,8 @@ TEST_F(FtpTest, NoEarlierUploadMeansNoQuestionAndAMissingProcessedFolderIsReport
   EXPECT_FALSE(ftp->NoExisteArchivo(kPaquete));
   ASSERT_EQ(mensajes_.cajas.size(), 2u);
   EXPECT_EQ(mensajes_.cajas[0].texto, "Error al cambiar de Carpeta");
-  EXPECT_TRUE(mensajes_.cajas[1].texto.find("Enviados :\r     P10101_5678_032011_ON.ZIP") != std::string::npos);
+  EXPECT_TRUE(mensajes_.cajas[1].texto.find("Enviados :\r     P10101_5678_032011_ON.ZIP") !=
+              std::string::npos);
   EXPECT_TRUE(mensajes_.cajas[1].texto.find("Procesados") == std::string::npos);
   EXPECT_EQ(ftp->GetDirectorioActual(), "/ZEDATRF");
 }
@@ -282,8 +293,10 @@ TEST_F(FtpTest, OddNamesInAListingAreNeitherReportedNorSentBack) {
   EXPECT_FALSE(ftp->NoExisteArchivo(kPaquete));
   ASSERT_EQ(mensajes_.cajas.size(), 1u);
   EXPECT_EQ(mensajes_.cajas[0].texto.substr(0, mensajes_.cajas[0].texto.find("PROCEDE")),
-            "SE HAN HALLADO EN EL SERVIDOR LAS SIG. SIMILITUDES\r\rEnviados :\r     P10101_5678_032011_ON.ZIP  con fecha " +
-                Fecha(Raiz() / "ZEDATRF" / "P10101_5678_032011_ON.ZIP") + "\r     P10101_1234_032011_ON.ZIP  con fecha " +
+            "SE HAN HALLADO EN EL SERVIDOR LAS SIG. SIMILITUDES\r\rEnviados :\r     "
+            "P10101_5678_032011_ON.ZIP  con fecha " +
+                Fecha(Raiz() / "ZEDATRF" / "P10101_5678_032011_ON.ZIP") +
+                "\r     P10101_1234_032011_ON.ZIP  con fecha " +
                 Fecha(Raiz() / "ZEDATRF" / kPaquete) + "\r\r\r");
   for (const std::string& l : servidor_->Registro()) EXPECT_FALSE(l.starts_with("DELE")) << l;
   EXPECT_EQ(prueba::LeerBytes(Raiz() / "ZEDATRF" / kPaquete), "no borrar");
@@ -306,7 +319,8 @@ TEST_F(FtpTest, FoldersAreBrowsedAndChangedOnTheServer) {
   EXPECT_EQ(ftp->GetDirectorioActual(), "/ZEDATRF");
   ftp->CambiarDirectorio("../Subir un nivel");
   EXPECT_EQ(ftp->GetDirectorioActual(), "/");
-  EXPECT_EQ(formulario.ocupado, (std::vector<bool>{true, false, true, false, true, false, true, false, true, false}));
+  EXPECT_EQ(formulario.ocupado,
+            (std::vector<bool>{true, false, true, false, true, false, true, false, true, false}));
   ftp->CambiarDirectorio("../Subir un nivel");
   EXPECT_EQ(formulario.ocupado.size(), 10u);
   EXPECT_TRUE(mensajes_.cajas.empty());
@@ -365,9 +379,10 @@ TEST_F(FtpTest, TheSingleOperationsActOnTheServerAndReportFailuresInTheStatus) {
 
 TEST_F(FtpTest, ExplicitTlsVerifiesTheServersCertificate) {
   const std::filesystem::path pem = carpeta_ / "servidor.pem";
-  const std::string orden = "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 "
-                            "-addext subjectAltName=IP:127.0.0.1 -keyout " +
-                            pem.string() + " -out " + pem.string() + " 2>/dev/null";
+  const std::string orden =
+      "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 "
+      "-addext subjectAltName=IP:127.0.0.1 -keyout " +
+      pem.string() + " -out " + pem.string() + " 2>/dev/null";
   ASSERT_EQ(std::system(orden.c_str()), 0);
   Arrancar({.falla = "", .usuario = "zedaftp", .clave = "mkvlaw5", .certificado = pem});
   const std::filesystem::path paquete = prueba::PaqueteCompleto(carpeta_.Ruta(), kPaquete);
@@ -386,8 +401,9 @@ TEST_F(FtpTest, ExplicitTlsVerifiesTheServersCertificate) {
   EXPECT_FALSE(Cliente(o)->ConectarFtp());
   o.tls = false;
   EXPECT_FALSE(Cliente(o)->ConectarFtp());
-  EXPECT_EQ(mensajes_.Textos(), (std::vector<std::string>{"Compruebe los datos del servidor Ftp sin son correctos",
-                                                          "Compruebe los datos del servidor Ftp sin son correctos"}));
+  EXPECT_EQ(mensajes_.Textos(),
+            (std::vector<std::string>{"Compruebe los datos del servidor Ftp sin son correctos",
+                                      "Compruebe los datos del servidor Ftp sin son correctos"}));
 }
 
 }  // namespace

@@ -28,7 +28,9 @@ constexpr const char* kRecibo = "P10101_1234_032011_ON.REC";
 constexpr const char* kDesconectado = "Desconectado del Servidor";
 
 // A long date that shows which date it was given.
-std::string FechaLargaPrueba(const FechaHora& f) { return "largo " + FechaCorta(f); }
+std::string FechaLargaPrueba(const FechaHora& f) {
+  return "largo " + FechaCorta(f);
+}
 
 std::vector<std::string> LineasDecodificadas(const std::filesystem::path& recibo) {
   std::vector<std::string> lineas;
@@ -50,7 +52,9 @@ class TransferenciaTest : public ::testing::Test {
   }
 
   std::filesystem::path Raiz() const { return carpeta_ / "raiz"; }
-  void Arrancar(const ServidorFtp::Opciones& o = {}) { servidor_ = std::make_unique<ServidorFtp>(Raiz(), o); }
+  void Arrancar(const ServidorFtp::Opciones& o = {}) {
+    servidor_ = std::make_unique<ServidorFtp>(Raiz(), o);
+  }
   PedidoTransferencia Pedido(const std::filesystem::path& paquete) const {
     PedidoTransferencia p;
     p.paquete = paquete;
@@ -64,7 +68,8 @@ class TransferenciaTest : public ::testing::Test {
   }
   std::vector<std::string> Recibos() const {
     std::vector<std::string> r;
-    for (const auto& e : std::filesystem::directory_iterator(app_.Recibos())) r.push_back(e.path().filename());
+    for (const auto& e : std::filesystem::directory_iterator(app_.Recibos()))
+      r.push_back(e.path().filename());
     return r;
   }
 
@@ -87,10 +92,11 @@ TEST_F(TransferenciaTest, APackageGoesToTheServerWholeAndItsReceiptIsWritten) {
   const std::filesystem::path enServidor = Raiz() / "ZEDATRF" / kPaquete;
   EXPECT_EQ(prueba::LeerBytes(enServidor), prueba::LeerBytes(paquete));
   EXPECT_EQ(mensajes_.Textos(),
-            (std::vector<std::string>{"SE TRANSFERIRAN " + tamano + " BYTES",
-                                      std::string("SE HA GENERADO LA CONSTANCIA DE RECEPCION\rCON EL NOMBRE ") + kRecibo +
-                                          " EN 'RECIBOS'",
-                                      kDesconectado}));
+            (std::vector<std::string>{
+                "SE TRANSFERIRAN " + tamano + " BYTES",
+                std::string("SE HA GENERADO LA CONSTANCIA DE RECEPCION\rCON EL NOMBRE ") + kRecibo +
+                    " EN 'RECIBOS'",
+                kDesconectado}));
   EXPECT_EQ(mensajes_.cajas[0].titulo, " TRANSFER");
   EXPECT_EQ(mensajes_.cajas[0].icono, Icono::Exclamacion);
   EXPECT_EQ(mensajes_.cajas[0].botones, Botones::AceptarCancelar);
@@ -98,9 +104,10 @@ TEST_F(TransferenciaTest, APackageGoesToTheServerWholeAndItsReceiptIsWritten) {
 
   const FechaHora creado = *FechaArchivo(paquete), recibido = *FechaArchivo(enServidor);
   EXPECT_EQ(LineasDecodificadas(*r.recibo),
-            (std::vector<std::string>{"v 141", "MUNICIPALIDAD DE PRUEBA", "P10101", "2011/03", "Original", "Normal",
-                                      kPaquete, FechaLargaPrueba(creado) + "  " + Hora(creado), tamano, kPaquete,
-                                      FechaLargaPrueba(recibido) + "  " + Hora(recibido), tamano, "BINARIO"}));
+            (std::vector<std::string>{
+                "v 141", "MUNICIPALIDAD DE PRUEBA", "P10101", "2011/03", "Original", "Normal",
+                kPaquete, FechaLargaPrueba(creado) + "  " + Hora(creado), tamano, kPaquete,
+                FechaLargaPrueba(recibido) + "  " + Hora(recibido), tamano, "BINARIO"}));
   EXPECT_EQ(Recibos(), std::vector<std::string>{kRecibo});
   const LecturaRecibo leido = LeerRecibo(*r.recibo);
   EXPECT_EQ(leido.estado, EstadoRecibo::Ok);
@@ -118,18 +125,29 @@ TEST_F(TransferenciaTest, APackageThatFailsItsChecksIsNeverSent) {
     std::vector<std::string> textos;
   };
   const std::vector<Caso> casos = {
-      {"version anterior", false, {}, {}, {"ARCHIVO GENERADO CON VERSIONES ANTERIORES. NO SE PUEDE TRANSFERIR"}},
-      {"siete archivos", true, {"DEMFINAL.DBF", "AFIFINAL.DBF", "REVFINAL.DBF", "SALFINAL.DBF", "P10101_NV1234_0311_ON.DJ",
-        "P10101_NV1234_0311_ON.DJ1", "P10101_NV1234_0311_ON.XLS"}, {},
+      {"version anterior",
+       false,
+       {},
+       {},
+       {"ARCHIVO GENERADO CON VERSIONES ANTERIORES. NO SE PUEDE TRANSFERIR"}},
+      {"siete archivos",
+       true,
+       {"DEMFINAL.DBF", "AFIFINAL.DBF", "REVFINAL.DBF", "SALFINAL.DBF", "P10101_NV1234_0311_ON.DJ",
+        "P10101_NV1234_0311_ON.DJ1", "P10101_NV1234_0311_ON.XLS"},
+       {},
        {"LA CANTIDAD DE ARCHIVOS DEL ZIP NO ES LA CORRECTA"}},
-      {"sin planilla", true, {"DEMFINAL.DBF", "AFIFINAL.DBF", "REVFINAL.DBF", "SALFINAL.DBF", "P10101_NV1234_0311_ON.DJ",
-        "P10101_NV1234_0311_ON.DJ1", "P10101_NV1234_0311_ON.DJ2", "OTRO.TXT"}, {},
+      {"sin planilla",
+       true,
+       {"DEMFINAL.DBF", "AFIFINAL.DBF", "REVFINAL.DBF", "SALFINAL.DBF", "P10101_NV1234_0311_ON.DJ",
+        "P10101_NV1234_0311_ON.DJ1", "P10101_NV1234_0311_ON.DJ2", "OTRO.TXT"},
+       {},
        {"NO SE ENCONTRARON EN EL ARCHIVO ZIP :\r\rP10101_NV1234_0311_ON.XLS\r"}},
       {"cancelado", true, {}, {Respuesta::Cancelar}, {"SE TRANSFERIRAN "}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
-    const std::filesystem::path paquete = prueba::PaqueteCompleto(app_.Envios(), kPaquete, c.trailer, c.entradas);
+    const std::filesystem::path paquete =
+        prueba::PaqueteCompleto(app_.Envios(), kPaquete, c.trailer, c.entradas);
     mensajes_.cajas.clear();
     mensajes_.respuestas = c.respuestas;
     EXPECT_FALSE(TransferirPorFtp(mensajes_, nullptr, app_, Pedido(paquete)).recibo);
@@ -153,17 +171,38 @@ TEST_F(TransferenciaTest, EveryFaultOfTheServerEndsWithoutAReceipt) {
     std::vector<std::string> textos;   // the boxes after "SE TRANSFERIRAN"
   };
   const ServidorFtp::Opciones normal;
-  auto con = [](const char* falla) { return ServidorFtp::Opciones{falla, "zedaftp", "mkvlaw5", {}}; };
+  auto con = [](const char* falla) {
+    return ServidorFtp::Opciones{falla, "zedaftp", "mkvlaw5", {}};
+  };
   const std::vector<Caso> casos = {
       {"servidor caido", normal, false, "ZEDA DDJJ v 141.REF", {}, {conectar, kDesconectado}},
-      {"login rechazado", {"", "zedaftp", "otra", {}}, true, "ZEDA DDJJ v 141.REF", {}, {conectar, kDesconectado}},
+      {"login rechazado",
+       {"", "zedaftp", "otra", {}},
+       true,
+       "ZEDA DDJJ v 141.REF",
+       {},
+       {conectar, kDesconectado}},
       {"sin marcador", normal, true, "", {}, {version, kDesconectado}},
       {"marcador anterior", normal, true, "ZEDA DDJJ v 140.REF", {}, {version, kDesconectado}},
-      {"envio previo cancelado", normal, true, "ZEDA DDJJ v 141.REF", {"P10101_9876_032011_ON.ZIP"},
+      {"envio previo cancelado",
+       normal,
+       true,
+       "ZEDA DDJJ v 141.REF",
+       {"P10101_9876_032011_ON.ZIP"},
        {"SE HAN HALLADO", kDesconectado}},
-      {"subida rechazada", con("rechazar-stor"), true, "ZEDA DDJJ v 141.REF", {}, {subir, kDesconectado}},
+      {"subida rechazada",
+       con("rechazar-stor"),
+       true,
+       "ZEDA DDJJ v 141.REF",
+       {},
+       {subir, kDesconectado}},
       {"disco lleno", con("disco-lleno"), true, "ZEDA DDJJ v 141.REF", {}, {subir, kDesconectado}},
-      {"servidor muerto en la subida", con("matar-en-subida"), true, "ZEDA DDJJ v 141.REF", {}, {subir, kDesconectado}},
+      {"servidor muerto en la subida",
+       con("matar-en-subida"),
+       true,
+       "ZEDA DDJJ v 141.REF",
+       {},
+       {subir, kDesconectado}},
       {"otro tamano", con("tamano-falso"), true, "ZEDA DDJJ v 141.REF", {}, {subir, kDesconectado}},
       {"no lo lista", con("sin-listar"), true, "ZEDA DDJJ v 141.REF", {}, {subir, kDesconectado}},
   };
@@ -253,11 +292,12 @@ TEST_F(TransferenciaTest, CopyingToAFolderAsksBeforeReplacingAndNeverLeavesHalfA
   EXPECT_EQ(CopiarADispositivo(mensajes_, paquete, d), ResultadoCopia::Cancelado);
   EXPECT_FALSE(std::filesystem::exists(copia));
   ASSERT_EQ(mensajes_.cajas.size(), 1u);
-  EXPECT_EQ(mensajes_.cajas[0].texto, std::string("SE COPIARA EL ARCHIVO :\r'") + kPaquete + "'\rAL DISPOSITIVO :\r'" +
-                                          Mayusculas(d) + "'\rCON UN TAMAÑO DE " +
-                                          std::to_string(std::filesystem::file_size(paquete)) +
-                                          " BYTES\r\rPARA CAMBIAR PRESIONE CANCELAR Y SELECCIONE UNIDAD o CARPETA "
-                                          "DEL CUADRO\r'ORIGEN DE DATOS A VALIDAR'");
+  EXPECT_EQ(mensajes_.cajas[0].texto,
+            std::string("SE COPIARA EL ARCHIVO :\r'") + kPaquete + "'\rAL DISPOSITIVO :\r'" +
+                Mayusculas(d) + "'\rCON UN TAMAÑO DE " +
+                std::to_string(std::filesystem::file_size(paquete)) +
+                " BYTES\r\rPARA CAMBIAR PRESIONE CANCELAR Y SELECCIONE UNIDAD o CARPETA "
+                "DEL CUADRO\r'ORIGEN DE DATOS A VALIDAR'");
   EXPECT_EQ(mensajes_.cajas[0].titulo, " Copia a Dispositivo");
 
   mensajes_.cajas.clear();
@@ -278,10 +318,13 @@ TEST_F(TransferenciaTest, CopyingToAFolderAsksBeforeReplacingAndNeverLeavesHalfA
   EXPECT_EQ(CopiarADispositivo(mensajes_, paquete, d), ResultadoCopia::Copiado);
   EXPECT_EQ(prueba::LeerBytes(copia), prueba::LeerBytes(paquete));
   EXPECT_EQ(mensajes_.Textos().back(), "ARCHIVO COPIADO OK");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(destino), std::filesystem::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(destino),
+                          std::filesystem::directory_iterator()),
+            1);
 
   mensajes_.cajas.clear();
-  EXPECT_EQ(CopiarADispositivo(mensajes_, paquete, (carpeta_ / "no-montado").string() + "/"), ResultadoCopia::Error);
+  EXPECT_EQ(CopiarADispositivo(mensajes_, paquete, (carpeta_ / "no-montado").string() + "/"),
+            ResultadoCopia::Error);
   EXPECT_EQ(mensajes_.cajas.back().titulo, " ERROR");
   EXPECT_EQ(RutaEnvioWeb(app_, kPaquete), (app_.raiz / "ENVIOS" / kPaquete).string());
 }
@@ -314,8 +357,9 @@ TEST_F(TransferenciaTest, SettingsAndThePasswordsPlace) {
   EXPECT_FALSE(o.tls);
   EXPECT_EQ(ClaveFtp(app_.raiz, o, nullptr), "mkvlaw5");
 
-  std::ofstream(ini) << "ftp.servidor=ftp.instituto.example\nftp.puerto=2121\nftp.usuario=otro\nftp.tls=si\n"
-                        "ftp.espera=7\nftp.clave=deArchivo\n";
+  std::ofstream(ini)
+      << "ftp.servidor=ftp.instituto.example\nftp.puerto=2121\nftp.usuario=otro\nftp.tls=si\n"
+         "ftp.espera=7\nftp.clave=deArchivo\n";
   chmod(ini.c_str(), 0644);
   o = OpcionesFtp::Cargar(app_.raiz);
   EXPECT_EQ(o.servidor, "ftp.instituto.example");
@@ -341,7 +385,8 @@ TEST_F(TransferenciaTest, SettingsAndThePasswordsPlace) {
 
   // Without one it goes to the file, for its owner only.
   llavero.disponible = false;
-  EXPECT_EQ(GuardarClaveFtp(app_.raiz, o, &llavero, "sinLlavero", error), LugarClave::Configuracion);
+  EXPECT_EQ(GuardarClaveFtp(app_.raiz, o, &llavero, "sinLlavero", error),
+            LugarClave::Configuracion);
   EXPECT_EQ(ClaveFtp(app_.raiz, o, &llavero), "sinLlavero");
   EXPECT_EQ(Configuracion::Cargar(app_.raiz).Texto("ftp.servidor", ""), "ftp.instituto.example");
   EXPECT_EQ(GuardarClaveFtp(app_.raiz, o, nullptr, "", error), LugarClave::Predeterminada);

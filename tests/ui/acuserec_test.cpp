@@ -21,11 +21,14 @@ namespace {
 
 class AcuserecTest : public ::testing::Test {
  protected:
-  AcuserecTest() : carpeta_("acuserec"), plataforma_(carpeta_.Ruta(), {"Impresora A", "B"}, "Impresora A") {
+  AcuserecTest()
+      : carpeta_("acuserec"), plataforma_(carpeta_.Ruta(), {"Impresora A", "B"}, "Impresora A") {
     UsarPlataforma(&plataforma_);
     app_.raiz = carpeta_.Ruta();
-    std::ofstream(app_.raiz / "CONFIGURACION.INI") << "formulario.domicilio=Calle Falsa 123 - (1000) Ciudad\n";
-    const Recepcion r{"P10101_1234_032011_OC.ZIP", {2011, 3, 3, 9, 5, 7}, {2011, 3, 4, 10, 0, 1}, 25357, 25357};
+    std::ofstream(app_.raiz / "CONFIGURACION.INI")
+        << "formulario.domicilio=Calle Falsa 123 - (1000) Ciudad\n";
+    const Recepcion r{
+        "P10101_1234_032011_OC.ZIP", {2011, 3, 3, 9, 5, 7}, {2011, 3, 4, 10, 0, 1}, 25357, 25357};
     lineas_ = LineasRecibo("MUNICIPALIDAD DE PRUEBA", "P10101_1234_032011_OC.REC", r,
                            [](const FechaHora& f) { return "dia " + FechaCorta(f); });
     std::string error;
@@ -56,13 +59,16 @@ TEST_F(AcuserecTest, AReceiptOfThisVersionFillsTheForm) {
   std::map<std::string, std::string> rotulos;
   bool a4 = false;
   AlAbrirse acuse(QStringLiteral("ACUSEREC"), [&](QWidget* v) {
-    for (int i = 1; i <= 12; ++i) vistas.push_back(Texto(v, ("LINEA_" + std::to_string(i)).c_str()));
-    for (const char* n : {"Label3", "Label9", "Label20", "Label21", "Label10", "Label14", "Label11", "Label13",
-                          "Label12", "Label1", "Label2", "Label4", "Label7", "Label6", "Label5", "Label8", "lblTitulo3"})
+    for (int i = 1; i <= 12; ++i)
+      vistas.push_back(Texto(v, ("LINEA_" + std::to_string(i)).c_str()));
+    for (const char* n : {"Label3", "Label9", "Label20", "Label21", "Label10", "Label14", "Label11",
+                          "Label13", "Label12", "Label1", "Label2", "Label4", "Label7", "Label6",
+                          "Label5", "Label8", "lblTitulo3"})
       rotulos[n] = Texto(v, n);
     auto* hoja = Control<QRadioButton>(v, "SELEC_HOJA_9");
     a4 = hoja->isChecked() && hoja->palette().color(QPalette::WindowText) == QColor(200, 80, 0) &&
-         Control<QRadioButton>(v, "SELEC_HOJA_5")->palette().color(QPalette::WindowText) == QColor(0, 0, 0);
+         Control<QRadioButton>(v, "SELEC_HOJA_5")->palette().color(QPalette::WindowText) ==
+             QColor(0, 0, 0);
   });
   EXPECT_TRUE(VerRecibo(mensajes_, app_, Recibo().string()));
   EXPECT_EQ(acuse.veces, 1);
@@ -99,8 +105,9 @@ TEST_F(AcuserecTest, AReceiptOfAnotherVersionOrNotEncodedOpensNoWindow) {
   std::ofstream(Recibo(), std::ios::trunc) << "v 141\r\n";
   EXPECT_FALSE(VerRecibo(mensajes_, app_, Recibo().string()));
   EXPECT_EQ(acuse.veces, 0);
-  ASSERT_EQ(mensajes_.Textos(), (std::vector<std::string>{"ESTE ACUSE RECIBO NO CORRESPONDE A LA VERSION ACTUAL",
-                                                          "ERROR AL GENERAR EL REPORTE"}));
+  ASSERT_EQ(mensajes_.Textos(),
+            (std::vector<std::string>{"ESTE ACUSE RECIBO NO CORRESPONDE A LA VERSION ACTUAL",
+                                      "ERROR AL GENERAR EL REPORTE"}));
   EXPECT_EQ(mensajes_.cajas[0].titulo, "ERROR");
   EXPECT_EQ(mensajes_.cajas[1].titulo, " ERROR");
   EXPECT_EQ(mensajes_.cajas[0].icono, Icono::Critico);
@@ -118,8 +125,9 @@ TEST_F(AcuserecTest, ThePrintedPageIsTheFormWithoutItsButtonsOnTheChosenPaper) {
   std::string texto;
   for (const std::string& l : TextoPdf(plataforma_.Pdf("Impresora A"))) texto += l + "\n";
   for (const char* parte :
-       {"Acuse de Recibo", "MUNICIPALIDAD DE PRUEBA", "2011/03", "Complementaria", "dia 04/03/2011 10:00:01", "25357",
-        "BINARIO", "Calle Falsa 123", "Archivo Recibido por C.J.R.", "Este Acuse de Recibo solo garantiza"})
+       {"Acuse de Recibo", "MUNICIPALIDAD DE PRUEBA", "2011/03", "Complementaria",
+        "dia 04/03/2011 10:00:01", "25357", "BINARIO", "Calle Falsa 123",
+        "Archivo Recibido por C.J.R.", "Este Acuse de Recibo solo garantiza"})
     EXPECT_NE(texto.find(parte), std::string::npos) << parte << "\n" << texto;
   for (const char* boton : {"Imprimir", "Salir", "Selecc Impresora", "Legal", "A4"})
     EXPECT_EQ(texto.find(boton), std::string::npos) << boton << "\n" << texto;

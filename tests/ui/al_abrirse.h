@@ -12,7 +12,8 @@ namespace zeda {
 
 class AlAbrirse : public QObject {
  public:
-  AlAbrirse(QString nombre, std::function<void(QWidget*)> mirar) : nombre_(std::move(nombre)), mirar_(std::move(mirar)) {
+  AlAbrirse(QString nombre, std::function<void(QWidget*)> mirar)
+      : nombre_(std::move(nombre)), mirar_(std::move(mirar)) {
     qApp->installEventFilter(this);
   }
   ~AlAbrirse() override { qApp->removeEventFilter(this); }
@@ -21,8 +22,8 @@ class AlAbrirse : public QObject {
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override {
-    if (evento->type() == QEvent::Show && objeto->isWidgetType() && objeto->objectName() == nombre_ &&
-        static_cast<QWidget*>(objeto)->isWindow()) {
+    if (evento->type() == QEvent::Show && objeto->isWidgetType() &&
+        objeto->objectName() == nombre_ && static_cast<QWidget*>(objeto)->isWindow()) {
       ++veces;
       auto* ventana = static_cast<QWidget*>(objeto);
       // Once the window's own event loop runs.

@@ -31,7 +31,8 @@ constexpr const char* kPaquete = "P10101_1234_032011_ON.ZIP";
 struct MensajesDeVentana : MensajesGrabados {
   std::vector<bool> enHiloDeVentana;
   std::function<void()> alMostrar;
-  Respuesta Mostrar(const std::string& texto, const std::string& titulo, Icono icono, Botones botones) override {
+  Respuesta Mostrar(const std::string& texto, const std::string& titulo, Icono icono,
+                    Botones botones) override {
     enHiloDeVentana.push_back(QThread::currentThread() == qApp->thread());
     if (alMostrar) alMostrar();
     return MensajesGrabados::Mostrar(texto, titulo, icono, botones);
@@ -66,7 +67,9 @@ class TransferTest : public ::testing::Test {
     return control;
   }
   void Pulsar(const char* nombre) { Control<QPushButton>(nombre)->click(); }
-  std::string Texto(const char* nombre) { return Control<QWidget>(nombre)->property("text").toString().toStdString(); }
+  std::string Texto(const char* nombre) {
+    return Control<QWidget>(nombre)->property("text").toString().toStdString();
+  }
 
   CarpetaTemporal carpeta_;
   CarpetaAplicacion app_;
@@ -85,15 +88,21 @@ TEST_F(TransferTest, TheScreenShowsThePackageAndOpensItsPanelsOnDemand) {
       {"VIAFTP", "&Vía FTP"},
       {"UNIDISK", "&Copia a Dispositivo"},
       {"COPIADISK", "&Aceptar"},
-      {"Label3", " Recuerde que esta opción a los fines de presentación ante el CJR   NO ES VALIDA   ya que se "
-                 "requiere  el Acuse Recibo brindado por transferencia via FTP o HTTP.  Puede utilizarlo para "
-                 "resguardo personal"},
+      {"Label3",
+       " Recuerde que esta opción a los fines de presentación ante el CJR   NO ES VALIDA   ya que "
+       "se "
+       "requiere  el Acuse Recibo brindado por transferencia via FTP o HTTP.  Puede utilizarlo "
+       "para "
+       "resguardo personal"},
       {"DEINTERES", "De Interes para envíos WEB"},
       {"COPIAR", "&Copiar"},
       {"SSCOPIAR", "S&alir s/Copiar"},
-      {"Label4", " Presionando 'Copiar' lleva al portapapeles la ruta completa del archivo a enviar. Cuando presione "
-                 "'EXAMINAR' dentro de la Página péguelo en el cuadro 'NOMBRE' del buscador de archivos y presione "
-                 "'ABRIR'."},
+      {"Label4",
+       " Presionando 'Copiar' lleva al portapapeles la ruta completa del archivo a enviar. Cuando "
+       "presione "
+       "'EXAMINAR' dentro de la Página péguelo en el cuadro 'NOMBRE' del buscador de archivos y "
+       "presione "
+       "'ABRIR'."},
       {"UNLO", " Salir "},
       {"SALIR", "&Salir"},
   };
@@ -136,7 +145,8 @@ TEST_F(TransferTest, TheFtpPathRunsApartFromTheWindowAndEndsInTheReceiptViewer) 
   std::vector<std::string> recibo;
   AlAbrirse acuse(QStringLiteral("ACUSEREC"), [&](QWidget* v) {
     for (int i = 1; i <= 12; ++i)
-      recibo.push_back(v->findChild<QLabel*>(QStringLiteral("LINEA_%1").arg(i))->text().toStdString());
+      recibo.push_back(
+          v->findChild<QLabel*>(QStringLiteral("LINEA_%1").arg(i))->text().toStdString());
   });
 
   Pulsar("VIAFTP");
@@ -145,7 +155,9 @@ TEST_F(TransferTest, TheFtpPathRunsApartFromTheWindowAndEndsInTheReceiptViewer) 
   ASSERT_EQ(textos.size(), 4u);
   EXPECT_TRUE(textos[0].starts_with("SE TRANSFERIRAN "));
   EXPECT_TRUE(textos[1].starts_with("SE HAN HALLADO EN EL SERVIDOR LAS SIG. SIMILITUDES"));
-  EXPECT_EQ(textos[2], "SE HA GENERADO LA CONSTANCIA DE RECEPCION\rCON EL NOMBRE P10101_1234_032011_ON.REC EN 'RECIBOS'");
+  EXPECT_EQ(textos[2],
+            "SE HA GENERADO LA CONSTANCIA DE RECEPCION\rCON EL NOMBRE P10101_1234_032011_ON.REC EN "
+            "'RECIBOS'");
   EXPECT_EQ(textos[3], "Desconectado del Servidor");
   EXPECT_EQ(mensajes_.enHiloDeVentana, std::vector<bool>(4, true));
   EXPECT_EQ(bloqueada, std::vector<bool>(4, true));
@@ -164,9 +176,11 @@ TEST_F(TransferTest, AFailedUploadOpensNoReceipt) {
   Arrancar({"rechazar-stor", "zedaftp", "mkvlaw5", {}});
   AlAbrirse acuse(QStringLiteral("ACUSEREC"), [](QWidget*) {});
   Pulsar("VIAFTP");
-  EXPECT_EQ(mensajes_.Textos(), (std::vector<std::string>{
-                                    "SE TRANSFERIRAN " + std::to_string(std::filesystem::file_size(paquete_)) + " BYTES",
-                                    std::string("ERROR AL SUBIR EL ARCHIVO ") + kPaquete, "Desconectado del Servidor"}));
+  EXPECT_EQ(
+      mensajes_.Textos(),
+      (std::vector<std::string>{
+          "SE TRANSFERIRAN " + std::to_string(std::filesystem::file_size(paquete_)) + " BYTES",
+          std::string("ERROR AL SUBIR EL ARCHIVO ") + kPaquete, "Desconectado del Servidor"}));
   EXPECT_EQ(acuse.veces, 0);
   EXPECT_TRUE(std::filesystem::is_empty(app_.Recibos()));
   EXPECT_TRUE(Control<QPushButton>("VIAFTP")->isEnabled());
