@@ -3,15 +3,13 @@
 
 #include <filesystem>
 
-#include "shell/empleador.h"
 
 namespace zeda {
 
 std::vector<std::string> ArchivosRequeridos() {
-  // The archiver is part of the program; the workbook template joins the list when the
-  // remuneration workbook is built.
-  return {"MODELODA.DBF", "MODELOAF.DBF", "MODELORE.DBF", "MODELOSM.DBF", "MODELOSP.DBF",
-          "DEMFINAL.DBF", "AFIFINAL.DBF", "REVFINAL.DBF", "SALFINAL.DBF", "REVMODEL.DBF"};
+  // The archiver is part of the program, so it is not looked for.
+  return {"MODELODA.DBF", "MODELOAF.DBF", "MODELORE.DBF", "MODELOSM.DBF", "MODELOSP.DBF", "DEMFINAL.DBF",
+          "AFIFINAL.DBF", "REVFINAL.DBF", "SALFINAL.DBF", "REVMODEL.DBF", "MODELOA1.XLS"};
 }
 
 bool ArchivosRequeridosOk(const CarpetaAplicacion& app, Mensajes& mensajes) {
@@ -31,10 +29,20 @@ void CargarEmpleador(const CarpetaAplicacion& app, Pantalla& pantalla, Mensajes&
                      Icono::Ninguno, Botones::Aceptar);
     return;
   }
-  pantalla.CodEmp(d->codigo);
-  pantalla.NomEmp(d->nombre);
-  if (!d->cuit.empty()) pantalla.NuCuit(MascaraCuit(d->cuit));
-  pantalla.AsorSiNo(AsorSiNo(d->codigo));
+  MostrarEmpleador(*d, pantalla);
+}
+
+void MostrarEmpleador(const DatosEmpleador& d, Pantalla& pantalla) {
+  pantalla.CodEmp(d.codigo);
+  pantalla.NomEmp(d.nombre);
+  if (!d.cuit.empty()) pantalla.NuCuit(MascaraCuit(d.cuit));
+  pantalla.AsorSiNo(AsorSiNo(d.codigo));
+}
+
+void LimpiarAlCerrar(const CarpetaAplicacion& app) {
+  std::error_code ec;
+  for (const char* archivo : {"Ctrl_Addins_New", "DEMFINAL.DBF", "AFIFINAL.DBF", "REVFINAL.DBF", "SALFINAL.DBF"})
+    std::filesystem::remove(app.Envios() / archivo, ec);
 }
 
 }  // namespace zeda

@@ -1,0 +1,20 @@
+// Report lists of the main screen.
+#include "shell/lista_reportes.h"
+
+namespace zeda {
+
+AccionReporte AccionDeArchivo(const std::string& nombre) {
+  auto tiene = [&](const char* parte) { return nombre.find(parte) != std::string::npos; };
+  if (tiene(".DJ")) return AccionReporte::Declaracion;
+  if (tiene(".ZIP")) return AccionReporte::Transferencia;
+  if (tiene(".REC")) return AccionReporte::Recibo;
+  if (tiene(".ERR")) return AccionReporte::ReporteErrores;
+  return AccionReporte::Planilla;
+}
+
+std::string PreguntaEliminar(int cantidad) {
+  return "DESEA ELIMINAR " +
+         (cantidad > 1 ? "LOS " + std::to_string(cantidad) + " ARCHIVOS SELECCIONADOS" : std::string("EL ARCHIVO SELECCIONADO"));
+}
+
+}  // namespace zeda
