@@ -150,6 +150,7 @@ QWidget* Inicial::ArmarCarpetas() {
   dir1_ = new QListWidget(marco);
   dir1_->setObjectName(QStringLiteral("Dir1"));
   dir1_->setMinimumHeight(220);
+  dir1_->setIconSize(QSize(16, 16));
   dir1_->viewport()->installEventFilter(this);
   dir1_->installEventFilter(this);
   tituloFile1_ = Etiqueta(marco, "TITULO_FILE1", QStringLiteral("Tablas de la Carpeta Seleccionada (DBF)"));

@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QScreen>
 
 #include "shell/inicio.h"
 #include "ui/acerca_de.h"
@@ -45,6 +46,8 @@ bool Principal::Arrancar(bool conArgumento) {
     mensajes_.Error("EL PROGRAMA YA SE ESTA EJECUTANDO");
     return false;
   }
+  // Without a window manager a maximised window keeps its own size: start it at the screen's.
+  if (const QScreen* pantalla = screen()) setGeometry(pantalla->availableGeometry());
   showMaximized();
   return scrolador_->Cargar(conArgumento ? opciones_.carpetaArgumento : "");
 }
