@@ -26,9 +26,9 @@ inline constexpr VistaReportes kVistas[5] = {
 //! The window that shows a listed file.
 enum class AccionReporte { Declaracion, Transferencia, Recibo, ReporteErrores, Planilla };
 
-//! By the first of ".DJ", ".ZIP", ".REC", ".ERR" that the name contains (case as written), so a
-//! name holding ".DJ" goes to the declaration viewer whatever list it stands in; any other name
-//! is a workbook.
+//! By the first of ".DJ", ".ZIP", ".REC", ".ERR" that the name contains (without regard to case,
+//! as the lists take the names), so a name holding ".DJ" goes to the declaration viewer whatever
+//! list it stands in; any other name is a workbook.
 AccionReporte AccionDeArchivo(const std::string& nombre);
 
 //! "DESEA ELIMINAR EL ARCHIVO SELECCIONADO" for one file, "DESEA ELIMINAR LOS n ARCHIVOS

@@ -440,7 +440,14 @@ void Inicial::AbrirCarpeta(const QString& ruta) {
     LlenarDir1();
     return;
   }
-  if (carpeta != carpeta_) Dir1_Change(carpeta);
+  if (carpeta != carpeta_) {
+    Dir1_Change(carpeta);
+  } else {
+    // The folder shown again: what changed in it meanwhile appears.
+    LlenarDir1();
+    LlenarFile1();
+    seleccion_.clear();
+  }
 }
 
 void Inicial::Dir1_Change(const QString& carpeta) {

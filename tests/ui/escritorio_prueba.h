@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -40,6 +41,17 @@ class Contestador : public QObject {
   QTimer temporizador_;
   std::map<QString, Respuesta> respuestas_;
   QPointer<QWidget> ultima_;
+};
+
+//! Stands for the desktop's application that opens a file (QDesktopServices' handler).
+class ReceptorUrl : public QObject {
+  Q_OBJECT
+
+ public:
+  std::vector<QUrl> urls;
+
+ public slots:
+  void Abrir(const QUrl& url) { urls.push_back(url); }
 };
 
 //! Clicks a button of a window by its object name (asserting it is there).
