@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -27,6 +28,15 @@ void Contestador::Mirar() {
   ultima_ = dialogo;
   vistas.push_back(dialogo->objectName());
   respuesta->second(dialogo);
+}
+
+void Teclear(QWidget* control, const QString& texto) {
+  for (const QChar c : texto) {
+    QKeyEvent pulsada(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(control, &pulsada);
+    QKeyEvent soltada(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(control, &soltada);
+  }
 }
 
 void Pulsar(QWidget* ventana, const char* boton) {
@@ -57,7 +67,7 @@ void Escritorio::Teclear(const char* campo, const QString& texto) {
   auto* entrada = Control<QLineEdit>(campo);
   ASSERT_NE(entrada, nullptr) << campo;
   entrada->clear();
-  QTest::keyClicks(entrada, texto);
+  prueba::Teclear(entrada, texto);
 }
 
 QString Escritorio::Foco() const {

@@ -54,6 +54,9 @@ class ReceptorUrl : public QObject {
   void Abrir(const QUrl& url) { urls.push_back(url); }
 };
 
+//! Types a text into a control key by key, as the user does (any character, not only ASCII).
+void Teclear(QWidget* control, const QString& texto);
+
 //! Clicks a button of a window by its object name (asserting it is there).
 void Pulsar(QWidget* ventana, const char* boton);
 
