@@ -4,7 +4,7 @@
 set(T ${WORK})
 file(REMOVE_RECURSE ${T})
 file(MAKE_DIRECTORY ${T}/app ${T}/datos)
-file(GLOB plantillas ${APP}/*.DBF)
+file(GLOB plantillas ${APP}/*.DBF ${APP}/MODELOA1.XLS)
 file(COPY ${plantillas} DESTINATION ${T}/app)
 
 function(generar carpeta)
