@@ -1,6 +1,7 @@
 // The frame window.
 #include "ui/principal.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QScreen>
@@ -39,8 +40,6 @@ Principal::Principal(Mensajes& mensajes, CarpetaAplicacion app, OpcionesPrincipa
   });
 }
 
-Principal::~Principal() = default;
-
 bool Principal::Arrancar(bool conArgumento) {
   if (!instancia_.Primera()) {
     mensajes_.Error("EL PROGRAMA YA SE ESTA EJECUTANDO");
@@ -61,7 +60,10 @@ void Principal::EMPLE_Click() {
 void Principal::closeEvent(QCloseEvent* evento) {
   evento->ignore();
   // Closing during a run would delete the final tables the run is writing.
-  if (inicial_->Bloqueado()) return;
+  if (inicial_->Bloqueado()) {
+    QApplication::beep();
+    return;
+  }
   LimpiarAlCerrar(app_);
   // A workbook is shown by the desktop's own application, which the program neither started as
   // its own nor has to quit.

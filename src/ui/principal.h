@@ -28,7 +28,6 @@ struct OpcionesPrincipal {
 class Principal : public QMainWindow {
  public:
   Principal(Mensajes& mensajes, CarpetaAplicacion app, OpcionesPrincipal opciones = {});
-  ~Principal() override;
 
   //! The start sequence, with or without a command-line argument; false when the program must
   //! end (it already runs, or required files are missing), after the message that says why.
