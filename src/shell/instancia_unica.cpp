@@ -24,8 +24,10 @@ std::filesystem::path InstanciaUnica::ArchivoDelUsuario() {
   const char* nombre = "zeda-ddjj.lock";
   if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
     return std::filesystem::path(runtime) / nombre;
-  if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ("." + std::string(nombre));
-  return std::filesystem::temp_directory_path() / ("zeda-ddjj-" + std::to_string(::getuid()) + ".lock");
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ("." + std::string(nombre));
+  return std::filesystem::temp_directory_path() /
+         ("zeda-ddjj-" + std::to_string(::getuid()) + ".lock");
 }
 
 }  // namespace zeda

@@ -17,8 +17,9 @@ AccionReporte AccionDeArchivo(const std::string& nombre) {
 }
 
 std::string PreguntaEliminar(int cantidad) {
-  return "DESEA ELIMINAR " +
-         (cantidad > 1 ? "LOS " + std::to_string(cantidad) + " ARCHIVOS SELECCIONADOS" : std::string("EL ARCHIVO SELECCIONADO"));
+  return "DESEA ELIMINAR " + (cantidad > 1
+                                  ? "LOS " + std::to_string(cantidad) + " ARCHIVOS SELECCIONADOS"
+                                  : std::string("EL ARCHIVO SELECCIONADO"));
 }
 
 }  // namespace zeda

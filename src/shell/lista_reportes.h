@@ -11,8 +11,8 @@ struct VistaReportes {
   const char* caption;
   const char* carpeta;  //!< working folder under the application folder
   const char* patron;
-  const char* accion;   //!< caption of VERREPORT
-  const char* titulo;   //!< tooltip of the choice and caption of the list's frame
+  const char* accion;  //!< caption of VERREPORT
+  const char* titulo;  //!< tooltip of the choice and caption of the list's frame
 };
 
 inline constexpr VistaReportes kVistas[5] = {
@@ -20,7 +20,8 @@ inline constexpr VistaReportes kVistas[5] = {
     {"Envíos", "ENVIOS", "??????_????_??????_??.ZIP", "Enviar", "Archivos para Enviar"},
     {"Errores", "REPORTES_ERR", "??????_*.ERR", "Ver Reporte", "Reportes de Errores"},
     {"Recibos", "RECIBOS", "??????_????_??????_??.REC", "Ver Recibo", "Constancias de Recepción"},
-    {"Excel", "REPORTES_REMUN", "??????_NV????_????_??.XLS", "Ver Pl Excel", "Reportes Conceptos Excel"},
+    {"Excel", "REPORTES_REMUN", "??????_NV????_????_??.XLS", "Ver Pl Excel",
+     "Reportes Conceptos Excel"},
 };
 
 //! The window that shows a listed file.

@@ -16,8 +16,8 @@ namespace zeda {
 namespace {
 
 // Index k is month k; a month abbreviation must stand at the start or after the hyphen.
-constexpr const char* kMeses[13] = {"",        "ENE-JAN", "FEB", "MAR", "ABR-APR", "MAY",    "JUN",
-                                    "JUL",     "AGO-AUG", "SEP", "OCT", "NOV",     "DEC-DIC"};
+constexpr const char* kMeses[13] = {"",    "ENE-JAN", "FEB", "MAR", "ABR-APR", "MAY",    "JUN",
+                                    "JUL", "AGO-AUG", "SEP", "OCT", "NOV",     "DEC-DIC"};
 
 // The answer's headers are few; a server that sends more than this is not answering a HEAD.
 constexpr std::size_t kCabecerasMaximas = 64 * 1024;
@@ -39,10 +39,12 @@ std::optional<FechaHora> LeerFechaHora(std::string_view t) {
   if (t.size() != 19 || t[2] != '/' || t[5] != '/' || t[10] != ' ' || t[13] != ':' || t[16] != ':')
     return std::nullopt;
   for (auto [desde, largo] : {std::pair{0, 2}, {3, 2}, {6, 4}, {11, 2}, {14, 2}, {17, 2}})
-    if (!Digitos(t.substr(static_cast<std::size_t>(desde), static_cast<std::size_t>(largo)))) return std::nullopt;
-  FechaHora f{Numero(t.substr(6, 4)), Numero(t.substr(3, 2)), Numero(t.substr(0, 2)),
+    if (!Digitos(t.substr(static_cast<std::size_t>(desde), static_cast<std::size_t>(largo))))
+      return std::nullopt;
+  FechaHora f{Numero(t.substr(6, 4)),  Numero(t.substr(3, 2)),  Numero(t.substr(0, 2)),
               Numero(t.substr(11, 2)), Numero(t.substr(14, 2)), Numero(t.substr(17, 2))};
-  if (!FechaValida(f.anio, f.mes, f.dia) || f.hora > 23 || f.minuto > 59 || f.segundo > 59) return std::nullopt;
+  if (!FechaValida(f.anio, f.mes, f.dia) || f.hora > 23 || f.minuto > 59 || f.segundo > 59)
+    return std::nullopt;
   return f;
 }
 
@@ -80,7 +82,8 @@ std::string SegundosDelDia() {
   std::tm tm{};
   localtime_r(&t, &tm);
   const auto centesimas =
-      std::chrono::duration_cast<std::chrono::milliseconds>(ahora.time_since_epoch()).count() % 1000 / 10;
+      std::chrono::duration_cast<std::chrono::milliseconds>(ahora.time_since_epoch()).count() %
+      1000 / 10;
   char buf[32];
   std::snprintf(buf, sizeof buf, "%d.%02d", tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec,
                 static_cast<int>(centesimas));

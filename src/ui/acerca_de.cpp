@@ -19,7 +19,8 @@ AcercaDe::AcercaDe(QWidget* padre) : QDialog(padre) {
   grande.setBold(true);
   grande.setPointSize(grande.pointSize() * 2);
   producto->setFont(grande);
-  auto* version = new QLabel(QStringLiteral("Versión ") + QString::fromLatin1(kVersionPrograma), this);
+  auto* version =
+      new QLabel(QStringLiteral("Versión ") + QString::fromLatin1(kVersionPrograma), this);
   version->setObjectName(QStringLiteral("VERSION"));
   auto* instituto = new QLabel(QStringLiteral("Veltrano"), this);
   instituto->setObjectName(QStringLiteral("INSTITUTO"));
@@ -54,7 +55,9 @@ void AcercaDe::Ac_de(int modo) {
   temporizador_->stop();
 }
 
-void AcercaDe::keyPressEvent(QKeyEvent*) { accept(); }
+void AcercaDe::keyPressEvent(QKeyEvent*) {
+  accept();
+}
 
 bool AcercaDe::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == leyenda_ && evento->type() == QEvent::MouseButtonRelease) {

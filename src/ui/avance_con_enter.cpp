@@ -6,7 +6,8 @@
 
 namespace zeda {
 
-AvanceConEnter::AvanceConEnter(std::vector<QWidget*> orden, QObject* padre) : QObject(padre), orden_(std::move(orden)) {
+AvanceConEnter::AvanceConEnter(std::vector<QWidget*> orden, QObject* padre)
+    : QObject(padre), orden_(std::move(orden)) {
   for (QWidget* campo : orden_) campo->installEventFilter(this);
 }
 

@@ -10,8 +10,8 @@ namespace zeda {
 
 void C_Listas::Refresh_D() {
   if (patron_.empty() || !lista_) {
-    mensajes_.Mostrar("Se están obviando algunos de los miembros de la Clase", "ERROR", Icono::Critico,
-                      Botones::Aceptar);
+    mensajes_.Mostrar("Se están obviando algunos de los miembros de la Clase", "ERROR",
+                      Icono::Critico, Botones::Aceptar);
     ok_ = false;
     return;
   }
@@ -27,19 +27,23 @@ void C_Listas::Refresh_D() {
   ok_ = true;
 }
 
-int C_Listas::CANTIDAD() const { return lista_ ? lista_->count() : 0; }
+int C_Listas::CANTIDAD() const {
+  return lista_ ? lista_->count() : 0;
+}
 
 std::vector<std::string> C_Listas::Tildados() const {
   std::vector<std::string> nombres;
   for (int i = 0; lista_ && i < lista_->count(); ++i)
-    if (lista_->item(i)->checkState() == Qt::Checked) nombres.push_back(lista_->item(i)->text().toStdString());
+    if (lista_->item(i)->checkState() == Qt::Checked)
+      nombres.push_back(lista_->item(i)->text().toStdString());
   return nombres;
 }
 
 int C_Listas::Hay_Seleccion() {
   const int tildados = static_cast<int>(Tildados().size());
   if (tildados == 0)
-    mensajes_.Error("NO HA SELECCIONADO ITEMS " + (lista_ ? lista_->property("tag").toString().toStdString() : ""));
+    mensajes_.Error("NO HA SELECCIONADO ITEMS " +
+                    (lista_ ? lista_->property("tag").toString().toStdString() : ""));
   return tildados;
 }
 

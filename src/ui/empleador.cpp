@@ -26,7 +26,8 @@ Empleador::Empleador(Mensajes& mensajes, CarpetaAplicacion app, Pantalla& princi
   negrita.setPointSize(negrita.pointSize() + 2);
   titulo->setFont(negrita);
 
-  const char* rotulos[6] = {"Código Empleador :", "Nombre :", "Domicilio :", "Localidad :", "Código Postal :", "C.U.I.T :"};
+  const char* rotulos[6] = {"Código Empleador :", "Nombre :",        "Domicilio :",
+                            "Localidad :",        "Código Postal :", "C.U.I.T :"};
   // A ";" would shift every later field of the ";"-separated file: no field takes it.
   const char* permitidos[6] = {"MP0123456789-", "", "", "", "", kDigitos};
   auto* campos = new QGridLayout;
@@ -44,7 +45,8 @@ Empleador::Empleador(Mensajes& mensajes, CarpetaAplicacion app, Pantalla& princi
   new AvanceConEnter(orden, this);
 
   if (std::optional<DatosEmpleador> d = LeerEmpleador(app_.raiz)) {
-    const std::string valores[6] = {d->codigo, d->nombre, d->domicilio, d->localidad, d->codigoPostal, d->cuit};
+    const std::string valores[6] = {d->codigo,    d->nombre,       d->domicilio,
+                                    d->localidad, d->codigoPostal, d->cuit};
     for (std::size_t i = 0; i < 6; ++i) text1_[i]->setText(QString::fromStdString(valores[i]));
   }
 

@@ -18,7 +18,8 @@ class Empleador : public QDialog {
  public:
   //! Opens with the data of EMPLEADOR.TXT of the application folder; `principal` is the main
   //! screen that takes the new data.
-  Empleador(Mensajes& mensajes, CarpetaAplicacion app, Pantalla& principal, QWidget* padre = nullptr);
+  Empleador(Mensajes& mensajes, CarpetaAplicacion app, Pantalla& principal,
+            QWidget* padre = nullptr);
 
  private:
   void CONFIRMAR_Click();

@@ -6,8 +6,11 @@
 
 namespace zeda {
 
-FiltroTeclas::FiltroTeclas(std::string permitidos, bool mayusculas, std::string prohibidos, QObject* padre)
-    : QValidator(padre), permitidos_(std::move(permitidos)), mayusculas_(mayusculas),
+FiltroTeclas::FiltroTeclas(std::string permitidos, bool mayusculas, std::string prohibidos,
+                           QObject* padre)
+    : QValidator(padre),
+      permitidos_(std::move(permitidos)),
+      mayusculas_(mayusculas),
       prohibidos_(std::move(prohibidos)) {}
 
 QValidator::State FiltroTeclas::validate(QString& texto, int&) const {
@@ -17,7 +20,8 @@ QValidator::State FiltroTeclas::validate(QString& texto, int&) const {
     int tecla = static_cast<int>(c);
     if (mayusculas_) Mayuscula(tecla);
     if (!permitidos_.empty()) FiltrarTecla(permitidos_, tecla, "");
-    if (tecla == 0 || prohibidos.find(static_cast<char32_t>(tecla)) != std::u32string::npos) return Invalid;
+    if (tecla == 0 || prohibidos.find(static_cast<char32_t>(tecla)) != std::u32string::npos)
+      return Invalid;
     const char32_t final = static_cast<char32_t>(tecla);
     resultado += QString::fromUcs4(&final, 1);
   }

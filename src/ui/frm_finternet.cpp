@@ -11,7 +11,8 @@
 
 namespace zeda {
 
-FrmFInternet::FrmFInternet(Mensajes& mensajes, QWidget* padre) : QDialog(padre), mensajes_(mensajes) {
+FrmFInternet::FrmFInternet(Mensajes& mensajes, QWidget* padre)
+    : QDialog(padre), mensajes_(mensajes) {
   setObjectName(QStringLiteral("FRM_FINTERNET"));
   setWindowTitle(QStringLiteral("Fecha"));
   setWindowFlag(Qt::WindowCloseButtonHint, false);
@@ -21,10 +22,12 @@ FrmFInternet::FrmFInternet(Mensajes& mensajes, QWidget* padre) : QDialog(padre),
   negrita.setBold(true);
   atencion->setFont(negrita);
   atencion->setAlignment(Qt::AlignCenter);
-  auto* aviso = new QLabel(QStringLiteral("Se ha detectado error al intentar obtener la fecha de Internet, con lo cual se "
-                                          "tomará la fecha del equipo. En caso de no ser la fecha actual, por favor, "
-                                          "modifíquela"),
-                           this);
+  auto* aviso = new QLabel(
+      QStringLiteral(
+          "Se ha detectado error al intentar obtener la fecha de Internet, con lo cual se "
+          "tomará la fecha del equipo. En caso de no ser la fecha actual, por favor, "
+          "modifíquela"),
+      this);
   aviso->setObjectName(QStringLiteral("Label1"));
   aviso->setWordWrap(true);
   aviso->setMinimumWidth(360);
@@ -33,7 +36,8 @@ FrmFInternet::FrmFInternet(Mensajes& mensajes, QWidget* padre) : QDialog(padre),
   fecha_->setValidator(new FiltroTeclas("0123456789/", false, "", fecha_));
   fecha_->setMaxLength(10);
   fecha_->setAlignment(Qt::AlignCenter);
-  fecha_->setMaximumWidth(fecha_->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
+  fecha_->setMaximumWidth(fecha_->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) +
+                          16);
   auto* aceptar = new QPushButton(QStringLiteral("Aceptar"), this);
   aceptar->setObjectName(QStringLiteral("ACEPTAR"));
   aceptar->setAutoDefault(false);

@@ -23,8 +23,10 @@ Info::Info(const CarpetaAplicacion& app, QWidget* padre) : QDialog(padre) {
   };
   campo("NOM_EQUIP", QStringLiteral("Usuario :"), NombreEquipo());
   campo("PATH_ZEDA", QStringLiteral("Carpeta del ejecutable :"), app.raiz.string());
-  campo("PATH_ENVIOS", QStringLiteral("Carpeta de archivos ZIP a enviar por WEB :"), app.Envios().string());
-  campo("PATH_EXCEL", QStringLiteral("Carpeta de archivos EXCEL (Nuevo) :"), app.ReportesRemun().string());
+  campo("PATH_ENVIOS", QStringLiteral("Carpeta de archivos ZIP a enviar por WEB :"),
+        app.Envios().string());
+  campo("PATH_EXCEL", QStringLiteral("Carpeta de archivos EXCEL (Nuevo) :"),
+        app.ReportesRemun().string());
   auto* aceptar = new QPushButton(QStringLiteral("Aceptar"), this);
   aceptar->setObjectName(QStringLiteral("ACEPTAR"));
   aceptar->setDefault(true);

@@ -47,7 +47,8 @@ namespace {
 
 constexpr const char* kTablasDBF = "DATOSEMP.DBF;AFILIADO.DBF;REVISTA.DBF;SALARIO.DBF";
 constexpr const char* kTablasTXT = "DATOSEMP.TXT;AFILIADO.TXT;REVISTA.TXT;SALARIO.TXT";
-const QString kFrame2Normal = QStringLiteral("Ingreso de Datos, Verificación y Generación de Declaración Jurada");
+const QString kFrame2Normal =
+    QStringLiteral("Ingreso de Datos, Verificación y Generación de Declaración Jurada");
 const QString kFrame2Procesando = QStringLiteral("Procesando Información");
 // Dark red of the frame caption during a run.
 const QString kFrame2Rojo = QStringLiteral("QGroupBox::title { color: rgb(192, 0, 0); }");
@@ -99,7 +100,9 @@ QString ConBarra(const QString& carpeta) {
   return carpeta.endsWith(QLatin1Char('/')) ? carpeta : carpeta + QLatin1Char('/');
 }
 
-std::string Texto(const QString& t) { return t.toStdString(); }
+std::string Texto(const QString& t) {
+  return t.toStdString();
+}
 
 }  // namespace
 
@@ -127,14 +130,17 @@ Inicial::Inicial(Mensajes& mensajes, CarpetaAplicacion app, QWidget* padre)
   auto* salida = new QVBoxLayout(frameSalida_);
   salida->setContentsMargins(32, 24, 32, 24);
   QLabel* cerrando =
-      Etiqueta(frameSalida_, nullptr, QStringLiteral("Cerrando conexión y saliendo del Sistema.  Espere un momento"));
+      Etiqueta(frameSalida_, nullptr,
+               QStringLiteral("Cerrando conexión y saliendo del Sistema.  Espere un momento"));
   QFont negrita = cerrando->font();
   negrita.setBold(true);
   cerrando->setFont(negrita);
   salida->addWidget(cerrando);
   frameSalida_->hide();
 
-  new AvanceConEnter({text1_[0], text1_[1], text1_[2], text1_[3], text1_[4], tDecJ_, tLiq_, dVdor_, verifica_}, this);
+  new AvanceConEnter(
+      {text1_[0], text1_[1], text1_[2], text1_[3], text1_[4], tDecJ_, tLiq_, dVdor_, verifica_},
+      this);
   Reglas();
 }
 
@@ -153,7 +159,8 @@ QWidget* Inicial::ArmarCarpetas() {
   dir1_->setIconSize(QSize(16, 16));
   dir1_->viewport()->installEventFilter(this);
   dir1_->installEventFilter(this);
-  tituloFile1_ = Etiqueta(marco, "TITULO_FILE1", QStringLiteral("Tablas de la Carpeta Seleccionada (DBF)"));
+  tituloFile1_ =
+      Etiqueta(marco, "TITULO_FILE1", QStringLiteral("Tablas de la Carpeta Seleccionada (DBF)"));
   file1_ = new QListWidget(marco);
   file1_->setObjectName(QStringLiteral("File1"));
   file1_->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -204,7 +211,8 @@ QWidget* Inicial::ArmarEmpleador() {
   diseno->addWidget(nuCuit_, 0, 3, Qt::AlignLeft);
   diseno->addWidget(Etiqueta(marco, nullptr, QStringLiteral("Nombre :")), 1, 0, Qt::AlignRight);
   diseno->addWidget(nomEmp_, 1, 1, 1, 3);
-  diseno->addWidget(Etiqueta(marco, nullptr, QStringLiteral("Obra Social :")), 2, 0, Qt::AlignRight);
+  diseno->addWidget(Etiqueta(marco, nullptr, QStringLiteral("Obra Social :")), 2, 0,
+                    Qt::AlignRight);
   diseno->addWidget(asorSiNo_, 2, 1, Qt::AlignLeft);
   diseno->setColumnStretch(1, 1);
   return marco;
@@ -215,24 +223,30 @@ QWidget* Inicial::ArmarIngreso() {
   frame2_->setObjectName(QStringLiteral("Frame2"));
   QWidget* m = frame2_;
   const int anchos[5] = {8, 8, 2, 4, 4};
-  for (int i = 0; i < 5; ++i) text1_[static_cast<std::size_t>(i)] = Entrada(m, QStringLiteral("text1_%1").arg(i), anchos[i]);
+  for (int i = 0; i < 5; ++i)
+    text1_[static_cast<std::size_t>(i)] = Entrada(m, QStringLiteral("text1_%1").arg(i), anchos[i]);
   for (int i = 0; i < 2; ++i) {
-    QLabel* marcador = Etiqueta(m, i == 0 ? "ID_0" : "ID_1", QStringLiteral("<- Ingrese Dato Válido"));
+    QLabel* marcador =
+        Etiqueta(m, i == 0 ? "ID_0" : "ID_1", QStringLiteral("<- Ingrese Dato Válido"));
     QPalette rojo = marcador->palette();
     rojo.setColor(QPalette::WindowText, QColor(192, 0, 0));
     marcador->setPalette(rojo);
     ReservarLugar(marcador);
     marcador->hide();
     id_[static_cast<std::size_t>(i)] = marcador;
-    connect(text1_[static_cast<std::size_t>(i)], &QLineEdit::textChanged, this, [this, i] { Marcador(i); });
+    connect(text1_[static_cast<std::size_t>(i)], &QLineEdit::textChanged, this,
+            [this, i] { Marcador(i); });
   }
   tDecJ_ = new QComboBox(m);
   tDecJ_->setObjectName(QStringLiteral("TDECJ"));
-  for (const ItemLista& item : kItemsTDECJ) tDecJ_->addItem(QString::fromUtf8(item.texto), item.dato);
+  for (const ItemLista& item : kItemsTDECJ)
+    tDecJ_->addItem(QString::fromUtf8(item.texto), item.dato);
   tLiq_ = new QComboBox(m);
   tLiq_->setObjectName(QStringLiteral("TLIQ"));
   for (const ItemLista& item : kItemsTLIQ) tLiq_->addItem(QString::fromUtf8(item.texto), item.dato);
-  tDvdor_ = Etiqueta(m, "TDVDOR", QStringLiteral("Deberá ingresar el Nº Verificador con el que se envió la Original"));
+  tDvdor_ =
+      Etiqueta(m, "TDVDOR",
+               QStringLiteral("Deberá ingresar el Nº Verificador con el que se envió la Original"));
   tDvdor_->setWordWrap(true);
   dVdor_ = Entrada(m, QStringLiteral("DVDOR"), 4);
   dVdor_->setMaxLength(4);
@@ -305,8 +319,9 @@ QWidget* Inicial::ArmarReportes() {
     const VistaReportes& v = kVistas[i];
     auto* opcion = new QRadioButton(QString::fromUtf8(v.caption), frame4_);
     opcion->setObjectName(QStringLiteral("VISTA_%1").arg(i));
-    opcion->setProperty("tag", QString::fromUtf8(v.carpeta) + QLatin1Char(';') + QString::fromUtf8(v.patron) +
-                                   QLatin1Char(';') + QString::fromUtf8(v.accion));
+    opcion->setProperty("tag", QString::fromUtf8(v.carpeta) + QLatin1Char(';') +
+                                   QString::fromUtf8(v.patron) + QLatin1Char(';') +
+                                   QString::fromUtf8(v.accion));
     opcion->setToolTip(QString::fromUtf8(v.titulo));
     vista_->addButton(opcion, i);
     opciones->addWidget(opcion, i / 3, i % 3);
@@ -337,13 +352,16 @@ QWidget* Inicial::ArmarReportes() {
 
 QWidget* Inicial::ArmarPie() {
   auto* pie = new QWidget(this);
-  consMU_ = Etiqueta(pie, "CONS_M_U", QStringLiteral("Click aquí para consultar Manual de Usuario"));
+  consMU_ =
+      Etiqueta(pie, "CONS_M_U", QStringLiteral("Click aquí para consultar Manual de Usuario"));
   consMU_->setCursor(Qt::PointingHandCursor);
   QPalette azul = consMU_->palette();
   azul.setColor(QPalette::WindowText, QColor(0, 0, 192));
   consMU_->setPalette(azul);
   consMU_->installEventFilter(this);
-  QLabel* version = Etiqueta(pie, "Label15", QStringLiteral("ZEDA DD JJ  VERSION ") + QString::fromLatin1(kVersionPrograma));
+  QLabel* version =
+      Etiqueta(pie, "Label15",
+               QStringLiteral("ZEDA DD JJ  VERSION ") + QString::fromLatin1(kVersionPrograma));
   QPushButton* info = Boton(pie, "C_INFO", QStringLiteral("Información"));
   QPushButton* salir = Boton(pie, "SALIR", QStringLiteral("Salir del Aplicativo"));
   auto* diseno = new QHBoxLayout(pie);
@@ -396,7 +414,9 @@ void Inicial::GanchoRecibo(Gancho gancho) {
   Reglas();
 }
 
-void Inicial::FecServ(const std::string& fecha) { fecServ_->setText(QString::fromStdString(fecha)); }
+void Inicial::FecServ(const std::string& fecha) {
+  fecServ_->setText(QString::fromStdString(fecha));
+}
 
 void Inicial::MostrarSalida() {
   frameSalida_->adjustSize();
@@ -419,14 +439,16 @@ void Inicial::LlenarDrive1() {
   raices.removeDuplicates();
   raices.sort();
   drive1_->addItems(raices);
-  drive1_->setCurrentIndex(drive1_->findText(QStorageInfo(carpeta_.isEmpty() ? QString::fromStdString(app_.raiz.string()) : carpeta_).rootPath()));
+  drive1_->setCurrentIndex(drive1_->findText(
+      QStorageInfo(carpeta_.isEmpty() ? QString::fromStdString(app_.raiz.string()) : carpeta_)
+          .rootPath()));
 }
 
 void Inicial::Drive1_Change(int indice) {
   const QString unidad = drive1_->itemText(indice);
   if (!Accesible(unidad)) {
-    mensajes_.Mostrar("Dispositivo \"" + Mayusculas(Texto(unidad)) + "\"\rNO DISPONIBLE", " ERROR !!!", Icono::Critico,
-                      Botones::Aceptar);
+    mensajes_.Mostrar("Dispositivo \"" + Mayusculas(Texto(unidad)) + "\"\rNO DISPONIBLE",
+                      " ERROR !!!", Icono::Critico, Botones::Aceptar);
     Dir1_Change(QDir::cleanPath(QString::fromStdString(app_.raiz.string())));
     return;
   }
@@ -474,30 +496,35 @@ void Inicial::LlenarDir1() {
   for (const std::filesystem::path& parte : actual) {
     if (parte.empty()) continue;
     camino /= parte;
-    auto* item = new QListWidgetItem(abierta, QString(nivel * 2, QLatin1Char(' ')) + QString::fromStdString(parte.string()),
-                                     dir1_);
+    auto* item = new QListWidgetItem(
+        abierta, QString(nivel * 2, QLatin1Char(' ')) + QString::fromStdString(parte.string()),
+        dir1_);
     item->setData(Qt::UserRole, QString::fromStdString(camino.string()));
     ++nivel;
   }
   dir1_->setCurrentRow(dir1_->count() - 1);
   std::vector<std::string> carpetas;
   std::error_code ec;
-  for (std::filesystem::directory_iterator it(actual, ec), fin; !ec && it != fin; it.increment(ec)) {
+  for (std::filesystem::directory_iterator it(actual, ec), fin; !ec && it != fin;
+       it.increment(ec)) {
     std::error_code e2;
     const std::string nombre = it->path().filename().string();
     if (it->is_directory(e2) && !nombre.starts_with('.')) carpetas.push_back(nombre);
   }
-  std::sort(carpetas.begin(), carpetas.end(),
-            [](const std::string& a, const std::string& b) { return Mayusculas(a) < Mayusculas(b); });
+  std::sort(carpetas.begin(), carpetas.end(), [](const std::string& a, const std::string& b) {
+    return Mayusculas(a) < Mayusculas(b);
+  });
   for (const std::string& nombre : carpetas) {
-    auto* item = new QListWidgetItem(cerrada, QString(nivel * 2, QLatin1Char(' ')) + QString::fromStdString(nombre), dir1_);
+    auto* item = new QListWidgetItem(
+        cerrada, QString(nivel * 2, QLatin1Char(' ')) + QString::fromStdString(nombre), dir1_);
     item->setData(Qt::UserRole, QString::fromStdString((actual / nombre).string()));
   }
 }
 
 void Inicial::LlenarFile1() {
   file1_->clear();
-  for (const std::string& nombre : ListarArchivos(Texto(carpeta_), modoTexto_ ? kTablasTXT : kTablasDBF))
+  for (const std::string& nombre :
+       ListarArchivos(Texto(carpeta_), modoTexto_ ? kTablasTXT : kTablasDBF))
     file1_->addItem(QString::fromStdString(nombre));
 }
 
@@ -509,13 +536,16 @@ void Inicial::File1_Click() {
 
 // Text capture.
 
-void Inicial::CAPTTXT_Click() { CAPTTXT(); }
+void Inicial::CAPTTXT_Click() {
+  CAPTTXT();
+}
 
 void Inicial::CAPTTXT() {
   modoTexto_ = !modoTexto_;
   tituloFile1_->setText(modoTexto_ ? QStringLiteral("Archivos de la Carpeta seleccionada (TXT)")
                                    : QStringLiteral("Tablas de la Carpeta Seleccionada (DBF)"));
-  capttxt_->setText(modoTexto_ ? QStringLiteral("Volver a Modalidad DBF") : QStringLiteral("Capturar desde Arch TXT"));
+  capttxt_->setText(modoTexto_ ? QStringLiteral("Volver a Modalidad DBF")
+                               : QStringLiteral("Capturar desde Arch TXT"));
   LlenarFile1();
   seleccion_.clear();
   Reglas();
@@ -553,11 +583,15 @@ bool Inicial::AccionDisponible() const {
   const QListWidgetItem* item = listaReporte_->currentItem();
   if (!item) return false;
   switch (AccionDeArchivo(Texto(item->text()))) {
-    case AccionReporte::Declaracion: return static_cast<bool>(declaracion_);
-    case AccionReporte::Transferencia: return static_cast<bool>(transferencia_);
-    case AccionReporte::Recibo: return static_cast<bool>(recibo_);
+    case AccionReporte::Declaracion:
+      return static_cast<bool>(declaracion_);
+    case AccionReporte::Transferencia:
+      return static_cast<bool>(transferencia_);
+    case AccionReporte::Recibo:
+      return static_cast<bool>(recibo_);
     case AccionReporte::ReporteErrores:
-    case AccionReporte::Planilla: return true;
+    case AccionReporte::Planilla:
+      return true;
   }
   return false;
 }
@@ -567,16 +601,23 @@ void Inicial::VERREPORT_Click() {
   if (listas_.CANTIDAD() == 0 || !item || !AccionDisponible()) return;
   const std::string nombre = Texto(item->text());
   switch (AccionDeArchivo(nombre)) {
-    case AccionReporte::Declaracion: declaracion_(nombre); break;
-    case AccionReporte::Transferencia: transferencia_(nombre); break;
-    case AccionReporte::Recibo: recibo_((app_.Recibos() / nombre).string()); break;
+    case AccionReporte::Declaracion:
+      declaracion_(nombre);
+      break;
+    case AccionReporte::Transferencia:
+      transferencia_(nombre);
+      break;
+    case AccionReporte::Recibo:
+      recibo_((app_.Recibos() / nombre).string());
+      break;
     case AccionReporte::ReporteErrores:
       VerArchivo(nombre, app_.ReportesErr().string() + "/", kLargoLineaReporte, nombre, false);
       break;
     case AccionReporte::Planilla: {
       // The workbook opens in the desktop's application for it, which the program does not own.
       const std::filesystem::path planilla = app_.ReportesRemun() / nombre;
-      if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(planilla.string()))))
+      if (!QDesktopServices::openUrl(
+              QUrl::fromLocalFile(QString::fromStdString(planilla.string()))))
         mensajes_.Error("NO SE PUDO ABRIR LA PLANILLA " + nombre);
       break;
     }
@@ -586,12 +627,14 @@ void Inicial::VERREPORT_Click() {
 void Inicial::ELIMINAR_Click() {
   const int n = listas_.Hay_Seleccion();
   if (n <= 0) return;
-  if (mensajes_.Mostrar(PreguntaEliminar(n), " ELIMINAR", Icono::Pregunta, Botones::AceptarCancelar) != Respuesta::Aceptar)
+  if (mensajes_.Mostrar(PreguntaEliminar(n), " ELIMINAR", Icono::Pregunta,
+                        Botones::AceptarCancelar) != Respuesta::Aceptar)
     return;
   std::string fallidos;
   for (const std::string& nombre : listas_.Tildados()) {
     std::error_code ec;
-    if (!std::filesystem::remove(std::filesystem::path(listas_.Sendero()) / nombre, ec) || ec) fallidos += "\r" + nombre;
+    if (!std::filesystem::remove(std::filesystem::path(listas_.Sendero()) / nombre, ec) || ec)
+      fallidos += "\r" + nombre;
   }
   listas_.Refresh_D();
   Reglas();
@@ -607,7 +650,8 @@ void Inicial::CONS_M_U_Click() {
 void Inicial::Reglas() {
   const bool libre = !bloqueado_;
   const bool listaLibre = libre || capturando_;
-  for (QWidget* control : std::initializer_list<QWidget*>{drive1_, dir1_, capttxt_}) control->setEnabled(libre);
+  for (QWidget* control : std::initializer_list<QWidget*>{drive1_, dir1_, capttxt_})
+    control->setEnabled(libre);
   verifica_->setEnabled(libre && !modoTexto_);
   pegartxt_->setEnabled(modoTexto_);
   for (QAbstractButton* opcion : vista_->buttons()) opcion->setEnabled(listaLibre);
@@ -660,11 +704,21 @@ Inicial::Valores Inicial::Actuales() const {
   return v;
 }
 
-std::string Inicial::Directorio() const { return Texto(directorio_->text()); }
-std::string Inicial::CodEmp() const { return Texto(codEmp_->text()); }
-std::string Inicial::NomEmp() const { return Texto(nomEmp_->text()); }
-std::string Inicial::NuCuit() const { return Texto(nuCuit_->text()); }
-std::string Inicial::AsorSiNo() const { return Texto(asorSiNo_->property("tag").toString()); }
+std::string Inicial::Directorio() const {
+  return Texto(directorio_->text());
+}
+std::string Inicial::CodEmp() const {
+  return Texto(codEmp_->text());
+}
+std::string Inicial::NomEmp() const {
+  return Texto(nomEmp_->text());
+}
+std::string Inicial::NuCuit() const {
+  return Texto(nuCuit_->text());
+}
+std::string Inicial::AsorSiNo() const {
+  return Texto(asorSiNo_->property("tag").toString());
+}
 
 std::string Inicial::Text1(int indice) const {
   if (indice < 0 || indice >= 5) return {};
@@ -692,14 +746,28 @@ int Inicial::TLiqDato() const {
   return i >= 0 ? tLiq_->itemData(i).toInt() : 0;
 }
 
-std::string Inicial::DVdor() const { return congelados_ ? congelados_->dVdor : Texto(dVdor_->text()); }
-bool Inicial::DVdorVisible() const { return congelados_ ? congelados_->dVdorVisible : !dVdor_->isHidden(); }
-std::string Inicial::FecServ() const { return Texto(fecServ_->text()); }
-int Inicial::File1Cantidad() const { return file1_->count(); }
+std::string Inicial::DVdor() const {
+  return congelados_ ? congelados_->dVdor : Texto(dVdor_->text());
+}
+bool Inicial::DVdorVisible() const {
+  return congelados_ ? congelados_->dVdorVisible : !dVdor_->isHidden();
+}
+std::string Inicial::FecServ() const {
+  return Texto(fecServ_->text());
+}
+int Inicial::File1Cantidad() const {
+  return file1_->count();
+}
 
-void Inicial::CodEmp(const std::string& valor) { codEmp_->setText(QString::fromStdString(valor)); }
-void Inicial::NomEmp(const std::string& valor) { nomEmp_->setText(QString::fromStdString(valor)); }
-void Inicial::NuCuit(const std::string& valor) { nuCuit_->setText(QString::fromStdString(valor)); }
+void Inicial::CodEmp(const std::string& valor) {
+  codEmp_->setText(QString::fromStdString(valor));
+}
+void Inicial::NomEmp(const std::string& valor) {
+  nomEmp_->setText(QString::fromStdString(valor));
+}
+void Inicial::NuCuit(const std::string& valor) {
+  nuCuit_->setText(QString::fromStdString(valor));
+}
 
 void Inicial::AsorSiNo(const std::string& tag) {
   asorSiNo_->setProperty("tag", QString::fromStdString(tag));
@@ -738,7 +806,8 @@ void Inicial::MarcadorID(int indice, bool visible) {
 }
 
 void Inicial::Foco(const std::string& control) {
-  if (QWidget* w = findChild<QWidget*>(QString::fromStdString(control))) w->setFocus(Qt::OtherFocusReason);
+  if (QWidget* w = findChild<QWidget*>(QString::fromStdString(control)))
+    w->setFocus(Qt::OtherFocusReason);
 }
 
 void Inicial::LimpiarCampos() {
@@ -759,17 +828,21 @@ void Inicial::Bloquear(bool bloqueado) {
   emit CambioBloqueo(bloqueado);
 }
 
-void Inicial::LeyendaSucesos(const std::string& texto) { leyenda_->setText(QString::fromStdString(texto)); }
+void Inicial::LeyendaSucesos(const std::string& texto) {
+  leyenda_->setText(QString::fromStdString(texto));
+}
 
 void Inicial::Barra(int ancho) {
   barra_ = ancho;
   barraControl_->setValue(std::clamp(ancho, 0, kBarraCompleta));
 }
 
-void Inicial::ProcesarEventos() { QCoreApplication::processEvents(); }
+void Inicial::ProcesarEventos() {
+  QCoreApplication::processEvents();
+}
 
-void Inicial::VerArchivo(const std::string& dato, const std::string& direc, int lg, const std::string& titulo,
-                         bool guia) {
+void Inicial::VerArchivo(const std::string& dato, const std::string& direc, int lg,
+                         const std::string& titulo, bool guia) {
   ::zeda::VerArchivo(mensajes_, dato, direc, lg, titulo, guia, this);
 }
 
@@ -777,8 +850,12 @@ void Inicial::MostrarReporte(const std::string& arch) {
   if (declaracion_) declaracion_(arch);
 }
 
-void Inicial::Dir1(const std::string& carpeta) { AbrirCarpeta(QString::fromStdString(carpeta)); }
+void Inicial::Dir1(const std::string& carpeta) {
+  AbrirCarpeta(QString::fromStdString(carpeta));
+}
 
-void Inicial::RESUMENLC(const ResumenTablasFinales& resumen) { ResumenLC(resumen, this).exec(); }
+void Inicial::RESUMENLC(const ResumenTablasFinales& resumen) {
+  ResumenLC(resumen, this).exec();
+}
 
 }  // namespace zeda

@@ -97,8 +97,8 @@ class Inicial : public QWidget, public Pantalla {
   int Barra() const override { return barra_; }
   void Barra(int ancho) override;
   void ProcesarEventos() override;
-  void VerArchivo(const std::string& dato, const std::string& direc, int lg, const std::string& titulo,
-                  bool guia) override;
+  void VerArchivo(const std::string& dato, const std::string& direc, int lg,
+                  const std::string& titulo, bool guia) override;
   void MostrarReporte(const std::string& arch) override;
   void Vista(int indice) override;
   void Dir1(const std::string& carpeta) override;
@@ -151,9 +151,9 @@ class Inicial : public QWidget, public Pantalla {
   C_Listas listas_;
   Gancho declaracion_, transferencia_, recibo_;
 
-  QString carpeta_;          // Dir1's folder
-  std::string seleccion_;    // the text files selected in File1, each followed by CR
-  bool modoTexto_ = false;   // File1 shows the text files
+  QString carpeta_;         // Dir1's folder
+  std::string seleccion_;   // the text files selected in File1, each followed by CR
+  bool modoTexto_ = false;  // File1 shows the text files
   bool bloqueado_ = false;
   bool capturando_ = false;  // the lock is a capture's, which leaves the report list free
   std::optional<Valores> congelados_;

@@ -15,9 +15,13 @@
 namespace zeda {
 
 Principal::Principal(Mensajes& mensajes, CarpetaAplicacion app, OpcionesPrincipal opciones)
-    : mensajes_(mensajes), app_(std::move(app)), opciones_(std::move(opciones)), instancia_(opciones_.bloqueo) {
+    : mensajes_(mensajes),
+      app_(std::move(app)),
+      opciones_(std::move(opciones)),
+      instancia_(opciones_.bloqueo) {
   setObjectName(QStringLiteral("principal"));
-  setWindowTitle(QStringLiteral("Veltrano - Agremio - Declaración Jurada de Aportes y Contribuciones"));
+  setWindowTitle(
+      QStringLiteral("Veltrano - Agremio - Declaración Jurada de Aportes y Contribuciones"));
   inicial_ = new Inicial(mensajes_, app_);
   scrolador_ = new Scrolador(inicial_, this);
   setCentralWidget(scrolador_);
@@ -67,8 +71,8 @@ void Principal::closeEvent(QCloseEvent* evento) {
   LimpiarAlCerrar(app_);
   // A workbook is shown by the desktop's own application, which the program neither started as
   // its own nor has to quit.
-  if (mensajes_.Mostrar("DESEA ABANDONAR EL SISTEMA", " SALIDA", Icono::Pregunta, Botones::AceptarCancelar) !=
-      Respuesta::Aceptar)
+  if (mensajes_.Mostrar("DESEA ABANDONAR EL SISTEMA", " SALIDA", Icono::Pregunta,
+                        Botones::AceptarCancelar) != Respuesta::Aceptar)
     return;
   inicial_->MostrarSalida();
   evento->accept();

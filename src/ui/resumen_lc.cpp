@@ -9,7 +9,8 @@
 namespace zeda {
 namespace {
 
-QLabel* Etiqueta(QWidget* padre, const QString& nombre, const std::string& texto, Qt::Alignment alineacion = Qt::AlignLeft) {
+QLabel* Etiqueta(QWidget* padre, const QString& nombre, const std::string& texto,
+                 Qt::Alignment alineacion = Qt::AlignLeft) {
   auto* etiqueta = new QLabel(QString::fromStdString(texto), padre);
   etiqueta->setObjectName(nombre);
   etiqueta->setTextFormat(Qt::PlainText);
@@ -34,7 +35,8 @@ ResumenLC::ResumenLC(const ResumenTablasFinales& r, QWidget* padre) : QDialog(pa
   tabla->setHorizontalSpacing(24);
   QFont encabezado = font();
   encabezado.setBold(true);
-  const std::pair<const char*, const char*> columnas[3] = {{"Label1", "Tabla"}, {"Label5", "Leidos"}, {"Label6", "Capturados"}};
+  const std::pair<const char*, const char*> columnas[3] = {
+      {"Label1", "Tabla"}, {"Label5", "Leidos"}, {"Label6", "Capturados"}};
   for (int c = 0; c < 3; ++c) {
     QLabel* e = Etiqueta(this, QString::fromLatin1(columnas[c].first), columnas[c].second,
                          c == 0 ? Qt::AlignLeft : Qt::AlignRight);
@@ -46,10 +48,12 @@ ResumenLC::ResumenLC(const ResumenTablasFinales& r, QWidget* padre) : QDialog(pa
   for (int i = 0; i < 4; ++i) {
     const auto k = static_cast<std::size_t>(i);
     tabla->addWidget(Etiqueta(this, QStringLiteral("NTABLA_%1").arg(i), r.tablas[k]), i + 1, 0);
-    tabla->addWidget(Etiqueta(this, QStringLiteral("%1_0").arg(QLatin1String(cuentas[i])), r.leidos[k], Qt::AlignRight),
+    tabla->addWidget(Etiqueta(this, QStringLiteral("%1_0").arg(QLatin1String(cuentas[i])),
+                              r.leidos[k], Qt::AlignRight),
                      i + 1, 1);
-    tabla->addWidget(
-        Etiqueta(this, QStringLiteral("%1_1").arg(QLatin1String(cuentas[i])), r.capturados[k], Qt::AlignRight), i + 1, 2);
+    tabla->addWidget(Etiqueta(this, QStringLiteral("%1_1").arg(QLatin1String(cuentas[i])),
+                              r.capturados[k], Qt::AlignRight),
+                     i + 1, 2);
   }
 
   QLabel* mensaje = Etiqueta(this, QStringLiteral("MENS"), r.mensaje, Qt::AlignHCenter);

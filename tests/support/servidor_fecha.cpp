@@ -32,7 +32,8 @@ ServidorFechaPrueba::ServidorFechaPrueba() : carpeta_("servidor_fecha") {
   }
   // The server prints its port once it listens.
   FILE* salida = fdopen(tubo[0], "r");
-  if (!salida || std::fscanf(salida, "%d", &puerto_) != 1) throw std::runtime_error("el servidor de fecha no respondió");
+  if (!salida || std::fscanf(salida, "%d", &puerto_) != 1)
+    throw std::runtime_error("el servidor de fecha no respondió");
   std::fclose(salida);
 }
 
@@ -43,10 +44,16 @@ ServidorFechaPrueba::~ServidorFechaPrueba() {
   }
 }
 
-std::string ServidorFechaPrueba::Direccion() const { return "http://127.0.0.1:" + std::to_string(puerto_); }
+std::string ServidorFechaPrueba::Direccion() const {
+  return "http://127.0.0.1:" + std::to_string(puerto_);
+}
 
-void ServidorFechaPrueba::Fecha(const std::string& encabezado) { Escribir(carpeta_ / "fecha.txt", encabezado); }
+void ServidorFechaPrueba::Fecha(const std::string& encabezado) {
+  Escribir(carpeta_ / "fecha.txt", encabezado);
+}
 
-std::string ServidorFechaPrueba::Pedidos() const { return Bytes(carpeta_ / "rutas.txt"); }
+std::string ServidorFechaPrueba::Pedidos() const {
+  return Bytes(carpeta_ / "rutas.txt");
+}
 
 }  // namespace zeda::prueba

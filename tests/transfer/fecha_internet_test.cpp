@@ -29,14 +29,18 @@ TEST(FechaDeEncabezado, ReadsDayMonthYearAndTimeAtTheirPlaces) {
       {"Sat, 05 Dec 2026 25:10:00 GMT", ""},
       {"Saturday, 05-Dec-26 02:10:00 GMT", ""},
   };
-  for (const auto& [encabezado, esperado] : casos) EXPECT_EQ(FechaDeEncabezado(encabezado), esperado) << encabezado;
+  for (const auto& [encabezado, esperado] : casos)
+    EXPECT_EQ(FechaDeEncabezado(encabezado), esperado) << encabezado;
 }
 
 TEST(FechaServidor, IsTheInternetDateThreeHoursBack) {
   const std::pair<const char*, const char*> casos[] = {
-      {"05/12/2026 02:10:00", "04/12/2026"}, {"05/12/2026 03:00:00", "05/12/2026"},
-      {"01/01/2027 01:00:00", "31/12/2026"}, {"01/03/2028 02:59:59", "29/02/2028"},
-      {"15/05/2008 12:00:00", "15/05/2008"}, {"", ""},
+      {"05/12/2026 02:10:00", "04/12/2026"},
+      {"05/12/2026 03:00:00", "05/12/2026"},
+      {"01/01/2027 01:00:00", "31/12/2026"},
+      {"01/03/2028 02:59:59", "29/02/2028"},
+      {"15/05/2008 12:00:00", "15/05/2008"},
+      {"", ""},
       {"5/12/2026 02:10:00", ""},
   };
   for (const auto& [fecha, esperado] : casos) EXPECT_EQ(FechaServidor(fecha), esperado) << fecha;
@@ -72,7 +76,8 @@ TEST(ServidorFecha, TheAddressAndTheWaitAreSettings) {
   const ServidorFecha predeterminado = ServidorFecha::Cargar(app.Ruta());
   EXPECT_FALSE(predeterminado.direccion.empty());
   EXPECT_EQ(predeterminado.espera, std::chrono::seconds(5));
-  prueba::Escribir(app / "CONFIGURACION.INI", "fecha.servidor=http://127.0.0.1:8080\nfecha.espera=2\n");
+  prueba::Escribir(app / "CONFIGURACION.INI",
+                   "fecha.servidor=http://127.0.0.1:8080\nfecha.espera=2\n");
   const ServidorFecha fijado = ServidorFecha::Cargar(app.Ruta());
   EXPECT_EQ(fijado.direccion, "http://127.0.0.1:8080");
   EXPECT_EQ(fijado.espera, std::chrono::seconds(2));

@@ -30,15 +30,19 @@ class EmpleadorTest : public ::testing::Test {
       prueba::Teclear(campo, campos[static_cast<std::size_t>(i)]);
     }
   }
-  QLineEdit* Campo(int i) { return ventana_->findChild<QLineEdit*>(QStringLiteral("text1_%1").arg(i)); }
-  QString Foco() { return ventana_->focusWidget() ? ventana_->focusWidget()->objectName() : QString(); }
+  QLineEdit* Campo(int i) {
+    return ventana_->findChild<QLineEdit*>(QStringLiteral("text1_%1").arg(i));
+  }
+  QString Foco() {
+    return ventana_->focusWidget() ? ventana_->focusWidget()->objectName() : QString();
+  }
 
   Escritorio e_;
   std::unique_ptr<Empleador> ventana_;
 };
 
-const std::array<QString, 6> kBuenos = {"p10108", "Municipalidad de San Nicolás", "Av. Mitre 1", "Nicolás",
-                                        "5500", "30500010912"};
+const std::array<QString, 6> kBuenos = {
+    "p10108", "Municipalidad de San Nicolás", "Av. Mitre 1", "Nicolás", "5500", "30500010912"};
 
 TEST_F(EmpleadorTest, TheChecksInTheirOrder) {
   struct Caso {
@@ -137,11 +141,14 @@ TEST(ResumenLC, ATableWithoutRecordsIsShownAsAnError) {
   }
   ResumenLC ventana(r);
   ventana.show();
-  auto texto = [&](const char* nombre) { return ventana.findChild<QLabel*>(QString::fromLatin1(nombre))->text(); };
+  auto texto = [&](const char* nombre) {
+    return ventana.findChild<QLabel*>(QString::fromLatin1(nombre))->text();
+  };
   EXPECT_EQ(texto("TITULOMJE"), QString("INFORMACION FINAL C/ERRORES"));
   EXPECT_EQ(texto("MENS"), QString("ERROR!!. Hay al menos una tabla que no capturó Registros"));
   EXPECT_TRUE(ventana.findChild<QLabel*>(QStringLiteral("MENS"))->isVisible());
-  EXPECT_EQ(texto("NTABLA_3") + " " + texto("CTASA_0") + " " + texto("CTASA_1"), QString("SALARIO 1.234 0"));
+  EXPECT_EQ(texto("NTABLA_3") + " " + texto("CTASA_0") + " " + texto("CTASA_1"),
+            QString("SALARIO 1.234 0"));
   prueba::Pulsar(&ventana, "ACEPTAR");
   EXPECT_FALSE(ventana.isVisible());
 }

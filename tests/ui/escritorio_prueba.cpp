@@ -58,8 +58,8 @@ bool Escritorio::Arrancar(const std::string& servidorFecha, bool argumento) {
   configuracion.Fijar("fecha.servidor", servidorFecha);
   configuracion.Fijar("fecha.espera", "2");
   configuracion.Grabar(carpeta.Ruta());
-  principal = std::make_unique<Principal>(mensajes, app,
-                                          OpcionesPrincipal{bloqueo / "zeda-ddjj.lock", datos.Ruta().string()});
+  principal = std::make_unique<Principal>(
+      mensajes, app, OpcionesPrincipal{bloqueo / "zeda-ddjj.lock", datos.Ruta().string()});
   return principal->Arrancar(argumento);
 }
 

@@ -32,7 +32,9 @@ class Contestador : public QObject {
   using Respuesta = std::function<void(QDialog*)>;
   Contestador();
 
-  void Al(const QString& ventana, Respuesta respuesta) { respuestas_[ventana] = std::move(respuesta); }
+  void Al(const QString& ventana, Respuesta respuesta) {
+    respuestas_[ventana] = std::move(respuesta);
+  }
   //! Object names of the windows answered, in order.
   std::vector<QString> vistas;
 

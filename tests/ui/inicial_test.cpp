@@ -53,8 +53,9 @@ void Tablas(const prueba::CarpetaTemporal& datos, const char* perliq, const char
   prueba::CrearTablaDeclaracion(datos.Ruta(), TablaDeclaracion::DatosEmp, {});
   prueba::CrearTablaDeclaracion(datos.Ruta(), TablaDeclaracion::Afiliado, {});
   prueba::CrearTablaDeclaracion(datos.Ruta(), TablaDeclaracion::Revista, {});
-  prueba::CrearTablaDeclaracion(datos.Ruta(), TablaDeclaracion::SalarioP,
-                                {{{"PERLIQ", perliq}, {"TIPDJUR", tipdjur}, {"TIPOLIQ", "N"}, {"NUMLIQ", 1.0}}});
+  prueba::CrearTablaDeclaracion(
+      datos.Ruta(), TablaDeclaracion::SalarioP,
+      {{{"PERLIQ", perliq}, {"TIPDJUR", tipdjur}, {"TIPOLIQ", "N"}, {"NUMLIQ", 1.0}}});
 }
 
 TEST(Ingreso, TheEntryChecksPressedFromTheScreen) {
@@ -71,7 +72,7 @@ TEST(Ingreso, TheEntryChecksPressedFromTheScreen) {
     const char* tipdjur;
     const char* dj;
     const char* djMes;
-    const char* dvdor;  // typed once the verifier is shown
+    const char* dvdor;    // typed once the verifier is shown
     std::string mensaje;  // "" for none
     const char* foco;
   } casos[] = {
@@ -98,7 +99,8 @@ TEST(Ingreso, TheEntryChecksPressedFromTheScreen) {
       // A rectification shows the verifier and asks for it.
       EXPECT_TRUE(e.Control<QLineEdit>("DVDOR")->isVisible());
       EXPECT_TRUE(e.Control<QLabel>("TDVDOR")->isVisible());
-      EXPECT_EQ(e.mensajes.Textos(), std::vector<std::string>{"DEBE INGRESAR Nº VERIFICADOR (4 Dígitos)"});
+      EXPECT_EQ(e.mensajes.Textos(),
+                std::vector<std::string>{"DEBE INGRESAR Nº VERIFICADOR (4 Dígitos)"});
       EXPECT_EQ(e.Pantalla().TDecJ(), "Rectificativa");
       e.Teclear("DVDOR", c.dvdor);
       e.mensajes.cajas.clear();
@@ -135,7 +137,8 @@ TEST(Ingreso, TheEntryChecksPressedFromTheScreen) {
   e.Teclear("text1_1", "1");
   e.mensajes.cajas.clear();
   e.Pulsar("VERIFICA");
-  EXPECT_EQ(e.mensajes.Textos(), std::vector<std::string>{"NO SE ENCUENTRAN LOS ARCHIVOS CORRESPONDIENTES"});
+  EXPECT_EQ(e.mensajes.Textos(),
+            std::vector<std::string>{"NO SE ENCUENTRAN LOS ARCHIVOS CORRESPONDIENTES"});
   EXPECT_EQ(e.Foco(), QString("Dir1"));
 }
 
@@ -162,7 +165,8 @@ TEST(Carpetas, Dir1OpensFoldersAndFile1ShowsTheTables) {
   std::filesystem::create_directories(e.carpeta / "DATOS" / "SUB");
   generador::GenerarDeclaracion(e.carpeta / "DATOS", prueba::Declaracion(1));
   // A table written in lower case by a payroll system on Linux is found too.
-  std::filesystem::rename(e.carpeta / "DATOS" / "AFILIADO.DBF", e.carpeta / "DATOS" / "afiliado.dbf");
+  std::filesystem::rename(e.carpeta / "DATOS" / "AFILIADO.DBF",
+                          e.carpeta / "DATOS" / "afiliado.dbf");
   prueba::Escribir(e.carpeta / "DATOS" / "OTRA.DBF", "x");
   auto* dir1 = e.Control<QListWidget>("Dir1");
   // Opening the folder shown again lists what appeared in it meanwhile.
@@ -174,8 +178,8 @@ TEST(Carpetas, Dir1OpensFoldersAndFile1ShowsTheTables) {
   // A double click opens the folder once, not the folder then under the mouse.
   const QPoint centro = dir1->visualItemRect(datos).center();
   QTest::mouseClick(dir1->viewport(), Qt::LeftButton, {}, centro);
-  QMouseEvent doble(QEvent::MouseButtonDblClick, centro, dir1->viewport()->mapToGlobal(centro), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent doble(QEvent::MouseButtonDblClick, centro, dir1->viewport()->mapToGlobal(centro),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(dir1->viewport(), &doble);
   QTest::mouseRelease(dir1->viewport(), Qt::LeftButton, {}, centro);
   EXPECT_EQ(e.Pantalla().Directorio(), e.carpeta.Texto() + "DATOS/");
@@ -200,11 +204,13 @@ TEST(Listas, TheFiveChoicesTheirActionsAndTheHooks) {
   Escritorio e;
   ASSERT_TRUE(e.Arrancar());
   const char* captions[] = {"DDJJ Ok", "Envíos", "Errores", "Recibos", "Excel"};
-  const char* tags[] = {"REPORTES_OK;??????_NV????_????_??.DJ;Ver DDJJ", "ENVIOS;??????_????_??????_??.ZIP;Enviar",
-                        "REPORTES_ERR;??????_*.ERR;Ver Reporte", "RECIBOS;??????_????_??????_??.REC;Ver Recibo",
-                        "REPORTES_REMUN;??????_NV????_????_??.XLS;Ver Pl Excel"};
-  const char* titulos[] = {"Declaraciones Juradas Ok", "Archivos para Enviar", "Reportes de Errores",
-                           "Constancias de Recepción", "Reportes Conceptos Excel"};
+  const char* tags[] = {
+      "REPORTES_OK;??????_NV????_????_??.DJ;Ver DDJJ", "ENVIOS;??????_????_??????_??.ZIP;Enviar",
+      "REPORTES_ERR;??????_*.ERR;Ver Reporte", "RECIBOS;??????_????_??????_??.REC;Ver Recibo",
+      "REPORTES_REMUN;??????_NV????_????_??.XLS;Ver Pl Excel"};
+  const char* titulos[] = {"Declaraciones Juradas Ok", "Archivos para Enviar",
+                           "Reportes de Errores", "Constancias de Recepción",
+                           "Reportes Conceptos Excel"};
   for (int i = 0; i < 5; ++i) {
     auto* opcion = e.Control<QRadioButton>(("VISTA_" + std::to_string(i)).c_str());
     EXPECT_EQ(opcion->text(), QString(captions[i]));
@@ -221,7 +227,9 @@ TEST(Listas, TheFiveChoicesTheirActionsAndTheHooks) {
   auto* ver = e.Control<QPushButton>("VERREPORT");
   auto* marco = e.Control<QGroupBox>("Frame4");
   std::vector<std::string> abiertos;
-  auto anotar = [&](const char* que) { return [&abiertos, que](const std::string& a) { abiertos.push_back(que + a); }; };
+  auto anotar = [&](const char* que) {
+    return [&abiertos, que](const std::string& a) { abiertos.push_back(que + a); };
+  };
 
   QTest::mouseClick(e.Control<QRadioButton>("VISTA_0"), Qt::LeftButton);
   EXPECT_EQ(Textos(lista), QStringList({"m004-1_nv0001_0311_on.dj", "P10101_NV1234_0311_ON.DJ"}));
@@ -246,12 +254,14 @@ TEST(Listas, TheFiveChoicesTheirActionsAndTheHooks) {
   EXPECT_FALSE(ver->isEnabled());
   e.Pantalla().GanchoRecibo(anotar("REC "));
   e.Pulsar("VERREPORT");
-  EXPECT_EQ(abiertos, (std::vector<std::string>{"DJ P10101_NV1234_0311_ON.DJ", "DJ X.DJ", "ZIP P10101_1234_032011_ON.ZIP",
-                                                "REC " + (e.app.Recibos() / "P10101_1234_032011_ON.REC").string()}));
+  EXPECT_EQ(abiertos, (std::vector<std::string>{
+                          "DJ P10101_NV1234_0311_ON.DJ", "DJ X.DJ", "ZIP P10101_1234_032011_ON.ZIP",
+                          "REC " + (e.app.Recibos() / "P10101_1234_032011_ON.REC").string()}));
 
   // An error report opens in the report viewer; a name holding ".DJ" in any list goes to the
   // declaration viewer.
-  prueba::Escribir(e.app.ReportesErr() / "P10101_001501_0311_ON.ERR", std::string(80, ' ') + "1000\r\n");
+  prueba::Escribir(e.app.ReportesErr() / "P10101_001501_0311_ON.ERR",
+                   std::string(80, ' ') + "1000\r\n");
   prueba::Escribir(e.app.ReportesErr() / "P10101_A.DJ.ERR", "");
   QString titulo;
   e.contestador.Al(QStringLiteral("VISOR"), [&](QDialog* d) {
@@ -271,13 +281,14 @@ TEST(Listas, TheFiveChoicesTheirActionsAndTheHooks) {
   // A workbook goes to the desktop's application for it; without one, the user is told.
   e.Pantalla().Vista(4);
   e.Pulsar("VERREPORT");
-  EXPECT_EQ(e.mensajes.Textos(), std::vector<std::string>{"NO SE PUDO ABRIR LA PLANILLA P10101_NV1234_0311_ON.XLS"});
+  EXPECT_EQ(e.mensajes.Textos(),
+            std::vector<std::string>{"NO SE PUDO ABRIR LA PLANILLA P10101_NV1234_0311_ON.XLS"});
   prueba::ReceptorUrl desktop;
   QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "Abrir");
   e.Pulsar("VERREPORT");
   QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-  EXPECT_EQ(desktop.urls, std::vector<QUrl>{QUrl::fromLocalFile(
-                              QString::fromStdString((e.app.ReportesRemun() / "P10101_NV1234_0311_ON.XLS").string()))});
+  EXPECT_EQ(desktop.urls, std::vector<QUrl>{QUrl::fromLocalFile(QString::fromStdString(
+                              (e.app.ReportesRemun() / "P10101_NV1234_0311_ON.XLS").string()))});
   EXPECT_EQ(e.mensajes.cajas.size(), 1u);
 
   // The user manual.
@@ -292,7 +303,8 @@ TEST(Listas, TheFiveChoicesTheirActionsAndTheHooks) {
 TEST(Listas, DeletingOneAndTwoReceipts) {
   Escritorio e;
   ASSERT_TRUE(e.Arrancar());
-  for (const char* r : {"P10101_1234_032011_ON.REC", "P10101_2345_032011_ON.REC", "P10101_3456_032011_ON.REC"})
+  for (const char* r :
+       {"P10101_1234_032011_ON.REC", "P10101_2345_032011_ON.REC", "P10101_3456_032011_ON.REC"})
     prueba::Escribir(e.app.Recibos() / r, "");
   e.Pantalla().Vista(3);
   auto* lista = e.Control<QListWidget>("LISTAREPORT");
@@ -315,7 +327,8 @@ TEST(Listas, DeletingOneAndTwoReceipts) {
   for (int i = 0; i < lista->count(); ++i) lista->item(i)->setCheckState(Qt::Checked);
   e.mensajes.cajas.clear();
   e.Pulsar("ELIMINAR");
-  EXPECT_EQ(e.mensajes.Textos(), std::vector<std::string>{"DESEA ELIMINAR LOS 2 ARCHIVOS SELECCIONADOS"});
+  EXPECT_EQ(e.mensajes.Textos(),
+            std::vector<std::string>{"DESEA ELIMINAR LOS 2 ARCHIVOS SELECCIONADOS"});
   EXPECT_EQ(lista->count(), 0);
   EXPECT_TRUE(std::filesystem::is_empty(e.app.Recibos()));
   EXPECT_FALSE(eliminar->isEnabled());
@@ -324,7 +337,8 @@ TEST(Listas, DeletingOneAndTwoReceipts) {
 
 TEST(Listas, TheListFillerCountsTicksAndSearches) {
   prueba::CarpetaTemporal carpeta;
-  for (const char* a : {"Rectificativa.TXT", "Original.TXT", "OTRO.DBF"}) prueba::Escribir(carpeta / a, "");
+  for (const char* a : {"Rectificativa.TXT", "Original.TXT", "OTRO.DBF"})
+    prueba::Escribir(carpeta / a, "");
   MensajesGrabados mensajes;
   QListWidget lista;
   lista.setProperty("tag", QStringLiteral("DE RECIBOS"));
@@ -360,9 +374,11 @@ TEST(Captura, TextModeAndACaptureFromTheScreen) {
   e.Pantalla().Dir1(e.datos.Ruta().string());
   auto* file1 = e.Control<QListWidget>("File1");
   e.Pulsar("CAPTTXT");
-  EXPECT_EQ(e.Control<QLabel>("TITULO_FILE1")->text(), QString("Archivos de la Carpeta seleccionada (TXT)"));
+  EXPECT_EQ(e.Control<QLabel>("TITULO_FILE1")->text(),
+            QString("Archivos de la Carpeta seleccionada (TXT)"));
   EXPECT_EQ(e.Control<QPushButton>("CAPTTXT")->text(), QString("Volver a Modalidad DBF"));
-  EXPECT_EQ(Textos(file1), QStringList({"AFILIADO.TXT", "DATOSEMP.TXT", "REVISTA.TXT", "SALARIO.TXT"}));
+  EXPECT_EQ(Textos(file1),
+            QStringList({"AFILIADO.TXT", "DATOSEMP.TXT", "REVISTA.TXT", "SALARIO.TXT"}));
   EXPECT_FALSE(e.Control<QPushButton>("VERIFICA")->isEnabled());
   e.Pulsar("PEGARTXT");
   EXPECT_EQ(e.mensajes.Textos(), std::vector<std::string>{"NO HA SELECCIONADO ARCHIVOS"});
@@ -371,7 +387,8 @@ TEST(Captura, TextModeAndACaptureFromTheScreen) {
   // While the capture runs its commands are locked, the report list is not.
   std::vector<std::string> estados;
   e.mensajes.alMostrar = [&](const Caja& caja) {
-    estados.push_back(caja.titulo + "|" + std::to_string(e.Control<QPushButton>("VERIFICA")->isEnabled()) +
+    estados.push_back(caja.titulo + "|" +
+                      std::to_string(e.Control<QPushButton>("VERIFICA")->isEnabled()) +
                       std::to_string(e.Control<QPushButton>("CAPTTXT")->isEnabled()) +
                       std::to_string(e.Control<QListWidget>("Dir1")->isEnabled()) +
                       std::to_string(e.Control<QListWidget>("LISTAREPORT")->isEnabled()) +
@@ -382,13 +399,16 @@ TEST(Captura, TextModeAndACaptureFromTheScreen) {
   e.Pulsar("PEGARTXT");
   ASSERT_GE(e.mensajes.cajas.size(), 1u);
   EXPECT_EQ(e.mensajes.cajas[0].texto,
-            "ESTA SEGURO DE PROCESAR LOS ARCHIVOS :\r\rAFILIADO.TXT\rDATOSEMP.TXT\rREVISTA.TXT\rSALARIO.TXT\r");
+            "ESTA SEGURO DE PROCESAR LOS ARCHIVOS "
+            ":\r\rAFILIADO.TXT\rDATOSEMP.TXT\rREVISTA.TXT\rSALARIO.TXT\r");
   ASSERT_GE(estados.size(), 2u);
-  EXPECT_EQ(estados[0], " PEGAR|01111|Ingreso de Datos, Verificación y Generación de Declaración Jurada");
+  EXPECT_EQ(estados[0],
+            " PEGAR|01111|Ingreso de Datos, Verificación y Generación de Declaración Jurada");
   EXPECT_EQ(estados[1].substr(estados[1].find('|')), "|00010|Procesando Información");
   // Captured: the screen shows TABLAS_TRANSFER in DBF mode, ready to verify.
   EXPECT_EQ(e.Pantalla().Directorio(), e.app.TablasTransfer().string() + "/");
-  EXPECT_EQ(Textos(file1), QStringList({"AFILIADO.DBF", "DATOSEMP.DBF", "REVISTA.DBF", "SALARIO.DBF"}));
+  EXPECT_EQ(Textos(file1),
+            QStringList({"AFILIADO.DBF", "DATOSEMP.DBF", "REVISTA.DBF", "SALARIO.DBF"}));
   EXPECT_TRUE(e.Control<QPushButton>("VERIFICA")->isEnabled());
   EXPECT_FALSE(e.Control<QPushButton>("PEGARTXT")->isEnabled());
   EXPECT_EQ(e.Control<QGroupBox>("Frame2")->title(),
@@ -400,9 +420,10 @@ TEST(Captura, TextModeAndACaptureFromTheScreen) {
 // VERREPORT, ELIMINAR; then the frame's caption.
 std::string Estado(Escritorio& e) {
   std::string s;
-  for (const char* menu : {"EMPLE", "ACERCADE"}) s += e.principal->findChild<QAction*>(menu)->isEnabled() ? '1' : '0';
-  for (const char* c : {"Drive1", "Dir1", "CAPTTXT", "VERIFICA", "VISTA_0", "VISTA_1", "VISTA_2", "VISTA_3",
-                        "VISTA_4", "LISTAREPORT", "VERREPORT", "ELIMINAR"})
+  for (const char* menu : {"EMPLE", "ACERCADE"})
+    s += e.principal->findChild<QAction*>(menu)->isEnabled() ? '1' : '0';
+  for (const char* c : {"Drive1", "Dir1", "CAPTTXT", "VERIFICA", "VISTA_0", "VISTA_1", "VISTA_2",
+                        "VISTA_3", "VISTA_4", "LISTAREPORT", "VERREPORT", "ELIMINAR"})
     s += e.principal->findChild<QWidget*>(c)->isEnabled() ? '1' : '0';
   return s + "|" + e.Control<QGroupBox>("Frame2")->title().toStdString();
 }
@@ -417,18 +438,21 @@ TEST(Corrida, AWholeRunPressedFromTheScreen) {
   e.Pantalla().Dir1(e.datos.Ruta().string());
   e.Teclear("text1_0", "15");
   e.Teclear("text1_1", "1");
-  const std::string libre = "11111111111111|Ingreso de Datos, Verificación y Generación de Declaración Jurada";
+  const std::string libre =
+      "11111111111111|Ingreso de Datos, Verificación y Generación de Declaración Jurada";
   const std::string bloqueado = "00000000000000|Procesando Información";
   ASSERT_EQ(Estado(e), libre);
 
   int pasosBarra = 0;
-  QObject::connect(e.Control<QProgressBar>("BARRA"), &QProgressBar::valueChanged, [&] { ++pasosBarra; });
+  QObject::connect(e.Control<QProgressBar>("BARRA"), &QProgressBar::valueChanged,
+                   [&] { ++pasosBarra; });
   std::vector<std::string> estados;
   e.mensajes.alMostrar = [&](const Caja&) { estados.push_back(Estado(e)); };
   std::map<QString, QString> resumen;
   e.contestador.Al(QStringLiteral("RESUMENLC"), [&](QDialog* d) {
     estados.push_back(Estado(e));
-    for (QLabel* etiqueta : d->findChildren<QLabel*>()) resumen[etiqueta->objectName()] = etiqueta->text();
+    for (QLabel* etiqueta : d->findChildren<QLabel*>())
+      resumen[etiqueta->objectName()] = etiqueta->text();
     // Closing now would delete the final tables being written: the window stays, unasked.
     e.principal->close();
     EXPECT_TRUE(e.principal->isVisible());
@@ -444,16 +468,19 @@ TEST(Corrida, AWholeRunPressedFromTheScreen) {
   EXPECT_EQ(e.contestador.vistas.back(), QString("RESUMENLC"));
   EXPECT_EQ(resumen["TITULOMJE"], QString("INFORMACION FINAL OK"));
   EXPECT_TRUE(resumen["MENS"].isEmpty());
-  EXPECT_EQ(resumen["Label1"] + resumen["Label5"] + resumen["Label6"], QString("TablaLeidosCapturados"));
+  EXPECT_EQ(resumen["Label1"] + resumen["Label5"] + resumen["Label6"],
+            QString("TablaLeidosCapturados"));
   EXPECT_EQ(resumen["NTABLA_0"] + resumen["NTABLA_1"] + resumen["NTABLA_2"] + resumen["NTABLA_3"],
             QString("DATOSEMPAFILIADOREVISTASALARIO"));
-  EXPECT_EQ(resumen["CTADE_0"] + "/" + resumen["CTADE_1"] + " " + resumen["CTAAF_0"] + "/" + resumen["CTAAF_1"],
+  EXPECT_EQ(resumen["CTADE_0"] + "/" + resumen["CTADE_1"] + " " + resumen["CTAAF_0"] + "/" +
+                resumen["CTAAF_1"],
             QString("1/1 3/3"));
   EXPECT_EQ(resumen["CTASA_0"], resumen["CTASA_1"]);
   EXPECT_GT(pasosBarra, 10);
 
   // Unlocked again, the fields cleared, the new declaration listed.
-  EXPECT_EQ(Estado(e), "11111111111100|Ingreso de Datos, Verificación y Generación de Declaración Jurada");
+  EXPECT_EQ(Estado(e),
+            "11111111111100|Ingreso de Datos, Verificación y Generación de Declaración Jurada");
   for (int i = 0; i < 5; ++i) EXPECT_EQ(e.Pantalla().Text1(i), "");
   EXPECT_EQ(e.Control<QComboBox>("TLIQ")->currentIndex(), -1);
   EXPECT_TRUE(e.Control<QRadioButton>("VISTA_0")->isChecked());
@@ -461,9 +488,11 @@ TEST(Corrida, AWholeRunPressedFromTheScreen) {
   ASSERT_EQ(listadas.size(), 1);
   EXPECT_TRUE(listadas[0].endsWith("_0311_ON.DJ")) << listadas[0].toStdString();
   const std::string verificador = listadas[0].mid(9, 4).toStdString();
-  EXPECT_TRUE(std::filesystem::exists(e.app.Envios() / ("P10101_" + verificador + "_032011_ON.ZIP")));
+  EXPECT_TRUE(
+      std::filesystem::exists(e.app.Envios() / ("P10101_" + verificador + "_032011_ON.ZIP")));
   // No error report of this run; the earlier one stays.
-  EXPECT_EQ(ListarArchivos(e.app.ReportesErr(), "*"), std::vector<std::string>{"P10101_000101_0311_ON.ERR"});
+  EXPECT_EQ(ListarArchivos(e.app.ReportesErr(), "*"),
+            std::vector<std::string>{"P10101_000101_0311_ON.ERR"});
   EXPECT_EQ(e.Control<QLabel>("LEYENDA_SUCESOS")->text(), QString());
   EXPECT_EQ(e.Pantalla().Barra(), kBarraMinima);
 }
@@ -485,10 +514,12 @@ TEST(Corrida, ARunWithErrorsShowsItsReportAndListsTheErrorReports) {
   e.Pulsar("VERIFICA");
   ASSERT_EQ(e.mensajes.cajas.size(), 1u);
   EXPECT_EQ(e.mensajes.cajas[0].texto,
-            "SE HAN HALLADO ERRORES.\rVER REPORTE CORRESPONDIENTE :\r'P10101_001501_0311_ON.ERR'\rEN REPORTE DE ERRORES");
+            "SE HAN HALLADO ERRORES.\rVER REPORTE CORRESPONDIENTE "
+            ":\r'P10101_001501_0311_ON.ERR'\rEN REPORTE DE ERRORES");
   EXPECT_EQ(titulo, QString("P10101_001501_0311_ON.ERR"));
   EXPECT_TRUE(e.Control<QRadioButton>("VISTA_2")->isChecked());
-  EXPECT_EQ(Textos(e.Control<QListWidget>("LISTAREPORT")), QStringList({"P10101_001501_0311_ON.ERR"}));
+  EXPECT_EQ(Textos(e.Control<QListWidget>("LISTAREPORT")),
+            QStringList({"P10101_001501_0311_ON.ERR"}));
   EXPECT_TRUE(e.Control<QPushButton>("VERREPORT")->isEnabled());
 }
 

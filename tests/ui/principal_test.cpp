@@ -27,7 +27,9 @@ namespace {
 
 using prueba::Escritorio;
 
-QString Texto(Escritorio& e, const char* etiqueta) { return e.Control<QLabel>(etiqueta)->text(); }
+QString Texto(Escritorio& e, const char* etiqueta) {
+  return e.Control<QLabel>(etiqueta)->text();
+}
 
 TEST(Arranque, MissingTemplatesAreListedInOneMessageAndTheProgramEnds) {
   Escritorio e;
@@ -35,7 +37,8 @@ TEST(Arranque, MissingTemplatesAreListedInOneMessageAndTheProgramEnds) {
   std::filesystem::remove(e.carpeta / "MODELOSM.DBF");
   EXPECT_FALSE(e.Arrancar());
   ASSERT_EQ(e.mensajes.cajas.size(), 1u);
-  EXPECT_EQ(e.mensajes.cajas[0].texto, "No se encuentran los sig. Archivos : \r\rMODELOSM.DBF\rMODELOA1.XLS\r");
+  EXPECT_EQ(e.mensajes.cajas[0].texto,
+            "No se encuentran los sig. Archivos : \r\rMODELOSM.DBF\rMODELOA1.XLS\r");
   EXPECT_EQ(e.mensajes.cajas[0].titulo, " ERROR");
   EXPECT_EQ(e.mensajes.cajas[0].icono, Icono::Critico);
   EXPECT_FALSE(std::filesystem::exists(e.app.ReportesOk()));
@@ -56,8 +59,10 @@ TEST(Arranque, ASoundStartFillsTheScreenInItsOrder) {
   });
   ASSERT_TRUE(e.Arrancar(servidor.Direccion()));
   EXPECT_TRUE(e.mensajes.cajas.empty()) << e.mensajes.cajas[0].texto;
-  EXPECT_EQ(e.principal->windowTitle(), QString("Veltrano - Agremio - Declaración Jurada de Aportes y Contribuciones"));
-  for (const char* carpeta : {"REPORTES_OK", "ENVIOS", "REPORTES_ERR", "TABLAS_TRANSFER", "RECIBOS", "REPORTES_REMUN"})
+  EXPECT_EQ(e.principal->windowTitle(),
+            QString("Veltrano - Agremio - Declaración Jurada de Aportes y Contribuciones"));
+  for (const char* carpeta :
+       {"REPORTES_OK", "ENVIOS", "REPORTES_ERR", "TABLAS_TRANSFER", "RECIBOS", "REPORTES_REMUN"})
     EXPECT_TRUE(std::filesystem::is_directory(e.carpeta / carpeta)) << carpeta;
   EXPECT_EQ(Texto(e, "CODEMP"), QString("P10101"));
   EXPECT_EQ(Texto(e, "NOMEMP"), QString("MUNICIPALIDAD DE PRUEBA"));
@@ -86,7 +91,8 @@ TEST(Arranque, WithoutEmployerDataTheProgramAsksForThemAndGoesOn) {
   Escritorio e(false);
   ASSERT_TRUE(e.Arrancar());
   ASSERT_EQ(e.mensajes.cajas.size(), 1u);
-  EXPECT_EQ(e.mensajes.cajas[0].texto, "NO HAY DATOS DEL EMPLEADOR.\rDEBE IR A LA OPCION 'EMPLEADOR' Y CARGAR LOS DATOS");
+  EXPECT_EQ(e.mensajes.cajas[0].texto,
+            "NO HAY DATOS DEL EMPLEADOR.\rDEBE IR A LA OPCION 'EMPLEADOR' Y CARGAR LOS DATOS");
   EXPECT_EQ(e.mensajes.cajas[0].titulo, " INGRESAR");
   EXPECT_EQ(e.mensajes.cajas[0].icono, Icono::Ninguno);
   EXPECT_TRUE(Texto(e, "CODEMP").isEmpty());
@@ -198,7 +204,8 @@ TEST(Menus, AboutBoxEmployerWindowAndInformation) {
 TEST(Cierre, CancelKeepsTheProgramButTheFinalTablesAreGone) {
   Escritorio e;
   ASSERT_TRUE(e.Arrancar());
-  const char* borrados[] = {"Ctrl_Addins_New", "DEMFINAL.DBF", "AFIFINAL.DBF", "REVFINAL.DBF", "SALFINAL.DBF"};
+  const char* borrados[] = {"Ctrl_Addins_New", "DEMFINAL.DBF", "AFIFINAL.DBF", "REVFINAL.DBF",
+                            "SALFINAL.DBF"};
   for (const char* a : borrados) prueba::Escribir(e.app.Envios() / a, "x");
   prueba::Escribir(e.app.Envios() / "P10101_1234_032011_ON.ZIP", "x");
   e.mensajes.respuestas = {Respuesta::Cancelar};
