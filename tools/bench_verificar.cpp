@@ -1,8 +1,11 @@
-// bench-verificar: whole verification runs of zeda-ddjj-cli on generated declarations of
-// 10 000 and 100 000 workers, one clean and one with many faults. For each: seconds, peak memory
-// (RSS) of the program, records per second, and the floor it is measured against: reading the
-// four input tables once, every field of every record, through the table engine (the raw read()
-// of the same files is printed beside it).
+// bench-verificar: whole runs of zeda-ddjj-cli on generated declarations of 10 000 and 100 000
+// workers, one clean (verification, declaration, workbook, final tables, package) and one with
+// many faults (verification and error report). For each: seconds, peak memory (RSS) of the
+// program, records per second, and the floor it is measured against, the work a run cannot
+// avoid: reading the four input tables once, every field of every record, through the table
+// engine; for a clean run also deflating the four final tables with `zip -6` and one bare
+// LibreOffice open-and-save of the workbook template. The raw read() of the inputs is printed
+// beside.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -30,12 +33,13 @@ struct Medida {
   int estado = -1;
 };
 
-Medida Correr(const std::vector<std::string>& args) {
+Medida Correr(const std::vector<std::string>& args, bool silencioso = true) {
   auto t0 = std::chrono::steady_clock::now();
   pid_t pid = fork();
   if (pid == 0) {
     int nulo = open("/dev/null", O_WRONLY);
     dup2(nulo, STDOUT_FILENO);
+    if (silencioso) dup2(nulo, STDERR_FILENO);
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -112,10 +116,25 @@ int main(int argc, char** argv) {
       generador::GenerarDeclaracion(datos, o);
       generador::GenerarEmpleador(app, o);
       long registros = 0;
-      const double piso = LecturaMotor(datos, registros);
+      const double lectura = LecturaMotor(datos, registros);
       const double crudo = LecturaCruda(datos);
       Medida m = Correr({cli, "verificar", datos.string(), "--dj", "15", "--dj-mes", "1", "--fecha-servidor",
-                         "15/04/2011", "--verificador", "1234", "--app-dir", app.string()});
+                         "15/04/2011", "--verificador", "1234", "--app-dir", app.string()},
+                        false);
+      double piso = lectura;
+      if (!fallas) {
+        // The package's unavoidable part: deflating the final tables the run wrote.
+        const fs::path envios = app / "ENVIOS";
+        piso += Correr({"/bin/sh", "-c", "cd '" + envios.string() + "' && rm -f /tmp/piso_bench.zip && zip -q -6 "
+                                         "/tmp/piso_bench.zip DEMFINAL.DBF AFIFINAL.DBF REVFINAL.DBF SALFINAL.DBF"})
+                    .segundos;
+        // The workbook's unavoidable part: the office started, the template opened and saved.
+        piso += Correr({"/bin/sh", "-c", "cd '" + raiz.string() + "' && soffice --headless --norestore "
+                                         "-env:UserInstallation=file://" + raiz.string() + "/perfil "
+                                         "--convert-to xls --outdir salida '" + (app / "MODELOA1.XLS").string() + "'"})
+                    .segundos;
+        fs::remove("/tmp/piso_bench.zip");
+      }
       std::printf("%-10d %-12s %8d %9.2f %9.1f %10.3f %12.0f %8.1f   (read() crudo %.3f s)\n", w,
                   fallas ? "con fallas" : "limpia", m.estado, m.segundos, static_cast<double>(m.rssKb) / 1024.0, piso,
                   static_cast<double>(registros) / m.segundos, m.segundos / piso, crudo);

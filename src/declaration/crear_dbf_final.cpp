@@ -1,29 +1,25 @@
 // Final tables for sending.
 #include "declaration/crear_dbf_final.h"
 
+#include <chrono>
+
 #include "shell/formato.h"
 #include "shell/rutinas_generales.h"
 #include "tables/base_datos.h"
 
 namespace zeda {
 
-CrearDBFFinal::CrearDBFFinal(Mensajes& mensajes, CarpetaAplicacion app) : app_(std::move(app)), tablas_(mensajes) {
+ResultadoFinales CrearDBFFinal::Construir(const CarpetaAplicacion& app, const std::string& datos) {
   std::error_code ec;
-  for (std::filesystem::directory_iterator it(app_.raiz, ec), fin; !ec && it != fin; it.increment(ec))
+  for (std::filesystem::directory_iterator it(app.raiz, ec), fin; !ec && it != fin; it.increment(ec))
     if (CoincidePatron(it->path().filename().string(), "???FINAL.DBF"))
-      std::filesystem::copy_file(it->path(), app_.Envios() / it->path().filename(),
+      std::filesystem::copy_file(it->path(), app.Envios() / it->path().filename(),
                                  std::filesystem::copy_options::overwrite_existing, ec);
-}
-
-bool CrearDBFFinal::Generar(const std::vector<CantidadRegTablas>& clcr) {
-  Pantalla& fm = *fm_;
-  const std::string datos = fm.Directorio();
-  std::error_code ec;
+  // Every failure here shows up as a copy that received no records.
   std::filesystem::remove(std::filesystem::path(datos) / "RVPREVIO.DBF", ec);
-  std::filesystem::copy_file(app_.raiz / "PREVIOIN.DBF", std::filesystem::path(datos) / "RVPREVIO.DBF", ec);
-  tablas_.BaseDBF(datos);
+  std::filesystem::copy_file(app.raiz / "PREVIOIN.DBF", std::filesystem::path(datos) / "RVPREVIO.DBF", ec);
 
-  const std::string destino = EnCarpeta(app_.Envios().string());
+  const std::string destino = EnCarpeta(app.Envios().string());
   const std::string sentencias[4] = {
       "INSERT INTO [DEMFINAL.DBF] " + destino + "SELECT * FROM [DATOSEMP.DBF];",
       "INSERT INTO [AFIFINAL.DBF] " + destino +
@@ -43,28 +39,51 @@ bool CrearDBFFinal::Generar(const std::vector<CantidadRegTablas>& clcr) {
           "SALARIO.DESCRI, " "SALARIO.IMPORTE " "FROM SALARIO LEFT JOIN AFILIADO ON SALARIO.TIPODOC=AFILIADO.TIPODOC AND "
           "SALARIO.NRODOC=AFILIADO.NRODOC",
   };
+  ResultadoFinales r;
+  ErrorMotor apertura;
+  std::unique_ptr<BaseDatos> base = BaseDatos::Abrir(datos, apertura);
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (!base) {
+      r.errores[i] = apertura;
+      continue;
+    }
+    const long n = base->Ejecutar(sentencias[i], r.errores[i]);
+    if (n > 0) r.contadores[i] = n;
+  }
+  return r;
+}
+
+bool CrearDBFFinal::Generar(const std::vector<CantidadRegTablas>& clcr, std::future<ResultadoFinales>* construidos) {
+  Pantalla& fm = *fm_;
   static constexpr const char* kLeyendas[4] = {
       "CREANDO EMPLEADOR DEFINITIVO. ESPERE ...", "CREANDO AFILIADO DEFINITIVO. ESPERE ...",
       "CREANDO REVISTA DEFINITIVO. ESPERE ...", "CREANDO SALARIO DEFINITIVO. ESPERE ..."};
-  for (int i = 0; i < 4; ++i) {
-    contadores_[i] = 0;
+  ResultadoFinales r;
+  if (construidos && construidos->valid()) {
+    fm.LeyendaSucesos(kLeyendas[0]);
+    AvanzarBarra(1, 4, fm);
+    while (construidos->wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) fm.ProcesarEventos();
+    r = construidos->get();
+  } else {
+    r = Construir(app_, fm.Directorio());
+  }
+  for (std::size_t i = 0; i < 4; ++i) {
     fm.LeyendaSucesos(kLeyendas[i]);
     fm.ProcesarEventos();
-    AvanzarBarra(i + 1, 4, fm);
-    tablas_.Ejecutar(sentencias[i]);
-    if (tablas_.Apertura_Ok()) contadores_[i] = tablas_.Registros_Afectados();
+    AvanzarBarra(static_cast<long long>(i) + 1, 4, fm);
+    if (!r.errores[i].ok())
+      mensajes_.Mostrar(r.errores[i].descripcion, " Error de Apertura", Icono::Critico, Botones::Aceptar);
   }
-  tablas_.CerrarBase();
 
   bool algunCero = false;
-  for (long c : contadores_) algunCero = algunCero || c == 0;
+  for (long c : r.contadores) algunCero = algunCero || c == 0;
   ResumenTablasFinales resumen;
   resumen.titulo = algunCero ? "INFORMACION FINAL C/ERRORES" : "INFORMACION FINAL OK";
   if (algunCero) resumen.mensaje = "ERROR!!. Hay al menos una tabla que no capturó Registros";
   for (std::size_t i = 0; i < 4; ++i) {
     resumen.tablas[i] = i < clcr.size() ? clcr[i].NombreTabla : "";
     resumen.leidos[i] = i < clcr.size() ? Formato(static_cast<double>(clcr[i].CantidadRegistros), "##,###,##0") : "";
-    resumen.capturados[i] = Formato(static_cast<double>(contadores_[i]), "##,###,##0");
+    resumen.capturados[i] = Formato(static_cast<double>(r.contadores[i]), "##,###,##0");
   }
   fm.RESUMENLC(resumen);
   return !algunCero;

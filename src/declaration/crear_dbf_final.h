@@ -4,30 +4,44 @@
 // values added to each worker; then the summary of records read and copied.
 #pragma once
 
+#include <array>
+#include <future>
 #include <vector>
 
 #include "shell/carpetas.h"
 #include "shell/mensajes.h"
 #include "shell/pantalla.h"
-#include "tables/apertura.h"
+#include "tables/error_motor.h"
 #include "validation/cantidad_reg_tablas.h"
 
 namespace zeda {
 
+//! Records copied into each final table, and the failure of each copy.
+struct ResultadoFinales {
+  std::array<long, 4> contadores{};
+  std::array<ErrorMotor, 4> errores;
+};
+
 class CrearDBFFinal {
  public:
-  //! Copies the final-table templates of the application folder into ENVIOS.
-  CrearDBFFinal(Mensajes& mensajes, CarpetaAplicacion app);
+  CrearDBFFinal(Mensajes& mensajes, CarpetaAplicacion app) : mensajes_(mensajes), app_(std::move(app)) {}
 
   void Fm(Pantalla& pantalla) { fm_ = &pantalla; }
-  //! Builds the four tables and shows the summary; true when every table received records.
-  bool Generar(const std::vector<CantidadRegTablas>& clcr);
+
+  //! The copies themselves, from the input folder `datos`: the templates into ENVIOS,
+  //! RVPREVIO.DBF beside the data, the four inserts. Shows nothing, so it may run on a thread
+  //! of its own while the declaration is being built.
+  static ResultadoFinales Construir(const CarpetaAplicacion& app, const std::string& datos);
+
+  //! The step of the run: its captions and progress, the box of a copy that failed, the
+  //! summary; true when every table received records. Takes the copies made beforehand when
+  //! given, makes them otherwise.
+  bool Generar(const std::vector<CantidadRegTablas>& clcr, std::future<ResultadoFinales>* construidos = nullptr);
 
  private:
+  Mensajes& mensajes_;
   CarpetaAplicacion app_;
   Pantalla* fm_ = nullptr;
-  Apertura tablas_;
-  long contadores_[4] = {0, 0, 0, 0};
 };
 
 }  // namespace zeda

@@ -59,7 +59,8 @@ struct OpcionesOficina {
 
 //! Starts a LibreOffice of its own, headless, with a user profile in a temporary folder so a
 //! desktop session's office is neither used nor disturbed. A start that fails is recorded in
-//! the returned object.
+//! the returned object. The adapter that speaks to the office is loaded only now, so the
+//! program runs (and verifies) where LibreOffice is not installed.
 std::unique_ptr<HojaCalculo> IniciarLibreOffice(const OpcionesOficina& opciones);
 
 //! The start program of the LibreOffice the program was built against.

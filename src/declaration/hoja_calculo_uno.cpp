@@ -548,12 +548,10 @@ void HojaCalculoUno::Cerrar() {
 
 }  // namespace
 
-std::unique_ptr<HojaCalculo> IniciarLibreOffice(const OpcionesOficina& opciones) {
-  return std::make_unique<HojaCalculoUno>(opciones);
-}
-
-std::filesystem::path ProgramaLibreOffice() {
-  return ZEDA_LIBREOFFICE_PROGRAMA "/soffice";
-}
-
 }  // namespace zeda
+
+// The entry point the program looks up when it loads this adapter (see oficina.cpp).
+extern "C" __attribute__((visibility("default"))) zeda::HojaCalculo* zeda_iniciar_libreoffice(
+    const zeda::OpcionesOficina* opciones) {
+  return new zeda::HojaCalculoUno(*opciones);
+}

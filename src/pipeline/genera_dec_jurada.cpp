@@ -53,8 +53,40 @@ void GeneraDecJurada::Verif_y_GenDDJJ() {
   std::vector<CantidadRegTablas> cantidades;
   ControlCalidad(cantidades);
   ControlInconsistencias();
+  if (todoOk_) EmpezarEnvio();
   GenerarDeclaracion();
   Finalizar(cantidades);
+}
+
+void GeneraDecJurada::EmpezarEnvio() {
+  Pantalla& p = *pantalla_;
+  verificador_ = NumeroVerificador();
+  zipPrevisto_ = p.CodEmp() + "_" + verificador_ + "_" + Formato(Val(p.Text1(2)), "00") + p.Text1(3) + "_" +
+                 Izquierda(p.TDecJ(), 1) + Izquierda(p.TLiq(), 1) + ".ZIP";
+  std::promise<ResultadoFinales> promesa;
+  finales_ = promesa.get_future();
+  paquete_ = std::async(std::launch::async, [app = app_, datos = p.Directorio(), zip = zipPrevisto_,
+                                             verificador = verificador_,
+                                             promesa = std::move(promesa)]() mutable {
+    ResultadoFinales finales = CrearDBFFinal::Construir(app, datos);
+    bool todas = true;
+    for (long c : finales.contadores) todas = todas && c > 0;
+    promesa.set_value(finales);
+    ResultadoPaquete r;
+    if (todas) {
+      r.intentado = true;
+      r.ok = Compactar(app.Envios(), zip, verificador, r.error);
+    }
+    return r;
+  });
+}
+
+void GeneraDecJurada::DescartarEnvio() {
+  if (!paquete_.valid()) return;
+  paquete_.wait();
+  std::error_code ec;
+  BorrarArchivos(app_.Envios(), "???FINAL.DBF");
+  std::filesystem::remove(app_.Envios() / zipPrevisto_, ec);
 }
 
 void GeneraDecJurada::ControlCalidad(std::vector<CantidadRegTablas>& cantidades) {
@@ -89,6 +121,10 @@ void GeneraDecJurada::ControlCalidad(std::vector<CantidadRegTablas>& cantidades)
     }
     Registros& r = tablas_->Registros();
     estructurasOk_ = coleccion.Estructura_Ok(*validador, r, *reporte_) && estructurasOk_;
+    // Once the last table's structure is sound too, the consistency checks will run: their
+    // working tables are built now, beside the check of the salary records.
+    if (estructurasOk_ && tabla == "SALARIO")
+      tablasTrans_ = std::async(std::launch::async, CrearTablasTrans::Construir, app_, p.Directorio());
     if (estructurasOk_) {
       const long cantidad = tablas_->CantidadRegistros();
       cantidades.push_back({tabla, cantidad});
@@ -110,7 +146,7 @@ void GeneraDecJurada::ControlCalidad(std::vector<CantidadRegTablas>& cantidades)
 void GeneraDecJurada::ControlInconsistencias() {
   Pantalla& p = *pantalla_;
   if (estructurasOk_) {
-    CrearTablasTrans(mensajes_, app_).Generar(p);
+    CrearTablasTrans(mensajes_, app_).Generar(p, &tablasTrans_);
     Apertura trabajo(mensajes_);
     trabajo.BaseDBF(app_.raiz.string());
     Colec_SAR coleccion(mensajes_, app_);
@@ -205,7 +241,7 @@ void GeneraDecJurada::GenerarDeclaracion() {
       r.MoverSiguiente();
     }
 
-    verificador_ = NumeroVerificador();
+    if (verificador_.empty()) verificador_ = NumeroVerificador();
     const std::string decl = Izquierda(p.TDecJ(), 1), liq = Izquierda(p.TLiq(), 1);
     nombreDeclaracion_ = p.CodEmp() + "_NV" + verificador_ + "_" + Formato(Val(p.Text1(2)), "00") +
                          Formato(Val(p.Text1(3)) - 2000, "00") + "_" + decl + liq + ".DJ";
@@ -217,7 +253,17 @@ void GeneraDecJurada::GenerarDeclaracion() {
                             Formato(Val(p.Text1(2)), "00") + p.Text1(3) + Formato(Val(p.Text1(4)), "00")),
                p.NuCuit()});
     std::string error;
-    if (!dj.GrabarDJT(app_.ReportesOk() / nombreDeclaracion_, error)) falloDeclaracion_ = error;
+    if (!dj.GrabarDJT(app_.ReportesOk() / nombreDeclaracion_, error)) {
+      falloDeclaracion_ = error;
+    } else {
+      DatosPlanilla datos;
+      datos.titulo = dj.Titulo();
+      datos.rubroI = dj.Rubro(1);
+      datos.rubroII = dj.Rubro(2);
+      planilla_ = std::async(std::launch::async, [app = app_, nombre = nombreDeclaracion_, datos = std::move(datos)] {
+        return GrabarPlanilla(app, nombre, datos);
+      });
+    }
   }
   tablas_->CerrarTabla();
   p.LeyendaSucesos("");
@@ -232,43 +278,61 @@ void GeneraDecJurada::Finalizar(std::vector<CantidadRegTablas>& cantidades) {
   if (!falloDeclaracion_.empty()) {
     // Nothing was wrong with the tables, but the report could not be written: say so, and
     // leave neither report behind.
+    DescartarEnvio();
     std::filesystem::remove(app_.ReportesErr() / nombreReporte_, ec);
     std::filesystem::remove(app_.ReportesOk() / nombreDeclaracion_, ec);
     mensajes_.Error("NO SE PUDO GRABAR LA DECLARACION JURADA\r" + falloDeclaracion_);
   } else if (!todoOk_) {
+    DescartarEnvio();
     mensajes_.Error("SE HAN HALLADO ERRORES.\rVER REPORTE CORRESPONDIENTE :\r'" + nombreReporte_ +
                     "'\rEN REPORTE DE ERRORES");
     p.VerArchivo(nombreReporte_, app_.ReportesErr().string() + "/", kLargoLineaReporte, nombreReporte_, false);
     p.Vista(2);
   } else {
     std::filesystem::remove(app_.ReportesErr() / nombreReporte_, ec);
-    bool finales;
-    {
-      CrearDBFFinal final(mensajes_, app_);
-      final.Fm(p);
-      finales = final.Generar(cantidades);
+    CrearDBFFinal final(mensajes_, app_);
+    final.Fm(p);
+    const bool finales = final.Generar(cantidades, &finales_);
+    ResultadoPaquete paquete;
+    if (paquete_.valid()) {
+      while (paquete_.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) p.ProcesarEventos();
+      paquete = paquete_.get();
     }
-    if (!finales) {
+    const std::string& zip = zipPrevisto_;
+    // The declaration is complete only with its workbook: the package cannot be sent without it.
+    ResultadoPlanilla planilla{true, ""};
+    if (planilla_.valid()) {
+      p.LeyendaSucesos("GENERANDO PLANILLA DE REMUNERACIONES. ESPERE ...");
+      while (planilla_.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) p.ProcesarEventos();
+      planilla = planilla_.get();
+    }
+    // A declaration that cannot be sent leaves neither its report nor its workbook behind.
+    auto descartar = [&] {
       std::filesystem::remove(app_.ReportesOk() / nombreDeclaracion_, ec);
+      std::filesystem::path xls = app_.ReportesRemun() / nombreDeclaracion_;
+      std::filesystem::remove(xls.replace_extension(".XLS"), ec);
+    };
+    if (!finales) {
+      descartar();
+    } else if (!paquete.ok) {
+      mensajes_.Error("ERROR EN COMPACTADO, NO SE GENERO INFORMACION\r(" + paquete.error + ")");
+      descartar();
+    } else if (!planilla.ok) {
+      std::filesystem::remove(app_.Envios() / zip, ec);
+      descartar();
+      mensajes_.Error("NO SE PUDO GENERAR LA PLANILLA DE REMUNERACIONES (EXCEL)\r" + planilla.mensaje +
+                      "\rNO SE GENERO INFORMACION PARA ENVIAR");
     } else {
-      nombreZip_ = p.CodEmp() + "_" + verificador_ + "_" + Formato(Val(p.Text1(2)), "00") + p.Text1(3) + "_" +
-                   Izquierda(p.TDecJ(), 1) + Izquierda(p.TLiq(), 1) + ".ZIP";
-      std::string error;
-      if (Compactar(app_.Envios(), nombreZip_, verificador_, error)) {
-        mensajes_.Mostrar("PROCESO TERMINADO\r\rIniciado a las :   " + inicio_ + "\rFinalizado a las : " + Hora(Ahora()) +
-                              "\r\rREPORTE GENERADO CON EL NOMBRE :\r" + nombreDeclaracion_ +
-                              "\rEN DECLARACIONES JURADAS OK\r\rDATOS COMPACTADOS CON EL NOMBRE :\r" + nombreZip_ +
-                              "\rEN ARCHIVOS PARA ENVIAR.\r\r                    IMPORTANTE!!\r"
-                              "No olvide presionar 'ADICIONAR A ZIP' para incorporar\r"
-                              "este Reporte a : " + nombreZip_ + "\rhaya o no diferencia de Aportes.",
-                          " OK", Icono::Ninguno, Botones::Aceptar);
-        p.MostrarReporte(nombreDeclaracion_);
-        p.Vista(0);
-      } else {
-        mensajes_.Error("ERROR EN COMPACTADO, NO SE GENERO INFORMACION\r(" + error + ")");
-        std::filesystem::remove(app_.ReportesOk() / nombreDeclaracion_, ec);
-        nombreZip_.clear();
-      }
+      nombreZip_ = zip;
+      mensajes_.Mostrar("PROCESO TERMINADO\r\rIniciado a las :   " + inicio_ + "\rFinalizado a las : " + Hora(Ahora()) +
+                            "\r\rREPORTE GENERADO CON EL NOMBRE :\r" + nombreDeclaracion_ +
+                            "\rEN DECLARACIONES JURADAS OK\r\rDATOS COMPACTADOS CON EL NOMBRE :\r" + nombreZip_ +
+                            "\rEN ARCHIVOS PARA ENVIAR.\r\r                    IMPORTANTE!!\r"
+                            "No olvide presionar 'ADICIONAR A ZIP' para incorporar\r"
+                            "este Reporte a : " + nombreZip_ + "\rhaya o no diferencia de Aportes.",
+                        " OK", Icono::Ninguno, Botones::Aceptar);
+      p.MostrarReporte(nombreDeclaracion_);
+      p.Vista(0);
     }
   }
   p.LeyendaSucesos("");

@@ -5,15 +5,19 @@
 // fits the outcome. The driver decides the order and what stops the run.
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "declaration/crear_dbf_final.h"
+#include "declaration/planilla_remuneraciones.h"
 #include "shell/carpetas.h"
 #include "shell/mensajes.h"
 #include "shell/pantalla.h"
 #include "tables/apertura.h"
 #include "validation/cantidad_reg_tablas.h"
+#include "validation/crear_tablas_trans.h"
 #include "viewing/archivo_reporte.h"
 
 namespace zeda {
@@ -55,6 +59,11 @@ class GeneraDecJurada {
   void BorrarTemporales();
   void CerrarReporte();
   std::string NumeroVerificador() const;
+  //! The final tables and the package, built on a thread of their own while the declaration is
+  //! written (they read the input tables, not the declaration).
+  void EmpezarEnvio();
+  //! Waits for them and removes them: the run ended without a declaration to send.
+  void DescartarEnvio();
   void Finalizar(std::vector<CantidadRegTablas>& cantidades);
 
   Mensajes& mensajes_;
@@ -66,9 +75,24 @@ class GeneraDecJurada {
   bool estructurasOk_ = true;
   bool todoOk_ = true;
   std::string falloDeclaracion_;  // why the declaration report could not be written
+  // The remuneration workbook, written by the office while the final tables and the package are
+  // built: its seconds of start-up are not added to the run.
+  std::future<ResultadoPlanilla> planilla_;
+  // Work done on other threads while this one checks: the working tables of the consistency
+  // checks (built while the salary table's records are checked), the final tables and the
+  // package (built while the declaration is written).
+  struct ResultadoPaquete {
+    bool intentado = false;
+    bool ok = false;
+    std::string error;
+  };
+  std::future<ResultadoTablasTrans> tablasTrans_;
+  std::future<ResultadoFinales> finales_;
+  std::future<ResultadoPaquete> paquete_;
   std::string verificador_;
   std::string nombreDeclaracion_;
   std::string nombreZip_;
+  std::string zipPrevisto_;  // the package's name, fixed when its building starts
   std::string inicio_;
 };
 

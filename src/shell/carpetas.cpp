@@ -2,6 +2,7 @@
 #include "shell/carpetas.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "shell/texto.h"
 
@@ -15,6 +16,8 @@ std::string CarpetaAplicacion::Texto() const {
 
 CarpetaAplicacion CarpetaDelPrograma(const std::optional<std::string>& appDir) {
   if (appDir) return {std::filesystem::absolute(*appDir)};
+  // The installed program's launcher names the user's application folder this way.
+  if (const char* entorno = std::getenv("ZEDA_APP_DIR"); entorno && *entorno) return {std::filesystem::absolute(entorno)};
   std::error_code ec;
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   return {ec ? std::filesystem::current_path() : exe.parent_path()};

@@ -24,8 +24,8 @@ struct CarpetaAplicacion {
   std::string Texto() const;
 };
 
-//! The application folder: `appDir` (the `--app-dir` argument) when given, otherwise the folder
-//! of the running executable.
+//! The application folder: `appDir` (the `--app-dir` argument) when given, else the folder in
+//! ZEDA_APP_DIR (set by the installed program's launcher), else the folder of the executable.
 CarpetaAplicacion CarpetaDelPrograma(const std::optional<std::string>& appDir);
 
 //! Creates the six working folders when missing, in the start-up order; a folder that cannot be

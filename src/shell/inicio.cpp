@@ -7,7 +7,7 @@
 namespace zeda {
 
 std::vector<std::string> ArchivosRequeridos() {
-  // The archiver is part of the program, so it is not looked for.
+  // The archiver of the packages is part of the program, so it is not a file to look for.
   return {"MODELODA.DBF", "MODELOAF.DBF", "MODELORE.DBF", "MODELOSM.DBF", "MODELOSP.DBF", "DEMFINAL.DBF",
           "AFIFINAL.DBF", "REVFINAL.DBF", "SALFINAL.DBF", "REVMODEL.DBF", "MODELOA1.XLS"};
 }

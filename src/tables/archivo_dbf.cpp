@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <charconv>
 #include <cstring>
 #include <ctime>
@@ -391,11 +392,28 @@ bool ArchivoDbf::Codificar(const CampoDbf& c, const Valor& valor, char* destino,
       } else {
         return noCoincide();
       }
-      Decimal d = Decimal::DesdeDouble(numero).Redondeado(c.decimales, false);
-      std::string texto = d.Negativo() ? "-" : "";
-      std::string entero = d.ParteEntera();
-      texto += entero.empty() ? "0" : entero;
-      if (c.decimales > 0) texto += "." + d.ParteDecimal(c.decimales);
+      std::string texto;
+      static constexpr double kEscalas[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+      const double escalado = c.decimales <= 6 ? numero * kEscalas[c.decimales] : 1e300;
+      const double entero = std::nearbyint(escalado);
+      if (std::fabs(escalado) < 1e12 && std::fabs(escalado - entero) < 1e-6) {
+        // The value has no more decimals than the field: its digits are those of a whole number.
+        char buf[32];
+        auto [fin, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(std::fabs(entero)));
+        (void)ec;
+        std::string digitos(buf, fin);
+        const auto dec = static_cast<std::size_t>(c.decimales);
+        if (digitos.size() <= dec) digitos.insert(0, dec + 1 - digitos.size(), '0');
+        if (entero < 0) texto = "-";
+        texto += digitos.substr(0, digitos.size() - dec);
+        if (dec > 0) texto += "." + digitos.substr(digitos.size() - dec);
+      } else {
+        Decimal d = Decimal::DesdeDouble(numero).Redondeado(c.decimales, false);
+        texto = d.Negativo() ? "-" : "";
+        std::string entera = d.ParteEntera();
+        texto += entera.empty() ? "0" : entera;
+        if (c.decimales > 0) texto += "." + d.ParteDecimal(c.decimales);
+      }
       if (texto.size() > ancho) {
         error.Fijar(kErrDesborde, "El número " + valor.ComoTexto() + " no cabe en el campo " + c.nombre + ".");
         return false;
@@ -458,6 +476,17 @@ bool ArchivoDbf::Agregar(const std::vector<Valor>& valores, ErrorMotor& error) {
       return false;
     }
   }
+  ++agregados_;
+  if (pendiente_.size() >= kPendienteMaximo) return VaciarPendiente(error);
+  return true;
+}
+
+bool ArchivoDbf::AgregarCrudo(const char* registro, ErrorMotor& error) {
+  if (!escritura_) {
+    error.Fijar(kErrEscritura, "La tabla '" + Nombre(ruta_) + "' está abierta solo para lectura.");
+    return false;
+  }
+  pendiente_.append(registro, static_cast<std::size_t>(largoRegistro_));
   ++agregados_;
   if (pendiente_.size() >= kPendienteMaximo) return VaciarPendiente(error);
   return true;

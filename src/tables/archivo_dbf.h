@@ -75,6 +75,8 @@ class ArchivoDbf {
   //! field is refused with `error`. Appended records are part of the table for reading at once,
   //! but become permanent only with `Confirmar`.
   bool Agregar(const std::vector<Valor>& valores, ErrorMotor& error);
+  //! Appends a record given as its bytes (the record length, deletion flag included).
+  bool AgregarCrudo(const char* registro, ErrorMotor& error);
   //! Makes the appended records permanent: written, synced, counted in the header.
   bool Confirmar(ErrorMotor& error);
   //! Drops the records appended since the last confirmation; the file is as it was.

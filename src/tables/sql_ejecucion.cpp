@@ -59,6 +59,7 @@ class Fila {
     registros_[1] = derecha;
     ++generacion_;
   }
+  const char* Registro(int t) const { return registros_[t]; }
   const Valor& Columna(int t, int campo) {
     static const Valor kNulo;
     const char* r = registros_[t];
@@ -317,6 +318,14 @@ class Plan {
     for (const Salida& s : salidas_) r.push_back(s.nombre);
     return r;
   }
+
+  bool Agrupada() const { return agrupada_; }
+  const Nodo& NodoDe(std::size_t item) const { return salidas_[item].nodo; }
+  const CampoDbf& CampoDe(const Nodo& columna) const {
+    return fuentes_[static_cast<std::size_t>(columna.tabla)].archivo->Campos()[static_cast<std::size_t>(columna.campo)];
+  }
+  //! Walks the rows of a query without grouping, for a caller that builds its records itself.
+  bool RecorrerSinAgrupar(const std::function<bool(Fila&)>& porFila) { return RecorrerFilas(porFila); }
 
   //! Produces every result row, in order; `emitir` returns false to stop (a failed insert).
   bool Recorrer(const std::function<bool(const std::vector<Valor>&)>& emitir) {
@@ -734,14 +743,48 @@ long Insertar(const Sentencia& s, const std::filesystem::path& carpeta, ErrorMot
     destinos.push_back(i);
   }
   long filas = 0;
-  std::vector<Valor> registro(tabla->Campos().size());
-  bool ok = plan.Recorrer([&](const std::vector<Valor>& fila) {
-    std::fill(registro.begin(), registro.end(), Valor());
-    for (std::size_t i = 0; i < fila.size(); ++i) registro[static_cast<std::size_t>(destinos[i])] = fila[i];
-    if (!tabla->Agregar(registro, error)) return false;
-    ++filas;
-    return true;
-  });
+  bool ok;
+  if (!plan.Agrupada()) {
+    // Records are built field by field: a text column copied into a text field at least as wide
+    // is its bytes, every other value is evaluated and encoded.
+    const std::vector<CampoDbf>& campos = tabla->Campos();
+    std::vector<const Nodo*> fuente(campos.size(), nullptr);
+    for (std::size_t i = 0; i < destinos.size(); ++i) fuente[static_cast<std::size_t>(destinos[i])] = &plan.NodoDe(i);
+    std::vector<bool> copiar(campos.size(), false);
+    for (std::size_t d = 0; d < campos.size(); ++d)
+      if (fuente[d] && fuente[d]->op == Nodo::Op::Columna) {
+        const CampoDbf& origen = plan.CampoDe(*fuente[d]);
+        copiar[d] = origen.tipo == 'C' && campos[d].tipo == 'C' && origen.ancho <= campos[d].ancho;
+      }
+    std::string registro(static_cast<std::size_t>(tabla->LargoRegistro()), ' ');
+    Valor temporal;
+    ok = plan.RecorrerSinAgrupar([&](Fila& fila) {
+      std::fill(registro.begin(), registro.end(), ' ');
+      for (std::size_t d = 0; d < campos.size(); ++d) {
+        char* bytes = registro.data() + campos[d].desplazamiento;
+        if (!fuente[d]) continue;
+        if (copiar[d]) {
+          const char* r = fila.Registro(fuente[d]->tabla);
+          const CampoDbf& origen = plan.CampoDe(*fuente[d]);
+          if (r) std::memcpy(bytes, r + origen.desplazamiento, static_cast<std::size_t>(origen.ancho));
+        } else if (!ArchivoDbf::Codificar(campos[d], Evaluar(*fuente[d], fila, nullptr, temporal), bytes, error)) {
+          return false;
+        }
+      }
+      if (!tabla->AgregarCrudo(registro.data(), error)) return false;
+      ++filas;
+      return true;
+    });
+  } else {
+    std::vector<Valor> registro(tabla->Campos().size());
+    ok = plan.Recorrer([&](const std::vector<Valor>& fila) {
+      std::fill(registro.begin(), registro.end(), Valor());
+      for (std::size_t i = 0; i < fila.size(); ++i) registro[static_cast<std::size_t>(destinos[i])] = fila[i];
+      if (!tabla->Agregar(registro, error)) return false;
+      ++filas;
+      return true;
+    });
+  }
   // All or nothing: a failure leaves the target as it was.
   if (!ok || !tabla->Confirmar(error)) {
     tabla->Descartar();

@@ -1,57 +1,86 @@
 // Working tables of the consistency checks.
 #include "validation/crear_tablas_trans.h"
 
+#include <chrono>
+
 #include "shell/rutinas_generales.h"
 #include "tables/base_datos.h"
 
 namespace zeda {
 
-CrearTablasTrans::CrearTablasTrans(Mensajes& mensajes, const CarpetaAplicacion& app) : tablas_(mensajes) {
-  tablas_.BaseDBF(app.raiz.string());
+ResultadoTablasTrans CrearTablasTrans::Construir(const CarpetaAplicacion& app, const std::string& datos) {
+  ResultadoTablasTrans r;
+  ErrorMotor apertura;
+  std::unique_ptr<BaseDatos> base = BaseDatos::Abrir(app.raiz.string(), apertura);
+  const std::string en = EnCarpeta(datos);
+  const std::array<std::pair<std::string, std::string>, 4> tablas = {{
+      {"CREATE TABLE [AFITRANS.DBF] (TIPODOC DOUBLE, NRODOC DOUBLE, CANTIDAD DOUBLE);",
+       "INSERT INTO [AFITRANS.DBF] SELECT TIPODOC, NRODOC,COUNT(*) AS CANTIDAD " "FROM [AFILIADO.DBF] " + en +
+           "GROUP BY TIPODOC, NRODOC;"},
+      {"CREATE TABLE [REVTRANS.DBF] (TIPODOC DOUBLE, NRODOC DOUBLE, NCARGO DOUBLE, CANTIDAD DOUBLE);",
+       "INSERT INTO [REVTRANS.DBF] SELECT TIPODOC, NRODOC, NCARGO,COUNT(*) AS CANTIDAD " "FROM [REVISTA.DBF] " + en +
+           "GROUP BY TIPODOC, NRODOC, NCARGO;"},
+      {"CREATE TABLE [SALTRANS.DBF] (TIPODOC DOUBLE, NRODOC DOUBLE, NCARGO DOUBLE);",
+       "INSERT INTO [SALTRANS.DBF] SELECT TIPODOC, NRODOC, NCARGO " "FROM [SALARIO.DBF] " + en +
+           "GROUP BY TIPODOC, NRODOC, NCARGO;"},
+      {"CREATE TABLE [APPTRANS.DBF] (TIPODOC DOUBLE, NRODOC DOUBLE, NCARGO DOUBLE, "
+       "ECPREV DOUBLE, TRCA DOUBLE, TDPSI DOUBLE, CLIQ DOUBLE);",
+       "INSERT INTO [APPTRANS.DBF] SELECT TIPODOC, " "NRODOC, " "NCARGO, " "VAL(ENCPREV) AS ECPREV, "
+       "SUM(IMPORTE*ABS(CINT(TIPCONC='RCA'))) AS TRCA, " "SUM(IMPORTE*ABS(CINT(TIPCONC='DPS'))) AS TDPSI, "
+       "SUM(ABS(CINT(TIPCONC='LIQ'))) AS CLIQ " "FROM [SALARIO.DBF] " + en +
+           "GROUP BY TIPODOC, NRODOC, NCARGO, VAL(ENCPREV);"},
+  }};
+  for (std::size_t i = 0; i < tablas.size(); ++i) {
+    if (!base) {
+      r.creacion[i] = apertura;
+      continue;
+    }
+    // A table that cannot be created (one left over from a run whose clean-up failed) stays
+    // unfilled; the failures of the inserts and of the indexes are not shown: the checks that
+    // need those tables then find no rows or no lookup.
+    if (base->Ejecutar(tablas[i].first, r.creacion[i]) < 0) continue;
+    ErrorMotor ignorado;
+    base->Ejecutar(tablas[i].second, ignorado);
+  }
+  if (base) {
+    for (const char* indice : {"CREATE INDEX AFI ON [AFITRANS.DBF]([TIPODOC], [NRODOC]);",
+                               "CREATE INDEX REV ON [REVTRANS.DBF]([TIPODOC], [NRODOC], [NCARGO]);",
+                               "CREATE INDEX SAL ON [SALTRANS.DBF]([TIPODOC], [NRODOC], [NCARGO]);"}) {
+      ErrorMotor ignorado;
+      base->Ejecutar(indice, ignorado);
+    }
+  }
+  return r;
 }
 
-void CrearTablasTrans::CrearYLlenar(const std::string& crear, const std::string& insertar) {
-  tablas_.Ejecutar(crear);
-  // A table that cannot be created (one left over from a run whose clean-up failed) is shown and
-  // stays unfilled; the run goes on.
-  if (!tablas_.Apertura_Ok()) return;
-  tablas_.Ejecutar(insertar);
-}
-
-void CrearTablasTrans::Generar(Pantalla& fr) {
-  const std::string en = EnCarpeta(fr.Directorio());
-  auto paso = [&](const char* leyenda, int i, int n) {
-    fr.LeyendaSucesos(leyenda);
+void CrearTablasTrans::Generar(Pantalla& fr, std::future<ResultadoTablasTrans>* construidas) {
+  ResultadoTablasTrans r;
+  if (construidas && construidas->valid()) {
+    fr.LeyendaSucesos("CREANDO TABLA TRANS. AFILIADO. ESPERE ...");
+    AvanzarBarra(1, 4, fr);
+    while (construidas->wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) fr.ProcesarEventos();
+    r = construidas->get();
+  } else {
+    r = Construir(app_, fr.Directorio());
+  }
+  static constexpr const char* kTablas[4] = {
+      "CREANDO TABLA TRANS. AFILIADO. ESPERE ...", "CREANDO TABLA TRANS. REVISTA. ESPERE ...",
+      "CREANDO TABLA TRANS. SALARIO. ESPERE ...", "CREANDO TABLA TRANS. AP. PERS. ESPERE ..."};
+  for (int i = 0; i < 4; ++i) {
+    fr.LeyendaSucesos(kTablas[i]);
     fr.ProcesarEventos();
-    AvanzarBarra(i, n, fr);
-  };
-  paso("CREANDO TABLA TRANS. AFILIADO. ESPERE ...", 1, 4);
-  CrearYLlenar("CREATE TABLE [AFITRANS.DBF] (TIPODOC DOUBLE, NRODOC DOUBLE, CANTIDAD DOUBLE);",
-               "INSERT INTO [AFITRANS.DBF] SELECT TIPODOC, NRODOC,COUNT(*) AS CANTIDAD " "FROM [AFILIADO.DBF] " + en +
-                   "GROUP BY TIPODOC, NRODOC;");
-  paso("CREANDO TABLA TRANS. REVISTA. ESPERE ...", 2, 4);
-  CrearYLlenar("CREATE TABLE [REVTRANS.DBF] (TIPODOC DOUBLE, NRODOC DOUBLE, NCARGO DOUBLE, CANTIDAD DOUBLE);",
-               "INSERT INTO [REVTRANS.DBF] SELECT TIPODOC, NRODOC, NCARGO,COUNT(*) AS CANTIDAD " "FROM [REVISTA.DBF] " +
-                   en + "GROUP BY TIPODOC, NRODOC, NCARGO;");
-  paso("CREANDO TABLA TRANS. SALARIO. ESPERE ...", 3, 4);
-  CrearYLlenar("CREATE TABLE [SALTRANS.DBF] (TIPODOC DOUBLE, NRODOC DOUBLE, NCARGO DOUBLE);",
-               "INSERT INTO [SALTRANS.DBF] SELECT TIPODOC, NRODOC, NCARGO " "FROM [SALARIO.DBF] " + en +
-                   "GROUP BY TIPODOC, NRODOC, NCARGO;");
-  paso("CREANDO TABLA TRANS. AP. PERS. ESPERE ...", 4, 4);
-  CrearYLlenar("CREATE TABLE [APPTRANS.DBF] (TIPODOC DOUBLE, NRODOC DOUBLE, NCARGO DOUBLE, "
-               "ECPREV DOUBLE, TRCA DOUBLE, TDPSI DOUBLE, CLIQ DOUBLE);",
-               "INSERT INTO [APPTRANS.DBF] SELECT TIPODOC, " "NRODOC, " "NCARGO, " "VAL(ENCPREV) AS ECPREV, "
-               "SUM(IMPORTE*ABS(CINT(TIPCONC='RCA'))) AS TRCA, " "SUM(IMPORTE*ABS(CINT(TIPCONC='DPS'))) AS TDPSI, "
-               "SUM(ABS(CINT(TIPCONC='LIQ'))) AS CLIQ " "FROM [SALARIO.DBF] " + en +
-                   "GROUP BY TIPODOC, NRODOC, NCARGO, VAL(ENCPREV);");
-  // Index failures are recorded by the table access object, not reported here: the checks that
-  // need the index then find no lookup.
-  paso("CREANDO INDICE TRANS. AFILIADO. ESPERE ...", 1, 3);
-  tablas_.Ejecutar("CREATE INDEX AFI ON [AFITRANS.DBF]([TIPODOC], [NRODOC]);");
-  paso("CREANDO INDICE TRANS. REVISTA. ESPERE ...", 2, 3);
-  tablas_.Ejecutar("CREATE INDEX REV ON [REVTRANS.DBF]([TIPODOC], [NRODOC], [NCARGO]);");
-  paso("CREANDO INDICE TRANS. SALARIO. ESPERE ...", 3, 3);
-  tablas_.Ejecutar("CREATE INDEX SAL ON [SALTRANS.DBF]([TIPODOC], [NRODOC], [NCARGO]);");
+    AvanzarBarra(i + 1, 4, fr);
+    const ErrorMotor& e = r.creacion[static_cast<std::size_t>(i)];
+    if (!e.ok()) mensajes_.Mostrar(e.descripcion, " Error de Apertura", Icono::Critico, Botones::Aceptar);
+  }
+  static constexpr const char* kIndices[3] = {"CREANDO INDICE TRANS. AFILIADO. ESPERE ...",
+                                              "CREANDO INDICE TRANS. REVISTA. ESPERE ...",
+                                              "CREANDO INDICE TRANS. SALARIO. ESPERE ..."};
+  for (int i = 0; i < 3; ++i) {
+    fr.LeyendaSucesos(kIndices[i]);
+    fr.ProcesarEventos();
+    AvanzarBarra(i + 1, 3, fr);
+  }
   fr.LeyendaSucesos("");
   fr.Barra(kBarraMinima);
 }

@@ -4,25 +4,38 @@
 // codes of SALARIO with their RCA and DPS sums and LIQ count), and their indexes.
 #pragma once
 
+#include <array>
+#include <future>
+#include <string>
+
 #include "shell/carpetas.h"
 #include "shell/mensajes.h"
 #include "shell/pantalla.h"
-#include "tables/apertura.h"
+#include "tables/error_motor.h"
 
 namespace zeda {
 
+//! How the building went: the failure of each table's creation (AFITRANS, REVTRANS, SALTRANS,
+//! APPTRANS), to be shown in its place.
+struct ResultadoTablasTrans {
+  std::array<ErrorMotor, 4> creacion;
+};
+
 class CrearTablasTrans {
  public:
-  CrearTablasTrans(Mensajes& mensajes, const CarpetaAplicacion& app);
-  ~CrearTablasTrans() { tablas_.CerrarBase(); }
+  CrearTablasTrans(Mensajes& mensajes, CarpetaAplicacion app) : mensajes_(mensajes), app_(std::move(app)) {}
 
-  //! Builds the four tables and the three indexes from the input folder of `fr`.
-  void Generar(Pantalla& fr);
+  //! Builds the tables and indexes from the input folder `datos`, showing nothing: it may run on
+  //! a thread of its own while the quality check reads the salary table.
+  static ResultadoTablasTrans Construir(const CarpetaAplicacion& app, const std::string& datos);
+
+  //! The building step of the run: its captions and progress, and the box of a table that could
+  //! not be created. Takes the tables built beforehand when given, builds them otherwise.
+  void Generar(Pantalla& fr, std::future<ResultadoTablasTrans>* construidas = nullptr);
 
  private:
-  void CrearYLlenar(const std::string& crear, const std::string& insertar);
-
-  Apertura tablas_;
+  Mensajes& mensajes_;
+  CarpetaAplicacion app_;
 };
 
 }  // namespace zeda

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstdio>
 #include <fstream>
+#include <map>
 
 #include "declaration/dec_jur.h"
 #include "generador/generador_declaracion.h"
@@ -229,6 +231,67 @@ TEST_F(DeclaracionTest, ANegativeGeneralTotalAndTheReportName) {
   EXPECT_NE(std::find(l.begin(), l.end(), " ;TOTAL GENERAL DE RUBROS (I+II+III-IV-V); ;-414;1"), l.end());
   EXPECT_NE(std::find(l.begin(), l.end(), "Son Pesos : Menos cuatrocientos catorce con 00/100; ; ; ;0"), l.end());
   EXPECT_NE(std::find(l.begin(), l.end(), "400;Embargo;1;500;0"), l.end());
+}
+
+// The cells of the workbook's first sheet, read back by an independent BIFF8 reader: "B19" ->
+// "texto\tRCA" (type and value).
+std::map<std::string, std::string> CeldasDe(const std::filesystem::path& libro) {
+  std::map<std::string, std::string> celdas;
+  const std::string orden = "/usr/bin/python3 " ZEDA_LEER_XLS " '" + libro.string() + "'";
+  FILE* salida = popen(orden.c_str(), "r");
+  char linea[4096];
+  while (salida && std::fgets(linea, sizeof linea, salida)) {
+    std::vector<std::string> f;
+    std::string l(linea);
+    if (!l.empty() && l.back() == '\n') l.pop_back();
+    std::size_t inicio = 0, tab;
+    while ((tab = l.find('\t', inicio)) != std::string::npos) {
+      f.push_back(l.substr(inicio, tab - inicio));
+      inicio = tab + 1;
+    }
+    f.push_back(l.substr(inicio));
+    if (f.size() >= 6 && f[0] == "C") celdas[f[1]] = f[2] + "\t" + f[5];
+  }
+  if (salida) pclose(salida);
+  return celdas;
+}
+
+TEST_F(DeclaracionTest, TheWorkbookOfAWholeRunWrittenTwice) {
+  p_codigo = "P10101";
+  auto correr = [&] {
+    return Correr({Afiliado(1, 20000000, Cuil(20000000))}, {Con(Revista(20000000, 1, 0, 0), "ENCPREV", "01")},
+                  Conceptos(20000000, 1, "01", "P",
+                            {{"RCA", "00000101", "Sueldo", 600}, {"RCA", "00000102", "Titulo", 300},
+                             {"RCA", "00000103", "Zona", 100}, {"RSA", "00000201", "Viatico", 50},
+                             {"RSA", "00000202", "Refrigerio", 20}, {"DPS", "00000300", "Aporte", 140},
+                             {"LIQ", "00000900", "Liquido", 930}}));
+  };
+  ASSERT_FALSE(correr().empty());
+  ASSERT_FALSE(correr().empty());
+  std::vector<std::string> libros;
+  for (const auto& e : std::filesystem::directory_iterator(app_.ReportesRemun())) libros.push_back(e.path().filename());
+  ASSERT_EQ(libros, std::vector<std::string>{"P10101_NV1234_0311_ON.XLS"});
+  auto c = CeldasDe(app_.ReportesRemun() / libros[0]);
+  EXPECT_EQ(c["E5"], "texto\tP10101 - MUNICIPALIDAD DE PRUEBA");
+  EXPECT_EQ(c["E9"], "texto\t03/2011");
+  EXPECT_EQ(c["G7"], "texto\tORIGINAL");
+  for (const char* r : {"B19", "B20", "B21"}) EXPECT_EQ(c[r], "texto\tRCA") << r;
+  for (const char* r : {"B22", "B23"}) EXPECT_EQ(c[r], "texto\tRSA") << r;
+  EXPECT_EQ(c["C19"], "texto\t00000101");
+  EXPECT_EQ(c["D23"], "texto\tRefrigerio");
+  EXPECT_EQ(c["E24"].rfind("texto\tLugar y Fecha de Emisión :", 0), 0u) << c["E24"];
+  EXPECT_NE(c["F30"].find("Cargo Equivalente"), std::string::npos);
+}
+
+TEST_F(DeclaracionTest, AWorkbookWithoutRemunerationConcepts) {
+  p_codigo = "P10101";
+  Lineas l = Correr({Afiliado(1, 20000000, Cuil(20000000))}, {Con(Revista(20000000, 1, 0, 0), "ENCPREV", "01")},
+                    Conceptos(20000000, 1, "01", "P",
+                              {{"AFA", "301", "Hijo", 100}, {"LIQ", "900", "Liquido", 100}}));
+  ASSERT_FALSE(l.empty());
+  auto c = CeldasDe(app_.ReportesRemun() / "P10101_NV1234_0311_ON.XLS");
+  EXPECT_EQ(c["E19"].rfind("texto\tLugar y Fecha de Emisión :", 0), 0u) << c["E19"];
+  EXPECT_EQ(c.count("B19"), 0u);
 }
 
 TEST(DecJur, TypesOutsideTheRubrosAndTheAsorRuleOnTheirOwn) {

@@ -51,6 +51,9 @@ std::string Cuil(double doc) {
 
 CarpetaAplicacion PrepararAplicacion(const CarpetaTemporal& carpeta) {
   CopiarPlantillas(carpeta.Ruta());
+  // The workbook's template comes from the application folder the build laid out.
+  std::filesystem::copy_file(std::filesystem::path(ZEDA_CARPETA_CONSTRUIDA) / "MODELOA1.XLS",
+                             carpeta / "MODELOA1.XLS", std::filesystem::copy_options::overwrite_existing);
   CarpetaAplicacion app{carpeta.Ruta()};
   CrearCarpetasDeTrabajo(app);
   return app;

@@ -444,8 +444,10 @@ TEST(Corrida, AWholeRunPressedFromTheScreen) {
   ASSERT_EQ(Estado(e), libre);
 
   int pasosBarra = 0;
-  QObject::connect(e.Control<QProgressBar>("BARRA"), &QProgressBar::valueChanged,
-                   [&] { ++pasosBarra; });
+  QObject::connect(e.Control<QProgressBar>("BARRA"), &QProgressBar::valueChanged, [&] {
+    // What the user types while the run goes does not change the run.
+    if (++pasosBarra == 1) e.Teclear("text1_2", "12");
+  });
   std::vector<std::string> estados;
   e.mensajes.alMostrar = [&](const Caja&) { estados.push_back(Estado(e)); };
   std::map<QString, QString> resumen;
@@ -456,8 +458,6 @@ TEST(Corrida, AWholeRunPressedFromTheScreen) {
     // Closing now would delete the final tables being written: the window stays, unasked.
     e.principal->close();
     EXPECT_TRUE(e.principal->isVisible());
-    // What the user types meanwhile does not change the run.
-    e.Teclear("text1_2", "12");
     prueba::Pulsar(d, "ACEPTAR");
   });
   e.Pulsar("VERIFICA");
@@ -488,6 +488,7 @@ TEST(Corrida, AWholeRunPressedFromTheScreen) {
   ASSERT_EQ(listadas.size(), 1);
   EXPECT_TRUE(listadas[0].endsWith("_0311_ON.DJ")) << listadas[0].toStdString();
   const std::string verificador = listadas[0].mid(9, 4).toStdString();
+  EXPECT_TRUE(std::filesystem::exists(e.app.ReportesRemun() / ("P10101_NV" + verificador + "_0311_ON.XLS")));
   EXPECT_TRUE(
       std::filesystem::exists(e.app.Envios() / ("P10101_" + verificador + "_032011_ON.ZIP")));
   // No error report of this run; the earlier one stays.
