@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cli/adicionar_zip.h"
 #include "cli/capturar.h"
 #include "cli/decodificar.h"
 #include "cli/verificar.h"
@@ -21,6 +22,9 @@ constexpr const char* kUso =
     "      Captura archivos de texto en TABLAS_TRANSFER.\n"
     "  decodificar ARCHIVO\n"
     "      Muestra en claro un archivo de líneas codificadas (.DJ, .DJ1, .DJ2, .REC).\n"
+    "  adicionar-zip NOMBRE.DJ [--app-dir CARPETA]\n"
+    "      Incorpora la declaración jurada, sus ajustes y su planilla al ZIP para enviar\n"
+    "      (un nombre solo se busca en REPORTES_OK; una ruta se toma como está).\n"
     "\n"
     "Estado de salida: 0 hecho; 1 errores hallados (reporte escrito); 2 no se pudo empezar.\n";
 
@@ -35,6 +39,7 @@ int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "verificar") == 0) return zeda::Verificar(argc - 2, argv + 2);
   if (argc >= 2 && std::strcmp(argv[1], "decodificar") == 0) return zeda::Decodificar(argc - 2, argv + 2);
   if (argc >= 2 && std::strcmp(argv[1], "capturar") == 0) return zeda::Capturar(argc - 2, argv + 2);
+  if (argc >= 2 && std::strcmp(argv[1], "adicionar-zip") == 0) return zeda::AdicionarZip(argc - 2, argv + 2);
   if (argc >= 2) std::fprintf(stderr, "zeda-ddjj-cli: orden desconocida '%s'\n\n", argv[1]);
   std::fputs(kUso, stderr);
   return 2;

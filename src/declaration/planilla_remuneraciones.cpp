@@ -46,14 +46,6 @@ constexpr int kFilaConceptos = 19;
 constexpr double kAltoConcepto = 19;
 constexpr double kLetraConcepto = 12;
 
-//! The report's name with ".DJ" replaced by ".XLS".
-std::string NombrePlanilla(const std::string& archivo) {
-  const std::size_t n = archivo.size();
-  if (n >= 3 && Mayusculas(archivo.substr(n - 3)) == ".DJ")
-    return archivo.substr(0, n - 3) + ".XLS";
-  return archivo + ".XLS";
-}
-
 std::string Celda(char columna, int fila) {
   return columna + std::to_string(fila);
 }
@@ -121,6 +113,13 @@ bool Asentar(const std::filesystem::path& ruta) {
 }
 
 }  // namespace
+
+std::string NombrePlanilla(const std::string& archivo) {
+  const std::size_t n = archivo.size();
+  if (n >= 3 && Mayusculas(archivo.substr(n - 3)) == ".DJ")
+    return archivo.substr(0, n - 3) + ".XLS";
+  return archivo + ".XLS";
+}
 
 OpcionesPlanilla OpcionesPlanilla::Cargar(const std::filesystem::path& carpetaAplicacion) {
   const Configuracion c = Configuracion::Cargar(carpetaAplicacion);

@@ -39,6 +39,10 @@ struct OpcionesPlanilla {
 //! The template's file name in the application folder.
 inline constexpr const char* kPlantillaPlanilla = "MODELOA1.XLS";
 
+//! The workbook's file name in REPORTES_REMUN for a declaration report name: ".DJ" replaced by
+//! ".XLS" (P10108_NV1234_0311_ON.DJ gives P10108_NV1234_0311_ON.XLS).
+std::string NombrePlanilla(const std::string& archivo);
+
 //! Writes the workbook for the declaration report `archivo` (a name such as
 //! P10108_NV1234_0311_ON.DJ): the previous workbook of that name is removed first; on failure no
 //! workbook is left. LibreOffice runs only for the time of this call. Safe to call from a

@@ -43,23 +43,18 @@ std::string RutaCorta(const std::filesystem::path& ruta) {
   return std::filesystem::absolute(ruta, ec).string();
 }
 
-bool Compactar(const std::filesystem::path& envios, const std::string& nombreZip, const std::string& verificador,
-               std::string& error) {
-  const std::filesystem::path destino = envios / nombreZip;
-  std::error_code ec;
-  std::filesystem::remove(destino, ec);
+bool AgregarAlPaquete(const std::filesystem::path& ruta, const std::vector<std::filesystem::path>& archivos,
+                      const std::string& verificador, std::string& error) {
   std::vector<std::string> rutas;
-  for (const char* t : kTablasFinales) {
-    rutas.push_back(RutaCorta(envios / t));
+  for (const std::filesystem::path& a : archivos) {
+    rutas.push_back(RutaCorta(a));
     if (rutas.back().empty()) {
-      error = std::string("falta la tabla ") + t;
+      error = "falta el archivo " + a.filename().string();
       return false;
     }
   }
-  const std::filesystem::path temporal = envios / ("." + nombreZip + ".tmp");
-  std::filesystem::remove(temporal, ec);
   int codigo = 0;
-  zip_t* zip = zip_open(temporal.c_str(), ZIP_CREATE | ZIP_EXCL, &codigo);
+  zip_t* zip = zip_open(ruta.c_str(), ZIP_CREATE, &codigo);
   if (!zip) {
     zip_error_t e;
     zip_error_init_with_code(&e, codigo);
@@ -70,8 +65,9 @@ bool Compactar(const std::filesystem::path& envios, const std::string& nombreZip
   const std::string clave = ArmarClave(verificador);
   bool ok = true;
   for (std::size_t i = 0; i < rutas.size() && ok; ++i) {
+    const std::string nombre = archivos[i].filename().string();
     zip_source_t* fuente = zip_source_file(zip, rutas[i].c_str(), 0, -1);
-    zip_int64_t indice = fuente ? zip_file_add(zip, kTablasFinales[i], fuente, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
+    zip_int64_t indice = fuente ? zip_file_add(zip, nombre.c_str(), fuente, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
     if (indice < 0) {
       if (fuente) zip_source_free(fuente);
       ok = false;
@@ -80,16 +76,36 @@ bool Compactar(const std::filesystem::path& envios, const std::string& nombreZip
            zip_file_set_encryption(zip, static_cast<zip_uint64_t>(indice), ZIP_EM_AES_256, clave.c_str()) == 0;
     }
   }
-  if (!ok) {
+  // Closing writes the archive (libzip writes a new file and renames it over the old one): a full
+  // disk or an unwritable folder shows up here, and leaves the ZIP as it was.
+  if (!ok || zip_close(zip) != 0) {
     error = zip_strerror(zip);
     zip_discard(zip);
-    std::filesystem::remove(temporal, ec);
     return false;
   }
-  // Closing writes the archive: a full disk or an unwritable folder shows up here.
-  if (zip_close(zip) != 0) {
-    error = zip_strerror(zip);
-    zip_discard(zip);
+  return true;
+}
+
+bool Compactar(const std::filesystem::path& envios, const std::string& nombreZip, const std::string& verificador,
+               std::string& error) {
+  const std::filesystem::path destino = envios / nombreZip;
+  std::error_code ec;
+  std::filesystem::remove(destino, ec);
+  std::vector<std::filesystem::path> tablas;
+  for (const char* t : kTablasFinales) {
+    tablas.push_back(envios / t);
+    if (RutaCorta(tablas.back()).empty()) {
+      error = std::string("falta la tabla ") + t;
+      return false;
+    }
+  }
+  const std::filesystem::path temporal = envios / ("." + nombreZip + ".tmp");
+  std::filesystem::remove(temporal, ec);
+  if (ec) {
+    error = ec.message();
+    return false;
+  }
+  if (!AgregarAlPaquete(temporal, tablas, verificador, error)) {
     std::filesystem::remove(temporal, ec);
     return false;
   }
@@ -157,6 +173,31 @@ bool VersionOk(const std::filesystem::path& ruta) {
   char c;
   while (f.get(c) && c != '\r' && c != '\n') linea.push_back(c);
   return Contiene(linea, Codificar(kVersionArchivos));
+}
+
+bool QuitarTrailerVersion(const std::filesystem::path& ruta) {
+  const std::string trailer = TrailerVersion();
+  std::error_code ec;
+  std::uintmax_t largo = std::filesystem::file_size(ruta, ec);
+  if (ec) return false;
+  std::ifstream f(ruta, std::ios::binary);
+  std::string cola(trailer.size(), '\0');
+  std::uintmax_t nuevo = largo;
+  while (nuevo >= trailer.size()) {
+    f.seekg(static_cast<std::streamoff>(nuevo - trailer.size()));
+    if (!f.read(cola.data(), static_cast<std::streamsize>(cola.size())) || cola != trailer) break;
+    nuevo -= trailer.size();
+  }
+  f.close();
+  if (nuevo != largo) std::filesystem::resize_file(ruta, nuevo, ec);
+  return !ec;
+}
+
+bool AgregarTrailerVersion(const std::filesystem::path& ruta) {
+  std::ofstream f(ruta, std::ios::binary | std::ios::app);
+  f << TrailerVersion();
+  f.close();
+  return static_cast<bool>(f);
 }
 
 }  // namespace zeda

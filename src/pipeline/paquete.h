@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "shell/mensajes.h"
 
@@ -28,6 +29,13 @@ std::string RutaCorta(const std::filesystem::path& ruta);
 bool Compactar(const std::filesystem::path& envios, const std::string& nombreZip, const std::string& verificador,
                std::string& error);
 
+//! Adds files to the ZIP `zip` (created when missing) under their bare names, replacing entries of
+//! the same name, each compressed and protected with the password of `verificador`, as every
+//! entry of a package. False (and `error`) when a file is missing or anything fails; the ZIP is
+//! then left as it was.
+bool AgregarAlPaquete(const std::filesystem::path& zip, const std::vector<std::filesystem::path>& archivos,
+                      const std::string& verificador, std::string& error);
+
 //! The package holds exactly eight entries: the four final tables and the four names given.
 //! Shows its message and answers false otherwise.
 bool ControlarZip(const std::filesystem::path& zip, const std::array<std::string, 4>& otros, Mensajes& mensajes);
@@ -38,5 +46,11 @@ std::string Codificar(const std::string& texto);
 std::string TrailerVersion();
 //! The file ends with the version trailer of this version.
 bool VersionOk(const std::filesystem::path& ruta);
+//! Removes the version trailer from the end of a package, as many times as it was appended, so
+//! the package is a plain ZIP again (ZIP writers may refuse bytes after the archive's end).
+//! False when the file cannot be read or shortened.
+bool QuitarTrailerVersion(const std::filesystem::path& ruta);
+//! Appends the version trailer once; false when the file cannot be written.
+bool AgregarTrailerVersion(const std::filesystem::path& ruta);
 
 }  // namespace zeda

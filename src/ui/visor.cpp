@@ -20,14 +20,13 @@
 #include "ui/imp_selecc.h"
 #include "ui/impresion_lineas.h"
 #include "ui/impresora_aplicacion.h"
+#include "ui/marcar_opcion.h"
 
 namespace zeda {
 namespace {
 
 const QColor kBlanco(255, 255, 255);
 const QColor kGris(224, 224, 224);
-const QColor kNegro(0, 0, 0);
-const QColor kNaranja(200, 80, 0);
 
 // Geometry in the design's layout units (1/1440 inch).
 constexpr int kAltoLinea = 240;
@@ -330,24 +329,13 @@ void Visor::ReglaDeBotones() {
 void Visor::ElegirRango(RangoImpresion rango) {
   estado_.Rango(rango);
   rango_->button(static_cast<int>(rango))->setChecked(true);
-  Colorear(rango_);
+  MarcarOpcion(rango_);
 }
 
 void Visor::ElegirPapel(int codigo) {
   estado_.Papel(codigo);
   papel_->button(codigo)->setChecked(true);
-  Colorear(papel_);
-}
-
-// The chosen option reads orange, the others black.
-void Visor::Colorear(QButtonGroup* grupo) {
-  for (QAbstractButton* opcion : grupo->buttons()) {
-    QPalette paleta = opcion->palette();
-    const QColor& color = opcion->isChecked() ? kNaranja : kNegro;
-    paleta.setColor(QPalette::WindowText, color);
-    paleta.setColor(QPalette::ButtonText, color);
-    opcion->setPalette(paleta);
-  }
+  MarcarOpcion(papel_);
 }
 
 void Visor::Navegar(void (EstadoVisor::*orden)()) {

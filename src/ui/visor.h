@@ -48,7 +48,6 @@ class Visor : public QDialog {
   void ReglaDeBotones();
   void ElegirRango(RangoImpresion rango);
   void ElegirPapel(int codigo);
-  static void Colorear(QButtonGroup* grupo);
 
   void Navegar(void (EstadoVisor::*orden)());
   void Agrandar();

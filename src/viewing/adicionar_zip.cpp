@@ -1,0 +1,70 @@
+// Adding the declaration to its package.
+#include "viewing/adicionar_zip.h"
+
+#include <array>
+#include <vector>
+
+#include "declaration/planilla_remuneraciones.h"
+#include "pipeline/paquete.h"
+#include "shell/texto.h"
+#include "viewing/ajuste_patronal.h"
+
+namespace zeda {
+
+std::string NombreZipDeReporte(const std::string& reporte) {
+  return Medio(reporte, 1, 7) + Medio(reporte, 10, 4) + Medio(reporte, 14, 3) + "20" +
+         Medio(reporte, 17, 5) + ".ZIP";
+}
+
+bool PulsarAdicionarZip(Mensajes& mensajes, const CarpetaAplicacion& app,
+                        const std::filesystem::path& reporte) {
+  const std::string nombre = reporte.filename().string();
+  const std::string nombreZip = NombreZipDeReporte(nombre);
+  const std::filesystem::path paquete = app.Envios() / nombreZip;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(paquete, ec)) {
+    mensajes.Error("NO SE HA ENCONTRADO " + nombreZip);
+    return false;
+  }
+  const std::vector<std::filesystem::path> archivos = {
+      reporte, ArchivoAjuste(reporte, kHojaAsor), ArchivoAjuste(reporte, kHojaCjr),
+      app.ReportesRemun() / NombrePlanilla(nombre)};
+  // A file left out would only show up as a wrong count in the content check; name it instead.
+  for (const std::filesystem::path& a : archivos) {
+    if (RutaCorta(a).empty()) {
+      mensajes.Error("NO SE HA ENCONTRADO " + a.filename().string());
+      return false;
+    }
+  }
+
+  const std::filesystem::path copia = app.Envios() / ("." + nombreZip + ".tmp");
+  auto fallar = [&](const std::string& causa) {
+    mensajes.Error("NO SE PUDO ADICIONAR LA INFORMACION AL ARCHIVO " + nombreZip + "\r(" + causa +
+                   ")");
+    std::filesystem::remove(copia, ec);
+    return false;
+  };
+  std::filesystem::copy_file(paquete, copia, std::filesystem::copy_options::overwrite_existing, ec);
+  if (ec) return fallar(ec.message());
+  // The trailer of an earlier addition comes off first: it is appended once, at the very end.
+  if (!QuitarTrailerVersion(copia)) return fallar("no se pudo quitar la marca de versión");
+  std::string error;
+  if (!AgregarAlPaquete(copia, archivos, Medio(nombre, 10, 4), error)) return fallar(error);
+
+  mensajes.Mostrar("Se incorporará esta información al Archivo :\r'" + nombreZip + "'", " ATENCION",
+                   Icono::Informacion, Botones::Aceptar);
+  std::array<std::string, 4> nombres;
+  for (std::size_t k = 0; k < 4; ++k) nombres[k] = archivos[k].filename().string();
+  if (!ControlarZip(copia, nombres, mensajes)) {
+    std::filesystem::remove(copia, ec);
+    return false;
+  }
+  if (!VersionOk(copia) && !AgregarTrailerVersion(copia))
+    return fallar("no se pudo agregar la marca de versión");
+  std::filesystem::rename(copia, paquete, ec);
+  if (ec) return fallar(ec.message());
+  mensajes.Mostrar("HECHO", " OK", Icono::Ninguno, Botones::Aceptar);
+  return true;
+}
+
+}  // namespace zeda

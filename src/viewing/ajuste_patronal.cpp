@@ -1,0 +1,73 @@
+// Adjustment files and the adjustment window's arithmetic.
+#include "viewing/ajuste_patronal.h"
+
+#include <fstream>
+
+#include "shell/archivo_ansi.h"
+#include "shell/formato.h"
+#include "shell/regional.h"
+#include "shell/rutinas_generales.h"
+#include "viewing/lectura_numeros.h"
+
+namespace zeda {
+
+std::filesystem::path ArchivoAjuste(const std::filesystem::path& reporte, int indice) {
+  std::filesystem::path r = reporte;
+  r += std::to_string(indice);
+  return r;
+}
+
+bool CrearAjustes(const std::filesystem::path& reporte, std::string& error) {
+  for (int indice : {kHojaAsor, kHojaCjr}) {
+    const std::filesystem::path archivo = ArchivoAjuste(reporte, indice);
+    std::error_code ec;
+    if (std::filesystem::exists(archivo, ec)) continue;
+    if (!GrabarAjuste(archivo, "0", error)) return false;
+  }
+  return true;
+}
+
+std::optional<long long> LeerAjuste(const std::filesystem::path& archivo) {
+  std::error_code ec;
+  if (!std::filesystem::exists(archivo, ec)) return 0;
+  std::ifstream f(archivo, std::ios::binary);
+  std::string linea;
+  if (!f || !std::getline(f, linea)) return std::nullopt;
+  if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+  const std::optional<std::string> texto = DecodificarTexto(linea);
+  if (!texto) return std::nullopt;
+  // The difference has no thousands grouping, so its only separator is the decimal one, whichever
+  // locale wrote it.
+  return LeerCentavos(*texto, ",.");
+}
+
+bool GrabarAjuste(const std::filesystem::path& archivo, const std::string& texto,
+                  std::string& error) {
+  const std::optional<std::string> digitos = CodificarTexto(texto, &error);
+  if (!digitos) return false;
+  SalidaAnsi salida(archivo);
+  salida.EscribirBytes(*digitos + "\r\n");
+  if (salida.Confirmar()) return true;
+  error = salida.Error();
+  return false;
+}
+
+std::string AjustePatronal::TotalCalculado() const {
+  return Formato(Pesos(total_), "########0.00");
+}
+
+bool AjustePatronal::Entrada(const std::string& texto) {
+  const std::string& separador = RegionalActual().decimal;
+  if (texto.empty()) {
+    entrada_.reset();
+    return true;
+  }
+  entrada_ = texto == separador ? std::optional<long long>(0) : LeerCentavos(texto, separador);
+  return entrada_.has_value();
+}
+
+std::string AjustePatronal::Diferencia() const {
+  return Formato(Pesos(entrada_ ? signo_ * *entrada_ - total_ : 0), "####0.00");
+}
+
+}  // namespace zeda

@@ -1,0 +1,272 @@
+// Reading the declaration report into the sheets of the printed declaration.
+#include "viewing/hojas_dec_jurada.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "shell/formato.h"
+#include "shell/rutinas_generales.h"
+#include "shell/texto.h"
+#include "shell/version.h"
+#include "tables/tokenizen.h"
+#include "viewing/ajuste_patronal.h"
+#include "viewing/lectura_numeros.h"
+
+namespace zeda {
+namespace {
+
+// Labels of the header, filled from title fields 1 to 12.
+constexpr const char* kEncabezado[12] = {"CE", "NE",    "NDJ", "NDJM", "PL",      "TDJ",
+                                         "TL", "FECHA", "NV",  "NL",   "CBARRA1", "NUCU"};
+
+constexpr const char* kCantidades = "#,###,##0";
+constexpr const char* kImportes = "###,###,##0.00";
+constexpr const char* kCantidadAnalitica = "###,##0";
+// Amounts in the report carry the decimal separator of the locale that wrote it; they have no
+// grouping, so either character can only be the decimal separator.
+constexpr const char* kSeparadores = ",.";
+
+struct Suma {
+  long long cantidad = 0, nominal = 0, personal = 0, patronal = 0;
+  Suma& operator+=(const Suma& o) {
+    cantidad += o.cantidad;
+    nominal += o.nominal;
+    personal += o.personal;
+    patronal += o.patronal;
+    return *this;
+  }
+};
+
+std::string Importe(long long centavos) {
+  return Formato(Pesos(centavos), kImportes);
+}
+std::string Cantidad(long long n) {
+  return Formato(static_cast<double>(n), kCantidades);
+}
+
+// Sheet numbers as the form writes them: "##", right-aligned in two characters (0 is blank).
+std::string NumeroHoja(std::size_t n) {
+  return AlinearDerecha(Formato(static_cast<double>(n), "##"), 2);
+}
+
+// The group letter of a row code; 0 for a code that has no row on the form.
+char Grupo(long long codigo) {
+  for (int c : kCodigosRubroA)
+    if (c == codigo) return 'P';
+  for (int c : kCodigosRubroB)
+    if (c == codigo) return 'C';
+  for (int c : kCodigosRubroC)
+    if (c == codigo) return 'M';
+  return 0;
+}
+
+// A field shown as the number it holds in the form's pattern; any other text (a blank, a column
+// heading, a rule) as it is.
+std::string CantidadMostrada(const std::string& campo) {
+  const std::optional<long long> n = LeerEntero(campo);
+  return n ? Formato(static_cast<double>(*n), kCantidadAnalitica) : campo;
+}
+std::string ImporteMostrado(const std::string& campo) {
+  const std::optional<long long> c = LeerCentavos(campo, kSeparadores);
+  return c ? Importe(*c) : campo;
+}
+
+std::string Digitos(long long valor, int ancho) {
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "%0*lld", ancho, valor);
+  return buf;
+}
+
+bool Cabe(long long valor, int ancho) {
+  long long limite = 1;
+  for (int i = 0; i < ancho; ++i) limite *= 10;
+  return valor >= 0 && valor < limite;
+}
+
+}  // namespace
+
+std::optional<std::string> DigitosBarra2(long long agentes, long long nominal) {
+  if (!Cabe(agentes, 6) || !Cabe(nominal, 12)) return std::nullopt;
+  return "20" + Digitos(agentes, 6) + Digitos(nominal, 12);
+}
+
+std::optional<std::string> DigitosBarra3(long long personal, long long patronal) {
+  if (!Cabe(personal, 11) || !Cabe(patronal, 11)) return std::nullopt;
+  return "30" + Digitos(personal, 11) + Digitos(patronal, 11);
+}
+
+std::map<std::string, std::string> BloqueContribuciones(const TotalesResumen& t, long long ajuste) {
+  const long long patronal = t.patronal + ajuste;
+  const long long total = t.patronal + t.personal + ajuste;
+  const std::optional<std::string> barra2 = DigitosBarra2(t.agentes, t.nominal);
+  const std::optional<std::string> barra3 = DigitosBarra3(t.personal, patronal);
+  return {{"AJUSTEAPPATGR", Importe(ajuste)},
+          {"TOTAPPATGR", Importe(patronal)},
+          {"TOTGAPEAPA", Importe(total)},
+          {"CPLETRAS", ImporteEnLetras(Pesos(patronal), 2)},
+          {"TLPESOS", ImporteEnLetras(Pesos(total), 2)},
+          {"CBARRA2", barra2 ? CodigoBarras(*barra2) : std::string()},
+          {"CBARRA3", barra3 ? CodigoBarras(*barra3) : std::string()}};
+}
+
+bool HojasDecJurada::Danada(std::string error) {
+  error_ = std::move(error);
+  return false;
+}
+
+HojaDJ& HojasDecJurada::AgregarHoja(TipoHoja tipo) {
+  HojaDJ& hoja = hojas_.emplace_back();
+  hoja.tipo = tipo;
+  for (std::size_t k = 0; k < 12; ++k) hoja.etiquetas[kEncabezado[k]] = titulo_[k];
+  hoja.etiquetas["HOJA"] = NumeroHoja(hojas_.size() - 1);
+  return hoja;
+}
+
+LecturaDecJurada HojasDecJurada::Leer(const std::filesystem::path& reporte) {
+  reporte_ = reporte;
+  titulo_.clear();
+  hojas_.clear();
+  error_.clear();
+  ajustesIlegibles_.clear();
+
+  std::ifstream f(reporte, std::ios::binary);
+  if (!f) return LecturaDecJurada::NoSeLee;
+  std::vector<std::optional<std::string>> decodificadas;
+  for (std::string l; std::getline(f, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    decodificadas.push_back(DecodificarTexto(l));
+  }
+  if (f.bad()) return LecturaDecJurada::NoSeLee;
+
+  // Section 1: every title line's fields, up to and including the "FIN TITULO" line. A line that
+  // is not three-digit groups before it means a file this version did not write.
+  Tokenizen campos;
+  std::size_t i = 0;
+  bool finTitulo = false;
+  for (; i < decodificadas.size() && !finTitulo; ++i) {
+    if (!decodificadas[i]) return LecturaDecJurada::VersionIncorrecta;
+    const std::string& linea = *decodificadas[i];
+    campos.GenerarCortes(linea, ';');
+    finTitulo = Contiene(linea, "FIN TITULO");
+    if (finTitulo && Medio(linea, 11) != kVersionArchivos)
+      return LecturaDecJurada::VersionIncorrecta;
+  }
+  if (!finTitulo) return LecturaDecJurada::VersionIncorrecta;
+  // A title of fewer fields (a nine-field one among them) leaves the missing ones empty.
+  for (int k = 1; k <= 12; ++k) titulo_.push_back(campos.Cortes(k));
+
+  std::vector<std::string> lineas(i);
+  for (std::size_t j = i; j < decodificadas.size(); ++j) {
+    if (!decodificadas[j]) {
+      Danada("la línea " + std::to_string(j + 1) + " no está codificada");
+      return LecturaDecJurada::Danada;
+    }
+    lineas.push_back(*decodificadas[j]);
+  }
+  if (!LeerResumen(lineas, i, TipoHoja::ResumenAsor) ||
+      !LeerResumen(lineas, i, TipoHoja::ResumenCjr))
+    return LecturaDecJurada::Danada;
+  LeerAnaliticas(lineas, i);
+  for (HojaDJ& hoja : hojas_) hoja.etiquetas["THOJAS"] = NumeroHoja(hojas_.size() - 1);
+  return LecturaDecJurada::Ok;
+}
+
+bool HojasDecJurada::LeerResumen(const std::vector<std::string>& lineas, std::size_t& i,
+                                 TipoHoja tipo) {
+  const int indice = static_cast<int>(hojas_.size()) + 1;
+  HojaDJ& hoja = AgregarHoja(tipo);
+  std::map<char, Suma> grupos = {{'P', {}}, {'C', {}}, {'M', {}}};
+  for (;; ++i) {
+    if (i >= lineas.size())
+      return Danada("falta la línea FIN DECTOTAL de la hoja " + std::to_string(indice));
+    Tokenizen t;
+    t.GenerarCortes(lineas[i], ';');
+    if (t.Cortes(1) == "FIN DECTOTAL") {
+      const std::optional<long long> agentes = LeerEntero(t.Cortes(2)),
+                                     aportantes = LeerEntero(t.Cortes(3));
+      if (!agentes || !aportantes)
+        return Danada("la línea " + std::to_string(i + 1) + " no trae las cantidades");
+      hoja.etiquetas["TOTAGGND"] = Cantidad(*agentes);
+      hoja.etiquetas["TOTAGAP"] = Cantidad(*aportantes);
+      ++i;
+      break;
+    }
+    const std::optional<long long> codigo = LeerEntero(t.Cortes(1)),
+                                   cantidad = LeerEntero(t.Cortes(2));
+    const std::optional<long long> nominal = LeerCentavos(t.Cortes(3), kSeparadores),
+                                   personal = LeerCentavos(t.Cortes(4), kSeparadores),
+                                   patronal = LeerCentavos(t.Cortes(5), kSeparadores);
+    if (!codigo || !cantidad || !nominal || !personal || !patronal)
+      return Danada("la línea " + std::to_string(i + 1) + " no es una línea de totales");
+    // The form has rows for these codes only; a total it cannot show would be missing from the
+    // sheet's totals without a trace.
+    const char grupo = Grupo(*codigo);
+    if (!grupo)
+      return Danada("la línea " + std::to_string(i + 1) + " trae el encuadre " +
+                    std::to_string(*codigo) + ", que no tiene fila en la hoja");
+    const std::string n = std::to_string(*codigo);
+    hoja.etiquetas["CANTAG_" + n] = Cantidad(*cantidad);
+    hoja.etiquetas["NOMINAL_" + n] = Importe(*nominal);
+    hoja.etiquetas["APPER_" + n] = Importe(*personal);
+    hoja.etiquetas["APPAT_" + n] = Importe(*patronal);
+    grupos[grupo] += Suma{*cantidad, *nominal, *personal, *patronal};
+  }
+
+  Suma general;
+  for (const auto& [letra, s] : grupos) {
+    const std::string g(1, letra);
+    hoja.etiquetas["TOTAG" + g] = Cantidad(s.cantidad);
+    hoja.etiquetas["TOTNOM" + g] = Importe(s.nominal);
+    hoja.etiquetas["TOTAPPER" + g] = Importe(s.personal);
+    hoja.etiquetas["TOTAPPAT" + g] = Importe(s.patronal);
+    general += s;
+  }
+  hoja.etiquetas["TOTAGGEP"] = Cantidad(general.cantidad);
+  hoja.etiquetas["TOTNOMG"] = Importe(general.nominal);
+  hoja.etiquetas["TOTAPPERG"] = Importe(general.personal);
+  hoja.etiquetas["TOTAPPATG"] = Importe(general.patronal);
+  hoja.etiquetas["TOTAPPERGR"] = Importe(general.personal);
+  hoja.etiquetas["APLETRAS"] = ImporteEnLetras(Pesos(general.personal), 2);
+  hoja.totales = {general.cantidad, general.nominal, general.personal, general.patronal};
+  if (!CalcularBloque(indice)) ajustesIlegibles_.push_back(indice);
+  return true;
+}
+
+void HojasDecJurada::LeerAnaliticas(const std::vector<std::string>& lineas, std::size_t i) {
+  std::size_t hoja = hojas_.size();
+  AgregarHoja(TipoHoja::Analitica);
+  int fila = -1;
+  for (; i < lineas.size(); ++i) {
+    const std::string& linea = lineas[i];
+    // A sheet holds 60 rows; the final summary block is not split from its heading: it starts a
+    // sheet of its own when 55 or more rows are filled.
+    if ((Contiene(linea, "RESUMEN POR TOTALES") && fila > 53) || fila >= kFilasAnaliticas - 1) {
+      hoja = hojas_.size();
+      AgregarHoja(TipoHoja::Analitica);
+      fila = -1;
+    }
+    ++fila;
+    Tokenizen t;
+    t.GenerarCortes(linea, ';');
+    FilaAnalitica f;
+    f.concepto = t.Cortes(1);
+    f.negrita = Val(t.Cortes(5)) != 0;
+    f.sonPesos = Contiene(f.concepto, "Son Pesos :");
+    if (!f.sonPesos) {
+      f.descri = t.Cortes(2);
+      f.cantidad = CantidadMostrada(t.Cortes(3));
+      f.importe = ImporteMostrado(t.Cortes(4));
+    }
+    hojas_[hoja].filas.push_back(std::move(f));
+  }
+}
+
+bool HojasDecJurada::CalcularBloque(int indice) {
+  HojaDJ& hoja = hojas_[static_cast<std::size_t>(indice - 1)];
+  const std::optional<long long> ajuste = LeerAjuste(ArchivoAjuste(reporte_, indice));
+  for (auto& [nombre, texto] : BloqueContribuciones(hoja.totales, ajuste.value_or(0)))
+    hoja.etiquetas[nombre] = texto;
+  return ajuste.has_value();
+}
+
+}  // namespace zeda

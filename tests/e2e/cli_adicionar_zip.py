@@ -1,0 +1,89 @@
+"""zeda-ddjj-cli adicionar-zip completing a whole declaration from the command line: verificar,
+then adicionar-zip by name and by path, run twice, read back by 7-Zip; and its refusals."""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+cli, generador, app_construida = sys.argv[1], sys.argv[2], sys.argv[3]
+fallos = []
+REPORTE = "P10101_NV2735_0311_ON.DJ"
+PAQUETE = "P10101_2735_032011_ON.ZIP"
+
+
+def revisar(condicion, que):
+    if not condicion:
+        fallos.append(que)
+
+
+def correr(*args):
+    r = subprocess.run([cli, *args], capture_output=True, text=True)
+    return r.returncode, r.stdout, r.stderr
+
+
+def listado(paquete):
+    """Entry names and the bytes after the archive's end, as 7-Zip reads them (names are not
+    encrypted, so no password is needed to list them)."""
+    r = subprocess.run(["7zz", "l", "-slt", paquete], capture_output=True, text=True)
+    nombres = re.findall(r"^Path = (.+)$", r.stdout, re.M)[1:]
+    cola = re.findall(r"^Tail Size = (\d+)$", r.stdout, re.M)
+    return nombres, int(cola[0]) if cola else 0
+
+
+with tempfile.TemporaryDirectory() as tmp:
+    app = os.path.join(tmp, "app")
+    shutil.copytree(app_construida, app)
+    datos = os.path.join(tmp, "datos")
+    subprocess.run([generador, datos, "--trabajadores", "20", "--app-dir", app], check=True, stdout=subprocess.DEVNULL)
+    rc, out, err = correr("verificar", datos, "--dj", "15", "--dj-mes", "1", "--verificador", "2735",
+                          "--fecha-servidor", "15/04/2011", "--app-dir", app)
+    revisar(rc == 0, f"verificar: estado {rc}\n{out}{err}")
+    paquete = os.path.join(app, "ENVIOS", PAQUETE)
+    planilla = os.path.join(app, "REPORTES_REMUN", REPORTE[:-3] + ".XLS")
+    revisar(os.path.exists(planilla), "la corrida no dejó la planilla")
+
+    rc, out, err = correr("adicionar-zip", REPORTE, "--app-dir", app)
+    revisar(rc == 0, f"por nombre: estado {rc}\n{out}{err}")
+    revisar(f"[ ATENCION]\nSe incorporará esta información al Archivo :\n'{PAQUETE}'\n" in out, f"aviso:\n{out}")
+    revisar(out.rstrip().endswith("[ OK]\nHECHO"), f"sin HECHO:\n{out}")
+    for n in ("1", "2"):
+        with open(os.path.join(app, "REPORTES_OK", REPORTE + n), "rb") as f:
+            revisar(f.read() == b"049\r\n", f"ajuste {n} no creado con 0")
+    nombres, cola = listado(paquete)
+    esperados = ["DEMFINAL.DBF", "AFIFINAL.DBF", "REVFINAL.DBF", "SALFINAL.DBF", REPORTE, REPORTE + "1", REPORTE + "2",
+                 REPORTE[:-3] + ".XLS"]
+    revisar(nombres == esperados, f"entradas: {nombres}")
+    revisar(cola == 33, f"cola tras el ZIP: {cola} bytes")
+    with open(paquete, "rb") as f:
+        contenido = f.read()
+    trailer = contenido[-33:]
+    revisar(trailer.startswith(b"\r\n") and trailer.endswith(b"\r\n"), f"marca de versión: {trailer!r}")
+
+    # Again, by path: the entries replaced, the trailer still once, at the end.
+    rc, out, err = correr("adicionar-zip", os.path.join(app, "REPORTES_OK", REPORTE), "--app-dir", app)
+    revisar(rc == 0, f"por ruta: estado {rc}\n{out}{err}")
+    nombres, cola = listado(paquete)
+    revisar(nombres == esperados and cola == 33, f"segunda vez: {nombres}, cola {cola}")
+    with open(paquete, "rb") as f:
+        contenido = f.read()
+    revisar(contenido.endswith(trailer) and contenido.count(trailer) == 1, "segunda vez: marca de versión")
+
+    os.remove(planilla)
+    rc, out, _ = correr("adicionar-zip", REPORTE, "--app-dir", app)
+    revisar(rc == 1 and "NO SE HA ENCONTRADO " + REPORTE[:-3] + ".XLS" in out, f"sin planilla: {rc}\n{out}")
+    with open(paquete, "rb") as f:
+        revisar(f.read() == contenido, "sin planilla: el paquete cambió")
+    os.remove(paquete)
+    rc, out, _ = correr("adicionar-zip", REPORTE, "--app-dir", app)
+    revisar(rc == 1 and "NO SE HA ENCONTRADO " + PAQUETE in out, f"sin paquete: {rc}\n{out}")
+    rc, out, _ = correr("adicionar-zip", "OTRO.DJ", "--app-dir", app)
+    revisar(rc == 1 and "NO SE ENCONTRO EL ARCHIVO" in out, f"sin reporte: {rc}\n{out}")
+    rc, _, err = correr("adicionar-zip")
+    revisar(rc == 2 and "uso:" in err, f"sin argumentos: {rc}")
+
+if fallos:
+    print("\n".join(fallos))
+    sys.exit(1)
+print("cli_adicionar_zip: 1 passed, 0 failed")
