@@ -1,14 +1,16 @@
-// zeda-ddjj: the desktop program. The application folder is the executable's folder unless
-// --app-dir names another; any other argument verifies the folder /ZEDA right after the start.
+// zeda-ddjj: the desktop program. The application folder is the one --app-dir names, else the one
+// in ZEDA_APP_DIR, else the executable's; any other argument verifies the folder /ZEDA at once.
 #include <QApplication>
 #include <optional>
 #include <string>
 
 #include "shell/carpetas.h"
 #include "shell/regional.h"
+#include "ui/inicial.h"
 #include "ui/mensajes_qt.h"
 #include "ui/principal.h"
 #include "ui/regional_qt.h"
+#include "ui/verdecjurada.h"
 
 int main(int argc, char** argv) {
   QApplication aplicacion(argc, argv);
@@ -23,7 +25,14 @@ int main(int argc, char** argv) {
       conArgumento = true;
   }
   zeda::MensajesQt mensajes;
-  zeda::Principal principal(mensajes, zeda::CarpetaDelPrograma(appDir));
+  const zeda::CarpetaAplicacion app = zeda::CarpetaDelPrograma(appDir);
+  zeda::Principal principal(mensajes, app);
+  // The windows the report list opens. The transfer screen (.ZIP) and the receipt viewer (.REC)
+  // join here with GanchoTransferencia and GanchoRecibo when they exist.
+  principal.INICIAL().GanchoDeclaracion([&](const std::string& arch) {
+    zeda::MostrarReporte(mensajes, app, arch, &principal,
+                         [&](bool abierto) { principal.HabilitarEmpleador(!abierto); });
+  });
   if (!principal.Arrancar(conArgumento)) return 1;
   return QApplication::exec();
 }

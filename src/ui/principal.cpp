@@ -55,6 +55,10 @@ bool Principal::Arrancar(bool conArgumento) {
   return scrolador_->Cargar(conArgumento ? opciones_.carpetaArgumento : "");
 }
 
+void Principal::HabilitarEmpleador(bool habilitado) {
+  emple_->setEnabled(habilitado);
+}
+
 void Principal::EMPLE_Click() {
   salir_->setEnabled(false);
   Empleador(mensajes_, app_, *inicial_, this).exec();

@@ -35,6 +35,10 @@ class Principal : public QMainWindow {
 
   Inicial& INICIAL() { return *inicial_; }
 
+  //! "&Empleador" off while a window that shows the employer's data is open (the employer data
+  //! window is modal, so it is never open then).
+  void HabilitarEmpleador(bool habilitado);
+
  protected:
   void closeEvent(QCloseEvent* evento) override;
 
