@@ -87,7 +87,13 @@ bool SalidaAnsi::Confirmar() {
 std::optional<std::string> LeerAnsi(const std::filesystem::path& ruta) {
   std::ifstream entrada(ruta, std::ios::binary);
   if (!entrada) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  try {
+    bytes.assign(std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    // A read error (a folder of that name, a failing disk) surfaces here, not in the stream.
+    return std::nullopt;
+  }
   if (entrada.bad()) return std::nullopt;
   return DesdeAnsi(bytes);
 }

@@ -1,6 +1,9 @@
 // Working folders and file patterns.
 #include "shell/carpetas.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "shell/texto.h"
 
 namespace zeda {
@@ -9,6 +12,15 @@ std::string CarpetaAplicacion::Texto() const {
   std::string t = raiz.string();
   if (t.empty() || t.back() != '/') t += '/';
   return t;
+}
+
+CarpetaAplicacion CarpetaDelPrograma(const std::optional<std::string>& appDir) {
+  if (appDir) return {std::filesystem::absolute(*appDir)};
+  // The installed program's launcher names the user's application folder this way.
+  if (const char* entorno = std::getenv("ZEDA_APP_DIR"); entorno && *entorno) return {std::filesystem::absolute(entorno)};
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return {ec ? std::filesystem::current_path() : exe.parent_path()};
 }
 
 void CrearCarpetasDeTrabajo(const CarpetaAplicacion& app) {
@@ -65,6 +77,30 @@ int BorrarArchivos(const std::filesystem::path& carpeta, const std::string& patr
       ++n;
   }
   return n;
+}
+
+std::vector<std::string> ListarArchivos(const std::filesystem::path& carpeta, const std::string& patron) {
+  std::vector<std::string> patrones;
+  for (std::size_t inicio = 0;;) {
+    const std::size_t fin = patron.find(';', inicio);
+    patrones.push_back(patron.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio));
+    if (fin == std::string::npos) break;
+    inicio = fin + 1;
+  }
+  std::vector<std::string> nombres;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
+    std::error_code e2;
+    const std::string nombre = it->path().filename().string();
+    if (!it->is_regular_file(e2)) continue;
+    if (std::any_of(patrones.begin(), patrones.end(), [&](const std::string& p) { return CoincidePatron(nombre, p); }))
+      nombres.push_back(nombre);
+  }
+  std::sort(nombres.begin(), nombres.end(), [](const std::string& a, const std::string& b) {
+    const std::string ma = Mayusculas(a), mb = Mayusculas(b);
+    return ma != mb ? ma < mb : a < b;
+  });
+  return nombres;
 }
 
 }  // namespace zeda

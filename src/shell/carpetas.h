@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zeda {
 
@@ -23,6 +24,10 @@ struct CarpetaAplicacion {
   std::string Texto() const;
 };
 
+//! The application folder: `appDir` (the `--app-dir` argument) when given, else the folder in
+//! ZEDA_APP_DIR (set by the installed program's launcher), else the folder of the executable.
+CarpetaAplicacion CarpetaDelPrograma(const std::optional<std::string>& appDir);
+
 //! Creates the six working folders when missing, in the start-up order; a folder that cannot be
 //! created is not reported here (the writes into it fail in their own place).
 void CrearCarpetasDeTrabajo(const CarpetaAplicacion& app);
@@ -35,6 +40,11 @@ int BorrarArchivos(const std::filesystem::path& carpeta, const std::string& patr
 //! first in name order), so a file written in lower case by a payroll system on Linux is found.
 //! Only regular files count.
 std::optional<std::filesystem::path> BuscarArchivo(const std::filesystem::path& carpeta, std::string_view nombre);
+
+//! The regular files of a folder whose names match a pattern of "?" and "*" without regard to
+//! case (several patterns separated by ";": any of them), in name order as a listing of the
+//! folder shows them; empty when the folder cannot be read.
+std::vector<std::string> ListarArchivos(const std::filesystem::path& carpeta, const std::string& patron);
 
 //! Whether a file name matches a pattern of "?" (one character) and "*" (any run), without
 //! regard to case.

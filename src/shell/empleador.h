@@ -23,6 +23,15 @@ std::optional<DatosEmpleador> LeerEmpleador(const std::filesystem::path& carpeta
 bool GrabarEmpleador(const std::filesystem::path& carpetaAplicacion, const DatosEmpleador& datos,
                      std::string& error);
 
+//! The first failing check of the employer data window, in the order of the checks: the field
+//! (0 code, 1 name, 2 address, 3 locality, 4 postal code, 5 CUIT) and its message.
+struct FallaEmpleador {
+  int campo;
+  const char* mensaje;
+};
+//! Nothing when the data can be saved.
+std::optional<FallaEmpleador> ControlarEmpleador(const DatosEmpleador& datos);
+
 //! The CUIT as the main screen shows it: "@@-@@@@@@@@-@" (two characters, hyphen, eight,
 //! hyphen, one); characters missing from a short CUIT are left out.
 std::string MascaraCuit(const std::string& cuit);

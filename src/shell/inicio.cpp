@@ -3,7 +3,6 @@
 
 #include <filesystem>
 
-#include "shell/empleador.h"
 
 namespace zeda {
 
@@ -30,10 +29,20 @@ void CargarEmpleador(const CarpetaAplicacion& app, Pantalla& pantalla, Mensajes&
                      Icono::Ninguno, Botones::Aceptar);
     return;
   }
-  pantalla.CodEmp(d->codigo);
-  pantalla.NomEmp(d->nombre);
-  if (!d->cuit.empty()) pantalla.NuCuit(MascaraCuit(d->cuit));
-  pantalla.AsorSiNo(AsorSiNo(d->codigo));
+  MostrarEmpleador(*d, pantalla);
+}
+
+void MostrarEmpleador(const DatosEmpleador& d, Pantalla& pantalla) {
+  pantalla.CodEmp(d.codigo);
+  pantalla.NomEmp(d.nombre);
+  if (!d.cuit.empty()) pantalla.NuCuit(MascaraCuit(d.cuit));
+  pantalla.AsorSiNo(AsorSiNo(d.codigo));
+}
+
+void LimpiarAlCerrar(const CarpetaAplicacion& app) {
+  std::error_code ec;
+  for (const char* archivo : {"Ctrl_Addins_New", "DEMFINAL.DBF", "AFIFINAL.DBF", "REVFINAL.DBF", "SALFINAL.DBF"})
+    std::filesystem::remove(app.Envios() / archivo, ec);
 }
 
 }  // namespace zeda

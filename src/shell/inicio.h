@@ -1,11 +1,13 @@
 // The start-up steps both programs take on the application folder: the required installation
-// files, and the employer's data from EMPLEADOR.TXT into the main screen.
+// files, and the employer's data from EMPLEADOR.TXT into the main screen; and what closing the
+// desktop program clears away.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "shell/carpetas.h"
+#include "shell/empleador.h"
 #include "shell/mensajes.h"
 #include "shell/pantalla.h"
 
@@ -17,8 +19,16 @@ std::vector<std::string> ArchivosRequeridos();
 //! Every missing required file in one message; false when any is missing.
 bool ArchivosRequeridosOk(const CarpetaAplicacion& app, Mensajes& mensajes);
 
+//! The employer's data into the main screen's employer labels and health-insurer label (the
+//! tax-number label only when there is a CUIT).
+void MostrarEmpleador(const DatosEmpleador& datos, Pantalla& pantalla);
+
 //! EMPLEADOR.TXT into the employer labels and the health-insurer label; without the file, the
 //! message asking for the employer's data (the labels stay empty).
 void CargarEmpleador(const CarpetaAplicacion& app, Pantalla& pantalla, Mensajes& mensajes);
+
+//! Deletes what a closing program leaves in ENVIOS: the file Ctrl_Addins_New and the final
+//! tables of the last run (its package holds its own copies).
+void LimpiarAlCerrar(const CarpetaAplicacion& app);
 
 }  // namespace zeda

@@ -70,6 +70,9 @@ TEST_F(ArchivoAnsiTest, AMissingFolderIsReportedNotCrashed) {
   EXPECT_FALSE(salida.Confirmar());
   EXPECT_FALSE(salida.Error().empty());
   EXPECT_FALSE(LeerAnsi(carpeta_ / "NO_EXISTE" / "X.ERR").has_value());
+  // A folder where a file was expected cannot be read either.
+  fs::create_directories(carpeta_ / "EMPLEADOR.TXT");
+  EXPECT_FALSE(LeerAnsi(carpeta_ / "EMPLEADOR.TXT").has_value());
 }
 
 }  // namespace

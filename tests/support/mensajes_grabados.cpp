@@ -5,6 +5,7 @@ namespace zeda {
 Respuesta MensajesGrabados::Mostrar(const std::string& texto, const std::string& titulo,
                                     Icono icono, Botones botones) {
   cajas.push_back({texto, titulo, icono, botones});
+  if (alMostrar) alMostrar(cajas.back());
   if (respuestas.empty()) return Respuesta::Aceptar;
   Respuesta r = respuestas.front();
   respuestas.pop_front();

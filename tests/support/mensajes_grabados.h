@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ class MensajesGrabados : public Mensajes {
  public:
   std::vector<Caja> cajas;
   std::deque<Respuesta> respuestas;
+  //! Called as each box is shown, to look at the program's state at that moment.
+  std::function<void(const Caja&)> alMostrar;
 
   Respuesta Mostrar(const std::string& texto, const std::string& titulo, Icono icono,
                     Botones botones) override;

@@ -1,0 +1,39 @@
+// The report lists of the main screen: for each choice of VISTA its caption, working folder, file
+// pattern, action caption and list title; which window opens a listed file; the question asked
+// before deleting ticked files.
+#pragma once
+
+#include <string>
+
+namespace zeda {
+
+struct VistaReportes {
+  const char* caption;
+  const char* carpeta;  //!< working folder under the application folder
+  const char* patron;
+  const char* accion;  //!< caption of VERREPORT
+  const char* titulo;  //!< tooltip of the choice and caption of the list's frame
+};
+
+inline constexpr VistaReportes kVistas[5] = {
+    {"DDJJ Ok", "REPORTES_OK", "??????_NV????_????_??.DJ", "Ver DDJJ", "Declaraciones Juradas Ok"},
+    {"Envíos", "ENVIOS", "??????_????_??????_??.ZIP", "Enviar", "Archivos para Enviar"},
+    {"Errores", "REPORTES_ERR", "??????_*.ERR", "Ver Reporte", "Reportes de Errores"},
+    {"Recibos", "RECIBOS", "??????_????_??????_??.REC", "Ver Recibo", "Constancias de Recepción"},
+    {"Excel", "REPORTES_REMUN", "??????_NV????_????_??.XLS", "Ver Pl Excel",
+     "Reportes Conceptos Excel"},
+};
+
+//! The window that shows a listed file.
+enum class AccionReporte { Declaracion, Transferencia, Recibo, ReporteErrores, Planilla };
+
+//! By the first of ".DJ", ".ZIP", ".REC", ".ERR" that the name contains (without regard to case,
+//! as the lists take the names), so a name holding ".DJ" goes to the declaration viewer whatever
+//! list it stands in; any other name is a workbook.
+AccionReporte AccionDeArchivo(const std::string& nombre);
+
+//! "DESEA ELIMINAR EL ARCHIVO SELECCIONADO" for one file, "DESEA ELIMINAR LOS n ARCHIVOS
+//! SELECCIONADOS" for more.
+std::string PreguntaEliminar(int cantidad);
+
+}  // namespace zeda

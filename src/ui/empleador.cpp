@@ -1,0 +1,96 @@
+// The employer data window.
+#include "ui/empleador.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "shell/empleador.h"
+#include "shell/inicio.h"
+#include "ui/avance_con_enter.h"
+#include "ui/filtro_teclas.h"
+
+namespace zeda {
+
+Empleador::Empleador(Mensajes& mensajes, CarpetaAplicacion app, Pantalla& principal, QWidget* padre)
+    : QDialog(padre), mensajes_(mensajes), app_(std::move(app)), principal_(principal) {
+  setObjectName(QStringLiteral("EMPLEADOR"));
+  setWindowTitle(QStringLiteral("Empleador"));
+  auto* titulo = new QLabel(QStringLiteral("Datos del Empleador"), this);
+  titulo->setObjectName(QStringLiteral("TITULO"));
+  QFont negrita = titulo->font();
+  negrita.setBold(true);
+  negrita.setPointSize(negrita.pointSize() + 2);
+  titulo->setFont(negrita);
+
+  const char* rotulos[6] = {"Código Empleador :", "Nombre :",        "Domicilio :",
+                            "Localidad :",        "Código Postal :", "C.U.I.T :"};
+  // A ";" would shift every later field of the ";"-separated file: no field takes it.
+  const char* permitidos[6] = {"MP0123456789-", "", "", "", "", kDigitos};
+  auto* campos = new QGridLayout;
+  std::vector<QWidget*> orden;
+  for (int i = 0; i < 6; ++i) {
+    auto* campo = new QLineEdit(this);
+    campo->setObjectName(QStringLiteral("text1_%1").arg(i));
+    campo->setValidator(new FiltroTeclas(permitidos[i], true, ";", campo));
+    campo->setMinimumWidth(i == 0 || i >= 4 ? 140 : 360);
+    campos->addWidget(new QLabel(QString::fromUtf8(rotulos[i]), this), i, 0, Qt::AlignRight);
+    campos->addWidget(campo, i, 1, Qt::AlignLeft);
+    text1_[static_cast<std::size_t>(i)] = campo;
+    orden.push_back(campo);
+  }
+  new AvanceConEnter(orden, this);
+
+  if (std::optional<DatosEmpleador> d = LeerEmpleador(app_.raiz)) {
+    const std::string valores[6] = {d->codigo,    d->nombre,       d->domicilio,
+                                    d->localidad, d->codigoPostal, d->cuit};
+    for (std::size_t i = 0; i < 6; ++i) text1_[i]->setText(QString::fromStdString(valores[i]));
+  }
+
+  auto boton = [this](const char* nombre, const QString& texto) {
+    auto* b = new QPushButton(texto, this);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setAutoDefault(false);
+    return b;
+  };
+  QPushButton* confirmar = boton("CONFIRMAR", QStringLiteral("Confirmar"));
+  QPushButton* salir = boton("SALIR", QStringLiteral("Salir"));
+  QPushButton* cerrar = boton("UNLO", QStringLiteral("Cerrar"));
+  connect(confirmar, &QPushButton::clicked, this, &Empleador::CONFIRMAR_Click);
+  connect(salir, &QPushButton::clicked, this, &QDialog::reject);
+  connect(cerrar, &QPushButton::clicked, this, &QDialog::reject);
+  auto* botones = new QHBoxLayout;
+  botones->addStretch();
+  for (QPushButton* b : {confirmar, salir, cerrar}) botones->addWidget(b);
+
+  auto* diseno = new QVBoxLayout(this);
+  diseno->addWidget(titulo, 0, Qt::AlignHCenter);
+  diseno->addSpacing(8);
+  diseno->addLayout(campos);
+  diseno->addSpacing(8);
+  diseno->addLayout(botones);
+}
+
+void Empleador::CONFIRMAR_Click() {
+  auto valor = [this](std::size_t i) { return text1_[i]->text().toStdString(); };
+  const DatosEmpleador d{valor(0), valor(1), valor(2), valor(3), valor(4), valor(5)};
+  if (std::optional<FallaEmpleador> falla = ControlarEmpleador(d)) {
+    mensajes_.Error(falla->mensaje);
+    text1_[static_cast<std::size_t>(falla->campo)]->setFocus();
+    return;
+  }
+  std::string error;
+  if (!GrabarEmpleador(app_.raiz, d, error)) {
+    // The file is replaced only when complete; the old data stay as they were.
+    mensajes_.Error("NO SE PUDO GRABAR EMPLEADOR.TXT\r" + error);
+    return;
+  }
+  mensajes_.Mostrar("EMPLEADOR OK", " OK", Icono::Ninguno, Botones::Aceptar);
+  MostrarEmpleador(d, principal_);
+  accept();
+}
+
+}  // namespace zeda

@@ -1,0 +1,80 @@
+// The final-table summary window.
+#include "ui/resumen_lc.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zeda {
+namespace {
+
+QLabel* Etiqueta(QWidget* padre, const QString& nombre, const std::string& texto,
+                 Qt::Alignment alineacion = Qt::AlignLeft) {
+  auto* etiqueta = new QLabel(QString::fromStdString(texto), padre);
+  etiqueta->setObjectName(nombre);
+  etiqueta->setTextFormat(Qt::PlainText);
+  etiqueta->setAlignment(alineacion | Qt::AlignVCenter);
+  return etiqueta;
+}
+
+}  // namespace
+
+ResumenLC::ResumenLC(const ResumenTablasFinales& r, QWidget* padre) : QDialog(padre) {
+  setObjectName(QStringLiteral("RESUMENLC"));
+  setWindowTitle(QString::fromStdString(r.titulo));
+  setModal(true);
+
+  QLabel* titulo = Etiqueta(this, QStringLiteral("TITULOMJE"), r.titulo, Qt::AlignHCenter);
+  QFont negrita = titulo->font();
+  negrita.setBold(true);
+  negrita.setPointSize(negrita.pointSize() + 2);
+  titulo->setFont(negrita);
+
+  auto* tabla = new QGridLayout;
+  tabla->setHorizontalSpacing(24);
+  QFont encabezado = font();
+  encabezado.setBold(true);
+  const std::pair<const char*, const char*> columnas[3] = {
+      {"Label1", "Tabla"}, {"Label5", "Leidos"}, {"Label6", "Capturados"}};
+  for (int c = 0; c < 3; ++c) {
+    QLabel* e = Etiqueta(this, QString::fromLatin1(columnas[c].first), columnas[c].second,
+                         c == 0 ? Qt::AlignLeft : Qt::AlignRight);
+    e->setFont(encabezado);
+    tabla->addWidget(e, 0, c);
+  }
+  // One row per table: DATOSEMP, AFILIADO, REVISTA, SALARIO; index 0 read, 1 copied.
+  const char* cuentas[4] = {"CTADE", "CTAAF", "CTARE", "CTASA"};
+  for (int i = 0; i < 4; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    tabla->addWidget(Etiqueta(this, QStringLiteral("NTABLA_%1").arg(i), r.tablas[k]), i + 1, 0);
+    tabla->addWidget(Etiqueta(this, QStringLiteral("%1_0").arg(QLatin1String(cuentas[i])),
+                              r.leidos[k], Qt::AlignRight),
+                     i + 1, 1);
+    tabla->addWidget(Etiqueta(this, QStringLiteral("%1_1").arg(QLatin1String(cuentas[i])),
+                              r.capturados[k], Qt::AlignRight),
+                     i + 1, 2);
+  }
+
+  QLabel* mensaje = Etiqueta(this, QStringLiteral("MENS"), r.mensaje, Qt::AlignHCenter);
+  QPalette rojo = mensaje->palette();
+  rojo.setColor(QPalette::WindowText, QColor(192, 0, 0));
+  mensaje->setPalette(rojo);
+  mensaje->setVisible(!r.mensaje.empty());
+
+  auto* aceptar = new QPushButton(QStringLiteral("Aceptar"), this);
+  aceptar->setObjectName(QStringLiteral("ACEPTAR"));
+  aceptar->setDefault(true);
+  connect(aceptar, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* diseno = new QVBoxLayout(this);
+  diseno->addWidget(titulo);
+  diseno->addSpacing(8);
+  diseno->addLayout(tabla);
+  diseno->addWidget(mensaje);
+  diseno->addSpacing(8);
+  diseno->addWidget(aceptar, 0, Qt::AlignHCenter);
+  setFixedSize(sizeHint());
+}
+
+}  // namespace zeda

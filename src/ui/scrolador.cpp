@@ -1,0 +1,31 @@
+// The scroll holder.
+#include "ui/scrolador.h"
+
+#include <QScrollBar>
+
+#include "ui/inicial.h"
+
+namespace zeda {
+
+Scrolador::Scrolador(Inicial* inicial, QWidget* padre) : QScrollArea(padre), inicial_(inicial) {
+  setObjectName(QStringLiteral("SCROLADOR"));
+  verticalScrollBar()->setObjectName(QStringLiteral("SCROL"));
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  setFrameShape(QFrame::NoFrame);
+  inicial_->adjustSize();
+  inicial_->setFixedSize(inicial_->size());
+  setWidget(inicial_);
+}
+
+bool Scrolador::Cargar(const std::string& carpetaArgumento) {
+  if (!inicial_->Cargar()) return false;
+  if (!carpetaArgumento.empty()) {
+    inicial_->Dir1(carpetaArgumento);
+    inicial_->VERIFICA_Click();
+  }
+  return true;
+}
+
+}  // namespace zeda

@@ -1,0 +1,259 @@
+// The frame window offscreen: the start sequence in its order, a second instance, the start with
+// an argument, the menus, the closing sequence and the scroll holder.
+#include "ui/principal.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include "escritorio_prueba.h"
+#include "shell/rutinas_generales.h"
+#include "support/servidor_fecha.h"
+#include "ui/scrolador.h"
+
+namespace zeda {
+namespace {
+
+using prueba::Escritorio;
+
+QString Texto(Escritorio& e, const char* etiqueta) {
+  return e.Control<QLabel>(etiqueta)->text();
+}
+
+TEST(Arranque, MissingTemplatesAreListedInOneMessageAndTheProgramEnds) {
+  Escritorio e;
+  std::filesystem::remove(e.carpeta / "MODELOA1.XLS");
+  std::filesystem::remove(e.carpeta / "MODELOSM.DBF");
+  EXPECT_FALSE(e.Arrancar());
+  ASSERT_EQ(e.mensajes.cajas.size(), 1u);
+  EXPECT_EQ(e.mensajes.cajas[0].texto,
+            "No se encuentran los sig. Archivos : \r\rMODELOSM.DBF\rMODELOA1.XLS\r");
+  EXPECT_EQ(e.mensajes.cajas[0].titulo, " ERROR");
+  EXPECT_EQ(e.mensajes.cajas[0].icono, Icono::Critico);
+  EXPECT_FALSE(std::filesystem::exists(e.app.ReportesOk()));
+  EXPECT_TRUE(e.contestador.vistas.empty());
+}
+
+TEST(Arranque, ASoundStartFillsTheScreenInItsOrder) {
+  prueba::ServidorFechaPrueba servidor;
+  servidor.Fecha("Sat, 05 Dec 2026 02:10:00 GMT");
+  Escritorio e;
+  QString leyendaAcercaDe;
+  bool temporizadorDeInicio = false;
+  e.contestador.Al(QStringLiteral("ACERCA_DE"), [&](QDialog* d) {
+    leyendaAcercaDe = d->findChild<QLabel*>(QStringLiteral("LEYENDA"))->text();
+    auto* t = d->findChild<QTimer*>(QStringLiteral("Timer1"));
+    temporizadorDeInicio = t->isActive() && t->interval() == 3000;
+    QTest::mouseClick(d->findChild<QLabel*>(QStringLiteral("LEYENDA")), Qt::LeftButton);
+  });
+  ASSERT_TRUE(e.Arrancar(servidor.Direccion()));
+  EXPECT_TRUE(e.mensajes.cajas.empty()) << e.mensajes.cajas[0].texto;
+  EXPECT_EQ(e.principal->windowTitle(),
+            QString("Veltrano - Agremio - Declaración Jurada de Aportes y Contribuciones"));
+  for (const char* carpeta :
+       {"REPORTES_OK", "ENVIOS", "REPORTES_ERR", "TABLAS_TRANSFER", "RECIBOS", "REPORTES_REMUN"})
+    EXPECT_TRUE(std::filesystem::is_directory(e.carpeta / carpeta)) << carpeta;
+  EXPECT_EQ(Texto(e, "CODEMP"), QString("P10101"));
+  EXPECT_EQ(Texto(e, "NOMEMP"), QString("MUNICIPALIDAD DE PRUEBA"));
+  EXPECT_EQ(Texto(e, "NUCUIT"), QString("30-50001091-2"));
+  EXPECT_EQ(Texto(e, "ASORSINO"), QString("ASOR"));
+  EXPECT_EQ(e.Pantalla().AsorSiNo(), "S");
+  EXPECT_EQ(e.Control<QComboBox>("TDECJ")->currentIndex(), -1);
+  EXPECT_EQ(e.Control<QComboBox>("TLIQ")->currentIndex(), -1);
+  EXPECT_EQ(e.Pantalla().Directorio(), e.carpeta.Texto());
+  EXPECT_FALSE(e.Control<QPushButton>("PEGARTXT")->isEnabled());
+  EXPECT_TRUE(e.Control<QRadioButton>("VISTA_0")->isChecked());
+  EXPECT_EQ(e.Control<QGroupBox>("Frame4")->title(), QString("Declaraciones Juradas Ok"));
+  // The about box came before the date, in start mode.
+  EXPECT_EQ(e.contestador.vistas, std::vector<QString>{"ACERCA_DE"});
+  EXPECT_EQ(leyendaAcercaDe, QString("Consulte  Manual de Usuario"));
+  EXPECT_TRUE(temporizadorDeInicio);
+  // 5 December 2026 02:10 GMT, three hours back.
+  EXPECT_EQ(Texto(e, "FECSERV"), QString("04/12/2026"));
+  // The drive list holds the volume of the application folder, selected.
+  auto* drive1 = e.Control<QComboBox>("Drive1");
+  EXPECT_GT(drive1->count(), 0);
+  EXPECT_GE(drive1->currentIndex(), 0);
+}
+
+TEST(Arranque, WithoutEmployerDataTheProgramAsksForThemAndGoesOn) {
+  Escritorio e(false);
+  ASSERT_TRUE(e.Arrancar());
+  ASSERT_EQ(e.mensajes.cajas.size(), 1u);
+  EXPECT_EQ(e.mensajes.cajas[0].texto,
+            "NO HAY DATOS DEL EMPLEADOR.\rDEBE IR A LA OPCION 'EMPLEADOR' Y CARGAR LOS DATOS");
+  EXPECT_EQ(e.mensajes.cajas[0].titulo, " INGRESAR");
+  EXPECT_EQ(e.mensajes.cajas[0].icono, Icono::Ninguno);
+  EXPECT_TRUE(Texto(e, "CODEMP").isEmpty());
+  EXPECT_TRUE(e.principal->isVisible());
+
+  // A line of five fields: code and name, no tax number.
+  Escritorio cinco(false);
+  prueba::Escribir(cinco.carpeta / "EMPLEADOR.TXT", "M004-1;COMUNA;CALLE 1;PUEBLO;5500\r\n");
+  ASSERT_TRUE(cinco.Arrancar());
+  EXPECT_TRUE(cinco.mensajes.cajas.empty());
+  EXPECT_EQ(Texto(cinco, "CODEMP"), QString("M004-1"));
+  EXPECT_EQ(Texto(cinco, "NOMEMP"), QString("COMUNA"));
+  EXPECT_TRUE(Texto(cinco, "NUCUIT").isEmpty());
+  EXPECT_EQ(Texto(cinco, "ASORSINO"), QString("OTRA"));
+}
+
+TEST(Arranque, ASecondInstanceIsRefusedUntilTheFirstEnds) {
+  Escritorio primero;
+  ASSERT_TRUE(primero.Arrancar());
+  MensajesGrabados mensajes;
+  const OpcionesPrincipal opciones{primero.bloqueo / "zeda-ddjj.lock", ""};
+  {
+    Principal segundo(mensajes, primero.app, opciones);
+    EXPECT_FALSE(segundo.Arrancar(false));
+    ASSERT_EQ(mensajes.cajas.size(), 1u);
+    EXPECT_EQ(mensajes.cajas[0].texto, "EL PROGRAMA YA SE ESTA EJECUTANDO");
+    EXPECT_EQ(mensajes.cajas[0].titulo, " ERROR");
+    EXPECT_FALSE(segundo.isVisible());
+  }
+  primero.principal.reset();
+  Principal tercero(mensajes, primero.app, opciones);
+  EXPECT_TRUE(tercero.Arrancar(false));
+  EXPECT_EQ(mensajes.cajas.size(), 1u);
+}
+
+TEST(Arranque, WithoutAnInternetDateTheUserGivesOne) {
+  Escritorio e;
+  QString propuesta;
+  std::vector<std::string> avisos;
+  e.contestador.Al(QStringLiteral("FRM_FINTERNET"), [&](QDialog* d) {
+    auto* fecha = d->findChild<QLineEdit*>(QStringLiteral("TXT_FECHA"));
+    propuesta = fecha->text();
+    QTest::keyClick(d, Qt::Key_Escape);  // the window does not go without a date
+    EXPECT_TRUE(d->isVisible());
+    fecha->clear();
+    QTest::keyClicks(fecha, "31/02/2026");
+    QTest::keyClick(fecha, Qt::Key_Return);
+    avisos = e.mensajes.Textos();
+    fecha->clear();
+    QTest::keyClicks(fecha, "5a/3/2026");  // the letter is refused
+    prueba::Pulsar(d, "ACEPTAR");
+  });
+  ASSERT_TRUE(e.Arrancar("http://127.0.0.1:1"));
+  EXPECT_EQ(propuesta.toStdString(), FechaCorta(Ahora()));
+  EXPECT_EQ(avisos, std::vector<std::string>{"FECHA ERRONEA"});
+  // Written in full, as the entry checks read the month and year at fixed places.
+  EXPECT_EQ(Texto(e, "FECSERV"), QString("05/03/2026"));
+}
+
+TEST(Arranque, AnArgumentVerifiesTheFolderAtOnce) {
+  Escritorio e;
+  generador::GenerarDeclaracion(e.datos.Ruta(), prueba::Declaracion(2));
+  ASSERT_TRUE(e.Arrancar("", true));
+  EXPECT_EQ(e.Pantalla().Directorio(), e.datos.Texto());
+  // The declaration numbers are still empty: both markers, the focus on the first, no message.
+  EXPECT_TRUE(e.mensajes.cajas.empty());
+  EXPECT_TRUE(e.Control<QLabel>("ID_0")->isVisible());
+  EXPECT_TRUE(e.Control<QLabel>("ID_1")->isVisible());
+  EXPECT_EQ(e.Foco(), QString("text1_0"));
+  EXPECT_EQ(e.Pantalla().Text1(3), "2011");  // the header was read
+}
+
+TEST(Menus, AboutBoxEmployerWindowAndInformation) {
+  Escritorio e;
+  ASSERT_TRUE(e.Arrancar());
+  QString leyenda;
+  bool temporizador = true;
+  e.contestador.Al(QStringLiteral("ACERCA_DE"), [&](QDialog* d) {
+    leyenda = d->findChild<QLabel*>(QStringLiteral("LEYENDA"))->text();
+    temporizador = d->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive();
+    QTest::keyClick(d, Qt::Key_A);
+  });
+  e.principal->findChild<QAction*>(QStringLiteral("ACERCADE"))->trigger();
+  EXPECT_EQ(leyenda, QString("Presione una tecla o Click aquí para salir"));
+  EXPECT_FALSE(temporizador);
+
+  bool salirHabilitado = true;
+  e.contestador.Al(QStringLiteral("EMPLEADOR"), [&](QDialog* d) {
+    salirHabilitado = e.principal->findChild<QAction*>(QStringLiteral("SALIR"))->isEnabled();
+    prueba::Pulsar(d, "UNLO");
+  });
+  e.principal->findChild<QAction*>(QStringLiteral("EMPLE"))->trigger();
+  EXPECT_FALSE(salirHabilitado);
+  EXPECT_TRUE(e.principal->findChild<QAction*>(QStringLiteral("SALIR"))->isEnabled());
+
+  std::map<QString, QString> info;
+  e.contestador.Al(QStringLiteral("INFO"), [&](QDialog* d) {
+    for (const char* campo : {"NOM_EQUIP", "PATH_ZEDA", "PATH_ENVIOS", "PATH_EXCEL"})
+      info[campo] = d->findChild<QLineEdit*>(QString::fromLatin1(campo))->text();
+    prueba::Pulsar(d, "ACEPTAR");
+  });
+  e.Pulsar("C_INFO");
+  EXPECT_EQ(info["NOM_EQUIP"].toStdString(), NombreEquipo());
+  EXPECT_EQ(info["PATH_ZEDA"].toStdString(), e.carpeta.Ruta().string());
+  EXPECT_EQ(info["PATH_ENVIOS"].toStdString(), e.app.Envios().string());
+  EXPECT_EQ(info["PATH_EXCEL"].toStdString(), e.app.ReportesRemun().string());
+}
+
+TEST(Cierre, CancelKeepsTheProgramButTheFinalTablesAreGone) {
+  Escritorio e;
+  ASSERT_TRUE(e.Arrancar());
+  const char* borrados[] = {"Ctrl_Addins_New", "DEMFINAL.DBF", "AFIFINAL.DBF", "REVFINAL.DBF",
+                            "SALFINAL.DBF"};
+  for (const char* a : borrados) prueba::Escribir(e.app.Envios() / a, "x");
+  prueba::Escribir(e.app.Envios() / "P10101_1234_032011_ON.ZIP", "x");
+  e.mensajes.respuestas = {Respuesta::Cancelar};
+  e.Pulsar("SALIR");
+  ASSERT_EQ(e.mensajes.cajas.size(), 1u);
+  EXPECT_EQ(e.mensajes.cajas[0].texto, "DESEA ABANDONAR EL SISTEMA");
+  EXPECT_EQ(e.mensajes.cajas[0].titulo, " SALIDA");
+  EXPECT_EQ(e.mensajes.cajas[0].icono, Icono::Pregunta);
+  EXPECT_EQ(e.mensajes.cajas[0].botones, Botones::AceptarCancelar);
+  EXPECT_TRUE(e.principal->isVisible());
+  for (const char* a : borrados) EXPECT_FALSE(std::filesystem::exists(e.app.Envios() / a)) << a;
+  EXPECT_TRUE(std::filesystem::exists(e.app.Envios() / "P10101_1234_032011_ON.ZIP"));
+  // OK: the closing notice, and the window goes.
+  e.principal->findChild<QAction*>(QStringLiteral("SALIR"))->trigger();
+  EXPECT_EQ(e.mensajes.cajas.size(), 2u);
+  EXPECT_FALSE(e.principal->isVisible());
+  EXPECT_FALSE(e.principal->findChild<QFrame*>(QStringLiteral("FRAMESALIDA"))->isHidden());
+}
+
+TEST(Scrolador, TheWholeScreenIsReachableOnASmallDisplay) {
+  Escritorio e;
+  ASSERT_TRUE(e.Arrancar());
+  e.principal->showNormal();
+  auto* inicial = &e.Pantalla();
+  auto* scrolador = e.principal->findChild<Scrolador*>(QStringLiteral("SCROLADOR"));
+  auto* barra = e.principal->findChild<QScrollBar*>(QStringLiteral("SCROL"));
+  ASSERT_NE(barra, nullptr);
+  // At 1366 x 768 the screen fits beside the bar, with room for the frame's title and menu.
+  e.principal->resize(1366, 768 - 60);
+  QApplication::processEvents();
+  EXPECT_LE(inicial->width(), scrolador->viewport()->width());
+  EXPECT_EQ(barra->maximum(), std::max(0, inicial->height() - scrolador->viewport()->height()));
+  // A lower display: the bar moves the screen's top edge up to its bottom.
+  e.principal->resize(1366, 400);
+  QApplication::processEvents();
+  ASSERT_GT(barra->maximum(), 0);
+  barra->setValue(barra->maximum());
+  EXPECT_EQ(inicial->y(), -barra->maximum());
+  EXPECT_EQ(inicial->y() + inicial->height(), scrolador->viewport()->height());
+}
+
+}  // namespace
+}  // namespace zeda
+
+int main(int argc, char** argv) {
+  // Windows are tested offscreen, also when the test list is read at build time.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
