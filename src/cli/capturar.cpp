@@ -70,9 +70,7 @@ int Capturar(int argc, char** argv) {
   MensajesConsola mensajes;
   PantallaConsola pantalla;
   if (!Arrancar(app, pantalla, mensajes)) return 2;
-  std::string directorio = std::filesystem::absolute(*carpeta).string();
-  if (directorio.back() != '/') directorio += '/';
-  pantalla.directorio = directorio;
+  pantalla.directorio = ConBarraFinal(std::filesystem::absolute(*carpeta).string());
 
   switch (PulsarPegarTXT(pantalla, mensajes, app, seleccion)) {
     case ResultadoCaptura::Capturada:

@@ -63,9 +63,7 @@ int Verificar(int argc, char** argv) {
   MensajesConsola mensajes;
   PantallaConsola pantalla;
   if (!Arrancar(app, pantalla, mensajes)) return 2;
-  std::string directorio = std::filesystem::absolute(*carpeta).string();
-  if (directorio.back() != '/') directorio += '/';
-  pantalla.directorio = directorio;
+  pantalla.directorio = ConBarraFinal(std::filesystem::absolute(*carpeta).string());
   pantalla.text1[0] = *dj;
   pantalla.text1[1] = *djMes;
   pantalla.dVdor = verificador.value_or("");

@@ -8,11 +8,7 @@
 
 namespace zeda {
 
-std::string CarpetaAplicacion::Texto() const {
-  std::string t = raiz.string();
-  if (t.empty() || t.back() != '/') t += '/';
-  return t;
-}
+std::string CarpetaAplicacion::Texto() const { return ConBarraFinal(raiz.string()); }
 
 CarpetaAplicacion CarpetaDelPrograma(const std::optional<std::string>& appDir) {
   if (appDir) return {std::filesystem::absolute(*appDir)};

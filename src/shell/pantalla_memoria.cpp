@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "shell/carpetas.h"
+#include "shell/texto.h"
 
 namespace zeda {
 
@@ -68,8 +69,7 @@ void PantallaMemoria::VerArchivo(const std::string& dato, const std::string& dir
 }
 
 void PantallaMemoria::Dir1(const std::string& carpeta) {
-  directorio = carpeta;
-  if (directorio.empty() || directorio.back() != '/') directorio += '/';
+  directorio = ConBarraFinal(carpeta);
   pedidos.push_back("Dir1|" + carpeta);
 }
 

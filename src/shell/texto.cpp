@@ -211,6 +211,25 @@ std::string Mayusculas(std::string_view texto) {
   return r;
 }
 
+std::vector<std::string> Lineas(std::string_view texto) {
+  std::vector<std::string> lineas;
+  std::size_t inicio = 0;
+  while (inicio < texto.size()) {
+    std::size_t fin = texto.find('\n', inicio);
+    if (fin == std::string_view::npos) fin = texto.size();
+    std::string_view linea = texto.substr(inicio, fin - inicio);
+    if (!linea.empty() && linea.back() == '\r') linea.remove_suffix(1);
+    lineas.emplace_back(linea);
+    inicio = fin + 1;
+  }
+  return lineas;
+}
+
+std::string ConBarraFinal(std::string texto) {
+  if (texto.empty() || texto.back() != '/') texto += '/';
+  return texto;
+}
+
 bool Contiene(std::string_view texto, std::string_view parte) {
   return texto.find(parte) != std::string_view::npos;
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zeda {
 
@@ -49,6 +50,13 @@ std::string RecortarDerecha(std::string_view texto);
 char32_t MayusculaCaracter(char32_t caracter);
 //! Upper case of a text, character by character.
 std::string Mayusculas(std::string_view texto);
+
+//! The lines of a text: split at LF, a CR before it dropped; a last line without LF counts, the
+//! empty piece after a final LF does not.
+std::vector<std::string> Lineas(std::string_view texto);
+
+//! A folder's text with one "/" at its end, as the screens show folders and join names to them.
+std::string ConBarraFinal(std::string texto);
 
 //! Whether `parte` occurs in `texto` (an empty `parte` occurs everywhere).
 bool Contiene(std::string_view texto, std::string_view parte);

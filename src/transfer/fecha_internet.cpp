@@ -60,17 +60,11 @@ std::size_t JuntarCabeceras(char* datos, std::size_t tamano, std::size_t cantida
 // case, as HTTP reads them).
 std::string ValorFecha(const std::string& cabeceras) {
   std::string valor;
-  std::size_t inicio = 0;
-  while (inicio < cabeceras.size()) {
-    std::size_t fin = cabeceras.find('\n', inicio);
-    if (fin == std::string::npos) fin = cabeceras.size();
-    std::string linea = cabeceras.substr(inicio, fin - inicio);
-    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+  for (const std::string& linea : Lineas(cabeceras)) {
     if (linea.size() >= 5 && Mayusculas(linea.substr(0, 5)) == "DATE:") {
       std::size_t v = linea.find_first_not_of(" \t", 5);
       valor = v == std::string::npos ? "" : linea.substr(v);
     }
-    inicio = fin + 1;
   }
   return valor;
 }

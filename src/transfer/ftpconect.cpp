@@ -310,18 +310,11 @@ std::optional<std::vector<std::string>> FTPCONECT::Nombres(const std::string& ca
   curl_easy_setopt(curl_->h, CURLOPT_WRITEDATA, curl_);
   if (!Ejecutar()) return std::nullopt;
   std::vector<std::string> nombres;
-  const std::string& texto = curl_->listado;
-  std::size_t inicio = 0;
-  while (inicio < texto.size()) {
-    std::size_t fin = texto.find('\n', inicio);
-    if (fin == std::string::npos) fin = texto.size();
-    std::string linea = texto.substr(inicio, fin - inicio);
-    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+  for (std::string& linea : Lineas(curl_->listado)) {
     // Some servers answer with the folder in front of each name.
     const std::size_t barra = linea.rfind('/');
     if (barra != std::string::npos) linea.erase(0, barra + 1);
-    if (NombreDeArchivoValido(linea)) nombres.push_back(linea);
-    inicio = fin + 1;
+    if (NombreDeArchivoValido(linea)) nombres.push_back(std::move(linea));
   }
   return nombres;
 }

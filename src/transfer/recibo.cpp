@@ -85,16 +85,7 @@ LecturaRecibo LeerRecibo(const std::filesystem::path& ruta) {
   const std::string texto((std::istreambuf_iterator<char>(entrada)),
                           std::istreambuf_iterator<char>());
   if (!entrada.good() && !entrada.eof()) return lectura;
-  std::vector<std::string> lineas;
-  std::size_t inicio = 0;
-  while (inicio < texto.size() && lineas.size() < kLineasRecibo) {
-    std::size_t fin = texto.find('\n', inicio);
-    if (fin == std::string::npos) fin = texto.size();
-    std::string linea = texto.substr(inicio, fin - inicio);
-    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
-    lineas.push_back(std::move(linea));
-    inicio = fin + 1;
-  }
+  const std::vector<std::string> lineas = Lineas(texto);
   if (lineas.empty()) return lectura;
   const std::optional<std::string> version = DecodificarTexto(lineas[0]);
   if (!version) return lectura;

@@ -35,10 +35,6 @@ void Responder(const char* boton, Visto& visto) {
 }
 
 TEST(MensajesQt, ShowsTheTextWithLineBreaksAndReturnsTheAnswer) {
-  int argc = 1;
-  char nombre[] = "test_ui";
-  char* argv[] = {nombre, nullptr};
-  QApplication app(argc, argv);
   MensajesQt mensajes;
 
   Visto visto;
@@ -62,8 +58,3 @@ TEST(MensajesQt, ShowsTheTextWithLineBreaksAndReturnsTheAnswer) {
 
 }  // namespace
 }  // namespace zeda
-
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -189,13 +189,3 @@ TEST_F(TransferTest, AFailedUploadOpensNoReceipt) {
 
 }  // namespace
 }  // namespace zeda
-
-int main(int argc, char** argv) {
-  // Windows are tested offscreen, also when the test list is read at build time; no desktop
-  // keyring of the machine is asked for the FTP password.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -397,11 +397,3 @@ TEST_F(VisorTest, TheUserManualOpensWithItsHeadingList) {
 
 }  // namespace
 }  // namespace zeda
-
-int main(int argc, char** argv) {
-  // Windows are tested offscreen, also when the test list is read at build time.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
