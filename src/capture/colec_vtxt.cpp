@@ -264,10 +264,13 @@ bool Colec_VTXT::PegarArchivo(const ValidarTXT& v, Apertura& apertura, const std
   if (!apertura.Apertura_Ok()) return false;
   Registros& tabla = apertura.Registros();
   // A field the template lacks would silently lose its column.
-  for (const CampoTXT& c : campos)
-    if (tabla.IndiceCampo(c.nombre) < 0)
+  std::vector<int> indices;
+  for (const CampoTXT& c : campos) {
+    indices.push_back(tabla.IndiceCampo(c.nombre));
+    if (indices.back() < 0)
       return Fallo(v, "LA PLANTILLA " + v.OrigenDBF().filename().string() + " NO TIENE EL CAMPO " +
                           c.nombre);
+  }
 
   std::optional<fs::path> ruta = BuscarArchivo(carpeta, v.ArchivoTXT());
   if (!ruta) return Fallo(v, "NO SE ENCONTRO EL ARCHIVO");
@@ -285,7 +288,7 @@ bool Colec_VTXT::PegarArchivo(const ValidarTXT& v, Apertura& apertura, const std
       return Fallo(
           v, "EL ARCHIVO CAMBIO DESPUES DE VERIFICAR SU ANCHO (LINEA " + std::to_string(i) + ")");
     tabla.AgregarNuevo();
-    for (const CampoTXT& c : campos) tabla.Asignar(c.nombre, ValorDe(c, linea));
+    for (std::size_t k = 0; k < campos.size(); ++k) tabla.Asignar(indices[k], ValorDe(campos[k], linea));
     ErrorMotor error;
     if (!tabla.Guardar(error))
       return Fallo(v, "LINEA " + std::to_string(i) + ": " + error.descripcion);

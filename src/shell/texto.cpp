@@ -230,6 +230,24 @@ std::string ConBarraFinal(std::string texto) {
   return texto;
 }
 
+bool IgualesSinMayusculas(std::string_view a, std::string_view b) {
+  if (a.size() == b.size()) {
+    bool ascii = true;
+    for (std::size_t i = 0; i < a.size() && ascii; ++i) {
+      unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+      if (x >= 0x80 || y >= 0x80) {
+        ascii = false;
+      } else if (x != y) {
+        if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 32);
+        if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 32);
+        if (x != y) return false;
+      }
+    }
+    if (ascii) return true;
+  }
+  return Mayusculas(a) == Mayusculas(b);
+}
+
 bool Contiene(std::string_view texto, std::string_view parte) {
   return texto.find(parte) != std::string_view::npos;
 }

@@ -58,6 +58,10 @@ std::vector<std::string> Lineas(std::string_view texto);
 //! A folder's text with one "/" at its end, as the screens show folders and join names to them.
 std::string ConBarraFinal(std::string texto);
 
+//! Whether two texts are equal without regard to case (as `Mayusculas` of both); plain ASCII
+//! texts are compared in place, without copies.
+bool IgualesSinMayusculas(std::string_view a, std::string_view b);
+
 //! Whether `parte` occurs in `texto` (an empty `parte` occurs everywhere).
 bool Contiene(std::string_view texto, std::string_view parte);
 

@@ -261,9 +261,8 @@ ArchivoDbf::~ArchivoDbf() {
 }
 
 int ArchivoDbf::IndiceCampo(std::string_view nombre) const {
-  std::string buscado = Mayusculas(nombre);
   for (std::size_t i = 0; i < campos_.size(); ++i)
-    if (Mayusculas(campos_[i].nombre) == buscado) return static_cast<int>(i);
+    if (IgualesSinMayusculas(campos_[i].nombre, nombre)) return static_cast<int>(i);
   return -1;
 }
 

@@ -66,7 +66,7 @@ bool BaseDatos::ActivarIndice(Registros& registros, std::string_view nombre, Err
   std::vector<DefinicionIndice> indices;
   if (!LeerIndices(archivo->Ruta(), indices, error)) return false;
   for (const DefinicionIndice& d : indices) {
-    if (Mayusculas(d.nombre) != Mayusculas(nombre)) continue;
+    if (!IgualesSinMayusculas(d.nombre, nombre)) continue;
     std::vector<int> campos;
     for (const std::string& c : d.campos) {
       int i = archivo->IndiceCampo(c);

@@ -17,14 +17,14 @@ namespace {
 
 constexpr const char* kFirma = "ZEDA-INDICES 1";
 
+}  // namespace
+
 void CodificarNumero(double v, char* destino) {
   if (v == 0) v = 0;  // -0 and +0 are the same key
   auto bits = std::bit_cast<std::uint64_t>(v);
   bits = (bits & (1ULL << 63)) ? ~bits : bits | (1ULL << 63);
   for (int i = 0; i < 8; ++i) destino[i] = static_cast<char>(bits >> (56 - 8 * i));
 }
-
-}  // namespace
 
 std::filesystem::path RutaMdx(const std::filesystem::path& tabla) {
   std::filesystem::path r = tabla;
@@ -92,7 +92,7 @@ bool AgregarIndice(const std::filesystem::path& tabla, const DefinicionIndice& i
   std::vector<DefinicionIndice> indices;
   if (!LeerIndices(tabla, indices, error)) return false;
   for (const DefinicionIndice& d : indices)
-    if (Mayusculas(d.nombre) == Mayusculas(indice.nombre)) {
+    if (IgualesSinMayusculas(d.nombre, indice.nombre)) {
       error.Fijar(kErrIndiceExiste, "El índice '" + indice.nombre + "' ya existe en la tabla '" +
                                         tabla.filename().string() + "'.");
       return false;

@@ -61,9 +61,12 @@ class OrdenIndice {
   mutable std::vector<std::uint32_t> posiciones_;  // inverse of orden_, built when first asked
 };
 
-//! Order-preserving bytes of a value for a field: a null/value flag, then a big-endian encoding
-//! of numbers and dates, or the field's text bytes padded with blanks. Shared by indexes and
-//! by grouping in queries.
+//! Eight bytes of a number whose byte order is the numbers' order (-0 and +0 alike); indexes and
+//! the grouping of queries encode numbers with it.
+void CodificarNumero(double v, char* destino);
+
+//! Order-preserving bytes of a value for a field of an index: a null/value flag, then
+//! `CodificarNumero` of numbers and dates, or the field's text bytes padded with blanks.
 std::size_t LargoClave(const CampoDbf& campo);
 bool CodificarClave(const CampoDbf& campo, const Valor& valor, char* destino);
 

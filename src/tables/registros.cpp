@@ -6,9 +6,8 @@
 namespace zeda {
 
 int Registros::IndiceCampo(std::string_view nombre) const {
-  std::string buscado = Mayusculas(nombre);
   for (int i = 0; i < CantidadCampos(); ++i)
-    if (Mayusculas(Campo(i).nombre) == buscado) return i;
+    if (IgualesSinMayusculas(Campo(i).nombre, nombre)) return i;
   return -1;
 }
 
@@ -97,9 +96,10 @@ class RegistrosTabla : public Registros {
     nueva_.assign(archivo_->Campos().size(), Valor());
     hayNueva_ = true;
   }
-  void Asignar(std::string_view campo, const Valor& valor) override {
-    int i = archivo_->IndiceCampo(campo);
-    if (hayNueva_ && i >= 0) nueva_[static_cast<std::size_t>(i)] = valor;
+  using Registros::Asignar;
+  void Asignar(int i, const Valor& valor) override {
+    if (hayNueva_ && i >= 0 && static_cast<std::size_t>(i) < nueva_.size())
+      nueva_[static_cast<std::size_t>(i)] = valor;
   }
   bool Guardar(ErrorMotor& error) override {
     if (!hayNueva_) {

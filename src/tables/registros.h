@@ -52,8 +52,10 @@ class Registros {
   virtual bool Buscar(const std::vector<Valor>&) { return false; }
   //! Starts a new row with every field empty.
   virtual void AgregarNuevo() {}
-  //! Sets a field of the new row.
-  virtual void Asignar(std::string_view, const Valor&) {}
+  //! Sets a field of the new row, by its position; nothing for a position the table lacks.
+  virtual void Asignar(int, const Valor&) {}
+  //! The same by the field's name (without regard to case).
+  void Asignar(std::string_view nombre, const Valor& valor) { Asignar(IndiceCampo(nombre), valor); }
   //! Appends the new row to the table; false (and `error`) when a value does not fit its field.
   virtual bool Guardar(ErrorMotor& error);
   //! Makes every row added so far permanent on disk (done anyway when the set is closed).

@@ -93,24 +93,6 @@ inline std::optional<double> ComoNumero(const Valor& v) {
   return std::nullopt;
 }
 
-bool IgualesSinMayusculas(const std::string& a, const std::string& b) {
-  if (a.size() == b.size()) {
-    bool ascii = true;
-    for (std::size_t i = 0; i < a.size() && ascii; ++i) {
-      unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-      if (x >= 0x80 || y >= 0x80) {
-        ascii = false;
-      } else if (x != y) {
-        if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 32);
-        if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 32);
-        if (x != y) return false;
-      }
-    }
-    if (ascii) return true;
-  }
-  return Mayusculas(a) == Mayusculas(b);
-}
-
 // -1, 0, 1, or nothing when the values cannot be compared (a null, or different kinds). Text
 // compares without regard to case; with `soloIgualdad` unequal values answer 1 without ordering.
 std::optional<int> Comparar(const Valor& a, const Valor& b, bool soloIgualdad) {
@@ -223,11 +205,8 @@ Valor Evaluar(const Nodo& n, Fila& fila, const std::vector<Valor>* agregados) {
 // kinds apart and puts nulls first.
 void AgregarClave(const Valor& v, std::string& clave) {
   auto numero = [&](char tipo, double d) {
-    if (d == 0) d = 0;
-    auto bits = std::bit_cast<std::uint64_t>(d);
-    bits = (bits & (1ULL << 63)) ? ~bits : bits | (1ULL << 63);
     char bytes[9] = {tipo};
-    for (int i = 0; i < 8; ++i) bytes[i + 1] = static_cast<char>(bits >> (56 - 8 * i));
+    CodificarNumero(d, bytes + 1);
     clave.append(bytes, sizeof bytes);
   };
   switch (v.tipo()) {
@@ -491,7 +470,7 @@ class Plan {
   void CalificarRepetidos() {
     for (Salida& a : salidas_) {
       int repetidos = 0;
-      for (const Salida& b : salidas_) repetidos += Mayusculas(a.campo.nombre) == Mayusculas(b.campo.nombre);
+      for (const Salida& b : salidas_) repetidos += IgualesSinMayusculas(a.campo.nombre, b.campo.nombre);
       if (repetidos > 1) {
         a.nombre = fuentes_[static_cast<std::size_t>(a.nodo.tabla)].nombre + "." + a.campo.nombre;
         a.campo.nombre = a.nombre;
