@@ -1,8 +1,6 @@
 // Final tables for sending.
 #include "declaration/crear_dbf_final.h"
 
-#include <chrono>
-
 #include "shell/formato.h"
 #include "shell/rutinas_generales.h"
 #include "tables/base_datos.h"
@@ -10,12 +8,12 @@
 namespace zeda {
 
 ResultadoFinales CrearDBFFinal::Construir(const CarpetaAplicacion& app, const std::string& datos) {
+  // Every failure here shows up as a copy that received no records; one template that cannot be
+  // copied does not keep the others back.
   std::error_code ec;
-  for (std::filesystem::directory_iterator it(app.raiz, ec), fin; !ec && it != fin; it.increment(ec))
-    if (CoincidePatron(it->path().filename().string(), "???FINAL.DBF"))
-      std::filesystem::copy_file(it->path(), app.Envios() / it->path().filename(),
-                                 std::filesystem::copy_options::overwrite_existing, ec);
-  // Every failure here shows up as a copy that received no records.
+  for (const std::string& plantilla : ListarArchivos(app.raiz, "???FINAL.DBF"))
+    std::filesystem::copy_file(app.raiz / plantilla, app.Envios() / plantilla,
+                               std::filesystem::copy_options::overwrite_existing, ec);
   std::filesystem::remove(std::filesystem::path(datos) / "RVPREVIO.DBF", ec);
   std::filesystem::copy_file(app.raiz / "PREVIOIN.DBF", std::filesystem::path(datos) / "RVPREVIO.DBF", ec);
 
@@ -62,8 +60,7 @@ bool CrearDBFFinal::Generar(const std::vector<CantidadRegTablas>& clcr, std::fut
   if (construidos && construidos->valid()) {
     fm.LeyendaSucesos(kLeyendas[0]);
     AvanzarBarra(1, 4, fm);
-    while (construidos->wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) fm.ProcesarEventos();
-    r = construidos->get();
+    r = Esperar(*construidos, fm);
   } else {
     r = Construir(app_, fm.Directorio());
   }

@@ -18,6 +18,13 @@ constexpr int kPrevision[25] = {0,   120, 120, 120, 180, 120, 120, 160, 120, 120
 constexpr int kAsistencia[25] = {0,  48, 48, 48, 48, 48, 48, 48, 48, 48, 48, 48, 48,
                                  48, 48, 48, 48, 48, 0,  0,  0,  0,  48, 48, 48};
 
+// Counts `agente` when it is not the one counted last: the records come sorted by agent.
+void ContarSiNuevo(const std::string& agente, std::string& ultimo, long& cuenta) {
+  if (agente == ultimo) return;
+  ++cuenta;
+  ultimo = agente;
+}
+
 int Tasa(const int (&tabla)[25], double codigo) {
   if (codigo < 0 || codigo > 24 || codigo != std::floor(codigo)) return 0;
   return tabla[static_cast<int>(codigo)];
@@ -81,14 +88,8 @@ std::size_t DecJur::Grupo(double codigo) {
 }
 
 void DecJur::ContarAgente(std::size_t p, const std::string& k) {
-  if (k != ultimoPorGrupo_[p]) {
-    ++totales_[p].CANTIDAD;
-    ultimoPorGrupo_[p] = k;
-  }
-  if (k != ultimo_) {
-    ++agentes_;
-    ultimo_ = k;
-  }
+  ContarSiNuevo(k, ultimoPorGrupo_[p], totales_[p].CANTIDAD);
+  ContarSiNuevo(k, ultimo_, agentes_);
 }
 
 void DecJur::Rellenar_Grillas_NE8(bool condMR, bool condRCA, bool condDPS, bool condDAS, const std::string& tdoc,
@@ -104,16 +105,10 @@ void DecJur::Rellenar_Grillas_NE8(bool condMR, bool condRCA, bool condDPS, bool 
     g.ContPatAsis += AplicarTasa(TasaPatronalAsistencia(enc), aasor == "S" ? impo : Importe{});
   } else if (condDPS) {
     g.DesPrev += impo;
-    if (k != ultimoDPS_) {
-      ++agentesDPS_;
-      ultimoDPS_ = k;
-    }
+    ContarSiNuevo(k, ultimoDPS_, agentesDPS_);
   } else if (condDAS) {
     g.DesAsis += impo;
-    if (k != ultimoDAS_) {
-      ++agentesDAS_;
-      ultimoDAS_ = k;
-    }
+    ContarSiNuevo(k, ultimoDAS_, agentesDAS_);
   }
 }
 
@@ -132,10 +127,7 @@ void DecJur::Rellenar_Grillas_E8(bool cond, bool rca, bool dps, bool das, const 
     registro8_.ContPatAsis += AplicarTasa(kAsistencia[8], impo);
   } else if (dps) {
     registro8_.DesPrev += impo;
-    if (k != ultimoDPS_) {
-      ++agentesDPS_;
-      ultimoDPS_ = k;
-    }
+    ContarSiNuevo(k, ultimoDPS_, agentesDPS_);
   } else if (das) {
     registro8_.DesAsis += impo;
   }
@@ -151,10 +143,7 @@ void DecJur::VaciarPendiente8() {
   if (registro8_.DesAsis.centavos > 0) {
     g.DesAsis += registro8_.DesAsis;
     g.ContPatAsis += registro8_.ContPatAsis;
-    if (*pendiente8_ != ultimoDAS_) {
-      ++agentesDAS_;
-      ultimoDAS_ = *pendiente8_;
-    }
+    ContarSiNuevo(*pendiente8_, ultimoDAS_, agentesDAS_);
   }
   g.NomSujAp += registro8_.NomSujAp;
   g.DesPrev += registro8_.DesPrev;
@@ -168,22 +157,17 @@ void DecJur::RellenarDetalle(bool condRCA, bool condRSA, bool condAFA, bool cond
   const int r = condRCA ? 0 : condRSA ? 1 : condAFA ? 2 : condDPSDAS ? 3 : condDES ? 4 : -1;
   if (r < 0) return;
   std::vector<RegDecJurDetalle>& rubro = rubros_[static_cast<std::size_t>(r)];
-  RegDecJurDetalle* d = nullptr;
-  for (RegDecJurDetalle& x : rubro)
-    if (x.DatoIndice == conc) d = &x;
-  if (!d) {
-    RegDecJurDetalle nuevo;
-    nuevo.DatoIndice = conc;
-    nuevo.Descrip = Recortar(deta);
-    rubro.push_back(nuevo);
-    d = &rubro.back();
+  // One entry per concept, in the order of first appearance.
+  const auto [posicion, nueva] = posicionDetalle_[static_cast<std::size_t>(r)].try_emplace(conc, rubro.size());
+  if (nueva) {
+    RegDecJurDetalle entrada;
+    entrada.DatoIndice = conc;
+    entrada.Descrip = Recortar(deta);
+    rubro.push_back(entrada);
   }
-  d->IMPORTE += impo;
-  const std::string clave = conc + tdoc + ndoc;
-  if (clave != ultimoDetalle_) {
-    ++d->CANTIDAD;
-    ultimoDetalle_ = clave;
-  }
+  RegDecJurDetalle& d = rubro[posicion->second];
+  d.IMPORTE += impo;
+  ContarSiNuevo(conc + tdoc + ndoc, ultimoDetalle_, d.CANTIDAD);
 }
 
 std::vector<std::string> DecJur::Lineas() {

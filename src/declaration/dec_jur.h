@@ -5,9 +5,9 @@
 
 #include <array>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "declaration/reg_dec_jur.h"
@@ -38,7 +38,6 @@ class DecJur {
 
   const std::vector<RegDecJurTotal>& Totales() const { return totales_; }
   const std::vector<RegDecJurDetalle>& Rubro(int r) const { return rubros_[static_cast<std::size_t>(r - 1)]; }
-  long Agentes() const { return agentes_; }
 
  private:
   std::size_t Grupo(double codigo);
@@ -50,6 +49,7 @@ class DecJur {
   std::vector<RegDecJurTotal> totales_;
   std::vector<std::string> ultimoPorGrupo_;
   std::array<std::vector<RegDecJurDetalle>, 5> rubros_;
+  std::array<std::unordered_map<std::string, std::size_t>, 5> posicionDetalle_;  // concept -> entry
   std::optional<std::string> pendiente8_;  // agent key of the pending framing-8 agent
   RegDecJurTotal registro8_;
   std::string ultimoDetalle_ = "\x01";

@@ -295,22 +295,19 @@ void GeneraDecJurada::Finalizar(std::vector<CantidadRegTablas>& cantidades) {
     const bool finales = final.Generar(cantidades, &finales_);
     ResultadoPaquete paquete;
     if (paquete_.valid()) {
-      while (paquete_.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) p.ProcesarEventos();
-      paquete = paquete_.get();
+      paquete = Esperar(paquete_, p);
     }
     const std::string& zip = zipPrevisto_;
     // The declaration is complete only with its workbook: the package cannot be sent without it.
     ResultadoPlanilla planilla{true, ""};
     if (planilla_.valid()) {
       p.LeyendaSucesos("GENERANDO PLANILLA DE REMUNERACIONES. ESPERE ...");
-      while (planilla_.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) p.ProcesarEventos();
-      planilla = planilla_.get();
+      planilla = Esperar(planilla_, p);
     }
     // A declaration that cannot be sent leaves neither its report nor its workbook behind.
     auto descartar = [&] {
       std::filesystem::remove(app_.ReportesOk() / nombreDeclaracion_, ec);
-      std::filesystem::path xls = app_.ReportesRemun() / nombreDeclaracion_;
-      std::filesystem::remove(xls.replace_extension(".XLS"), ec);
+      std::filesystem::remove(app_.ReportesRemun() / NombrePlanilla(nombreDeclaracion_), ec);
     };
     if (!finales) {
       descartar();

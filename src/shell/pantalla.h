@@ -5,6 +5,8 @@
 // tests over `PantallaMemoria`.
 #pragma once
 
+#include <chrono>
+#include <future>
 #include <string>
 
 namespace zeda {
@@ -98,5 +100,13 @@ class Pantalla {
 inline constexpr int kBarraMinima = 15;
 //! Width of the full progress bar.
 inline constexpr int kBarraCompleta = 4585;
+
+//! The result of work running on another thread, the screen kept alive while it is waited for.
+template <class T>
+T Esperar(std::future<T>& trabajo, Pantalla& pantalla) {
+  while (trabajo.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready)
+    pantalla.ProcesarEventos();
+  return trabajo.get();
+}
 
 }  // namespace zeda

@@ -1,8 +1,6 @@
 // Working tables of the consistency checks.
 #include "validation/crear_tablas_trans.h"
 
-#include <chrono>
-
 #include "shell/rutinas_generales.h"
 #include "tables/base_datos.h"
 
@@ -58,8 +56,7 @@ void CrearTablasTrans::Generar(Pantalla& fr, std::future<ResultadoTablasTrans>* 
   if (construidas && construidas->valid()) {
     fr.LeyendaSucesos("CREANDO TABLA TRANS. AFILIADO. ESPERE ...");
     AvanzarBarra(1, 4, fr);
-    while (construidas->wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) fr.ProcesarEventos();
-    r = construidas->get();
+    r = Esperar(*construidas, fr);
   } else {
     r = Construir(app_, fr.Directorio());
   }

@@ -17,13 +17,10 @@ std::string ValidarPresencia::Tabla(Pantalla&) {
 
 void ValidarPresencia::ImprimirErrores(const Registros& r, ArchivoReporte& libre) {
   if (vacia_) return;
-  Registros& busqueda = busqueda_->Registros();
-  std::optional<std::uint32_t> marca = busqueda.Marcador();
-  std::vector<Valor> clave;
-  for (const char* campo : clave_) clave.push_back(r.Leer(campo));
-  if (busqueda.Buscar(clave)) return;
-  Hallazgo(libre, Linea(r));
-  if (marca) busqueda.IrAMarcador(*marca);
+  // The seek looks over the whole index whatever the current row, so a miss needs no return to it.
+  claveBuscada_.clear();
+  for (const char* campo : clave_) claveBuscada_.push_back(r.Leer(campo));
+  if (!busqueda_->Registros().Buscar(claveBuscada_)) Hallazgo(libre, Linea(r));
 }
 
 bool ValidarPresencia::Resumen(ArchivoReporte& libre) {

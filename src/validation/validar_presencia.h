@@ -31,6 +31,7 @@ class ValidarPresencia : public ValidadorInconsistencia {
   const char* tabla_;
   const char* indice_;
   std::vector<const char*> clave_;
+  std::vector<Valor> claveBuscada_;  //!< the key of the row being checked, its storage kept
   std::unique_ptr<Apertura> busqueda_;
   bool vacia_ = true;
 };
