@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "shell/archivo_ansi.h"
 #include "shell/formato.h"
 #include "shell/rutinas_generales.h"
 #include "shell/texto.h"
@@ -214,15 +213,7 @@ std::vector<std::string> DecJur::Lineas() {
 }
 
 bool DecJur::GrabarDJT(const std::filesystem::path& ruta, std::string& error) {
-  SalidaAnsi salida(ruta);
-  for (const std::string& linea : Lineas()) {
-    std::optional<std::string> digitos = CodificarTexto(linea, &error);
-    if (!digitos) return false;
-    salida.EscribirBytes(*digitos + "\r\n");
-  }
-  if (salida.Confirmar()) return true;
-  error = salida.Error();
-  return false;
+  return GrabarLineasCodificadas(ruta, Lineas(), error);
 }
 
 }  // namespace zeda

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "shell/ansi.h"
+#include "shell/archivo_ansi.h"
 #include "shell/formato.h"
 #include "shell/texto.h"
 
@@ -50,6 +51,19 @@ std::optional<std::string> CodificarTexto(std::string_view texto, std::string* e
     r.append(buf, 3);
   }
   return r;
+}
+
+bool GrabarLineasCodificadas(const std::filesystem::path& ruta, const std::vector<std::string>& lineas,
+                             std::string& error) {
+  SalidaAnsi salida(ruta);
+  for (const std::string& linea : lineas) {
+    const std::optional<std::string> digitos = CodificarTexto(linea, &error);
+    if (!digitos) return false;
+    salida.EscribirBytes(*digitos + "\r\n");
+  }
+  if (salida.Confirmar()) return true;
+  error = salida.Error();
+  return false;
 }
 
 std::optional<std::string> DecodificarTexto(std::string_view digitos) {

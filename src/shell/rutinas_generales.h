@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/fecha_hora.h"
 #include "shell/pantalla.h"
@@ -33,6 +34,12 @@ std::optional<std::string> CodificarTexto(std::string_view texto, std::string* e
 //! The inverse of `CodificarTexto`. Nothing when the text is not made of groups of three digits
 //! each from 001 to 256, so a file that was not written by the program is refused.
 std::optional<std::string> DecodificarTexto(std::string_view digitos);
+
+//! Writes a file of encoded lines (declaration reports, adjustments, receipts): each line
+//! `CodificarTexto`, ended by CR LF, the whole file or nothing. False with `error` set when a
+//! line has no encoding or the file cannot be written.
+bool GrabarLineasCodificadas(const std::filesystem::path& ruta, const std::vector<std::string>& lineas,
+                             std::string& error);
 
 //! Key code of backspace.
 inline constexpr int kTeclaRetroceso = 8;

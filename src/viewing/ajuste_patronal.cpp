@@ -3,7 +3,6 @@
 
 #include <fstream>
 
-#include "shell/archivo_ansi.h"
 #include "shell/formato.h"
 #include "shell/regional.h"
 #include "shell/rutinas_generales.h"
@@ -43,13 +42,7 @@ std::optional<long long> LeerAjuste(const std::filesystem::path& archivo) {
 
 bool GrabarAjuste(const std::filesystem::path& archivo, const std::string& texto,
                   std::string& error) {
-  const std::optional<std::string> digitos = CodificarTexto(texto, &error);
-  if (!digitos) return false;
-  SalidaAnsi salida(archivo);
-  salida.EscribirBytes(*digitos + "\r\n");
-  if (salida.Confirmar()) return true;
-  error = salida.Error();
-  return false;
+  return GrabarLineasCodificadas(archivo, {texto}, error);
 }
 
 std::string AjustePatronal::TotalCalculado() const {
