@@ -20,22 +20,10 @@
 #include "shell/ansi.h"
 #include "shell/archivo_ansi.h"
 #include "shell/texto.h"
+#include "viewing/archivo_reporte.h"
 #include "viewing/linea_visor.h"
 
-namespace {
-
 using zeda::Largo;
-
-// The number of a line that begins like a heading (" 7)", "12)"); 0 otherwise.
-int NumeroDeTema(const std::string& texto) {
-  std::u32string c = zeda::Caracteres(zeda::Izquierda(texto, 3));
-  if (c.size() < 3 || c[2] != U')' || c[1] < U'0' || c[1] > U'9') return 0;
-  if (c[0] == U' ') return static_cast<int>(c[1] - U'0');
-  if (c[0] >= U'1' && c[0] <= U'9') return static_cast<int>((c[0] - U'0') * 10 + (c[1] - U'0'));
-  return 0;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -59,11 +47,11 @@ int main(int argc, char** argv) {
       errores.push_back(std::string(argv[1]) + ":" + std::to_string(numero) + ": " + que);
     };
     if (!linea.empty() && linea[0] == '#') continue;
-    std::string sufijo = "1000";
+    std::string_view sufijo = zeda::kNormal;
     std::string texto = linea;
     if (!linea.empty() && (linea[0] == '*' || linea[0] == '/' || linea[0] == '>')) {
-      if (linea[0] == '*') sufijo = "1010";
-      if (linea[0] == '/') sufijo = "1001";
+      if (linea[0] == '*') sufijo = zeda::kNegrita;
+      if (linea[0] == '/') sufijo = zeda::kCursiva;
       texto = linea.substr(1);
     }
     zeda::TextoAnsi ansi = zeda::AAnsi(texto);
@@ -81,15 +69,17 @@ int main(int argc, char** argv) {
             std::to_string(ancho));
       continue;
     }
-    if (int tema = NumeroDeTema(texto); tema > 0) {
-      if (sufijo != "1010" || tema != proximoTema) {
+    if (int tema = zeda::NumeroDeTema(texto); tema > 0) {
+      if (sufijo != zeda::kNegrita || tema != proximoTema) {
         error("una línea que empieza como el tema " + std::to_string(tema) +
               " solo puede ser el título en negrita del tema " + std::to_string(proximoTema));
         continue;
       }
       ++proximoTema;
     }
-    salida += zeda::RellenarDerecha(texto, ancho) + sufijo + "\r\n";
+    salida += zeda::RellenarDerecha(texto, ancho);
+    salida += sufijo;
+    salida += "\r\n";
   }
   if (!errores.empty()) {
     for (const std::string& e : errores) std::fprintf(stderr, "%s\n", e.c_str());

@@ -27,7 +27,7 @@ void EstadoVisor::ArmarTemas() {
     if (!linea) continue;
     // A heading is the next number right-aligned in two characters and ")", so a numbered line
     // in the body of a section is not taken for a later heading.
-    if (Izquierda(*linea, 3) == AlinearDerecha(std::to_string(k), 2) + ")") {
+    if (NumeroDeTema(*linea) == k) {
       // Shown without its style suffix: in the list, the suffix would read as part of the title.
       temas_.push_back({RecortarDerecha(InterpretarLinea(*linea).texto), n});
       ++k;

@@ -21,4 +21,12 @@ LineaVisor InterpretarLinea(std::string_view linea) {
   return r;
 }
 
+int NumeroDeTema(std::string_view texto) {
+  std::u32string c = Caracteres(Izquierda(texto, 3));
+  if (c.size() < 3 || c[2] != U')' || c[1] < U'0' || c[1] > U'9') return 0;
+  if (c[0] == U' ') return static_cast<int>(c[1] - U'0');
+  if (c[0] >= U'1' && c[0] <= U'9') return static_cast<int>((c[0] - U'0') * 10 + (c[1] - U'0'));
+  return 0;
+}
+
 }  // namespace zeda

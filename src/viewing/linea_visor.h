@@ -22,6 +22,10 @@ struct LineaVisor {
 //! its digit is present and is not "0"; a line shorter than the suffix is all suffix.
 LineaVisor InterpretarLinea(std::string_view linea);
 
+//! The number of a line that begins like a heading of the heading list: the number right-aligned
+//! in two characters and ")" (" 7)", "12)"); 0 otherwise.
+int NumeroDeTema(std::string_view texto);
+
 //! Length of the style suffix in characters.
 inline constexpr std::size_t kLargoSufijo = 4;
 
