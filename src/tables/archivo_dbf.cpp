@@ -10,7 +10,6 @@
 #include <cmath>
 #include <charconv>
 #include <cstring>
-#include <ctime>
 
 #include "shell/ansi.h"
 #include "shell/decimal.h"
@@ -36,10 +35,11 @@ void PonerLe32(unsigned char* p, std::uint32_t v) {
 
 std::string Nombre(const std::filesystem::path& ruta) { return ruta.filename().string(); }
 
-bool LeerTodo(int fd, void* destino, std::size_t n, off_t desde) {
-  auto* p = static_cast<char*>(destino);
+// Repeats pread or pwrite until all `n` bytes are moved, an interrupted call again.
+template <class Byte, class Operacion>
+bool MoverTodo(Operacion operacion, int fd, Byte* p, std::size_t n, off_t desde) {
   while (n > 0) {
-    ssize_t r = pread(fd, p, n, desde);
+    ssize_t r = operacion(fd, p, n, desde);
     if (r < 0 && errno == EINTR) continue;
     if (r <= 0) return false;
     p += r;
@@ -49,17 +49,20 @@ bool LeerTodo(int fd, void* destino, std::size_t n, off_t desde) {
   return true;
 }
 
+bool LeerTodo(int fd, void* destino, std::size_t n, off_t desde) {
+  return MoverTodo(pread, fd, static_cast<char*>(destino), n, desde);
+}
+
 bool EscribirTodo(int fd, const void* origen, std::size_t n, off_t desde) {
-  const auto* p = static_cast<const char*>(origen);
-  while (n > 0) {
-    ssize_t r = pwrite(fd, p, n, desde);
-    if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) return false;
-    p += r;
-    n -= static_cast<std::size_t>(r);
-    desde += r;
-  }
-  return true;
+  return MoverTodo(pwrite, fd, static_cast<const char*>(origen), n, desde);
+}
+
+// Bytes 1 to 3 of a table's header: the date of its last change (years since 1900).
+void SellarFecha(unsigned char* encabezado) {
+  const FechaHora hoy = Ahora();
+  encabezado[1] = static_cast<unsigned char>((hoy.anio - 1900) % 256);
+  encabezado[2] = static_cast<unsigned char>(hoy.mes);
+  encabezado[3] = static_cast<unsigned char>(hoy.dia);
 }
 
 // The number of a numeric field's text: blanks around, an optional sign, digits with at most one
@@ -218,13 +221,8 @@ bool ArchivoDbf::Crear(const std::filesystem::path& ruta, std::vector<CampoDbf> 
     error.Fijar(kErrSintaxis, "Los registros de la tabla '" + nombre + "' serían demasiado largos.");
     return false;
   }
-  std::time_t ahora = std::time(nullptr);
-  std::tm hoy{};
-  localtime_r(&ahora, &hoy);
   encabezado[0] = 0x03;
-  encabezado[1] = static_cast<unsigned char>(hoy.tm_year % 256);
-  encabezado[2] = static_cast<unsigned char>(hoy.tm_mon + 1);
-  encabezado[3] = static_cast<unsigned char>(hoy.tm_mday);
+  SellarFecha(encabezado.data());
   encabezado[8] = static_cast<unsigned char>(encabezado.size() & 0xFF);
   encabezado[9] = static_cast<unsigned char>(encabezado.size() >> 8);
   encabezado[10] = static_cast<unsigned char>(desplazamiento & 0xFF);
@@ -514,12 +512,7 @@ bool ArchivoDbf::Confirmar(ErrorMotor& error) {
   const char marca = 0x1A;
   unsigned char encabezado[8];
   bool ok = LeerTodo(fd_, encabezado, sizeof encabezado, 0);
-  std::time_t ahora = std::time(nullptr);
-  std::tm hoy{};
-  localtime_r(&ahora, &hoy);
-  encabezado[1] = static_cast<unsigned char>(hoy.tm_year % 256);
-  encabezado[2] = static_cast<unsigned char>(hoy.tm_mon + 1);
-  encabezado[3] = static_cast<unsigned char>(hoy.tm_mday);
+  SellarFecha(encabezado);
   PonerLe32(encabezado + 4, total);
   // The records and the end mark reach the disk before the header counts them, so a crash
   // leaves the table as it was before the append.

@@ -1,8 +1,7 @@
 // Field and expression values.
 #include "tables/valor.h"
 
-#include <cstdio>
-
+#include "shell/fecha_hora.h"
 #include "shell/formato.h"
 
 namespace zeda {
@@ -17,11 +16,7 @@ std::string Valor::ComoTexto() const {
     case Tipo::Nulo: return {};
     case Tipo::Numero: return TextoNumero(numero_);
     case Tipo::Texto: return texto_;
-    case Tipo::Fecha: {
-      char buf[16];
-      std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", fecha_.dia, fecha_.mes, fecha_.anio);
-      return buf;
-    }
+    case Tipo::Fecha: return FechaCorta(FechaHora{fecha_.anio, fecha_.mes, fecha_.dia});
     case Tipo::Logico: return numero_ != 0 ? "Verdadero" : "Falso";
   }
   return {};
