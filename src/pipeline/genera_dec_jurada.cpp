@@ -207,10 +207,8 @@ void GeneraDecJurada::GenerarDeclaracion() {
   if (n > 0) {
     Registros& r = tablas_->Registros();
     enum { TIPCONC, MODREV, ENCPREV, TIPODOC, NRODOC, IMPORTE, CODCEMP, DESCRI };
-    int c[8];
-    const char* nombres[8] = {"TIPCONC", "MODREV", "ENCPREV", "TIPODOC", "NRODOC", "IMPORTE", "CODCEMP", "DESCRI"};
-    for (int i = 0; i < 8; ++i) c[i] = r.IndiceCampo(nombres[i]);
-    auto texto = [&](int campo) { return c[campo] < 0 ? std::string() : r.Leer(c[campo]).ComoTexto(); };
+    const CamposLeidos<8> campos({"TIPCONC", "MODREV", "ENCPREV", "TIPODOC", "NRODOC", "IMPORTE", "CODCEMP", "DESCRI"});
+    auto texto = [&](std::size_t campo) { return campos.Leer(r, campo).ComoTexto(); };
     const std::string asor = p.AsorSiNo();
 
     p.LeyendaSucesos("ARMANDO DECLARACIONES JURADAS. ESPERE ...");
@@ -222,7 +220,7 @@ void GeneraDecJurada::GenerarDeclaracion() {
       const std::string t = Mayusculas(texto(TIPCONC)), m = Mayusculas(texto(MODREV));
       const double e = Val(texto(ENCPREV));
       const std::string tdoc = texto(TIPODOC), ndoc = texto(NRODOC);
-      const Importe impo = ACentavos(r.Leer(c[IMPORTE]).Numero());
+      const Importe impo = ACentavos(campos.Leer(r, IMPORTE).Numero());
       dj.Rellenar_Grillas_NE8(Contiene("PTRHGJI", m) && e != 8, t == "RCA", t == "DPS", t == "DAS", tdoc, ndoc, e, impo,
                               asor);
       dj.Rellenar_Grillas_NE8(m == "C", t == "RCA", t == "DPS", t == "DAS", tdoc, ndoc, e + 12, impo, asor);
@@ -237,7 +235,7 @@ void GeneraDecJurada::GenerarDeclaracion() {
       AvanzarBarra(i, n, p);
       const std::string t = Mayusculas(texto(TIPCONC));
       dj.RellenarDetalle(t == "RCA", t == "RSA", t == "AFA", t == "DPS" || t == "DAS", t == "DES", texto(CODCEMP),
-                         texto(DESCRI), ACentavos(r.Leer(c[IMPORTE]).Numero()), texto(TIPODOC), texto(NRODOC));
+                         texto(DESCRI), ACentavos(campos.Leer(r, IMPORTE).Numero()), texto(TIPODOC), texto(NRODOC));
       r.MoverSiguiente();
     }
 

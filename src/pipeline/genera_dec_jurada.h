@@ -44,8 +44,7 @@ class GeneraDecJurada {
   //! number and the report name, and writes the declaration report.
   void GenerarDeclaracion();
 
-  //! The declaration's verifier number and report name ("" before the declaration).
-  const std::string& Verificador() const { return verificador_; }
+  //! The declaration report's name ("" before the declaration).
   const std::string& NombreDeclaracion() const { return nombreDeclaracion_; }
   //! The package's name ("" until the final tables were built).
   const std::string& NombreZip() const { return nombreZip_; }

@@ -10,30 +10,6 @@
 
 namespace zeda {
 
-//! The fields a validator reads, by name, looked up once per set of rows rather than once per
-//! read: a salary table has a million records and sixteen rules.
-template <std::size_t N>
-class CamposLeidos {
- public:
-  explicit CamposLeidos(std::array<const char*, N> nombres) : nombres_(nombres) {}
-
-  //! Field `k` of the current row of `r`; null when the table lacks it.
-  Valor Leer(const Registros& r, std::size_t k) const {
-    if (&r != vistos_ || r.CantidadCampos() != cantidad_) {
-      for (std::size_t i = 0; i < N; ++i) indices_[i] = r.IndiceCampo(nombres_[i]);
-      vistos_ = &r;
-      cantidad_ = r.CantidadCampos();
-    }
-    return indices_[k] < 0 ? Valor() : r.Leer(indices_[k]);
-  }
-
- private:
-  std::array<const char*, N> nombres_;
-  mutable std::array<int, N> indices_{};
-  mutable const Registros* vistos_ = nullptr;
-  mutable int cantidad_ = -1;
-};
-
 class ValidadorTabla {
  public:
   virtual ~ValidadorTabla() = default;
