@@ -109,10 +109,7 @@ int main(int argc, char** argv) {
         if (e.path().extension() == ".DBF" || e.path().extension() == ".XLS") fs::copy(e.path(), app / e.path().filename());
       generador::Opciones o;
       o.trabajadores = w;
-      if (fallas) {
-        std::vector<generador::Falla> todas = generador::TodasLasFallas();
-        for (int t = 0, k = 0; t < w; t += 100, ++k) o.fallas.push_back({todas[static_cast<std::size_t>(k) % todas.size()], t});
-      }
+      if (fallas) o.fallas = generador::MuchasFallas(w);
       generador::GenerarDeclaracion(datos, o);
       generador::GenerarEmpleador(app, o);
       long registros = 0;

@@ -117,6 +117,15 @@ struct Concepto {
   long centavos;
 };
 
+// Municipal employer codes begin with M.
+bool Municipal(const Opciones& o) { return !o.codigoEmpleador.empty() && o.codigoEmpleador[0] == 'M'; }
+
+// The salary layout: the one asked for, else the employer's.
+char Variante(const Opciones& o) {
+  if (o.variante) return o.variante;
+  return Municipal(o) ? 'M' : 'P';
+}
+
 }  // namespace
 
 std::string CuitConDigito(const std::string& prefijo, long numero) {
@@ -153,10 +162,17 @@ std::vector<Falla> TodasLasFallas() {
   return r;
 }
 
+std::vector<FallaEn> MuchasFallas(int trabajadores) {
+  const std::vector<Falla> todas = TodasLasFallas();
+  std::vector<FallaEn> r;
+  for (int w = 0, k = 0; w < trabajadores; w += 100, ++k) r.push_back({todas[static_cast<std::size_t>(k) % todas.size()], w});
+  return r;
+}
+
 Resumen GenerarDeclaracion(const std::filesystem::path& carpeta, const Opciones& o) {
   std::filesystem::create_directories(carpeta);
-  const bool municipal = !o.codigoEmpleador.empty() && o.codigoEmpleador[0] == 'M';
-  const char variante = o.variante ? o.variante : (municipal ? 'M' : 'P');
+  const bool municipal = Municipal(o);
+  const char variante = Variante(o);
   const std::string periodo = std::to_string(o.anio) + "/" + Dos(o.mes);
   const bool conAsor = o.asor.value_or(AsorSiNo(o.codigoEmpleador) == "S");
   auto tiene = [&](int w, Falla f) {
@@ -346,8 +362,7 @@ std::string CampoTexto(const CampoDiseno& c, const ArchivoDbf& tabla, const char
 }  // namespace
 
 void GenerarTextos(const std::filesystem::path& carpeta, const Opciones& o) {
-  const bool municipal = !o.codigoEmpleador.empty() && o.codigoEmpleador[0] == 'M';
-  const char variante = o.variante ? o.variante : (municipal ? 'M' : 'P');
+  const char variante = Variante(o);
   for (T t : {T::DatosEmp, T::Afiliado, T::Revista, variante == 'M' ? T::SalarioM : T::SalarioP}) {
     const Diseno& d = DisenoDe(t);
     ErrorMotor error;

@@ -95,5 +95,7 @@ const char* NombreFalla(Falla f);
 bool FallaDeNombre(const std::string& nombre, Falla& f);
 //! Every kind of fault, in declaration order.
 std::vector<Falla> TodasLasFallas();
+//! One fault every 100 workers, the kinds in turn (workers 0, 100, 200, ...).
+std::vector<FallaEn> MuchasFallas(int trabajadores);
 
 }  // namespace zeda::generador

@@ -76,9 +76,8 @@ int main(int argc, char** argv) {
     }
   }
   if (muchas) {
-    std::vector<Falla> todas = TodasLasFallas();
-    for (int w = 0, k = 0; w < o.trabajadores; w += 100, ++k)
-      o.fallas.push_back({todas[static_cast<std::size_t>(k) % todas.size()], w});
+    const std::vector<FallaEn> fallas = MuchasFallas(o.trabajadores);
+    o.fallas.insert(o.fallas.end(), fallas.begin(), fallas.end());
   }
   try {
     Resumen r = GenerarDeclaracion(argv[1], o);
