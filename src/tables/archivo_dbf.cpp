@@ -453,7 +453,7 @@ bool ArchivoDbf::Codificar(const CampoDbf& c, const Valor& valor, char* destino,
   }
 }
 
-bool ArchivoDbf::Agregar(const std::vector<Valor>& valores, ErrorMotor& error) {
+bool ArchivoDbf::PuedeAgregar(ErrorMotor& error) {
   if (!escritura_) {
     error.Fijar(kErrEscritura, "La tabla '" + Nombre(ruta_) + "' está abierta solo para lectura.");
     return false;
@@ -462,6 +462,17 @@ bool ArchivoDbf::Agregar(const std::vector<Valor>& valores, ErrorMotor& error) {
     error.Fijar(kErrEscritura, "La tabla '" + Nombre(ruta_) + "' no admite más registros.");
     return false;
   }
+  return true;
+}
+
+bool ArchivoDbf::Agregado(ErrorMotor& error) {
+  ++agregados_;
+  if (pendiente_.size() >= kPendienteMaximo) return VaciarPendiente(error);
+  return true;
+}
+
+bool ArchivoDbf::Agregar(const std::vector<Valor>& valores, ErrorMotor& error) {
+  if (!PuedeAgregar(error)) return false;
   const std::size_t inicio = pendiente_.size();
   pendiente_.resize(inicio + static_cast<std::size_t>(largoRegistro_), ' ');
   char* registro = pendiente_.data() + inicio;
@@ -473,20 +484,13 @@ bool ArchivoDbf::Agregar(const std::vector<Valor>& valores, ErrorMotor& error) {
       return false;
     }
   }
-  ++agregados_;
-  if (pendiente_.size() >= kPendienteMaximo) return VaciarPendiente(error);
-  return true;
+  return Agregado(error);
 }
 
 bool ArchivoDbf::AgregarCrudo(const char* registro, ErrorMotor& error) {
-  if (!escritura_) {
-    error.Fijar(kErrEscritura, "La tabla '" + Nombre(ruta_) + "' está abierta solo para lectura.");
-    return false;
-  }
+  if (!PuedeAgregar(error)) return false;
   pendiente_.append(registro, static_cast<std::size_t>(largoRegistro_));
-  ++agregados_;
-  if (pendiente_.size() >= kPendienteMaximo) return VaciarPendiente(error);
-  return true;
+  return Agregado(error);
 }
 
 bool ArchivoDbf::VaciarPendiente(ErrorMotor& error) {

@@ -88,6 +88,10 @@ class ArchivoDbf {
  private:
   ArchivoDbf() = default;
   bool VaciarPendiente(ErrorMotor& error);
+  // Whether a record may be added (opened for writing, room in the count); `error` when not.
+  bool PuedeAgregar(ErrorMotor& error);
+  // Counts the record just put in the pending block, writing the block when it is full.
+  bool Agregado(ErrorMotor& error);
 
   std::filesystem::path ruta_;
   int fd_ = -1;
