@@ -35,6 +35,7 @@
 #include "transfer/fecha_internet.h"
 #include "ui/acerca_de.h"
 #include "ui/avance_con_enter.h"
+#include "ui/controles.h"
 #include "ui/filtro_teclas.h"
 #include "ui/frm_finternet.h"
 #include "ui/info.h"
@@ -53,13 +54,6 @@ const QString kFrame2Procesando = QStringLiteral("Procesando Información");
 // Dark red of the frame caption during a run.
 const QString kFrame2Rojo = QStringLiteral("QGroupBox::title { color: rgb(192, 0, 0); }");
 
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto) {
-  auto* e = new QLabel(texto, padre);
-  if (nombre) e->setObjectName(QString::fromLatin1(nombre));
-  e->setTextFormat(Qt::PlainText);
-  return e;
-}
-
 // A label that shows a value, framed like a read-only field.
 QLabel* Casilla(QWidget* padre, const char* nombre, int ancho) {
   QLabel* e = Etiqueta(padre, nombre, QString());
@@ -69,25 +63,12 @@ QLabel* Casilla(QWidget* padre, const char* nombre, int ancho) {
   return e;
 }
 
-QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto) {
-  auto* b = new QPushButton(texto, padre);
-  b->setObjectName(QString::fromLatin1(nombre));
-  return b;
-}
-
 QLineEdit* Entrada(QWidget* padre, const QString& nombre, int caracteres) {
   auto* e = new QLineEdit(padre);
   e->setObjectName(nombre);
   e->setValidator(new FiltroTeclas(kDigitos, false, "", e));
   e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(caracteres, QLatin1Char('0'))) + 16);
   return e;
-}
-
-// A hidden control keeps its place, so showing it does not move the others.
-void ReservarLugar(QWidget* control) {
-  QSizePolicy politica = control->sizePolicy();
-  politica.setRetainSizeWhenHidden(true);
-  control->setSizePolicy(politica);
 }
 
 bool Accesible(const QString& carpeta) {

@@ -16,6 +16,7 @@
 
 #include "transfer/transferencia.h"
 #include "ui/acuserec.h"
+#include "ui/controles.h"
 #include "ui/llavero_qt.h"
 #include "ui/regional_qt.h"
 
@@ -77,19 +78,6 @@ class EstadoDelHilo : public ControlStatus {
   QProgressBar* progreso_;
   int ultimo_ = -1;
 };
-
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto) {
-  auto* etiqueta = new QLabel(texto, padre);
-  etiqueta->setObjectName(QString::fromLatin1(nombre));
-  etiqueta->setTextFormat(Qt::PlainText);
-  return etiqueta;
-}
-
-QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto) {
-  auto* boton = new QPushButton(texto, padre);
-  boton->setObjectName(QString::fromLatin1(nombre));
-  return boton;
-}
 
 }  // namespace
 
