@@ -14,6 +14,7 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include "shell/configuracion.h"
 #include "transfer/transferencia.h"
 #include "ui/acuserec.h"
 #include "ui/controles.h"
@@ -214,13 +215,14 @@ void Transfer::VIAFTP_Click() {
   PedidoTransferencia pedido;
   pedido.paquete = app_.Envios() / paquete_;
   pedido.nomEmp = pantalla_.NomEmp();
-  pedido.opciones = OpcionesFtp::Cargar(app_.raiz);
+  const Configuracion configuracion = Configuracion::Cargar(app_.raiz);
+  pedido.opciones = OpcionesFtp::Desde(configuracion);
   pedido.fechaLarga = FechaLargaDelSistema;
   Ocupar(true);
   estado_->clear();
   {
     LlaveroQt llavero;
-    pedido.clave = ClaveFtp(app_.raiz, pedido.opciones, &llavero);
+    pedido.clave = ClaveFtp(app_.raiz, configuracion, pedido.opciones, &llavero);
   }
   MensajesDelHilo mensajes(mensajes_, this);
   EstadoDelHilo estado(estado_, progreso_);
