@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/aplicacion_cli.h"
+#include "shell/configuracion.h"
 #include "transfer/transferencia.h"
 #include "ui/llavero_qt.h"
 #include "ui/regional_qt.h"
@@ -113,11 +114,12 @@ int Enviar(int argc, char** argv) {
   else
     pedido.paquete = BuscarArchivo(app.Envios(), *paquete).value_or(app.Envios() / *paquete);
   pedido.nomEmp = pantalla.NomEmp();
-  pedido.opciones = OpcionesFtp::Cargar(app.raiz);
+  const Configuracion configuracion = Configuracion::Cargar(app.raiz);
+  pedido.opciones = OpcionesFtp::Desde(configuracion);
   if (servidor && !LeerServidor(*servidor, pedido.opciones))
     return ErrorDeUso("servidor inválido '" + *servidor + "'");
   LlaveroQt llavero;
-  pedido.clave = ClaveFtp(app.raiz, pedido.opciones, &llavero);
+  pedido.clave = ClaveFtp(app.raiz, configuracion, pedido.opciones, &llavero);
   pedido.fechaLarga = FechaLargaDelSistema;
 
   EstadoConsola estado;

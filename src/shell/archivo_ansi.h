@@ -32,7 +32,6 @@ class SalidaAnsi {
 
   bool Ok() const { return error_.empty(); }
   const std::string& Error() const { return error_; }
-  const std::filesystem::path& Destino() const { return destino_; }
 
  private:
   void Fallo(const std::string& que);

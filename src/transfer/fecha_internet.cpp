@@ -4,7 +4,6 @@
 #include <curl/curl.h>
 
 #include <cstdio>
-#include <ctime>
 #include <memory>
 #include <optional>
 
@@ -72,14 +71,12 @@ std::string ValorFecha(const std::string& cabeceras) {
 // Seconds since midnight with hundredths, as a text for the changing path.
 std::string SegundosDelDia() {
   const auto ahora = std::chrono::system_clock::now();
-  const std::time_t t = std::chrono::system_clock::to_time_t(ahora);
-  std::tm tm{};
-  localtime_r(&t, &tm);
+  const FechaHora hora = FechaHoraLocal(ahora);
   const auto centesimas =
       std::chrono::duration_cast<std::chrono::milliseconds>(ahora.time_since_epoch()).count() %
       1000 / 10;
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%d.%02d", tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec,
+  std::snprintf(buf, sizeof buf, "%d.%02d", hora.hora * 3600 + hora.minuto * 60 + hora.segundo,
                 static_cast<int>(centesimas));
   return buf;
 }

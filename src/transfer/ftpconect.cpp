@@ -115,9 +115,14 @@ FTPCONECT::FTPCONECT(Mensajes& mensajes) : mensajes_(mensajes) {
 }
 
 FTPCONECT::~FTPCONECT() {
+  Cerrar();
+}
+
+void FTPCONECT::Cerrar() {
   if (curl_) {
     curl_easy_cleanup(curl_->h);
     delete curl_;
+    curl_ = nullptr;
   }
 }
 
@@ -207,6 +212,12 @@ bool FTPCONECT::Ejecutar() {
   return false;
 }
 
+bool FTPCONECT::Visitar(const std::string& url) {
+  if (!Preparar(url)) return false;
+  curl_easy_setopt(curl_->h, CURLOPT_NOBODY, 1L);
+  return Ejecutar();
+}
+
 bool FTPCONECT::ConectarFtp(ControlStatus* status) {
   status_ = status;
   if (opciones_.servidor.empty() || opciones_.usuario.empty() || clave_.empty()) {
@@ -232,16 +243,10 @@ bool FTPCONECT::ConectarFtp(ControlStatus* status) {
   bool ok =
       ServidorValido(opciones_.servidor) && SinControles(opciones_.usuario) && SinControles(clave_);
   if (!ok) error_ = "servidor, usuario o contraseña con caracteres no permitidos";
-  if (ok) {
-    // The address without a path: the login folder.
-    ok = Preparar(Base());
-    curl_easy_setopt(curl_->h, CURLOPT_NOBODY, 1L);
-    ok = ok && Ejecutar();
-  }
+  // The address without a path: the login folder.
+  if (ok) ok = Visitar(Base());
   if (!ok) {
-    curl_easy_cleanup(curl_->h);
-    delete curl_;
-    curl_ = nullptr;
+    Cerrar();
     mensajes_.Mostrar("Compruebe los datos del servidor Ftp sin son correctos", " ERROR",
                       Icono::Critico, Botones::Aceptar);
     return false;
@@ -254,11 +259,7 @@ bool FTPCONECT::ConectarFtp(ControlStatus* status) {
 }
 
 void FTPCONECT::Desconectar() {
-  if (curl_) {
-    curl_easy_cleanup(curl_->h);
-    delete curl_;
-    curl_ = nullptr;
-  }
+  Cerrar();
   actual_.clear();
   // Closing a libcurl connection cannot fail: the design's "Error al desconectar" has no cause
   // here.
@@ -268,11 +269,7 @@ void FTPCONECT::Desconectar() {
 
 bool FTPCONECT::CambiarD(const std::string& strDir) {
   const std::string destino = Absoluta(strDir);
-  bool ok = curl_ && SinControles(destino) && Preparar(Url(destino));
-  if (ok) {
-    curl_easy_setopt(curl_->h, CURLOPT_NOBODY, 1L);
-    ok = Ejecutar();
-  }
+  const bool ok = curl_ && SinControles(destino) && Visitar(Url(destino));
   if (ok) {
     actual_ = destino;
   } else {
@@ -283,20 +280,14 @@ bool FTPCONECT::CambiarD(const std::string& strDir) {
 }
 
 void FTPCONECT::CambiarDirectorio(const std::string& PathDirectorio) {
-  std::string actual;
-  for (char c : actual_)
-    if (c != '\0') actual.push_back(c);
+  // The folder the move starts from, as it was when asked.
+  const std::string actual = actual_;
   const bool subir = PathDirectorio == "../Subir un nivel";
   if (actual == "/" && subir) return;
   if (formulario_) formulario_->Ocupado(true);
   const std::string destino = subir ? Normalizar(actual.substr(0, actual.rfind('/') + 1))
                                     : Normalizar(actual + "/" + PathDirectorio);
-  bool ok = curl_ && SinControles(destino) && Preparar(Url(destino));
-  if (ok) {
-    curl_easy_setopt(curl_->h, CURLOPT_NOBODY, 1L);
-    ok = Ejecutar();
-  }
-  if (ok)
+  if (curl_ && SinControles(destino) && Visitar(Url(destino)))
     actual_ = destino;
   else
     Estado(subir ? "Error al cambiar de directorio." : "Error al cambiar de directorio");

@@ -139,6 +139,10 @@ class FTPCONECT {
   std::string Absoluta(const std::string& nombre) const;
   bool Preparar(const std::string& url);
   bool Ejecutar();
+  //! Reaches `url` without a transfer: the login, or the step into a folder.
+  bool Visitar(const std::string& url);
+  //! Closes the connection, if there is one.
+  void Cerrar();
   bool Comandos(const std::vector<std::string>& comandos);
   std::optional<std::vector<std::string>> Nombres(const std::string& carpeta);
   std::optional<EntradaFtp> Datos(const std::string& carpeta, const std::string& nombre,

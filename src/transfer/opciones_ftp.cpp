@@ -12,7 +12,10 @@
 namespace zeda {
 
 OpcionesFtp OpcionesFtp::Cargar(const std::filesystem::path& carpetaAplicacion) {
-  const Configuracion c = Configuracion::Cargar(carpetaAplicacion);
+  return Desde(Configuracion::Cargar(carpetaAplicacion));
+}
+
+OpcionesFtp OpcionesFtp::Desde(const Configuracion& c) {
   OpcionesFtp o;
   o.servidor = c.Texto("ftp.servidor", "");
   o.puerto = c.Numero("ftp.puerto", 21);
@@ -31,13 +34,18 @@ std::string OpcionesFtp::Cuenta() const {
 
 std::string ClaveFtp(const std::filesystem::path& carpetaAplicacion, const OpcionesFtp& opciones,
                      Llavero* llavero) {
+  return ClaveFtp(carpetaAplicacion, Configuracion::Cargar(carpetaAplicacion), opciones, llavero);
+}
+
+std::string ClaveFtp(const std::filesystem::path& carpetaAplicacion,
+                     const Configuracion& configuracion, const OpcionesFtp& opciones,
+                     Llavero* llavero) {
   if (llavero) {
     if (std::optional<std::string> clave = llavero->Leer(opciones.Cuenta());
         clave && !clave->empty())
       return *clave;
   }
-  const std::string clave =
-      Configuracion::Cargar(carpetaAplicacion).Texto(kClaveFtpConfiguracion, "");
+  const std::string clave = configuracion.Texto(kClaveFtpConfiguracion, "");
   if (clave.empty()) return kClaveFtpPredeterminada;
   // A password in a file that others may read is closed to them before it is used.
   const std::filesystem::path archivo = carpetaAplicacion / Configuracion::kArchivo;

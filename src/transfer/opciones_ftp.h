@@ -10,6 +10,7 @@
 
 namespace zeda {
 
+class Configuracion;
 class Llavero;
 
 struct OpcionesFtp {
@@ -22,6 +23,8 @@ struct OpcionesFtp {
 
   //! The settings of an application folder, with the defaults for what it lacks.
   static OpcionesFtp Cargar(const std::filesystem::path& carpetaAplicacion);
+  //! The same from settings already read.
+  static OpcionesFtp Desde(const Configuracion& configuracion);
 
   //! The keyring account of the password: user and server, so a password kept for one server is
   //! never offered to another.
@@ -36,6 +39,10 @@ inline constexpr const char* kClaveFtpConfiguracion = "ftp.clave";
 //! The FTP password: the keyring's for the account when it has one, else the settings file's (a
 //! file that others can read is made the owner's only), else the built-in default.
 std::string ClaveFtp(const std::filesystem::path& carpetaAplicacion, const OpcionesFtp& opciones,
+                     Llavero* llavero);
+//! The same with the folder's settings already read (`configuracion`, from `carpetaAplicacion`).
+std::string ClaveFtp(const std::filesystem::path& carpetaAplicacion,
+                     const Configuracion& configuracion, const OpcionesFtp& opciones,
                      Llavero* llavero);
 
 //! Where a password was stored.

@@ -13,6 +13,7 @@
 
 #include "shell/version.h"
 #include "transfer/recibo.h"
+#include "ui/controles.h"
 #include "ui/imp_selecc.h"
 #include "ui/impresion_ventanas.h"
 #include "ui/impresora_aplicacion.h"
@@ -23,11 +24,10 @@
 namespace zeda {
 namespace {
 
-QLabel* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto, int puntos = 0,
-                 bool negrita = false) {
-  auto* etiqueta = new QLabel(texto, padre);
-  etiqueta->setObjectName(nombre);
-  etiqueta->setTextFormat(Qt::PlainText);
+// A label of the form in its own point size (0: the window's) and weight.
+QLabel* Rotulo(QWidget* padre, const QString& nombre, const QString& texto, int puntos = 0,
+               bool negrita = false) {
+  QLabel* etiqueta = Etiqueta(padre, nombre, texto);
   QFont fuente = etiqueta->font();
   if (puntos > 0) fuente.setPointSize(puntos);
   fuente.setBold(negrita);
@@ -37,7 +37,7 @@ QLabel* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto, in
 
 // A value of the form: a framed box the receipt's line is written in.
 QLabel* Valor(QWidget* padre, int indice) {
-  QLabel* valor = Etiqueta(padre, QStringLiteral("LINEA_%1").arg(indice), QString());
+  QLabel* valor = Rotulo(padre, QStringLiteral("LINEA_%1").arg(indice), QString());
   valor->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #909090; padding: 2px 4px; }"));
   valor->setMinimumWidth(360);
   return valor;
@@ -57,11 +57,11 @@ Acuserec::Acuserec(Mensajes& mensajes, const CarpetaAplicacion& app, QWidget* pa
 
   // The acronym with its shadow behind it, the institute's name and its postal address.
   auto* sigla = new QWidget(this);
-  QLabel* sombra = Etiqueta(sigla, QStringLiteral("Label22"), QStringLiteral("CJR"), 28, true);
+  QLabel* sombra = Rotulo(sigla, QStringLiteral("Label22"), QStringLiteral("CJR"), 28, true);
   QPalette gris = sombra->palette();
   gris.setColor(QPalette::WindowText, QColor(160, 160, 160));
   sombra->setPalette(gris);
-  QLabel* acronimo = Etiqueta(sigla, QStringLiteral("Label20"), QStringLiteral("CJR"), 28, true);
+  QLabel* acronimo = Rotulo(sigla, QStringLiteral("Label20"), QStringLiteral("CJR"), 28, true);
   QPalette azul = acronimo->palette();
   azul.setColor(QPalette::WindowText, QColor(0, 0, 128));
   acronimo->setPalette(azul);
@@ -69,11 +69,10 @@ Acuserec::Acuserec(Mensajes& mensajes, const CarpetaAplicacion& app, QWidget* pa
   sombra->setGeometry(3, 3, tamanoSigla.width(), tamanoSigla.height());
   acronimo->setGeometry(0, 0, tamanoSigla.width(), tamanoSigla.height());
   sigla->setFixedSize(tamanoSigla + QSize(3, 3));
-  QLabel* instituto =
-      Etiqueta(this, QStringLiteral("Label21"), QStringLiteral("Veltrano"), 16, true);
+  QLabel* instituto = Rotulo(this, QStringLiteral("Label21"), QStringLiteral("Veltrano"), 16, true);
   QLabel* domicilio =
-      Etiqueta(this, QStringLiteral("lblTitulo3"),
-               QString::fromStdString(TextosFormulario::Cargar(app.raiz).domicilio), 9);
+      Rotulo(this, QStringLiteral("lblTitulo3"),
+             QString::fromStdString(TextosFormulario::Cargar(app.raiz).domicilio), 9);
   auto* membrete = new QGridLayout;
   membrete->addWidget(sigla, 0, 0, 2, 1);
   membrete->addWidget(instituto, 0, 1);
@@ -81,18 +80,18 @@ Acuserec::Acuserec(Mensajes& mensajes, const CarpetaAplicacion& app, QWidget* pa
   membrete->setColumnStretch(1, 1);
 
   QLabel* titulo =
-      Etiqueta(this, QStringLiteral("Label3"), QStringLiteral("Acuse de Recibo"), 20, true);
+      Rotulo(this, QStringLiteral("Label3"), QStringLiteral("Acuse de Recibo"), 20, true);
   titulo->setAlignment(Qt::AlignCenter);
-  QLabel* version = Etiqueta(
-      this, QStringLiteral("Label9"),
-      QStringLiteral("ZEDA DDJJ 2012 VERSION ") + QString::fromLatin1(kVersionPrograma), 8);
+  QLabel* version =
+      Rotulo(this, QStringLiteral("Label9"),
+             QStringLiteral("ZEDA DDJJ 2012 VERSION ") + QString::fromLatin1(kVersionPrograma), 8);
   version->setAlignment(Qt::AlignCenter);
 
   for (int i = 1; i <= 12; ++i) lineas_.push_back(Valor(this, i));
   auto* datos = new QGridLayout;
   int fila = 0;
   auto renglon = [&](QGridLayout* grilla, const char* nombre, const QString& texto, int linea) {
-    grilla->addWidget(Etiqueta(this, QString::fromLatin1(nombre), texto, 0, true), fila, 0);
+    grilla->addWidget(Rotulo(this, QString::fromLatin1(nombre), texto, 0, true), fila, 0);
     grilla->addWidget(lineas_[static_cast<std::size_t>(linea - 1)], fila, 1);
     ++fila;
   };
@@ -116,7 +115,7 @@ Acuserec::Acuserec(Mensajes& mensajes, const CarpetaAplicacion& app, QWidget* pa
   datos->setColumnStretch(1, 1);
   datos->setVerticalSpacing(6);
 
-  QLabel* aviso = Etiqueta(
+  QLabel* aviso = Rotulo(
       this, QStringLiteral("Label15"),
       QStringLiteral("Este  Acuse  de  Recibo solo  garantiza la recepción  de la Información "
                      "por parte del  Veltrano,  pudiendo  estar sujeta a contingencias  durante "
@@ -127,19 +126,11 @@ Acuserec::Acuserec(Mensajes& mensajes, const CarpetaAplicacion& app, QWidget* pa
   aviso->setFrameShape(QFrame::Box);
   aviso->setMargin(6);
 
-  selecImpre_ = new QPushButton(QStringLiteral("Selecc Impresora"), this);
-  selecImpre_->setObjectName(QStringLiteral("SELEC_IMPRE"));
+  selecImpre_ = Boton(this, "SELEC_IMPRE", QStringLiteral("Selecc Impresora"));
   papel_ = new QButtonGroup(this);
-  auto* a4 = new QRadioButton(QStringLiteral("A4"), this);
-  a4->setObjectName(QStringLiteral("SELEC_HOJA_9"));
-  papel_->addButton(a4, kPapelA4);
-  auto* legal = new QRadioButton(QStringLiteral("Legal"), this);
-  legal->setObjectName(QStringLiteral("SELEC_HOJA_5"));
-  papel_->addButton(legal, kPapelLegal);
-  auto* imprimir = new QPushButton(QStringLiteral("Imprimir"), this);
-  imprimir->setObjectName(QStringLiteral("IMPRIMIR"));
-  auto* salir = new QPushButton(QStringLiteral("Salir"), this);
-  salir->setObjectName(QStringLiteral("SALIR"));
+  const auto [a4, legal] = OpcionesPapel(papel_, this);
+  QPushButton* imprimir = Boton(this, "IMPRIMIR", QStringLiteral("Imprimir"));
+  QPushButton* salir = Boton(this, "SALIR", QStringLiteral("Salir"));
   botones_ = {selecImpre_, a4, legal, imprimir, salir};
   auto* pie = new QHBoxLayout;
   pie->addWidget(selecImpre_);
@@ -180,30 +171,21 @@ void Acuserec::Mostrar(const std::vector<std::string>& lineas) {
 
 void Acuserec::ElegirPapel(int codigo) {
   codigoPapel_ = codigo;
-  papel_->button(codigo)->setChecked(true);
-  MarcarOpcion(papel_);
+  ElegirOpcion(papel_, codigo);
 }
 
 void Acuserec::SeleccionarImpresora() {
-  const QPoint esquina = selecImpre_->mapToGlobal(QPoint(selecImpre_->width(), 0));
-  Imp_Inic(mensajes_, esquina.y(), esquina.x(), this);
+  Imp_Inic(mensajes_, selecImpre_, this);
 }
 
 void Acuserec::Imprimir() {
-  std::optional<TrabajoImpresion> trabajo = AbrirImpresora();
-  if (!trabajo) {
-    mensajes_.Error("NO SE HAN HALLADO IMPRESORAS");
-    return;
-  }
-  const std::string nombre = trabajo->nombre.toUpper().toStdString();
-  for (QWidget* b : botones_) b->hide();
-  const bool ok = ImprimirVentanas(*trabajo->impresora, codigoPapel_, {this});
-  for (QWidget* b : botones_) b->show();
-  if (!ok) {
-    mensajes_.Error("NO SE PUDO ENVIAR LA IMPRESION A " + nombre);
-    return;
-  }
-  mensajes_.Mostrar("IMPRESION ENVIADA A " + nombre, " OK", Icono::Ninguno, Botones::Aceptar);
+  // The form is printed without its buttons.
+  EnviarAImpresora(mensajes_, [this](QPrinter& impresora) {
+    for (QWidget* b : botones_) b->hide();
+    const bool ok = ImprimirVentanas(impresora, codigoPapel_, {this});
+    for (QWidget* b : botones_) b->show();
+    return ok;
+  });
 }
 
 bool VerRecibo(Mensajes& mensajes, const CarpetaAplicacion& app, const std::string& rec,

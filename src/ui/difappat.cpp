@@ -12,16 +12,10 @@
 
 #include "shell/regional.h"
 #include "shell/rutinas_generales.h"
+#include "ui/controles.h"
 
 namespace zeda {
 namespace {
-
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto) {
-  auto* etiqueta = new QLabel(texto, padre);
-  if (nombre) etiqueta->setObjectName(QString::fromLatin1(nombre));
-  etiqueta->setTextFormat(Qt::PlainText);
-  return etiqueta;
-}
 
 QLabel* Importe(QWidget* padre, const char* nombre) {
   QLabel* importe = Etiqueta(padre, nombre, QString());
@@ -49,11 +43,9 @@ DifApPat::DifApPat(Mensajes& mensajes, QWidget* padre) : QDialog(padre), mensaje
   negativo_ = new QCheckBox(QStringLiteral("Importe negativo"), this);
   negativo_->setObjectName(QStringLiteral("NEGATIVO"));
   diferencia_ = Importe(this, "DIFERENCIA");
-  auto* aceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
-  aceptar->setObjectName(QStringLiteral("ACEPTAR"));
+  QPushButton* aceptar = Boton(this, "ACEPTAR", QStringLiteral("&Aceptar"));
   aceptar->setAutoDefault(false);
-  auto* salir = new QPushButton(QStringLiteral("&Salir"), this);
-  salir->setObjectName(QStringLiteral("SALIR"));
+  QPushButton* salir = Boton(this, "SALIR", QStringLiteral("&Salir"));
   salir->setAutoDefault(false);
 
   auto* diseno = new QGridLayout(this);

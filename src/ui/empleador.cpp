@@ -11,6 +11,7 @@
 #include "shell/empleador.h"
 #include "shell/inicio.h"
 #include "ui/avance_con_enter.h"
+#include "ui/controles.h"
 #include "ui/filtro_teclas.h"
 
 namespace zeda {
@@ -51,8 +52,7 @@ Empleador::Empleador(Mensajes& mensajes, CarpetaAplicacion app, Pantalla& princi
   }
 
   auto boton = [this](const char* nombre, const QString& texto) {
-    auto* b = new QPushButton(texto, this);
-    b->setObjectName(QString::fromLatin1(nombre));
+    QPushButton* b = Boton(this, nombre, texto);
     b->setAutoDefault(false);
     return b;
   };

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "ui/controles.h"
 #include "ui/impresora_aplicacion.h"
 
 namespace zeda {
@@ -15,23 +16,17 @@ Imp_Selecc::Imp_Selecc(Mensajes& mensajes, QWidget* padre) : QDialog(padre), men
   setObjectName(QStringLiteral("IMP_SELECC"));
   setWindowTitle(QStringLiteral("Selección de Impresora"));
 
-  auto etiqueta = [this](const char* nombre, const QString& texto) {
-    auto* l = new QLabel(texto, this);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setTextFormat(Qt::PlainText);
-    return l;
-  };
-  QLabel* titulo = etiqueta("Label1", QStringLiteral("IMPRESORAS DETECTADAS"));
+  QLabel* titulo = Etiqueta(this, "Label1", QStringLiteral("IMPRESORAS DETECTADAS"));
   lista_ = new QListWidget(this);
   lista_->setObjectName(QStringLiteral("LISTIMPRE"));
-  QLabel* predeterminada = etiqueta("Label3", QStringLiteral("Impresora predeterminada"));
-  actual_ = etiqueta("Label2", QString());
+  QLabel* predeterminada = Etiqueta(this, "Label3", QStringLiteral("Impresora predeterminada"));
+  actual_ = Etiqueta(this, "Label2", QString());
   actual_->setFrameShape(QFrame::Panel);
   actual_->setFrameShadow(QFrame::Sunken);
   establecer_ = new QPushButton(QStringLiteral("&Establecer como Predeterminada"), this);
   establecer_->setObjectName(QStringLiteral("EST_PRED"));
-  QLabel* aviso = etiqueta(
-      "Label4",
+  QLabel* aviso = Etiqueta(
+      this, "Label4",
       QStringLiteral("Recuerde que la selección de Impresoras desde este menú es solo válida "
                      "para la aplicación  ZEDA,  sin afectar  la  configuración desde el "
                      "Sistema Operativo"));
@@ -99,6 +94,11 @@ void Imp_Inic(Mensajes& mensajes, int xtop, int xleft, QWidget* padre) {
   Imp_Selecc ventana(mensajes, padre);
   ventana.move(xleft, xtop);
   ventana.exec();
+}
+
+void Imp_Inic(Mensajes& mensajes, const QWidget* boton, QWidget* padre) {
+  const QPoint esquina = boton->mapToGlobal(QPoint(boton->width(), 0));
+  Imp_Inic(mensajes, esquina.y(), esquina.x(), padre);
 }
 
 }  // namespace zeda

@@ -35,4 +35,7 @@ class Imp_Selecc : public QDialog {
 //! pixels; with no printers installed, the message "NO SE HAN HALLADO IMPRESORAS" instead.
 void Imp_Inic(Mensajes& mensajes, int xtop, int xleft, QWidget* padre = nullptr);
 
+//! `Imp_Inic` from a viewer's printer button: the window opens at the button's top-right corner.
+void Imp_Inic(Mensajes& mensajes, const QWidget* boton, QWidget* padre);
+
 }  // namespace zeda

@@ -31,10 +31,10 @@
 #include "shell/inicio.h"
 #include "shell/texto.h"
 #include "shell/version.h"
-#include "tables/tokenizen.h"
 #include "transfer/fecha_internet.h"
 #include "ui/acerca_de.h"
 #include "ui/avance_con_enter.h"
+#include "ui/controles.h"
 #include "ui/filtro_teclas.h"
 #include "ui/frm_finternet.h"
 #include "ui/info.h"
@@ -53,13 +53,6 @@ const QString kFrame2Procesando = QStringLiteral("Procesando Información");
 // Dark red of the frame caption during a run.
 const QString kFrame2Rojo = QStringLiteral("QGroupBox::title { color: rgb(192, 0, 0); }");
 
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto) {
-  auto* e = new QLabel(texto, padre);
-  if (nombre) e->setObjectName(QString::fromLatin1(nombre));
-  e->setTextFormat(Qt::PlainText);
-  return e;
-}
-
 // A label that shows a value, framed like a read-only field.
 QLabel* Casilla(QWidget* padre, const char* nombre, int ancho) {
   QLabel* e = Etiqueta(padre, nombre, QString());
@@ -69,25 +62,12 @@ QLabel* Casilla(QWidget* padre, const char* nombre, int ancho) {
   return e;
 }
 
-QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto) {
-  auto* b = new QPushButton(texto, padre);
-  b->setObjectName(QString::fromLatin1(nombre));
-  return b;
-}
-
 QLineEdit* Entrada(QWidget* padre, const QString& nombre, int caracteres) {
   auto* e = new QLineEdit(padre);
   e->setObjectName(nombre);
   e->setValidator(new FiltroTeclas(kDigitos, false, "", e));
   e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(caracteres, QLatin1Char('0'))) + 16);
   return e;
-}
-
-// A hidden control keeps its place, so showing it does not move the others.
-void ReservarLugar(QWidget* control) {
-  QSizePolicy politica = control->sizePolicy();
-  politica.setRetainSizeWhenHidden(true);
-  control->setSizePolicy(politica);
 }
 
 bool Accesible(const QString& carpeta) {
@@ -191,7 +171,6 @@ QWidget* Inicial::ArmarCarpetas() {
   connect(image1_, &QToolButton::clicked, this, &Inicial::LlenarDrive1);
   connect(dir1_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { AbrirCarpeta(item->data(Qt::UserRole).toString()); });
-  connect(file1_, &QListWidget::itemSelectionChanged, this, &Inicial::File1_Click);
   connect(capttxt_, &QPushButton::clicked, this, &Inicial::CAPTTXT_Click);
   connect(pegartxt_, &QPushButton::clicked, this, &Inicial::PEGARTXT_Click);
   return marco;
@@ -382,9 +361,8 @@ bool Inicial::Cargar() {
   CrearCarpetasDeTrabajo(app_);
   CargarEmpleador(app_, *this, mensajes_);
   listas_.Lista(listaReporte_);
-  SeleccionarTDecJ(-1);
-  SeleccionarTLiq(-1);
   LlenarDrive1();
+  // Opening the folder clears the entry fields: no declaration or liquidation type is chosen.
   Dir1_Change(QDir::cleanPath(QString::fromStdString(app_.raiz.string())));
   Vista(0);
   AcercaDe(this).Ac_de(0);
@@ -468,7 +446,6 @@ void Inicial::AbrirCarpeta(const QString& ruta) {
     // The folder shown again: what changed in it meanwhile appears.
     LlenarDir1();
     LlenarFile1();
-    seleccion_.clear();
   }
 }
 
@@ -480,7 +457,6 @@ void Inicial::Dir1_Change(const QString& carpeta) {
     drive1_->setCurrentIndex(drive1_->findText(QStorageInfo(carpeta_).rootPath()));
   }
   LlenarFile1();
-  seleccion_.clear();
   directorio_->setText(ConBarra(carpeta_));
   LimpiarCampos();
 }
@@ -528,10 +504,11 @@ void Inicial::LlenarFile1() {
     file1_->addItem(QString::fromStdString(nombre));
 }
 
-void Inicial::File1_Click() {
-  seleccion_.clear();
+std::string Inicial::Seleccion() const {
+  std::string seleccion;
   for (int i = 0; i < file1_->count(); ++i)
-    if (file1_->item(i)->isSelected()) seleccion_ += Texto(file1_->item(i)->text()) + "\r";
+    if (file1_->item(i)->isSelected()) seleccion += Texto(file1_->item(i)->text()) + "\r";
+  return seleccion;
 }
 
 // Text capture.
@@ -547,14 +524,13 @@ void Inicial::CAPTTXT() {
   capttxt_->setText(modoTexto_ ? QStringLiteral("Volver a Modalidad DBF")
                                : QStringLiteral("Capturar desde Arch TXT"));
   LlenarFile1();
-  seleccion_.clear();
   Reglas();
 }
 
 void Inicial::PEGARTXT_Click() {
   if (bloqueado_) return;
   capturando_ = true;
-  PulsarPegarTXT(*this, mensajes_, app_, seleccion_);
+  PulsarPegarTXT(*this, mensajes_, app_, Seleccion());
   capturando_ = false;
 }
 
@@ -570,12 +546,11 @@ void Inicial::Vista(int indice) {
   if (!opcion) return;
   opcion->setChecked(true);
   frame4_->setTitle(opcion->toolTip());
-  Tokenizen tag;
-  tag.GenerarCortes(Texto(opcion->property("tag").toString()), ';');
-  listas_.Sendero((app_.raiz / tag.Cortes(1)).string());
-  listas_.Patron(tag.Cortes(2));
+  const VistaReportes& vista = kVistas[indice];
+  listas_.Sendero((app_.raiz / vista.carpeta).string());
+  listas_.Patron(vista.patron);
   listas_.Refresh_D();
-  verReporte_->setText(QString::fromStdString(tag.Cortes(3)));
+  verReporte_->setText(QString::fromUtf8(vista.accion));
   Reglas();
 }
 
@@ -704,6 +679,10 @@ Inicial::Valores Inicial::Actuales() const {
   return v;
 }
 
+Inicial::Valores Inicial::Vigentes() const {
+  return congelados_ ? *congelados_ : Actuales();
+}
+
 std::string Inicial::Directorio() const {
   return Texto(directorio_->text());
 }
@@ -723,34 +702,34 @@ std::string Inicial::AsorSiNo() const {
 std::string Inicial::Text1(int indice) const {
   if (indice < 0 || indice >= 5) return {};
   const auto i = static_cast<std::size_t>(indice);
-  return congelados_ ? congelados_->text1[i] : Texto(text1_[i]->text());
+  return Vigentes().text1[i];
 }
 
 std::string Inicial::TDecJ() const {
-  const int i = congelados_ ? congelados_->tDecJ : tDecJ_->currentIndex();
+  const int i = Vigentes().tDecJ;
   return i >= 0 ? Texto(tDecJ_->itemText(i)) : "";
 }
 
 int Inicial::TDecJDato() const {
-  const int i = congelados_ ? congelados_->tDecJ : tDecJ_->currentIndex();
+  const int i = Vigentes().tDecJ;
   return i >= 0 ? tDecJ_->itemData(i).toInt() : 0;
 }
 
 std::string Inicial::TLiq() const {
-  const int i = congelados_ ? congelados_->tLiq : tLiq_->currentIndex();
+  const int i = Vigentes().tLiq;
   return i >= 0 ? Texto(tLiq_->itemText(i)) : "";
 }
 
 int Inicial::TLiqDato() const {
-  const int i = congelados_ ? congelados_->tLiq : tLiq_->currentIndex();
+  const int i = Vigentes().tLiq;
   return i >= 0 ? tLiq_->itemData(i).toInt() : 0;
 }
 
 std::string Inicial::DVdor() const {
-  return congelados_ ? congelados_->dVdor : Texto(dVdor_->text());
+  return Vigentes().dVdor;
 }
 bool Inicial::DVdorVisible() const {
-  return congelados_ ? congelados_->dVdorVisible : !dVdor_->isHidden();
+  return Vigentes().dVdorVisible;
 }
 std::string Inicial::FecServ() const {
   return Texto(fecServ_->text());

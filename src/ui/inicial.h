@@ -124,6 +124,8 @@ class Inicial : public QWidget, public Pantalla {
     bool dVdorVisible;
   };
   Valores Actuales() const;
+  //! What a run reads: the values held fixed while it runs, else the current ones.
+  Valores Vigentes() const;
 
   QWidget* ArmarCarpetas();
   QWidget* ArmarEmpleador();
@@ -137,7 +139,8 @@ class Inicial : public QWidget, public Pantalla {
   void Dir1_Change(const QString& carpeta);
   void LlenarDir1();
   void LlenarFile1();
-  void File1_Click();
+  //! The text files selected in File1, in the list's order, each followed by CR.
+  std::string Seleccion() const;
   void CAPTTXT_Click();
   void VERREPORT_Click();
   void ELIMINAR_Click();
@@ -152,7 +155,6 @@ class Inicial : public QWidget, public Pantalla {
   Gancho declaracion_, transferencia_, recibo_;
 
   QString carpeta_;         // Dir1's folder
-  std::string seleccion_;   // the text files selected in File1, each followed by CR
   bool modoTexto_ = false;  // File1 shows the text files
   bool bloqueado_ = false;
   bool capturando_ = false;  // the lock is a capture's, which leaves the report list free

@@ -3,6 +3,9 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QRadioButton>
+
+#include "viewing/estado_visor.h"
 
 namespace zeda {
 
@@ -16,6 +19,21 @@ void MarcarOpcion(QButtonGroup* grupo) {
     paleta.setColor(QPalette::ButtonText, color);
     opcion->setPalette(paleta);
   }
+}
+
+void ElegirOpcion(QButtonGroup* grupo, int id) {
+  grupo->button(id)->setChecked(true);
+  MarcarOpcion(grupo);
+}
+
+std::array<QRadioButton*, 2> OpcionesPapel(QButtonGroup* grupo, QWidget* padre) {
+  auto* a4 = new QRadioButton(QStringLiteral("A4"), padre);
+  a4->setObjectName(QStringLiteral("SELEC_HOJA_9"));
+  grupo->addButton(a4, kPapelA4);
+  auto* legal = new QRadioButton(QStringLiteral("Legal"), padre);
+  legal->setObjectName(QStringLiteral("SELEC_HOJA_5"));
+  grupo->addButton(legal, kPapelLegal);
+  return {a4, legal};
 }
 
 }  // namespace zeda

@@ -6,16 +6,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/controles.h"
+
 namespace zeda {
 namespace {
 
-QLabel* Etiqueta(QWidget* padre, const QString& nombre, const std::string& texto,
-                 Qt::Alignment alineacion = Qt::AlignLeft) {
-  auto* etiqueta = new QLabel(QString::fromStdString(texto), padre);
-  etiqueta->setObjectName(nombre);
-  etiqueta->setTextFormat(Qt::PlainText);
-  etiqueta->setAlignment(alineacion | Qt::AlignVCenter);
-  return etiqueta;
+// A label of the summary, its text vertically centred.
+QLabel* Celda(QWidget* padre, const QString& nombre, const std::string& texto,
+              Qt::Alignment alineacion = Qt::AlignLeft) {
+  QLabel* celda = Etiqueta(padre, nombre, QString::fromStdString(texto));
+  celda->setAlignment(alineacion | Qt::AlignVCenter);
+  return celda;
 }
 
 }  // namespace
@@ -25,7 +26,7 @@ ResumenLC::ResumenLC(const ResumenTablasFinales& r, QWidget* padre) : QDialog(pa
   setWindowTitle(QString::fromStdString(r.titulo));
   setModal(true);
 
-  QLabel* titulo = Etiqueta(this, QStringLiteral("TITULOMJE"), r.titulo, Qt::AlignHCenter);
+  QLabel* titulo = Celda(this, QStringLiteral("TITULOMJE"), r.titulo, Qt::AlignHCenter);
   QFont negrita = titulo->font();
   negrita.setBold(true);
   negrita.setPointSize(negrita.pointSize() + 2);
@@ -38,8 +39,8 @@ ResumenLC::ResumenLC(const ResumenTablasFinales& r, QWidget* padre) : QDialog(pa
   const std::pair<const char*, const char*> columnas[3] = {
       {"Label1", "Tabla"}, {"Label5", "Leidos"}, {"Label6", "Capturados"}};
   for (int c = 0; c < 3; ++c) {
-    QLabel* e = Etiqueta(this, QString::fromLatin1(columnas[c].first), columnas[c].second,
-                         c == 0 ? Qt::AlignLeft : Qt::AlignRight);
+    QLabel* e = Celda(this, QString::fromLatin1(columnas[c].first), columnas[c].second,
+                      c == 0 ? Qt::AlignLeft : Qt::AlignRight);
     e->setFont(encabezado);
     tabla->addWidget(e, 0, c);
   }
@@ -47,16 +48,16 @@ ResumenLC::ResumenLC(const ResumenTablasFinales& r, QWidget* padre) : QDialog(pa
   const char* cuentas[4] = {"CTADE", "CTAAF", "CTARE", "CTASA"};
   for (int i = 0; i < 4; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    tabla->addWidget(Etiqueta(this, QStringLiteral("NTABLA_%1").arg(i), r.tablas[k]), i + 1, 0);
-    tabla->addWidget(Etiqueta(this, QStringLiteral("%1_0").arg(QLatin1String(cuentas[i])),
-                              r.leidos[k], Qt::AlignRight),
+    tabla->addWidget(Celda(this, QStringLiteral("NTABLA_%1").arg(i), r.tablas[k]), i + 1, 0);
+    tabla->addWidget(Celda(this, QStringLiteral("%1_0").arg(QLatin1String(cuentas[i])), r.leidos[k],
+                           Qt::AlignRight),
                      i + 1, 1);
-    tabla->addWidget(Etiqueta(this, QStringLiteral("%1_1").arg(QLatin1String(cuentas[i])),
-                              r.capturados[k], Qt::AlignRight),
+    tabla->addWidget(Celda(this, QStringLiteral("%1_1").arg(QLatin1String(cuentas[i])),
+                           r.capturados[k], Qt::AlignRight),
                      i + 1, 2);
   }
 
-  QLabel* mensaje = Etiqueta(this, QStringLiteral("MENS"), r.mensaje, Qt::AlignHCenter);
+  QLabel* mensaje = Celda(this, QStringLiteral("MENS"), r.mensaje, Qt::AlignHCenter);
   QPalette rojo = mensaje->palette();
   rojo.setColor(QPalette::WindowText, QColor(192, 0, 0));
   mensaje->setPalette(rojo);

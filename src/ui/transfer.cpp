@@ -14,8 +14,10 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include "shell/configuracion.h"
 #include "transfer/transferencia.h"
 #include "ui/acuserec.h"
+#include "ui/controles.h"
 #include "ui/llavero_qt.h"
 #include "ui/regional_qt.h"
 
@@ -77,19 +79,6 @@ class EstadoDelHilo : public ControlStatus {
   QProgressBar* progreso_;
   int ultimo_ = -1;
 };
-
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto) {
-  auto* etiqueta = new QLabel(texto, padre);
-  etiqueta->setObjectName(QString::fromLatin1(nombre));
-  etiqueta->setTextFormat(Qt::PlainText);
-  return etiqueta;
-}
-
-QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto) {
-  auto* boton = new QPushButton(texto, padre);
-  boton->setObjectName(QString::fromLatin1(nombre));
-  return boton;
-}
 
 }  // namespace
 
@@ -226,13 +215,14 @@ void Transfer::VIAFTP_Click() {
   PedidoTransferencia pedido;
   pedido.paquete = app_.Envios() / paquete_;
   pedido.nomEmp = pantalla_.NomEmp();
-  pedido.opciones = OpcionesFtp::Cargar(app_.raiz);
+  const Configuracion configuracion = Configuracion::Cargar(app_.raiz);
+  pedido.opciones = OpcionesFtp::Desde(configuracion);
   pedido.fechaLarga = FechaLargaDelSistema;
   Ocupar(true);
   estado_->clear();
   {
     LlaveroQt llavero;
-    pedido.clave = ClaveFtp(app_.raiz, pedido.opciones, &llavero);
+    pedido.clave = ClaveFtp(app_.raiz, configuracion, pedido.opciones, &llavero);
   }
   MensajesDelHilo mensajes(mensajes_, this);
   EstadoDelHilo estado(estado_, progreso_);

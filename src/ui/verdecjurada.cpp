@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "shell/texto.h"
+#include "ui/controles.h"
 #include "ui/difappat.h"
 #include "ui/frm_dj1.h"
 #include "ui/frm_dj2.h"
@@ -34,12 +35,6 @@ constexpr int kMargen = 120;
 constexpr int kAnchoMando = 3900;
 constexpr int kReservaPantalla = 720;
 constexpr int kRecorridoMando = 2000;
-
-QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto) {
-  auto* boton = new QPushButton(texto, padre);
-  boton->setObjectName(QString::fromLatin1(nombre));
-  return boton;
-}
 
 }  // namespace
 
@@ -78,13 +73,7 @@ VerDecJurada::VerDecJurada(Mensajes& mensajes, CarpetaAplicacion app, QWidget* p
   sImpre_ = Boton(impresion, "S_IMPRE", QStringLiteral("Selección Impresora"));
   columna->addWidget(sImpre_);
   papeles_ = new QButtonGroup(this);
-  for (const auto& [codigo, nombre, texto] : {std::tuple{kPapelA4, "SELEC_HOJA_9", "A4"},
-                                              std::tuple{kPapelLegal, "SELEC_HOJA_5", "Legal"}}) {
-    auto* opcion = new QRadioButton(QString::fromLatin1(texto), impresion);
-    opcion->setObjectName(QString::fromLatin1(nombre));
-    papeles_->addButton(opcion, codigo);
-    columna->addWidget(opcion);
-  }
+  for (QRadioButton* opcion : OpcionesPapel(papeles_, impresion)) columna->addWidget(opcion);
   QPushButton* visible =
       Boton(impresion, "IMPRESIONES_0", QStringLiteral(" Imprimir Hoja visible "));
   QPushButton* completo =
@@ -108,12 +97,6 @@ VerDecJurada::VerDecJurada(Mensajes& mensajes, CarpetaAplicacion app, QWidget* p
   connect(visible, &QPushButton::clicked, this, [this] { Imprimir(0); });
   connect(completo, &QPushButton::clicked, this, [this] { Imprimir(1); });
   connect(salir, &QPushButton::clicked, this, &QDialog::close);
-}
-
-int VerDecJurada::Px(int unidades) const {
-  const QScreen* pantalla = screen();
-  const double puntos = pantalla ? pantalla->logicalDotsPerInchY() : 96.0;
-  return qRound(unidades * puntos / 1440.0);
 }
 
 bool VerDecJurada::Cargar(const std::string& arch) {
@@ -159,14 +142,15 @@ bool VerDecJurada::Cargar(const std::string& arch) {
   // The window takes the screen's height; the sheet scrolls inside it.
   const int anchoHoja = hojas_.front()->width();
   const int altoHoja = hojas_.front()->height();
-  int alto = altoHoja + 2 * Px(kMargen);
+  int alto = altoHoja + 2 * Px(this, kMargen);
   if (const QScreen* pantalla = screen()) {
     const QRect area = pantalla->availableGeometry();
-    alto = std::min(alto, area.height() - Px(kReservaPantalla));
-    move(area.x() + std::max(0, (area.width() - (anchoHoja + Px(kAnchoMando))) / 2), area.y());
+    alto = std::min(alto, area.height() - Px(this, kReservaPantalla));
+    move(area.x() + std::max(0, (area.width() - (anchoHoja + Px(this, kAnchoMando))) / 2),
+         area.y());
   }
-  resize(Px(kMargen) + anchoHoja + sc_->sizeHint().width() + Px(kMargen) + Px(kAnchoMando) +
-             sf_->sizeHint().width() + Px(kMargen),
+  resize(Px(this, kMargen) + anchoHoja + sc_->sizeHint().width() + Px(this, kMargen) +
+             Px(this, kAnchoMando) + sf_->sizeHint().width() + Px(this, kMargen),
          alto);
   Ubicar();
   ElegirHoja(0);
@@ -180,23 +164,23 @@ void VerDecJurada::resizeEvent(QResizeEvent* evento) {
 
 void VerDecJurada::Ubicar() {
   if (hojas_.empty()) return;
-  const int margen = Px(kMargen);
+  const int margen = Px(this, kMargen);
   const int anchoHoja = hojas_.front()->width();
   const int alto = std::max(0, height() - 2 * margen);
   marco_->setGeometry(margen, margen, anchoHoja, alto);
   sc_->setGeometry(margen + anchoHoja, margen, sc_->sizeHint().width(), alto);
   const int x = sc_->geometry().right() + 1 + margen;
-  const int anchoMando = std::max(controles_->sizeHint().width(), Px(kAnchoMando));
+  const int anchoMando = std::max(controles_->sizeHint().width(), Px(this, kAnchoMando));
   mando_->setGeometry(x, margen, anchoMando, alto);
   controles_->setGeometry(0, -sf_->value(), anchoMando, controles_->sizeHint().height());
   sf_->setGeometry(x + anchoMando, margen, sf_->sizeHint().width(), alto);
   // SC runs over the part of the sheet that does not fit; SF moves the controls up to 2000 units.
   sc_->setRange(0, std::max(0, hojas_.front()->height() - alto));
   sc_->setPageStep(alto);
-  sc_->setSingleStep(Px(240));
-  sf_->setRange(0, Px(kRecorridoMando));
+  sc_->setSingleStep(Px(this, 240));
+  sf_->setRange(0, Px(this, kRecorridoMando));
   sf_->setPageStep(alto);
-  sf_->setSingleStep(Px(240));
+  sf_->setSingleStep(Px(this, 240));
 }
 
 void VerDecJurada::ElegirHoja(int indice) {
@@ -217,8 +201,7 @@ void VerDecJurada::ElegirHoja(int indice) {
 
 void VerDecJurada::ElegirPapel(int codigo) {
   papel_ = codigo;
-  papeles_->button(codigo)->setChecked(true);
-  MarcarOpcion(papeles_);
+  ElegirOpcion(papeles_, codigo);
 }
 
 void VerDecJurada::AvisarAjusteIlegible(int indice) {
@@ -244,8 +227,7 @@ void VerDecJurada::AdicionarZip() {
 }
 
 void VerDecJurada::SeleccionarImpresora() {
-  const QPoint esquina = sImpre_->mapToGlobal(QPoint(sImpre_->width(), 0));
-  Imp_Inic(mensajes_, esquina.y(), esquina.x(), this);
+  Imp_Inic(mensajes_, sImpre_, this);
 }
 
 void VerDecJurada::Imprimir(int rango) {
@@ -255,24 +237,14 @@ void VerDecJurada::Imprimir(int rango) {
   if (mensajes_.Mostrar("DESEA IMPRIMIR " + texto + " EN HOJA " + papel, " IMPRIMIR",
                         Icono::Pregunta, Botones::AceptarCancelar) != Respuesta::Aceptar)
     return;
-  std::optional<TrabajoImpresion> trabajo = AbrirImpresora();
-  if (!trabajo) {
-    mensajes_.Error("NO SE HAN HALLADO IMPRESORAS");
-    return;
-  }
   std::vector<QWidget*> ventanas;
   if (rango == 0)
     ventanas.push_back(hojas_[static_cast<std::size_t>(actual_)]);
   else
     ventanas.assign(hojas_.begin(), hojas_.end());
-  const std::string nombre = trabajo->nombre.toUpper().toStdString();
-  // A job the printer refused is not reported as sent.
-  if (!ImprimirVentanas(*trabajo->impresora, papel_, ventanas)) {
-    mensajes_.Error("NO SE PUDO ENVIAR LA IMPRESION A " + nombre);
-    return;
-  }
-  mensajes_.Mostrar("IMPRESION DE '" + texto + "' ENVIADA A " + nombre, " OK", Icono::Ninguno,
-                    Botones::Aceptar);
+  EnviarAImpresora(
+      mensajes_, [&](QPrinter& impresora) { return ImprimirVentanas(impresora, papel_, ventanas); },
+      "IMPRESION DE '" + texto + "' ENVIADA A ");
 }
 
 bool MostrarReporte(Mensajes& mensajes, const CarpetaAplicacion& app, const std::string& arch,

@@ -48,7 +48,6 @@ class VerDecJurada : public QDialog {
   void resizeEvent(QResizeEvent* evento) override;
 
  private:
-  int Px(int unidades) const;
   void Ubicar();
   void ElegirHoja(int indice);
   void ElegirPapel(int codigo);

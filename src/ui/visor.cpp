@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/controles.h"
 #include "ui/imp_selecc.h"
 #include "ui/impresion_lineas.h"
 #include "ui/impresora_aplicacion.h"
@@ -41,13 +42,6 @@ void Fondo(QLabel* etiqueta, const QColor& color) {
   etiqueta->setPalette(paleta);
 }
 
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto) {
-  auto* etiqueta = new QLabel(texto, padre);
-  etiqueta->setObjectName(QString::fromLatin1(nombre));
-  etiqueta->setTextFormat(Qt::PlainText);
-  return etiqueta;
-}
-
 QRadioButton* Opcion(QButtonGroup* grupo, const char* nombre, const QString& texto, int indice) {
   auto* opcion = new QRadioButton(texto);
   opcion->setObjectName(QString::fromLatin1(nombre));
@@ -70,15 +64,15 @@ Visor::Visor(Mensajes& mensajes, QWidget* padre) : QDialog(padre), mensajes_(men
   porcentaje_ = Etiqueta(this, "PORC", QString());
   porcentaje_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   QLabel* rotuloPorcentaje = Etiqueta(this, "Label4", QStringLiteral("%"));
-  avLinea_ = Boton("AVLINEA", QStringLiteral("&Av Linea"));
-  QPushButton* retLinea = Boton("RETLINEA", QStringLiteral("&Ret Linea"));
-  QPushButton* avPag = Boton("AVPAG", QStringLiteral("A&v Página"));
-  QPushButton* retPag = Boton("RETPAG", QStringLiteral("R&et Página"));
-  QPushButton* pInic = Boton("PINIC", QStringLiteral("Pag. &Inicial"));
-  QPushButton* pFin = Boton("PFIN", QStringLiteral("Pag &Fin"));
-  buscar_[0] = Boton("BUSCAR_0", QStringLiteral("&Buscar desde principio"));
+  avLinea_ = Boton(this, "AVLINEA", QStringLiteral("&Av Linea"));
+  QPushButton* retLinea = Boton(this, "RETLINEA", QStringLiteral("&Ret Linea"));
+  QPushButton* avPag = Boton(this, "AVPAG", QStringLiteral("A&v Página"));
+  QPushButton* retPag = Boton(this, "RETPAG", QStringLiteral("R&et Página"));
+  QPushButton* pInic = Boton(this, "PINIC", QStringLiteral("Pag. &Inicial"));
+  QPushButton* pFin = Boton(this, "PFIN", QStringLiteral("Pag &Fin"));
+  buscar_[0] = Boton(this, "BUSCAR_0", QStringLiteral("&Buscar desde principio"));
   buscar_[0]->setProperty("tag", QStringLiteral("Buscar desde principio"));
-  buscar_[1] = Boton("BUSCAR_1", QStringLiteral("B&uscar desde pos actual"));
+  buscar_[1] = Boton(this, "BUSCAR_1", QStringLiteral("B&uscar desde pos actual"));
   buscar_[1]->setProperty("tag", QStringLiteral("Buscar desde posición actual"));
   navegacion_ = {avLinea_, retLinea, avPag, retPag, pInic, pFin, buscar_[0], buscar_[1]};
   columna_ = {rotuloTotal, totalLineas_, porcentaje_, rotuloPorcentaje};
@@ -99,37 +93,32 @@ Visor::Visor(Mensajes& mensajes, QWidget* padre) : QDialog(padre), mensajes_(men
 
   auto* frame1 = new QGroupBox(QStringLiteral(" Impresión "), banda_);
   frame1->setObjectName(QStringLiteral("Frame1"));
-  sImpre_ = new QPushButton(QStringLiteral("Selección Impresora"), frame1);
-  sImpre_->setObjectName(QStringLiteral("S_IMPRE"));
+  sImpre_ = Boton(frame1, "S_IMPRE", QStringLiteral("Selección Impresora"));
   papel_ = new QButtonGroup(this);
   auto* hojas = new QVBoxLayout;
-  hojas->addWidget(Opcion(papel_, "SELEC_HOJA_9", QStringLiteral("A4"), kPapelA4));
-  hojas->addWidget(Opcion(papel_, "SELEC_HOJA_5", QStringLiteral("Legal"), kPapelLegal));
+  // The layout gives the options their parent, as it does to the print ranges'.
+  for (QRadioButton* opcion : OpcionesPapel(papel_, nullptr)) hojas->addWidget(opcion);
   rango_ = new QButtonGroup(this);
   auto* rangos = new QVBoxLayout;
   rangos->addWidget(Opcion(rango_, "Option1_0", QStringLiteral("Completo"), 0));
   rangos->addWidget(Opcion(rango_, "Option1_1", QStringLiteral("Desde pos. Actual"), 1));
   rangos->addWidget(Opcion(rango_, "Option1_2", QStringLiteral("Página Visible"), 2));
-  auto* imprimir = new QPushButton(QStringLiteral("I&mprimir"), frame1);
-  imprimir->setObjectName(QStringLiteral("IMPRIMIR"));
+  QPushButton* imprimir = Boton(frame1, "IMPRIMIR", QStringLiteral("I&mprimir"));
   auto* impresion = new QHBoxLayout(frame1);
   impresion->addWidget(sImpre_);
   impresion->addLayout(hojas);
   impresion->addLayout(rangos);
   impresion->addWidget(imprimir);
 
-  auto* agrandar = new QPushButton(QStringLiteral(" Expandir Edición "), banda_);
-  agrandar->setObjectName(QStringLiteral("AGRANDAR"));
-  auto* achicar = new QPushButton(QStringLiteral(" Ajustar Edición "), banda_);
-  achicar->setObjectName(QStringLiteral("ACHICAR"));
+  QPushButton* agrandar = Boton(banda_, "AGRANDAR", QStringLiteral(" Expandir Edición "));
+  QPushButton* achicar = Boton(banda_, "ACHICAR", QStringLiteral(" Ajustar Edición "));
   auto* edicion = new QVBoxLayout;
   edicion->addWidget(agrandar);
   edicion->addWidget(achicar);
   edicion->addStretch();
 
   marcoTemas_ = new QGroupBox(QStringLiteral(" Búsqueda por Temas "), banda_);
-  temas_ = new QPushButton(QStringLiteral("Temas"), marcoTemas_);
-  temas_->setObjectName(QStringLiteral("TEMAS"));
+  temas_ = Boton(marcoTemas_, "TEMAS", QStringLiteral("Temas"));
   (new QVBoxLayout(marcoTemas_))->addWidget(temas_);
 
   frame4_ = new QGroupBox(banda_);
@@ -138,8 +127,7 @@ Visor::Visor(Mensajes& mensajes, QWidget* padre) : QDialog(padre), mensajes_(men
   combo_->setObjectName(QStringLiteral("COMBO1"));
   combo_->setMinimumContentsLength(40);
   combo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  auto* salirTemas = new QPushButton(QStringLiteral(" Ocultar Temas "), frame4_);
-  salirTemas->setObjectName(QStringLiteral("SALIR_T"));
+  QPushButton* salirTemas = Boton(frame4_, "SALIR_T", QStringLiteral(" Ocultar Temas "));
   impTema_ =
       Etiqueta(frame4_, "IMPTEMA", QStringLiteral("Click aquí para imprimir Tema seleccionado"));
   impTema_->setCursor(Qt::PointingHandCursor);
@@ -152,10 +140,8 @@ Visor::Visor(Mensajes& mensajes, QWidget* padre) : QDialog(padre), mensajes_(men
   temario->addWidget(salirTemas, 0, 1);
   temario->addWidget(impTema_, 1, 0, 1, 2);
 
-  auto* cerrar = new QPushButton(QStringLiteral(" Cerrar Visor "), banda_);
-  cerrar->setObjectName(QStringLiteral("UNLO"));
-  auto* salir = new QPushButton(QStringLiteral("&Salir"), banda_);
-  salir->setObjectName(QStringLiteral("SALIR"));
+  QPushButton* cerrar = Boton(banda_, "UNLO", QStringLiteral(" Cerrar Visor "));
+  QPushButton* salir = Boton(banda_, "SALIR", QStringLiteral("&Salir"));
   auto* cierre = new QVBoxLayout;
   cierre->addWidget(cerrar);
   cierre->addWidget(salir);
@@ -193,18 +179,6 @@ Visor::Visor(Mensajes& mensajes, QWidget* padre) : QDialog(padre), mensajes_(men
   connect(this, &QDialog::finished, this, [this] { estado_.Cerrar(); });
 }
 
-QPushButton* Visor::Boton(const char* nombre, const QString& texto) {
-  auto* boton = new QPushButton(texto, this);
-  boton->setObjectName(QString::fromLatin1(nombre));
-  return boton;
-}
-
-int Visor::Px(int unidades) const {
-  const QScreen* pantalla = screen();
-  const double puntos = pantalla ? pantalla->logicalDotsPerInchY() : 96.0;
-  return qRound(unidades * puntos / 1440.0);
-}
-
 bool Visor::Cargar(const std::string& dato, const std::string& direc, int lg,
                    const std::string& titulo, bool guia) {
   if (!estado_.Abrir(std::filesystem::path(direc + dato), lg, guia)) return false;
@@ -214,7 +188,7 @@ bool Visor::Cargar(const std::string& dato, const std::string& direc, int lg,
   const int caracteres = std::max(80, lg - static_cast<int>(kLargoSufijo) - 2);
   anchoLineas_ = QFontMetrics(FuenteVisor(10, false, false))
                      .horizontalAdvance(QString(caracteres, QLatin1Char('M'))) +
-                 Px(kMargen);
+                 Px(this, kMargen);
 
   frame3_->hide();
   frame4_->hide();
@@ -222,16 +196,14 @@ bool Visor::Cargar(const std::string& dato, const std::string& direc, int lg,
   marcoTemas_->setVisible(guia);
   if (guia) {
     // The heading list keeps its place while hidden, so showing it does not move the window.
-    QSizePolicy politica = frame4_->sizePolicy();
-    politica.setRetainSizeWhenHidden(true);
-    frame4_->setSizePolicy(politica);
+    ReservarLugar(frame4_);
     int ancho = 0;
     for (const TemaVisor& tema : estado_.Temas()) {
       combo_->addItem(QString::fromStdString(tema.texto));
       ancho = std::max(
           ancho, combo_->fontMetrics().horizontalAdvance(combo_->itemText(combo_->count() - 1)));
     }
-    combo_->view()->setMinimumWidth(ancho + Px(2 * kAltoBoton));
+    combo_->view()->setMinimumWidth(ancho + Px(this, 2 * kAltoBoton));
   }
   ElegirRango(RangoImpresion::PaginaVisible);
   ElegirPapel(kPapelA4);
@@ -257,31 +229,31 @@ void Visor::AgregarEtiqueta() {
 }
 
 void Visor::Ubicar() {
-  const int margen = Px(kMargen);
-  const int alto = Px(kAltoBoton);
-  const int paso = alto + Px(60);
-  titulo_->setGeometry(margen, Px(60), anchoLineas_, alto);
+  const int margen = Px(this, kMargen);
+  const int alto = Px(this, kAltoBoton);
+  const int paso = alto + Px(this, 60);
+  titulo_->setGeometry(margen, Px(this, 60), anchoLineas_, alto);
   for (std::size_t i = 0; i < lineas_.size(); ++i)
-    lineas_[i]->setGeometry(margen, Px((static_cast<int>(i) + 2) * kAltoLinea), anchoLineas_,
-                            Px(kAltoLinea));
+    lineas_[i]->setGeometry(margen, Px(this, (static_cast<int>(i) + 2) * kAltoLinea), anchoLineas_,
+                            Px(this, kAltoLinea));
 
   // The navigation column stands beside the first lines of the page.
   const int x = margen + anchoLineas_ + margen;
-  const int ancho = Px(kAnchoColumna);
-  int y = Px(2 * kAltoLinea);
+  const int ancho = Px(this, kAnchoColumna);
+  int y = Px(this, 2 * kAltoLinea);
   columna_[0]->setGeometry(x, y, ancho * 3 / 5, alto);
   columna_[1]->setGeometry(x + ancho * 3 / 5, y, ancho * 2 / 5, alto);
   y += alto;
   columna_[2]->setGeometry(x, y, ancho * 3 / 5, alto);
-  columna_[3]->setGeometry(x + ancho * 3 / 5 + Px(60), y, ancho * 2 / 5, alto);
+  columna_[3]->setGeometry(x + ancho * 3 / 5 + Px(this, 60), y, ancho * 2 / 5, alto);
   y += paso;
-  const int medio = (ancho - Px(60)) / 2;
+  const int medio = (ancho - Px(this, 60)) / 2;
   for (std::size_t i = 0; i < 6; i += 2) {
     navegacion_[i]->setGeometry(x, y, medio, alto);
-    navegacion_[i + 1]->setGeometry(x + medio + Px(60), y, medio, alto);
+    navegacion_[i + 1]->setGeometry(x + medio + Px(this, 60), y, medio, alto);
     y += paso;
   }
-  y += Px(60);
+  y += Px(this, 60);
   for (QPushButton* boton : buscar_) {
     boton->setGeometry(x, y, ancho, alto);
     y += paso;
@@ -291,11 +263,11 @@ void Visor::Ubicar() {
   // move down one line for every line added.
   const QSize banda = banda_->sizeHint();
   const int anchoVentana = std::max(x + ancho + margen, banda.width() + 2 * margen);
-  const int yBanda = std::max(Px((estado_.LineasPorPagina() + 2) * kAltoLinea), y) + margen;
+  const int yBanda = std::max(Px(this, (estado_.LineasPorPagina() + 2) * kAltoLinea), y) + margen;
   separador_->setGeometry(margen, yBanda, anchoVentana - 2 * margen, 2);
   banda_->setGeometry(margen, yBanda + margen, anchoVentana - 2 * margen, banda.height());
   const QSize espere = frame3_->sizeHint();
-  frame3_->move(margen + (anchoLineas_ - espere.width()) / 2, Px(6 * kAltoLinea));
+  frame3_->move(margen + (anchoLineas_ - espere.width()) / 2, Px(this, 6 * kAltoLinea));
   frame3_->resize(espere);
   setFixedSize(anchoVentana, yBanda + margen + banda.height() + margen);
 }
@@ -328,14 +300,12 @@ void Visor::ReglaDeBotones() {
 
 void Visor::ElegirRango(RangoImpresion rango) {
   estado_.Rango(rango);
-  rango_->button(static_cast<int>(rango))->setChecked(true);
-  MarcarOpcion(rango_);
+  ElegirOpcion(rango_, static_cast<int>(rango));
 }
 
 void Visor::ElegirPapel(int codigo) {
   estado_.Papel(codigo);
-  papel_->button(codigo)->setChecked(true);
-  MarcarOpcion(papel_);
+  ElegirOpcion(papel_, codigo);
 }
 
 void Visor::Navegar(void (EstadoVisor::*orden)()) {
@@ -345,7 +315,8 @@ void Visor::Navegar(void (EstadoVisor::*orden)()) {
 
 void Visor::Agrandar() {
   const QScreen* pantalla = screen();
-  const int limite = pantalla ? pantalla->availableGeometry().height() - Px(kReservaPantalla) : 0;
+  const int limite =
+      pantalla ? pantalla->availableGeometry().height() - Px(this, kReservaPantalla) : 0;
   while (frameGeometry().height() < limite && estado_.PuedeAgrandar()) {
     estado_.Agrandar();
     AgregarEtiqueta();
@@ -415,8 +386,7 @@ bool Visor::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void Visor::SeleccionarImpresora() {
-  const QPoint esquina = sImpre_->mapToGlobal(QPoint(sImpre_->width(), 0));
-  Imp_Inic(mensajes_, esquina.y(), esquina.x(), this);
+  Imp_Inic(mensajes_, sImpre_, this);
 }
 
 void Visor::Imprimir() {
@@ -452,18 +422,9 @@ void Visor::ImprimirTema() {
 }
 
 void Visor::Enviar(const std::vector<LineaVisor>& lineas) {
-  std::optional<TrabajoImpresion> trabajo = AbrirImpresora();
-  if (!trabajo) {
-    mensajes_.Error("NO SE HAN HALLADO IMPRESORAS");
-    return;
-  }
-  const std::string nombre = trabajo->nombre.toUpper().toStdString();
-  // A job the printer refused is not reported as sent.
-  if (!ImprimirLineas(*trabajo->impresora, estado_.Papel(), lineas)) {
-    mensajes_.Error("NO SE PUDO ENVIAR LA IMPRESION A " + nombre);
-    return;
-  }
-  mensajes_.Mostrar("IMPRESION ENVIADA A " + nombre, " OK", Icono::Ninguno, Botones::Aceptar);
+  EnviarAImpresora(mensajes_, [&](QPrinter& impresora) {
+    return ImprimirLineas(impresora, estado_.Papel(), lineas);
+  });
 }
 
 bool VerArchivo(Mensajes& mensajes, const std::string& dato, const std::string& direc, int lg,

@@ -40,8 +40,6 @@ class Visor : public QDialog {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
-  int Px(int unidades) const;
-  QPushButton* Boton(const char* nombre, const QString& texto);
   void AgregarEtiqueta();
   void Ubicar();
   void Pintar();

@@ -1,0 +1,28 @@
+// The small controls the windows build again and again: a named label of plain text, a named
+// button, a control that keeps its place while hidden, and the conversion of layout units
+// (1/1440 inch) to pixels of the screen a window stands on.
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace zeda {
+
+//! A label of `padre` showing `texto` as plain text, named `nombre` (no name when null or empty).
+QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto);
+QLabel* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto);
+
+//! A button of `padre` named `nombre`.
+QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto);
+
+//! A hidden control keeps its place, so showing it does not move the others.
+void ReservarLugar(QWidget* control);
+
+//! Layout units (1/1440 inch) in pixels of the screen `ventana` stands on (96 dots per inch
+//! without a screen).
+int Px(const QWidget* ventana, int unidades);
+
+}  // namespace zeda
