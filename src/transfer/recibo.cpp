@@ -1,8 +1,6 @@
 // Receipt files.
 #include "transfer/recibo.h"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "shell/archivo_ansi.h"
@@ -64,28 +62,16 @@ std::vector<std::string> LineasRecibo(const std::string& nomEmp, const std::stri
 
 bool GrabarRecibo(const std::filesystem::path& ruta, const std::vector<std::string>& lineas,
                   std::string& error) {
-  SalidaAnsi salida(ruta);
-  for (const std::string& linea : lineas) {
-    std::string causa;
-    const std::optional<std::string> codificada = CodificarTexto(linea, &causa);
-    if (!codificada) {
-      error = causa;
-      return false;
-    }
-    salida.EscribirBytes(*codificada + "\r\n");
-  }
-  if (salida.Confirmar()) return true;
-  error = salida.Error();
-  return false;
+  return GrabarLineasCodificadas(ruta, lineas, error);
 }
 
 LecturaRecibo LeerRecibo(const std::filesystem::path& ruta) {
   LecturaRecibo lectura;
-  std::ifstream entrada(ruta, std::ios::binary);
-  const std::string texto((std::istreambuf_iterator<char>(entrada)),
-                          std::istreambuf_iterator<char>());
-  if (!entrada.good() && !entrada.eof()) return lectura;
-  const std::vector<std::string> lineas = Lineas(texto);
+  // A receipt that cannot be read (missing, unreadable, a folder by that name) is refused like
+  // one that is not encoded.
+  const std::optional<std::string> texto = LeerAnsi(ruta);
+  if (!texto) return lectura;
+  const std::vector<std::string> lineas = Lineas(*texto);
   if (lineas.empty()) return lectura;
   const std::optional<std::string> version = DecodificarTexto(lineas[0]);
   if (!version) return lectura;

@@ -279,6 +279,9 @@ TEST_F(TransferenciaTest, AReceiptOfAnotherVersionOrNotEncodedIsRefused) {
   EXPECT_EQ(Estado(v141 + "999\r\n" + doce), EstadoRecibo::NoCodificado);
   EXPECT_EQ(Estado(v141 + doce), EstadoRecibo::Ok);
   EXPECT_EQ(LeerRecibo(carpeta_ / "NOHAY.REC").estado, EstadoRecibo::NoCodificado);
+  // A folder by a receipt's name opens but cannot be read: refused, not an exception.
+  std::filesystem::create_directory(carpeta_ / "CARPETA.REC");
+  EXPECT_EQ(LeerRecibo(carpeta_ / "CARPETA.REC").estado, EstadoRecibo::NoCodificado);
 }
 
 TEST_F(TransferenciaTest, CopyingToAFolderAsksBeforeReplacingAndNeverLeavesHalfACopy) {
