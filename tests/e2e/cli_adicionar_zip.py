@@ -7,20 +7,15 @@ import subprocess
 import sys
 import tempfile
 
+from revision import ejecutar, revisar, terminar
+
 cli, generador, app_construida = sys.argv[1], sys.argv[2], sys.argv[3]
-fallos = []
 REPORTE = "P10101_NV2735_0311_ON.DJ"
 PAQUETE = "P10101_2735_032011_ON.ZIP"
 
 
-def revisar(condicion, que):
-    if not condicion:
-        fallos.append(que)
-
-
 def correr(*args):
-    r = subprocess.run([cli, *args], capture_output=True, text=True)
-    return r.returncode, r.stdout, r.stderr
+    return ejecutar(cli, *args)
 
 
 def listado(paquete):
@@ -83,7 +78,4 @@ with tempfile.TemporaryDirectory() as tmp:
     rc, _, err = correr("adicionar-zip")
     revisar(rc == 2 and "uso:" in err, f"sin argumentos: {rc}")
 
-if fallos:
-    print("\n".join(fallos))
-    sys.exit(1)
-print("cli_adicionar_zip: 1 passed, 0 failed")
+terminar("cli_adicionar_zip: 1 passed, 0 failed")

@@ -7,23 +7,18 @@ import subprocess
 import sys
 import tempfile
 
+from revision import ejecutar, revisar, terminar
+
 cli, generador, app_construida, servidor_ftp = sys.argv[1:5]
-fallos = []
 REPORTE = "P10101_NV2735_0311_ON.DJ"
 PAQUETE = "P10101_2735_032011_ON.ZIP"
 RECIBO = "P10101_2735_032011_ON.REC"
 
 
-def revisar(condicion, que):
-    if not condicion:
-        fallos.append(que)
-
-
 def correr(*args):
     # No desktop keyring of the machine is asked for the password.
     entorno = {k: v for k, v in os.environ.items() if k != "DBUS_SESSION_BUS_ADDRESS"}
-    r = subprocess.run([cli, *args], capture_output=True, text=True, env=entorno)
-    return r.returncode, r.stdout, r.stderr
+    return ejecutar(cli, *args, entorno=entorno)
 
 
 with tempfile.TemporaryDirectory() as tmp:
@@ -73,7 +68,4 @@ with tempfile.TemporaryDirectory() as tmp:
         revisar(lineas[8] == lineas[11] == str(len(enviado)), f"tamaños:\n{out}")
         revisar(lineas[9] == PAQUETE and lineas[12] == "BINARIO", f"constancia:\n{out}")
 
-if fallos:
-    print("\n".join(fallos))
-    sys.exit(1)
-print("cli_enviar: 1 passed, 0 failed")
+terminar("cli_enviar: 1 passed, 0 failed")

@@ -6,18 +6,13 @@ import subprocess
 import sys
 import tempfile
 
+from revision import ejecutar, revisar, terminar
+
 cli, generador, app_construida = sys.argv[1], sys.argv[2], sys.argv[3]
-fallos = []
-
-
-def revisar(condicion, que):
-    if not condicion:
-        fallos.append(que)
 
 
 def correr(*args, entorno=None):
-    r = subprocess.run([cli, *args], capture_output=True, text=True, env=entorno)
-    return r.returncode, r.stdout, r.stderr
+    return ejecutar(cli, *args, entorno=entorno)
 
 
 with tempfile.TemporaryDirectory() as tmp:
@@ -62,7 +57,4 @@ with tempfile.TemporaryDirectory() as tmp:
     rc, out, _ = correr("verificar", *base)
     revisar(rc == 2 and "No se encuentran los sig. Archivos : \n\nMODELOSM.DBF\n" in out, f"sin plantilla: {rc}\n{out}")
 
-if fallos:
-    print("\n".join(fallos))
-    sys.exit(1)
-print("zeda-ddjj-cli verificar: bien")
+terminar("zeda-ddjj-cli verificar: bien")

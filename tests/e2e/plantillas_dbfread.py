@@ -6,6 +6,7 @@ import sys
 import tempfile
 
 import dbfread
+from revision import revisar, terminar
 
 app_dir, generador = sys.argv[1], sys.argv[2]
 
@@ -54,14 +55,11 @@ ESPERADAS = {
     "REVMODEL.DBF": campos(REVISTA, ["TIPODOC", "NRODOC"]) + SENIORITY,
 }
 
-fallos = []
 for archivo, esperados in ESPERADAS.items():
     tabla = dbfread.DBF(f"{app_dir}/{archivo}", encoding="cp1252")
     hallados = [(f.name, f.type, f.length, f.decimal_count) for f in tabla.fields]
-    if hallados != esperados:
-        fallos.append(f"{archivo}: {hallados} != {esperados}")
-    if len(list(tabla)) != 0:
-        fallos.append(f"{archivo}: no está vacía")
+    revisar(hallados == esperados, f"{archivo}: {hallados} != {esperados}")
+    revisar(len(list(tabla)) == 0, f"{archivo}: no está vacía")
 
 # Tables written by the program: records, Windows-1252 text, dates, a deleted record.
 with tempfile.TemporaryDirectory() as carpeta:
@@ -70,15 +68,12 @@ with tempfile.TemporaryDirectory() as carpeta:
     afiliado = dbfread.DBF(f"{carpeta}/AFILIADO.DBF", encoding="cp1252")
     vivos = list(afiliado)
     borrados = list(afiliado.deleted)
-    if len(vivos) != 30 or len(borrados) != 1 or borrados[0]["NRODOC"] != 20000012:
-        fallos.append(f"AFILIADO: {len(vivos)} vivos, {len(borrados)} borrados")
-    if vivos[0]["CUIL"] != "20200000006" or str(vivos[0]["FECNAC"]) != "1986-01-01":
-        fallos.append(f"AFILIADO: primer registro {dict(vivos[0])}")
+    revisar(len(vivos) == 30 and len(borrados) == 1 and borrados[0]["NRODOC"] == 20000012,
+            f"AFILIADO: {len(vivos)} vivos, {len(borrados)} borrados")
+    revisar(vivos[0]["CUIL"] == "20200000006" and str(vivos[0]["FECNAC"]) == "1986-01-01",
+            f"AFILIADO: primer registro {dict(vivos[0])}")
     salario = list(dbfread.DBF(f"{carpeta}/SALARIO.DBF", encoding="cp1252"))
-    if salario[0]["IMPORTE"] != 103.11 or salario[0]["PERLIQ"] != "2011/03":
-        fallos.append(f"SALARIO: primer importe {salario[0]['IMPORTE']}")
+    revisar(salario[0]["IMPORTE"] == 103.11 and salario[0]["PERLIQ"] == "2011/03",
+            f"SALARIO: primer importe {salario[0]['IMPORTE']}")
 
-if fallos:
-    print("\n".join(fallos))
-    sys.exit(1)
-print("plantillas y tablas leídas por dbfread: bien")
+terminar("plantillas y tablas leídas por dbfread: bien")
