@@ -2,11 +2,11 @@
 // for the test and stopped with it, answering with the Date header the test sets.
 #pragma once
 
-#include <sys/types.h>
-
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include "support/proceso_prueba.h"
 #include "support/tablas_prueba.h"
 
 namespace zeda::prueba {
@@ -27,7 +27,7 @@ class ServidorFechaPrueba {
 
  private:
   CarpetaTemporal carpeta_;
-  pid_t proceso_ = -1;
+  std::unique_ptr<ProcesoPrueba> proceso_;
   int puerto_ = 0;
 };
 

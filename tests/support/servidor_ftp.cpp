@@ -2,9 +2,7 @@
 #include "support/servidor_ftp.h"
 
 #include <netinet/in.h>
-#include <signal.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -22,46 +20,19 @@ ServidorFtp::ServidorFtp(const std::filesystem::path& raiz, const Opciones& opci
   if (!opciones.falla.empty()) argumentos.insert(argumentos.end(), {"--falla", opciones.falla});
   if (!opciones.certificado.empty())
     argumentos.insert(argumentos.end(), {"--certificado", opciones.certificado});
-  std::vector<char*> argv;
-  for (std::string& a : argumentos) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  int tubo[2];
-  if (pipe(tubo) != 0) throw std::runtime_error("pipe");
-  // Between fork and exec the child only calls what is safe in a process with threads.
-  pid_ = fork();
-  if (pid_ == 0) {
-    dup2(tubo[1], STDOUT_FILENO);
-    close(tubo[0]);
-    close(tubo[1]);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  close(tubo[1]);
-  // The server prints its port once it listens; an early end of the pipe means it died.
-  std::FILE* salida = fdopen(tubo[0], "r");
-  char linea[64] = {};
-  if (!salida || !std::fgets(linea, sizeof linea, salida) ||
-      std::sscanf(linea, "PUERTO %ld", &puerto_) != 1) {
-    if (salida) std::fclose(salida);
+  // The server prints its port once it listens.
+  proceso_ = std::make_unique<ProcesoPrueba>(std::move(argumentos));
+  if (std::sscanf(proceso_->PrimeraLinea().c_str(), "PUERTO %ld", &puerto_) != 1)
     throw std::runtime_error("el servidor FTP de prueba no arrancó");
-  }
-  std::fclose(salida);
 }
 
 ServidorFtp::~ServidorFtp() {
-  if (pid_ > 0) {
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
-  }
+  proceso_.reset();
   std::error_code ec;
   std::filesystem::remove(registro_, ec);
 }
 
-int ServidorFtp::Esperar() {
-  int estado = 0;
-  if (pid_ > 0 && waitpid(pid_, &estado, 0) == pid_) pid_ = -1;
-  return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-}
+int ServidorFtp::Esperar() { return proceso_->Esperar(); }
 
 std::vector<std::string> ServidorFtp::Registro() const {
   std::vector<std::string> lineas;

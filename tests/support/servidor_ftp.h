@@ -3,11 +3,12 @@
 // object.
 #pragma once
 
-#include <sys/types.h>
-
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "support/proceso_prueba.h"
 
 namespace zeda::prueba {
 
@@ -41,7 +42,7 @@ class ServidorFtp {
 
  private:
   std::filesystem::path registro_;
-  pid_t pid_ = -1;
+  std::unique_ptr<ProcesoPrueba> proceso_;
   long puerto_ = 0;
 };
 
