@@ -288,7 +288,8 @@ bool Colec_VTXT::PegarArchivo(const ValidarTXT& v, Apertura& apertura, const std
       return Fallo(
           v, "EL ARCHIVO CAMBIO DESPUES DE VERIFICAR SU ANCHO (LINEA " + std::to_string(i) + ")");
     tabla.AgregarNuevo();
-    for (std::size_t k = 0; k < campos.size(); ++k) tabla.Asignar(indices[k], ValorDe(campos[k], linea));
+    for (std::size_t k = 0; k < campos.size(); ++k)
+      tabla.Asignar(indices[k], ValorDe(campos[k], linea));
     ErrorMotor error;
     if (!tabla.Guardar(error))
       return Fallo(v, "LINEA " + std::to_string(i) + ": " + error.descripcion);

@@ -43,7 +43,8 @@ ProcesoPrueba::ProcesoPrueba(std::vector<std::string> argumentos) {
     throw std::runtime_error(argumentos[argumentos.size() > 1 ? 1 : 0] + " no arrancó");
   }
   primera_ = linea;
-  while (!primera_.empty() && (primera_.back() == '\n' || primera_.back() == '\r')) primera_.pop_back();
+  while (!primera_.empty() && (primera_.back() == '\n' || primera_.back() == '\r'))
+    primera_.pop_back();
 }
 
 ProcesoPrueba::~ProcesoPrueba() {

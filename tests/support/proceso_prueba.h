@@ -20,7 +20,8 @@ class ProcesoPrueba {
 
   //! The first line it printed, without its line end.
   const std::string& PrimeraLinea() const { return primera_; }
-  //! Waits for the process to end by itself and answers its exit status (-1 when a signal ended it).
+  //! Waits for the process to end by itself and answers its exit status (-1 when a signal ended
+  //! it).
   int Esperar();
 
  private:
