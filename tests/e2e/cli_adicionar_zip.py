@@ -2,12 +2,11 @@
 then adicionar-zip by name and by path, run twice, read back by 7-Zip; and its refusals."""
 import os
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
 
-from revision import ejecutar, revisar, terminar
+from revision import declaracion_verificada, ejecutar, revisar, terminar
 
 cli, generador, app_construida = sys.argv[1], sys.argv[2], sys.argv[3]
 REPORTE = "P10101_NV2735_0311_ON.DJ"
@@ -28,13 +27,7 @@ def listado(paquete):
 
 
 with tempfile.TemporaryDirectory() as tmp:
-    app = os.path.join(tmp, "app")
-    shutil.copytree(app_construida, app)
-    datos = os.path.join(tmp, "datos")
-    subprocess.run([generador, datos, "--trabajadores", "20", "--app-dir", app], check=True, stdout=subprocess.DEVNULL)
-    rc, out, err = correr("verificar", datos, "--dj", "15", "--dj-mes", "1", "--verificador", "2735",
-                          "--fecha-servidor", "15/04/2011", "--app-dir", app)
-    revisar(rc == 0, f"verificar: estado {rc}\n{out}{err}")
+    app = declaracion_verificada(correr, generador, app_construida, tmp)
     paquete = os.path.join(app, "ENVIOS", PAQUETE)
     planilla = os.path.join(app, "REPORTES_REMUN", REPORTE[:-3] + ".XLS")
     revisar(os.path.exists(planilla), "la corrida no dejó la planilla")

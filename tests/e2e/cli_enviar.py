@@ -2,12 +2,11 @@
 adicionar-zip, enviar to a real FTP server on 127.0.0.1 (tests/support/servidor_ftp.py), then
 decodificar of the receipt; the file on the server is the package byte for byte."""
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
 
-from revision import ejecutar, revisar, terminar
+from revision import declaracion_verificada, ejecutar, revisar, terminar
 
 cli, generador, app_construida, servidor_ftp = sys.argv[1:5]
 REPORTE = "P10101_NV2735_0311_ON.DJ"
@@ -22,13 +21,7 @@ def correr(*args):
 
 
 with tempfile.TemporaryDirectory() as tmp:
-    app = os.path.join(tmp, "app")
-    shutil.copytree(app_construida, app)
-    datos = os.path.join(tmp, "datos")
-    subprocess.run([generador, datos, "--trabajadores", "20", "--app-dir", app], check=True, stdout=subprocess.DEVNULL)
-    rc, out, err = correr("verificar", datos, "--dj", "15", "--dj-mes", "1", "--verificador", "2735",
-                          "--fecha-servidor", "15/04/2011", "--app-dir", app)
-    revisar(rc == 0, f"verificar: estado {rc}\n{out}{err}")
+    app = declaracion_verificada(correr, generador, app_construida, tmp)
     paquete = os.path.join(app, "ENVIOS", PAQUETE)
 
     # Before the declaration is added the package has no version mark: refused, nothing reaches the
