@@ -16,6 +16,9 @@ class PantallaConsola : public PantallaMemoria {
   void VerArchivo(const std::string& dato, const std::string& direc, int lg, const std::string& titulo,
                   bool guia) override;
   void RESUMENLC(const ResumenTablasFinales& resumen) override;
+  //! A verifier number given on the command line is checked as the entry box checks it, for an
+  //! Original too.
+  bool DVdorVisible() const override { return dVdorVisible || !dVdor.empty(); }
 
   //! Clears the progress line before other output.
   static void LimpiarLinea();

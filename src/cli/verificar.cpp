@@ -50,7 +50,10 @@ int Verificar(int argc, char** argv) {
                  "     N y M: números de declaración jurada y de declaración del mes (dígitos, no 0)\n");
     return 2;
   }
-  if (verificador && (verificador->size() != 4 || verificador->find_first_not_of("0123456789") != std::string::npos)) {
+  // Fewer than 4 digits, or 0000, get the entry check's message as on the main screen; what its
+  // box could never hold is a usage error.
+  if (verificador && (verificador->size() > 4 ||
+                      verificador->find_first_not_of("0123456789") != std::string::npos)) {
     std::fprintf(stderr, "zeda-ddjj-cli verificar: el número verificador debe tener 4 dígitos\n");
     return 2;
   }

@@ -4,6 +4,7 @@
 #include "shell/formato.h"
 #include "shell/rutinas_generales.h"
 #include "tables/base_datos.h"
+#include "tables/disenos.h"
 
 namespace zeda {
 
@@ -18,8 +19,13 @@ ResultadoFinales CrearDBFFinal::Construir(const CarpetaAplicacion& app, const st
   std::filesystem::copy_file(app.raiz / "PREVIOIN.DBF", std::filesystem::path(datos) / "RVPREVIO.DBF", ec);
 
   const std::string destino = EnCarpeta(app.Envios().string());
+  // The employer's table is copied by the columns of its layout: a column the payroll system
+  // added beside them is not sent and must not stop the copy.
+  std::string columnasEmpleador;
+  for (const CampoDiseno& c : DisenoDe(TablaDeclaracion::DatosEmp).campos)
+    columnasEmpleador += (columnasEmpleador.empty() ? "" : ", ") + std::string(c.nombre);
   const std::string sentencias[4] = {
-      "INSERT INTO [DEMFINAL.DBF] " + destino + "SELECT * FROM [DATOSEMP.DBF];",
+      "INSERT INTO [DEMFINAL.DBF] " + destino + "SELECT " + columnasEmpleador + " FROM [DATOSEMP.DBF];",
       "INSERT INTO [AFIFINAL.DBF] " + destino +
           "SELECT AFILIADO.CODEMP, " "AFILIADO.TIPODOC, " "AFILIADO.NRODOC, " "AFILIADO.CUIL, " "AFILIADO.APENOM, "
           "AFILIADO.DOMICILIO, " "AFILIADO.LOCALIDAD, " "AFILIADO.CODPOSTAL, " "AFILIADO.FECNAC, " "AFILIADO.NACIONA, "

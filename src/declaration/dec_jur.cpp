@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "declaration/titulo_dj.h"
 #include "shell/formato.h"
 #include "shell/rutinas_generales.h"
 #include "shell/texto.h"
@@ -29,8 +30,8 @@ int Tasa(const int (&tabla)[25], double codigo) {
   return tabla[static_cast<int>(codigo)];
 }
 
-// The report's lines are ";"-separated fields: a ";" inside a value would shift every field
-// after it, so it is written as ",".
+// The report's lines are ";"-separated fields: a ";" inside a concept's code or description
+// would shift every field after it, so it is written as ",".
 std::string Campo(const std::string& valor) {
   std::string r = valor;
   for (char& c : r)
@@ -172,9 +173,7 @@ void DecJur::RellenarDetalle(bool condRCA, bool condRSA, bool condAFA, bool cond
 std::vector<std::string> DecJur::Lineas() {
   VaciarPendiente8();
   std::vector<std::string> l;
-  std::string titulo;
-  for (std::size_t i = 0; i < titulo_.size(); ++i) titulo += (i ? ";" : "") + Campo(titulo_[i]);
-  l.push_back(titulo);
+  l.push_back(LineaTitulo(titulo_));
   l.push_back(std::string("FIN TITULO") + kVersionArchivos);
   for (const RegDecJurTotal& g : totales_)
     l.push_back(TextoNumero(g.DatoIndice) + ";" + std::to_string(g.CANTIDAD) + ";" + Monto(g.NomSujAp) + ";" +

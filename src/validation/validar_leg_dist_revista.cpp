@@ -8,9 +8,11 @@
 namespace zeda {
 namespace {
 
-// Two seniority values differ when both are present and unequal; an empty value differs from
-// nothing.
-bool Difieren(const Valor& a, const Valor& b) { return !a.EsNulo() && !b.EsNulo() && !(a == b); }
+// A blank seniority is a value of its own: it equals another blank and differs from every
+// number, so a worker with blank, 5 and 7 counts three values.
+bool Difieren(const Valor& a, const Valor& b) {
+  return !(a == b);
+}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "declaration/titulo_dj.h"
 #include "shell/formato.h"
 #include "shell/rutinas_generales.h"
 #include "shell/texto.h"
@@ -140,20 +141,19 @@ LecturaDecJurada HojasDecJurada::Leer(const std::filesystem::path& reporte) {
 
   // Section 1: every title line's fields, up to and including the "FIN TITULO" line. A line that
   // is not three-digit groups before it means a file this version did not write.
-  Tokenizen campos;
+  std::string texto;
   std::size_t i = 0;
   bool finTitulo = false;
   for (; i < decodificadas.size() && !finTitulo; ++i) {
     if (!decodificadas[i]) return LecturaDecJurada::VersionIncorrecta;
     const std::string& linea = *decodificadas[i];
-    campos.GenerarCortes(linea, ';');
     finTitulo = Contiene(linea, "FIN TITULO");
     if (finTitulo && Medio(linea, 11) != kVersionArchivos)
       return LecturaDecJurada::VersionIncorrecta;
+    if (!finTitulo) texto += (i ? ";" : "") + linea;
   }
   if (!finTitulo) return LecturaDecJurada::VersionIncorrecta;
-  // A title of fewer fields (a nine-field one among them) leaves the missing ones empty.
-  for (int k = 1; k <= 12; ++k) titulo_.push_back(campos.Cortes(k));
+  for (const std::string& campo : CamposTitulo(texto)) titulo_.push_back(campo);
 
   std::vector<std::string> lineas(i);
   for (std::size_t j = i; j < decodificadas.size(); ++j) {

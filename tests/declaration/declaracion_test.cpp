@@ -8,14 +8,15 @@
 #include <map>
 
 #include "declaration/dec_jur.h"
+#include "declaration/titulo_dj.h"
 #include "generador/generador_declaracion.h"
 #include "pipeline/genera_dec_jurada.h"
 #include "pipeline/paquete.h"
 #include "shell/rutinas_generales.h"
-#include "tables/tokenizen.h"
 #include "support/declaracion_prueba.h"
 #include "support/mensajes_grabados.h"
 #include "support/regional_fijo.h"
+#include "tables/tokenizen.h"
 
 namespace zeda {
 namespace {
@@ -316,6 +317,37 @@ TEST(DecJur, TypesOutsideTheRubrosAndTheAsorRuleOnTheirOwn) {
   Lineas l = dj.Lineas();
   EXPECT_EQ(l[0].substr(0, 20), "P10101;MUNI, CIPIO;1");
   EXPECT_NE(std::find(l.begin(), l.end(), "002;Horas, extra;1;1000;0"), l.end());
+}
+
+TEST(TituloDJ, TheBarCodeIsWrittenWholeAndReadBetweenField10AndTheLast) {
+  using Campos = std::vector<std::string>;
+  auto titulo = [](std::string nombre, std::string barras, std::string cuit) {
+    return Campos{"P10101", nombre, "1",    "1",  "03/2011", "ORIGINAL",
+                  "NORMAL", "x",    "2735", "26", barras,    cuit};
+  };
+  const std::string conPuntoYComa = CodigoBarras("1027351101012303201126");
+  ASSERT_EQ(conPuntoYComa.substr(conPuntoYComa.size() - 3), ";} ");
+  const struct {
+    const char* que;
+    Campos escrito, leido;
+  } casos[] = {
+      {"sin ';'", titulo("MUNI", "{abc} ", "30"), titulo("MUNI", "{abc} ", "30")},
+      {"';' del código de barras", titulo("MUNI", conPuntoYComa, "30"),
+       titulo("MUNI", conPuntoYComa, "30")},
+      {"';' en medio del código", titulo("MUNI", "{a;;b} ", "30"), titulo("MUNI", "{a;;b} ", "30")},
+      {"sin CUIT", titulo("MUNI", "{a;", ""), titulo("MUNI", "{a;", "")},
+      {"';' de un texto", titulo("MUNI; CIPIO", "{a;b} ", "30"),
+       titulo("MUNI, CIPIO", "{a;b} ", "30")},
+  };
+  for (const auto& c : casos) {
+    const std::array<std::string, kCamposTitulo> leido = CamposTitulo(LineaTitulo(c.escrito));
+    EXPECT_EQ(Campos(leido.begin(), leido.end()), c.leido) << c.que;
+  }
+  // A short title (nine fields) leaves the rest empty.
+  const std::array<std::string, kCamposTitulo> corto =
+      CamposTitulo("P10101;MUNI;1;1;03/2011;O;N;x;2735");
+  EXPECT_EQ(corto[8], "2735");
+  EXPECT_EQ(corto[9] + corto[10] + corto[11], "");
 }
 
 TEST(DecJur, EmployerRatesRoundHalvesToEven) {

@@ -11,6 +11,7 @@
 #include "pipeline/genera_dec_jurada.h"
 #include "support/declaracion_prueba.h"
 #include "support/mensajes_grabados.h"
+#include "tables/disenos.h"
 
 namespace zeda {
 namespace {
@@ -41,8 +42,7 @@ class PaqueteTest : public ::testing::Test {
     p_.dVdor = "2735";
   }
   // A whole run of a generated declaration; its driver keeps the names it wrote.
-  void Correr(GeneraDecJurada& d) {
-    generador::Opciones o;
+  void Correr(GeneraDecJurada& d, generador::Opciones o = {}) {
     o.trabajadores = 6;
     resumen_ = generador::GenerarDeclaracion(datos_.Ruta(), o);
     d.FormularioControles(p_);
@@ -98,6 +98,26 @@ TEST_F(PaqueteTest, ACleanRunLeavesTheReportTheFinalTablesAndThePackage) {
             0);
   for (const char* t : kTablasFinales) EXPECT_EQ(Bytes(extraido / t), Bytes(app_.Envios() / t)) << t;
   EXPECT_NE(Sistema("7z t -p'ZZZZZZZZ' '" + (app_.Envios() / d.NombreZip()).string() + "' > /dev/null 2>&1"), 0);
+}
+
+TEST_F(PaqueteTest, AColumnOutsideTheEmployerLayoutIsNotSent) {
+  generador::Opciones o;
+  o.columnaExtraEmpleador = true;
+  GeneraDecJurada d(mensajes_, app_);
+  Correr(d, o);
+  ASSERT_TRUE(d.TodoOk());
+  EXPECT_EQ(d.NombreZip(), "P10101_2735_032011_ON.ZIP");
+  std::vector<std::string> nombres;
+  for (const CampoDiseno& c : DisenoDe(TablaDeclaracion::DatosEmp).campos)
+    nombres.push_back(c.nombre);
+  const std::vector<Fila> demfinal = LeerTabla(app_.Envios() / "DEMFINAL.DBF", nombres);
+  ASSERT_EQ(demfinal.size(), 1u);
+  EXPECT_EQ(demfinal[0], LeerTabla(datos_ / "DATOSEMP.DBF", nombres)[0]);
+  ErrorMotor error;
+  const std::unique_ptr<ArchivoDbf> tabla =
+      ArchivoDbf::Abrir(app_.Envios() / "DEMFINAL.DBF", false, error);
+  ASSERT_TRUE(tabla);
+  EXPECT_EQ(tabla->IndiceCampo("OBSERV"), -1);
 }
 
 TEST_F(PaqueteTest, APackageThatCannotBeWrittenLeavesNoDeclaration) {

@@ -46,6 +46,10 @@ with tempfile.TemporaryDirectory() as tmp:
     revisar(rc == 2 and "uso:" in err, f"sin --dj: estado {rc}")
     rc, out, _ = correr("verificar", *base[:-4], "--fecha-servidor", "15/01/2011", "--app-dir", app)
     revisar(rc == 2 and "PERIODO LIQUIDADO ADELANTADO" in out, f"adelantado: estado {rc}\n{out}")
+    for verificador in ("123", "0000"):
+        rc, out, err = correr("verificar", *base, "--verificador", verificador)
+        revisar(rc == 2 and "[ ERROR]\nDEBE INGRESAR Nº VERIFICADOR (4 Dígitos)\n" in out and not err,
+                f"verificador {verificador}: estado {rc}\n{out}{err}")
     with open(os.path.join(app, "EMPLEADOR.TXT"), "w", encoding="cp1252", newline="") as f:
         f.write("P10102;OTRO;DOM;LOC;5500;30500010912\r\n")
     rc, out, _ = correr("verificar", *base)

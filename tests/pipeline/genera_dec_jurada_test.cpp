@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <regex>
 
@@ -163,6 +164,45 @@ TEST_F(VerificacionTest, FindingsOfTheSixConsistencyChecks) {
     for (double n : {1.0, 2.0}) cargo(doc, n, 100, 16, true);
   prueba::CrearTablaDeclaracion(datos_.Ruta(), T::SalarioP, salario);
   CompararCon("inconsistencias.txt");
+}
+
+TEST_F(VerificacionTest, ABlankSeniorityIsAValueOfItsOwn) {
+  // Blank, 5 and 7 are three values; blank and 5 two; blank beside blank is one. The blank row
+  // sorts first, and must not hide the values after it.
+  DatosEmp(datos_.Ruta());
+  prueba::CrearTablaDeclaracion(
+      datos_.Ruta(), T::Afiliado,
+      {Afiliado(1, 20000003, "20200000030"), Afiliado(1, 20000004, "20200000049"),
+       Afiliado(1, 20000006, "20200000065")});
+  auto sinCjr = [](double doc, double cargo) {
+    return Con(Revista(doc, cargo, 0, 0), "ARCJR", Valor());
+  };
+  prueba::CrearTablaDeclaracion(
+      datos_.Ruta(), T::Revista,
+      {Revista(20000003, 2, 5, 0), sinCjr(20000003, 1), Revista(20000003, 3, 7, 0),
+       sinCjr(20000004, 1), Revista(20000004, 2, 5, 0), sinCjr(20000006, 1), sinCjr(20000006, 2)});
+  std::vector<Campos> salario;
+  for (auto [doc, cargos] : {std::pair{20000003.0, 3}, {20000004.0, 2}, {20000006.0, 2}})
+    for (int n = 1; n <= cargos; ++n)
+      for (auto [tipo, importe] : {std::pair{"RCA", 1000.0}, {"DPS", 160.0}, {"LIQ", 840.0}})
+        salario.push_back(Salario(doc, n, tipo, importe));
+  prueba::CrearTablaDeclaracion(datos_.Ruta(), T::SalarioP, salario);
+  GeneraDecJurada d(mensajes_, App());
+  d.FormularioControles(p_);
+  ASSERT_TRUE(d.CodigoEmpOK());
+  d.Verif_y_GenDDJJ();
+  EXPECT_FALSE(d.TodoOk());
+  EXPECT_TRUE(std::filesystem::is_empty(App().ReportesOk()));
+  const std::string reporte = prueba::Bytes(App().ReportesErr() / d.NombreReporte());
+  auto linea = [](const char* texto) {
+    return std::string(texto) + std::string(80 - std::strlen(texto), ' ') + "1000\r\n";
+  };
+  EXPECT_NE(
+      reporte.find(linea(" 1   20000003           3                   1") +
+                   linea(" 1   20000004           2                   1") + std::string(80, ' ') +
+                   "1000\r\n" + linea("Se han detectado 2 errores.").replace(80, 4, "1001")),
+      std::string::npos)
+      << reporte;
 }
 
 TEST_F(VerificacionTest, ErrorsEndWithTheMessageTheReportAndTheErrorList) {

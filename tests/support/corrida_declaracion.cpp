@@ -9,18 +9,20 @@
 namespace zeda::prueba {
 
 bool CorrerDeclaracion(const CarpetaTemporal& datos, const CarpetaAplicacion& app,
-                       const std::vector<AgentePrueba>& agentes, Mensajes& mensajes) {
+                       const std::vector<AgentePrueba>& agentes, Mensajes& mensajes,
+                       int numeroLiquidacion) {
   std::vector<Campos> afiliados, revista, salario;
   for (const AgentePrueba& a : agentes) {
     afiliados.push_back(Afiliado(1, a.documento, Cuil(a.documento)));
     revista.push_back(
         Con(Con(Revista(a.documento, 1, 0, 0), "ENCPREV", a.encuadre), "MODREV", a.modalidad));
     for (const ConceptoPrueba& c : a.conceptos)
-      salario.push_back(
+      salario.push_back(Con(
           Con(Con(Con(Con(Salario(a.documento, 1, c.tipo.c_str(), c.importe), "CODCEMP", c.codigo),
                       "DESCRI", c.descripcion),
                   "ENCPREV", a.encuadre),
-              "MODREV", a.modalidad));
+              "MODREV", a.modalidad),
+          "NUMLIQ", Valor(numeroLiquidacion)));
   }
   DatosEmp(datos.Ruta());
   CrearTablaDeclaracion(datos.Ruta(), TablaDeclaracion::Afiliado, afiliados);
@@ -28,6 +30,7 @@ bool CorrerDeclaracion(const CarpetaTemporal& datos, const CarpetaAplicacion& ap
   CrearTablaDeclaracion(datos.Ruta(), TablaDeclaracion::SalarioP, salario);
   PantallaMemoria p = PantallaDeCorrida(datos);
   p.dVdor = "2735";
+  p.text1[4] = std::to_string(numeroLiquidacion);
   GeneraDecJurada d(mensajes, app);
   d.FormularioControles(p);
   if (!d.CodigoEmpOK()) return false;

@@ -35,8 +35,10 @@ inline constexpr const char* kPaqueteCorrida = "P10101_2735_032011_ON.ZIP";
 
 //! Writes the tables of these agents into `datos` and runs a whole verification and generation
 //! for the application folder `app`. True when the declaration report and the package came out.
+//! `numeroLiquidacion` is the liquidation number of the salary records and of the run.
 bool CorrerDeclaracion(const CarpetaTemporal& datos, const CarpetaAplicacion& app,
-                       const std::vector<AgentePrueba>& agentes, Mensajes& mensajes);
+                       const std::vector<AgentePrueba>& agentes, Mensajes& mensajes,
+                       int numeroLiquidacion = 1);
 
 //! The plain lines of a file of encoded lines (.DJ, .DJ1, .DJ2).
 std::vector<std::string> LineasPlanas(const std::filesystem::path& ruta);

@@ -341,6 +341,32 @@ TEST_F(VerDecJuradaTest, PrintingEverySheetGivesOnePagePerSheetWithReadableBarCo
   EXPECT_NE(TextoPagina(pdf, 1).find("DECLARACIÓN JURADA MENSUAL ANALITICA"), std::string::npos);
 }
 
+TEST_F(VerDecJuradaTest, ASemicolonInTheFirstBarCodeStaysInIt) {
+  // Liquidation 26: the last digit pair of bar code 1 is drawn by ";", the title's separator.
+  MensajesGrabados corrida;
+  ASSERT_TRUE(prueba::CorrerDeclaracion(datos_, app_,
+                                        {{20000001,
+                                          "01",
+                                          "P",
+                                          {{"RCA", "001", "Sueldo", 1000},
+                                           {"DPS", "100", "Aporte", 140},
+                                           {"LIQ", "900", "Liquido", 860}}}},
+                                        corrida, 26));
+  const std::string barras = CodigoBarras("1027351101012303201126");
+  ASSERT_NE(barras.find(';'), std::string::npos);
+  const std::string titulo = prueba::LineasPlanas(reporte_).at(0);
+  EXPECT_EQ(titulo.substr(titulo.size() - barras.size() - 14), barras + ";30-50001091-2") << titulo;
+  Abrir();
+  for (int hoja : {1, 2, 3}) {
+    EXPECT_EQ(Etiqueta(hoja, "NUCU"), "30-50001091-2");
+    EXPECT_EQ(Etiqueta(hoja, "CBARRA1"), barras);
+    EXPECT_EQ(Etiqueta(hoja, "NL"), "26");
+  }
+  const std::filesystem::path pdf = plataforma_.Pdf("PDF");
+  Control<QPushButton>("IMPRESIONES_1")->click();
+  EXPECT_TRUE(BarrasPagina(pdf, 2, pdfs_.Ruta()).count("1027351101012303201126"));
+}
+
 TEST_F(VerDecJuradaTest, AddingToThePackageFromTheViewer) {
   Abrir();
   Control<QPushButton>("ADDZIP")->click();

@@ -41,6 +41,7 @@ constexpr NombreDeFalla kNombres[] = {
     {Falla::AfiliadoRepetido, "afiliado-repetido"}, {Falla::CargoRepetido, "cargo-repetido"},
     {Falla::DiferenciaAporte, "diferencia-aporte"}, {Falla::DiferenciaLimite, "diferencia-limite"},
     {Falla::SinLiq, "sin-liq"},                 {Falla::Antiguedades, "antiguedades"},
+    {Falla::AntiguedadVacia, "antiguedad-vacia"},
 };
 
 // Letters that spell a number, so names and streets differ without holding digits.
@@ -186,7 +187,10 @@ Resumen GenerarDeclaracion(const std::filesystem::path& carpeta, const Opciones&
 
   Resumen resumen;
   {
-    Escritor d(carpeta / "DATOSEMP.DBF", CamposDbf(DisenoDe(T::DatosEmp)));
+    std::vector<CampoDbf> campos = CamposDbf(DisenoDe(T::DatosEmp));
+    if (o.columnaExtraEmpleador) campos.push_back({"OBSERV", 'C', 30, 0});
+    Escritor d(carpeta / "DATOSEMP.DBF", campos);
+    d.Poner("OBSERV", "SIN OBSERVACIONES");
     d.Poner("CODEMP", o.codigoEmpleador);
     d.Poner("NOMEMP", o.nombreEmpleador);
     d.Poner("DOMICILIO", "AV. SAN MARTIN 100");
@@ -228,7 +232,7 @@ Resumen GenerarDeclaracion(const std::filesystem::path& carpeta, const Opciones&
     if (tiene(w, Falla::RegistroBorrado)) afiliado(true);
     if (tiene(w, Falla::Nulos)) afi.Grabar();
 
-    const int cargos = (w % 3 == 2 || tiene(w, Falla::Antiguedades)) ? 2 : 1;
+    const int cargos = (w % 3 == 2 || tiene(w, Falla::Antiguedades) || tiene(w, Falla::AntiguedadVacia)) ? 2 : 1;
     for (int k = 1; k <= cargos; ++k) {
       const bool primero = k == 1;
       int encuadre = kEncuadres[(w + k) % 8];
@@ -260,7 +264,9 @@ Resumen GenerarDeclaracion(const std::filesystem::path& carpeta, const Opciones&
         rev.Poner("REGH", Valor(primero && tiene(w, Falla::Horario) ? (municipal ? 0 : 32) : 40));
         rev.Poner("FORPAGO", "M");
         rev.Poner("LICENCIA", "N");
-        rev.Poner("ARCJR", Valor(w % 25 + (k == 2 && tiene(w, Falla::Antiguedades) ? 1 : 0)));
+        rev.Poner("ARCJR", primero && tiene(w, Falla::AntiguedadVacia)
+                               ? Valor()
+                               : Valor(w % 25 + (k == 2 && tiene(w, Falla::Antiguedades) ? 1 : 0)));
         rev.Poner("AROTS", Valor(w % 3));
         rev.Poner("BENPRE", "N");
         rev.Poner("NCARGO", Valor(ncargo));

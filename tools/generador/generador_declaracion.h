@@ -42,6 +42,7 @@ enum class Falla {
   DiferenciaLimite,    // 0.50 above: within the tolerance, not a finding
   SinLiq,              // the first post has no LIQ concept
   Antiguedades,        // the worker's second post carries another ARCJR value
+  AntiguedadVacia,     // the worker's first post has ARCJR blank, the second a value
 };
 
 struct FallaEn {
@@ -63,6 +64,8 @@ struct Opciones {
   //! employer code says.
   std::optional<bool> asor;
   char variante = 0;           //!< SALARIO variant M or P; 0 = the one of the employer code
+  //! DATOSEMP also carries a column outside its layout (OBSERV), as some payroll systems add.
+  bool columnaExtraEmpleador = false;
   std::vector<FallaEn> fallas;
 };
 
