@@ -18,7 +18,7 @@ namespace zeda {
 class Apertura;
 
 enum class ResultadoCaptura {
-  NoEmpezo,        //!< no file was selected
+  NoEmpezo,        //!< no file was selected, or another run works in the application folder
   Capturada,       //!< every selected file is a table in TABLAS_TRANSFER
   ErroresDeAncho,  //!< the width check failed; the text-error report was written and shown
   Cancelada,       //!< the user did not confirm; nothing changed

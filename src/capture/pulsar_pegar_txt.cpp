@@ -1,6 +1,7 @@
 // The main screen's "Pasar a DBF" press.
 #include "capture/pulsar_pegar_txt.h"
 
+#include "shell/bloqueo_carpeta.h"
 #include "shell/texto.h"
 
 namespace zeda {
@@ -14,6 +15,8 @@ ResultadoCaptura PulsarPegarTXT(Pantalla& pantalla, Mensajes& mensajes,
   if (mensajes.Mostrar("ESTA SEGURO DE PROCESAR LOS ARCHIVOS :\r\r" + seleccion, " PEGAR",
                        Icono::Pregunta, Botones::AceptarCancelar) != Respuesta::Aceptar)
     return ResultadoCaptura::Cancelada;
+  const BloqueoCarpeta bloqueo = TomarCarpeta(app, mensajes);
+  if (!bloqueo.Tomado()) return ResultadoCaptura::NoEmpezo;
 
   std::string nombres = Mayusculas(seleccion);
   if (nombres.back() == '\r') nombres.pop_back();

@@ -10,7 +10,8 @@
 namespace zeda {
 
 //! The press for the text-file selection `seleccion` (file names each followed by CR, as the
-//! file list gives them). Without a selection: its message and NoEmpezo. When the width check
+//! file list gives them). Without a selection, or while another run works in the application
+//! folder: its message and NoEmpezo. When the width check
 //! fails, the text-error report is shown and the report list switches to the error reports;
 //! after a capture the screen shows TABLAS_TRANSFER in DBF mode.
 ResultadoCaptura PulsarPegarTXT(Pantalla& pantalla, Mensajes& mensajes,

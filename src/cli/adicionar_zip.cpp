@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cli/aplicacion_cli.h"
+#include "shell/bloqueo_carpeta.h"
 #include "viewing/adicionar_zip.h"
 #include "viewing/ajuste_patronal.h"
 
@@ -36,6 +37,9 @@ int AdicionarZip(int argc, char** argv) {
                                          ? app.ReportesOk() / *reporte
                                          : std::filesystem::absolute(*reporte);
   MensajesConsola mensajes;
+  // Held for the whole order: creating the adjustment files is part of it.
+  const BloqueoCarpeta bloqueo = TomarCarpeta(app, mensajes);
+  if (!bloqueo.Tomado()) return 2;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(ruta, ec)) {
     mensajes.Error("NO SE ENCONTRO EL ARCHIVO " + ruta.string());
@@ -46,7 +50,12 @@ int AdicionarZip(int argc, char** argv) {
     mensajes.Error("NO SE PUDIERON CREAR LOS ARCHIVOS DE AJUSTE\r" + error);
     return 1;
   }
-  return PulsarAdicionarZip(mensajes, app, ruta) ? 0 : 1;
+  switch (PulsarAdicionarZip(mensajes, app, ruta)) {
+    case ResultadoAdicion::Adicionado: return 0;
+    case ResultadoAdicion::NoAdicionado: return 1;
+    case ResultadoAdicion::NoEmpezo: return 2;
+  }
+  return 1;
 }
 
 }  // namespace zeda

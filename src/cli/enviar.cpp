@@ -124,6 +124,7 @@ int Enviar(int argc, char** argv) {
 
   EstadoConsola estado;
   const ResultadoTransferencia r = TransferirPorFtp(mensajes, &estado, app, pedido);
+  if (!r.empezo) return 2;
   if (r.recibo) {
     std::printf("Constancia de recepción: %s\n", r.recibo->c_str());
     return 0;

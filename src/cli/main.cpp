@@ -8,6 +8,7 @@
 #include "cli/decodificar.h"
 #include "cli/enviar.h"
 #include "cli/verificar.h"
+#include "shell/interrupcion.h"
 #include "shell/regional.h"
 #include "ui/regional_qt.h"
 
@@ -34,11 +35,17 @@ constexpr const char* kUso =
     "      Lee la contraseña FTP de la entrada y la guarda en el llavero del escritorio\n"
     "      (o, sin llavero, en CONFIGURACION.INI solo para su dueño).\n"
     "\n"
-    "Estado de salida: 0 hecho; 1 errores hallados (reporte escrito); 2 no se pudo empezar.\n";
+    "Estado de salida: 0 hecho; 1 errores hallados (reporte escrito); 2 no se pudo empezar\n"
+    "(también cuando otro proceso trabaja en la misma carpeta de la aplicación); 3 declaración\n"
+    "jurada escrita, pero la corrida no se completó (planilla, tablas finales o paquete; el\n"
+    "mensaje dice por qué); 4 no se pudo grabar un archivo (disco lleno, sin permiso) y no se\n"
+    "conservó nada de la corrida; 128 + la señal cuando se la interrumpió (SIGINT, SIGTERM,\n"
+    "SIGHUP), sin dejar nada a medio hacer.\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  zeda::interrupcion::AtenderSenales("zeda-ddjj-cli");
   zeda::FijarRegional(zeda::RegionalDelSistema());
   if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     std::fputs(kUso, stdout);

@@ -76,11 +76,13 @@ int Verificar(int argc, char** argv) {
   if (!v.declaracion.empty()) std::printf("Declaración jurada: %s\n", (app.ReportesOk() / v.declaracion).c_str());
   if (!v.paquete.empty()) std::printf("Paquete: %s\n", (app.Envios() / v.paquete).c_str());
   switch (v.resultado) {
-    case ResultadoVerificacion::SinErrores: return v.paquete.empty() ? 1 : 0;
+    case ResultadoVerificacion::SinErrores: return 0;
     case ResultadoVerificacion::ConErrores: return 1;
     case ResultadoVerificacion::NoEmpezo: return 2;
+    case ResultadoVerificacion::SinEnvio: return 3;
+    case ResultadoVerificacion::NoSePudoGrabar: return 4;
   }
-  return 2;
+  return 4;
 }
 
 }  // namespace zeda

@@ -1,24 +1,38 @@
 // Final tables for sending.
 #include "declaration/crear_dbf_final.h"
 
+#include "shell/escritura_atomica.h"
 #include "shell/formato.h"
 #include "shell/rutinas_generales.h"
 #include "tables/base_datos.h"
 #include "tables/disenos.h"
+#include "tables/vigia_escritura.h"
 
 namespace zeda {
 
-ResultadoFinales CrearDBFFinal::Construir(const CarpetaAplicacion& app, const std::string& datos) {
-  // Every failure here shows up as a copy that received no records; one template that cannot be
-  // copied does not keep the others back.
+namespace {
+
+// A copy that fails for want of room or permission is a failure to write, never an empty table.
+void Copiar(const std::filesystem::path& origen, const std::filesystem::path& destino) {
+  std::error_code ec;
+  if (!std::filesystem::exists(origen, ec)) return;
+  const std::string error = CopiarArchivo(origen, destino);
+  if (!error.empty()) AnotarFallaEscritura(error);
+}
+
+}  // namespace
+
+ResultadoFinales CrearDBFFinal::Construir(const CarpetaAplicacion& app, const std::string& datos,
+                                          const std::filesystem::path& carpeta) {
+  // Every other failure here shows up as a copy that received no records; one template that
+  // cannot be copied does not keep the others back.
   std::error_code ec;
   for (const std::string& plantilla : ListarArchivos(app.raiz, "???FINAL.DBF"))
-    std::filesystem::copy_file(app.raiz / plantilla, app.Envios() / plantilla,
-                               std::filesystem::copy_options::overwrite_existing, ec);
+    Copiar(app.raiz / plantilla, carpeta / plantilla);
   std::filesystem::remove(std::filesystem::path(datos) / "RVPREVIO.DBF", ec);
-  std::filesystem::copy_file(app.raiz / "PREVIOIN.DBF", std::filesystem::path(datos) / "RVPREVIO.DBF", ec);
+  Copiar(app.raiz / "PREVIOIN.DBF", std::filesystem::path(datos) / "RVPREVIO.DBF");
 
-  const std::string destino = EnCarpeta(app.Envios().string());
+  const std::string destino = EnCarpeta(carpeta.string());
   // The employer's table is copied by the columns of its layout: a column the payroll system
   // added beside them is not sent and must not stop the copy.
   std::string columnasEmpleador;
@@ -57,19 +71,11 @@ ResultadoFinales CrearDBFFinal::Construir(const CarpetaAplicacion& app, const st
   return r;
 }
 
-bool CrearDBFFinal::Generar(const std::vector<CantidadRegTablas>& clcr, std::future<ResultadoFinales>* construidos) {
+bool CrearDBFFinal::Generar(const std::vector<CantidadRegTablas>& clcr, const ResultadoFinales& r) {
   Pantalla& fm = *fm_;
   static constexpr const char* kLeyendas[4] = {
       "CREANDO EMPLEADOR DEFINITIVO. ESPERE ...", "CREANDO AFILIADO DEFINITIVO. ESPERE ...",
       "CREANDO REVISTA DEFINITIVO. ESPERE ...", "CREANDO SALARIO DEFINITIVO. ESPERE ..."};
-  ResultadoFinales r;
-  if (construidos && construidos->valid()) {
-    fm.LeyendaSucesos(kLeyendas[0]);
-    AvanzarBarra(1, 4, fm);
-    r = Esperar(*construidos, fm);
-  } else {
-    r = Construir(app_, fm.Directorio());
-  }
   for (std::size_t i = 0; i < 4; ++i) {
     fm.LeyendaSucesos(kLeyendas[i]);
     fm.ProcesarEventos();

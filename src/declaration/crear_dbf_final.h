@@ -5,7 +5,7 @@
 #pragma once
 
 #include <array>
-#include <future>
+#include <filesystem>
 #include <vector>
 
 #include "shell/carpetas.h"
@@ -28,15 +28,15 @@ class CrearDBFFinal {
 
   void Fm(Pantalla& pantalla) { fm_ = &pantalla; }
 
-  //! The copies themselves, from the input folder `datos`: the templates into ENVIOS,
-  //! RVPREVIO.DBF beside the data, the four inserts. Shows nothing, so it may run on a thread
-  //! of its own while the declaration is being built.
-  static ResultadoFinales Construir(const CarpetaAplicacion& app, const std::string& datos);
+  //! The copies themselves, from the input folder `datos` into the folder `carpeta` (where the
+  //! run prepares its outputs): the templates, RVPREVIO.DBF beside the data, the four inserts.
+  //! Shows nothing, so it may run on a thread of its own while the declaration is being built.
+  static ResultadoFinales Construir(const CarpetaAplicacion& app, const std::string& datos,
+                                    const std::filesystem::path& carpeta);
 
-  //! The step of the run: its captions and progress, the box of a copy that failed, the
-  //! summary; true when every table received records. Takes the copies made beforehand when
-  //! given, makes them otherwise.
-  bool Generar(const std::vector<CantidadRegTablas>& clcr, std::future<ResultadoFinales>* construidos = nullptr);
+  //! The step of the run once the copies `r` were made: its captions and progress, the box of a
+  //! copy that failed, the summary; true when every table received records.
+  bool Generar(const std::vector<CantidadRegTablas>& clcr, const ResultadoFinales& r);
 
  private:
   Mensajes& mensajes_;

@@ -2,8 +2,11 @@
 // the one adapter that drives LibreOffice Calc lives; nothing else in the core sees the office.
 #pragma once
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -55,10 +58,17 @@ struct OpcionesOficina {
   //! Bound of the start and of every single operation: past it the office is killed and the
   //! operation fails, so a hanging office cannot hang the program.
   std::chrono::seconds espera{60};
+  //! How the office's temporary folder and its watcher process are recorded for an interruption
+  //! while they exist (`IniciarLibreOffice` sets them; the adapter, a module of its own, cannot reach
+  //! the record itself).
+  std::function<int(const std::filesystem::path&)> anotarRuta;
+  std::function<int(pid_t)> anotarProceso;
+  std::function<void(int)> quitar;
 };
 
 //! Starts a LibreOffice of its own, headless, with a user profile in a temporary folder so a
-//! desktop session's office is neither used nor disturbed. A start that fails is recorded in
+//! desktop session's office is neither used nor disturbed. The office follows the program: it is
+//! stopped when the program dies, even by SIGKILL. A start that fails is recorded in
 //! the returned object. The adapter that speaks to the office is loaded only now, so the
 //! program runs (and verifies) where LibreOffice is not installed.
 std::unique_ptr<HojaCalculo> IniciarLibreOffice(const OpcionesOficina& opciones);

@@ -3,7 +3,7 @@
 // UNO; it also owns the office process, its temporary profile and the time-out of every call.
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,6 +45,7 @@
 #include <rtl/bootstrap.hxx>
 
 #include "declaration/hoja_calculo.h"
+#include "shell/escritura_atomica.h"
 
 extern char** environ;
 
@@ -110,9 +111,9 @@ class BloqueoSigpipe {
   sigset_t anterior_{};
 };
 
-//! Kills the office's process group when an operation outlives its time-out. A UNO call over the
-//! pipe waits for its answer without limit; killing the office closes the pipe, the bridge is
-//! disposed and the waiting call returns with an exception.
+//! Stops the office when an operation outlives its time-out. A UNO call over the pipe waits
+//! for its answer without limit; stopping the office closes the pipe, the bridge is disposed and
+//! the waiting call returns with an exception.
 class Vigia {
  public:
   explicit Vigia(std::chrono::seconds espera) : espera_(espera), hilo_([this] { Bucle(); }) {}
@@ -127,9 +128,9 @@ class Vigia {
   Vigia(const Vigia&) = delete;
   Vigia& operator=(const Vigia&) = delete;
 
-  void Vigilar(pid_t grupo) {
+  void Vigilar(pid_t vigilante) {
     std::lock_guard<std::mutex> l(m_);
-    grupo_ = grupo;
+    vigilante_ = vigilante;
   }
   void Armar() {
     {
@@ -156,7 +157,7 @@ class Vigia {
       } else if (Reloj::now() >= *limite_) {
         vencido_ = true;
         limite_.reset();
-        if (grupo_ > 0) kill(-grupo_, SIGKILL);
+        if (vigilante_ > 0) kill(vigilante_, SIGTERM);
       } else {
         cv_.wait_until(l, *limite_);
       }
@@ -167,7 +168,7 @@ class Vigia {
   std::mutex m_;
   std::condition_variable cv_;
   std::optional<Reloj::time_point> limite_;
-  pid_t grupo_ = 0;
+  pid_t vigilante_ = 0;
   bool vencido_ = false;
   bool fin_ = false;
   std::thread hilo_;
@@ -197,6 +198,68 @@ std::string Segundos(std::chrono::seconds s) {
   return std::to_string(s.count()) + " SEGUNDOS";
 }
 
+//! The office's watcher, run in a child of the program (so only calls that are safe after fork
+//! in a program with threads). It starts the office in a process group of its own and collects
+//! every process the office leaves behind (it is their subreaper). When the office ends, it ends
+//! with the office's status. When it is told to stop (SIGTERM from the program), or when the
+//! program's thread that started it dies (the system then sends it SIGTERM, even when the program
+//! was killed with SIGKILL), it kills the office's whole group, collects it and ends.
+//! LibreOffice's launcher starts the office itself as a further child, which a death signal of
+//! its own would not reach.
+[[noreturn]] void Vigilante(pid_t padre, int nulo, const char* programa, char* const* argv) {
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  if (getppid() != padre) _exit(1);
+  prctl(PR_SET_CHILD_SUBREAPER, 1);
+  sigset_t esperadas;
+  sigemptyset(&esperadas);
+  for (int s : {SIGTERM, SIGINT, SIGHUP, SIGCHLD}) sigaddset(&esperadas, s);
+  sigprocmask(SIG_SETMASK, &esperadas, nullptr);
+  struct sigaction predeterminada {};
+  predeterminada.sa_handler = SIG_DFL;
+  sigaction(SIGCHLD, &predeterminada, nullptr);
+  dup2(nulo, 0);
+  dup2(nulo, 1);
+  dup2(nulo, 2);
+  // Nothing of the program's stays open in the office: the lock of the application folder
+  // above all, which must end with the program.
+  close_range(3, ~0U, 0);
+  const pid_t oficina = fork();
+  if (oficina == 0) {
+    setpgid(0, 0);
+    sigset_t ninguna;
+    sigemptyset(&ninguna);
+    sigaction(SIGPIPE, &predeterminada, nullptr);
+    sigprocmask(SIG_SETMASK, &ninguna, nullptr);
+    execve(programa, argv, environ);
+    _exit(127);
+  }
+  if (oficina < 0) _exit(127);
+  setpgid(oficina, oficina);
+  auto recoger = [](int banderas) {
+    int estado = 0;
+    while (waitpid(-1, &estado, banderas) > 0) {
+    }
+  };
+  for (;;) {
+    siginfo_t info;
+    const int senal = sigwaitinfo(&esperadas, &info);
+    if (senal == SIGCHLD) {
+      int estado = 0;
+      const pid_t fin = waitpid(oficina, &estado, WNOHANG);
+      if (fin == oficina) {
+        kill(-oficina, SIGKILL);
+        recoger(0);
+        _exit(WIFEXITED(estado) ? WEXITSTATUS(estado) : 128 + WTERMSIG(estado));
+      }
+      recoger(WNOHANG);
+    } else if (senal > 0) {
+      kill(-oficina, SIGKILL);
+      recoger(0);
+      _exit(128 + senal);
+    }
+  }
+}
+
 class HojaCalculoUno final : public HojaCalculo {
  public:
   explicit HojaCalculoUno(const OpcionesOficina& opciones)
@@ -224,9 +287,10 @@ class HojaCalculoUno final : public HojaCalculo {
   //! reason (unless `reservado`: the reason could echo a password).
   template <class F>
   void Operar(const std::string& que, F&& f, bool reservado = false);
-  //! Whether the office process has ended (it is left unreaped, so its group id stays taken).
+  //! Whether the office has ended (its watcher ends with it; it is left uncollected).
   bool Termino();
-  //! Waits for the office to end when it was asked to (`pedido`), kills what is left, reaps it.
+  //! Waits for the office to end when it was asked to (`pedido`), stops what is left, collects
+  //! the watcher.
   void TerminarProceso(bool pedido);
   uno::Reference<css::table::XCell> Celda(const std::string& direccion);
   uno::Reference<css::beans::XPropertySet> Fila(int fila);
@@ -235,6 +299,8 @@ class HojaCalculoUno final : public HojaCalculo {
   OpcionesOficina opciones_;
   Vigia vigia_;
   std::filesystem::path temporal_;
+  int anotacionCarpeta_ = 0;
+  int anotacionVigilante_ = 0;
   std::string tubo_;
   pid_t pid_ = 0;
   bool cerrado_ = false;
@@ -268,13 +334,16 @@ void HojaCalculoUno::Operar(const std::string& que, F&& f, bool reservado) {
 }
 
 void HojaCalculoUno::Iniciar() {
-  std::string plantilla = (std::filesystem::temp_directory_path() / "zeda-oficina-XXXXXX").string();
+  std::string plantilla = (std::filesystem::temp_directory_path() /
+                           (kPrefijoCarpetaOficina + std::to_string(getpid()) + "-XXXXXX"))
+                              .string();
   if (!mkdtemp(plantilla.data())) {
     Fallo("NO SE PUDO CREAR LA CARPETA TEMPORAL DE LIBREOFFICE (" +
           std::string(std::strerror(errno)) + ")");
     return;
   }
   temporal_ = plantilla;
+  anotacionCarpeta_ = opciones_.anotarRuta(temporal_);
   try {
     local_ = ContextoLocal();
   } catch (const uno::Exception& e) {
@@ -303,33 +372,22 @@ bool HojaCalculoUno::Arrancar() {
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
-
-  // Its own process group, so the office and the processes it starts are stopped together;
-  // the signal state the office would expect, not the caller's.
-  posix_spawnattr_t atributos;
-  posix_spawnattr_init(&atributos);
-  sigset_t vacio, predeterminadas;
-  sigemptyset(&vacio);
-  sigemptyset(&predeterminadas);
-  sigaddset(&predeterminadas, SIGPIPE);
-  posix_spawnattr_setsigmask(&atributos, &vacio);
-  posix_spawnattr_setsigdefault(&atributos, &predeterminadas);
-  posix_spawnattr_setpgroup(&atributos, 0);
-  posix_spawnattr_setflags(&atributos,
-                           POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-  posix_spawn_file_actions_t acciones;
-  posix_spawn_file_actions_init(&acciones);
-  posix_spawn_file_actions_addopen(&acciones, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&acciones, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&acciones, 2, "/dev/null", O_WRONLY, 0);
-  int r = posix_spawn(&pid_, programa.c_str(), &acciones, &atributos, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&acciones);
-  posix_spawnattr_destroy(&atributos);
-  if (r != 0) {
-    pid_ = 0;
-    Fallo("NO SE PUDO INICIAR LIBREOFFICE " + programa + " (" + std::strerror(r) + ")");
+  const int nulo = open("/dev/null", O_RDWR | O_CLOEXEC);
+  if (nulo < 0) {
+    Fallo("NO SE PUDO INICIAR LIBREOFFICE " + programa + " (" + std::strerror(errno) + ")");
     return false;
   }
+  const pid_t padre = getpid();
+  pid_t pid = fork();
+  if (pid == 0) Vigilante(padre, nulo, programa.c_str(), argv.data());
+  const int causa = errno;
+  close(nulo);
+  if (pid < 0) {
+    Fallo("NO SE PUDO INICIAR LIBREOFFICE " + programa + " (" + std::strerror(causa) + ")");
+    return false;
+  }
+  pid_ = pid;
+  anotacionVigilante_ = opciones_.anotarProceso(pid_);
   vigia_.Vigilar(pid_);
   return true;
 }
@@ -494,14 +552,15 @@ void HojaCalculoUno::TerminarProceso(bool pedido) {
   const auto limite = Reloj::now() + opciones_.espera;
   while (pedido && !Termino() && Reloj::now() < limite)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  // The leader is not reaped yet, so the group id cannot belong to anyone else: whatever the
-  // office left running in it goes too.
-  kill(-pid_, SIGKILL);
+  // The watcher stops whatever the office left running and collects it before it ends.
+  kill(pid_, SIGTERM);
   vigia_.Vigilar(0);
   int estado = 0;
   while (waitpid(pid_, &estado, 0) < 0 && errno == EINTR) {
   }
   pid_ = 0;
+  opciones_.quitar(anotacionVigilante_);
+  anotacionVigilante_ = 0;
 }
 
 void HojaCalculoUno::Cerrar() {
@@ -544,6 +603,8 @@ void HojaCalculoUno::Cerrar() {
     std::error_code ec;
     std::filesystem::remove_all(temporal_, ec);
   }
+  if (anotacionCarpeta_) opciones_.quitar(anotacionCarpeta_);
+  anotacionCarpeta_ = 0;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "declaration/hoja_calculo.h"
+#include "shell/interrupcion.h"
 
 namespace zeda {
 namespace {
@@ -66,7 +67,11 @@ const Adaptador& BuscarAdaptador() {
 std::unique_ptr<HojaCalculo> IniciarLibreOffice(const OpcionesOficina& opciones) {
   const Adaptador& a = BuscarAdaptador();
   if (!a.iniciar) return std::make_unique<HojaCalculoAusente>(a.motivo);
-  return std::unique_ptr<HojaCalculo>(a.iniciar(&opciones));
+  OpcionesOficina o = opciones;
+  if (!o.anotarRuta) o.anotarRuta = interrupcion::AnotarRuta;
+  if (!o.anotarProceso) o.anotarProceso = interrupcion::AnotarProceso;
+  if (!o.quitar) o.quitar = interrupcion::Quitar;
+  return std::unique_ptr<HojaCalculo>(a.iniciar(&o));
 }
 
 std::filesystem::path ProgramaLibreOffice() { return ZEDA_LIBREOFFICE_PROGRAMA "/soffice"; }

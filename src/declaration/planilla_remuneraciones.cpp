@@ -1,15 +1,14 @@
 // Writing the remuneration workbook: the template filled through the spreadsheet operations,
-// saved under a temporary name and renamed into place only when complete.
+// saved by the office and written whole under its name by the program's writer.
 #include "declaration/planilla_remuneraciones.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
+#include <optional>
 
+#include "shell/archivo_ansi.h"
 #include "shell/configuracion.h"
+#include "shell/escritura_atomica.h"
+#include "shell/interrupcion.h"
 #include "shell/texto.h"
 
 namespace zeda {
@@ -104,14 +103,6 @@ ResultadoPlanilla Falla(const std::string& nombre, const std::string& causa) {
   return {false, "NO SE PUDO GRABAR LA PLANILLA DE REMUNERACIONES " + nombre + "\r" + causa};
 }
 
-//! The saved workbook reaches the disk before it takes the workbook's name.
-bool Asentar(const std::filesystem::path& ruta) {
-  int fd = open(ruta.c_str(), O_RDONLY);
-  if (fd < 0) return false;
-  bool ok = fsync(fd) == 0;
-  return close(fd) == 0 && ok;
-}
-
 }  // namespace
 
 std::string NombrePlanilla(const std::string& archivo) {
@@ -131,9 +122,9 @@ OpcionesPlanilla OpcionesPlanilla::Cargar(const std::filesystem::path& carpetaAp
 }
 
 ResultadoPlanilla GrabarPlanilla(const CarpetaAplicacion& app, const std::string& archivo,
-                                 const DatosPlanilla& datos) {
+                                 const DatosPlanilla& datos, const std::optional<std::filesystem::path>& en) {
   const std::string nombre = NombrePlanilla(archivo);
-  const std::filesystem::path carpeta = app.ReportesRemun();
+  const std::filesystem::path carpeta = en.value_or(app.ReportesRemun());
   const std::filesystem::path destino = carpeta / nombre;
 
   // The previous workbook belongs to the previous report, which has just been replaced: it
@@ -147,32 +138,33 @@ ResultadoPlanilla GrabarPlanilla(const CarpetaAplicacion& app, const std::string
   const std::filesystem::path plantilla = app.raiz / kPlantillaPlanilla;
   if (!std::filesystem::exists(plantilla, ec))
     return Falla(nombre, "NO SE ENCUENTRA LA PLANTILLA " + plantilla.string());
+  // Known before the office's seconds of start-up are spent.
+  if (!SePuedeEscribir(carpeta)) return Falla(nombre, "NO SE PUDO CREAR UN ARCHIVO EN " + carpeta.string());
 
-  std::filesystem::create_directories(carpeta, ec);
-  std::string temporal = (carpeta / ("." + nombre + ".XXXXXX")).string();
-  int fd = mkstemp(temporal.data());
-  if (fd < 0)
-    return Falla(nombre, "NO SE PUDO CREAR UN ARCHIVO EN " + carpeta.string() + " (" +
-                             std::strerror(errno) + ")");
-  close(fd);
-
+  // The office saves into a file of its own; its bytes then reach the workbook's name through
+  // the program's writer, with the permissions of every other output.
+  const std::filesystem::path guardado = carpeta / NombreTemporal(nombre);
+  const int anotacion = interrupcion::AnotarRuta(guardado);
   const OpcionesPlanilla opciones = OpcionesPlanilla::Cargar(app.raiz);
   std::unique_ptr<HojaCalculo> hoja = IniciarLibreOffice(opciones.oficina);
   hoja->Abrir(plantilla);
   hoja->Desproteger(opciones.clave);
   LlenarEncabezado(*hoja, datos.titulo);
   LlenarFirma(*hoja, LlenarConceptos(*hoja, datos));
-  hoja->Guardar(temporal);
+  hoja->Guardar(guardado);
   hoja->Cerrar();
 
   std::string causa = hoja->Error();
-  if (causa.empty() && !Asentar(temporal)) causa = "NO SE PUDO ASENTAR " + temporal;
-  if (causa.empty() && std::rename(temporal.c_str(), destino.c_str()) != 0)
-    causa = "NO SE PUDO DAR NOMBRE A " + destino.string() + " (" + std::strerror(errno) + ")";
-  if (!causa.empty()) {
-    std::filesystem::remove(temporal, ec);
-    return Falla(nombre, causa);
+  if (causa.empty()) {
+    const std::optional<std::string> bytes = LeerBytes(guardado);
+    if (!bytes)
+      causa = "NO SE PUDO LEER LO QUE GRABO LIBREOFFICE EN " + guardado.string();
+    else if (const std::string error = EscribirArchivo(destino, *bytes); !error.empty())
+      causa = Mayusculas(error);
   }
+  std::filesystem::remove(guardado, ec);
+  interrupcion::Quitar(anotacion);
+  if (!causa.empty()) return Falla(nombre, causa);
   return {true, ""};
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,10 +45,12 @@ inline constexpr const char* kPlantillaPlanilla = "MODELOA1.XLS";
 std::string NombrePlanilla(const std::string& archivo);
 
 //! Writes the workbook for the declaration report `archivo` (a name such as
-//! P10108_NV1234_0311_ON.DJ): the previous workbook of that name is removed first; on failure no
+//! P10108_NV1234_0311_ON.DJ) into REPORTES_REMUN, or into the folder `en` where a run prepares
+//! its outputs: the previous workbook of that name there is removed first; on failure no
 //! workbook is left. LibreOffice runs only for the time of this call. Safe to call from a
 //! thread other than the window's; it never shows anything.
 ResultadoPlanilla GrabarPlanilla(const CarpetaAplicacion& app, const std::string& archivo,
-                                 const DatosPlanilla& datos);
+                                 const DatosPlanilla& datos,
+                                 const std::optional<std::filesystem::path>& en = std::nullopt);
 
 }  // namespace zeda

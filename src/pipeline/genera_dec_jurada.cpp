@@ -7,6 +7,7 @@
 #include "declaration/crear_dbf_final.h"
 #include "declaration/dec_jur.h"
 #include "pipeline/paquete.h"
+#include "shell/escritura_atomica.h"
 #include "shell/fecha_hora.h"
 #include "shell/formato.h"
 #include "shell/rutinas_generales.h"
@@ -20,10 +21,38 @@ namespace zeda {
 
 void GeneraDecJurada::FormularioControles(Pantalla& pantalla) {
   pantalla_ = &pantalla;
+  CarpetaDeDatos(pantalla);
   BorrarTemporales();
   tablas_ = std::make_unique<Apertura>(mensajes_);
-  tablas_->BaseDBF(pantalla.Directorio());
+  tablas_->BaseDBF(pantalla_->Directorio());
   inicio_ = Hora(Ahora());
+}
+
+bool GeneraDecJurada::CarpetaDeDatos(Pantalla& pantalla) {
+  const std::filesystem::path datos = pantalla.Directorio();
+  if (SePuedeEscribir(datos)) return true;
+  // The run adds an index and the previous-posts table beside the tables it reads: it works on a
+  // copy of the four tables in the application folder, and the employer's folder is left as it is.
+  const std::filesystem::path copia = app_.raiz / kCarpetaCopiaDatos;
+  std::error_code ec;
+  std::filesystem::remove_all(copia, ec);
+  std::filesystem::create_directories(copia, ec);
+  if (ec) {
+    falloEscritura_ = copia.string() + ": " + ec.message();
+    return false;
+  }
+  for (const char* tabla : {"DATOSEMP.DBF", "AFILIADO.DBF", "REVISTA.DBF", "SALARIO.DBF"}) {
+    const std::optional<std::filesystem::path> origen = BuscarArchivo(datos, tabla);
+    if (!origen) continue;
+    const std::string error = CopiarArchivo(*origen, copia / origen->filename());
+    if (!error.empty()) {
+      falloEscritura_ = error;
+      return false;
+    }
+  }
+  copia_ = std::make_unique<PantallaOtraCarpeta>(pantalla, ConBarraFinal(copia.string()));
+  pantalla_ = copia_.get();
+  return true;
 }
 
 void GeneraDecJurada::BorrarTemporales() {
@@ -34,8 +63,15 @@ void GeneraDecJurada::BorrarTemporales() {
 }
 
 bool GeneraDecJurada::CodigoEmpOK() {
-  tablas_->TablaDBF("DATOSEMP");
   std::string fallo;
+  if (!falloEscritura_.empty()) {
+    fallo = "LA CARPETA DE LAS TABLAS NO ADMITE ESCRITURA Y NO SE PUDO COPIARLAS A LA CARPETA DE LA "
+            "APLICACION\r" + falloEscritura_;
+    mensajes_.Error(fallo);
+    tablas_->CerrarBase();
+    return false;
+  }
+  tablas_->TablaDBF("DATOSEMP");
   if (tablas_->CantidadRegistros() > 1)
     fallo = "LA TABLA 'DATOSEMP' DEBE CONTENER UN SOLO REGISTRO.\r"
             "(Puede tener registros no borrados físicamente. Ver punto 8 Manual de Usuario)";
@@ -60,33 +96,43 @@ void GeneraDecJurada::Verif_y_GenDDJJ() {
 
 void GeneraDecJurada::EmpezarEnvio() {
   Pantalla& p = *pantalla_;
+  preparacion_ = std::make_unique<Preparacion>(app_.raiz);
+  if (!preparacion_->Ok()) {
+    falloEscritura_ = preparacion_->Error();
+    return;
+  }
   verificador_ = NumeroVerificador();
   zipPrevisto_ = p.CodEmp() + "_" + verificador_ + "_" + Formato(Val(p.Text1(2)), "00") + p.Text1(3) + "_" +
                  Izquierda(p.TDecJ(), 1) + Izquierda(p.TLiq(), 1) + ".ZIP";
+  for (const char* t : kTablasFinales) preparacion_->Preparar(app_.Envios() / t);
+  preparacion_->Preparar(app_.Envios() / zipPrevisto_);
   std::promise<ResultadoFinales> promesa;
   finales_ = promesa.get_future();
-  paquete_ = std::async(std::launch::async, [app = app_, datos = p.Directorio(), zip = zipPrevisto_,
-                                             verificador = verificador_,
+  paquete_ = std::async(std::launch::async, [app = app_, datos = p.Directorio(), carpeta = preparacion_->Carpeta(),
+                                             zip = zipPrevisto_, verificador = verificador_,
                                              promesa = std::move(promesa)]() mutable {
-    ResultadoFinales finales = CrearDBFFinal::Construir(app, datos);
+    ResultadoFinales finales = CrearDBFFinal::Construir(app, datos, carpeta);
     bool todas = true;
     for (long c : finales.contadores) todas = todas && c > 0;
     promesa.set_value(finales);
     ResultadoPaquete r;
     if (todas) {
       r.intentado = true;
-      r.ok = Compactar(app.Envios(), zip, verificador, r.error);
+      r.ok = Compactar(carpeta, zip, verificador, r.error);
     }
     return r;
   });
 }
 
 void GeneraDecJurada::DescartarEnvio() {
-  if (!paquete_.valid()) return;
-  paquete_.wait();
-  std::error_code ec;
-  BorrarArchivos(app_.Envios(), "???FINAL.DBF");
-  std::filesystem::remove(app_.Envios() / zipPrevisto_, ec);
+  if (paquete_.valid()) paquete_.wait();
+  if (planilla_.valid()) planilla_.wait();
+  preparacion_.reset();
+}
+
+const std::string& GeneraDecJurada::FalloEscritura() {
+  if (falloEscritura_.empty()) falloEscritura_ = vigia_.Primera().value_or("");
+  return falloEscritura_;
 }
 
 void GeneraDecJurada::ControlCalidad(std::vector<CantidadRegTablas>& cantidades) {
@@ -145,17 +191,21 @@ void GeneraDecJurada::ControlCalidad(std::vector<CantidadRegTablas>& cantidades)
 
 void GeneraDecJurada::ControlInconsistencias() {
   Pantalla& p = *pantalla_;
-  if (estructurasOk_) {
-    CrearTablasTrans(mensajes_, app_).Generar(p, &tablasTrans_);
+  // After a failure to write, the checks would read tables that are not there: the run's end says
+  // why instead.
+  if (estructurasOk_) CrearTablasTrans(mensajes_, app_).Generar(p, &tablasTrans_);
+  if (estructurasOk_ && FalloEscritura().empty()) {
     Apertura trabajo(mensajes_);
     trabajo.BaseDBF(app_.raiz.string());
     Colec_SAR coleccion(mensajes_, app_);
     coleccion.CrearColeccion(*reporte_);
     for (auto& control : coleccion.Coleccion()) {
+      if (!FalloEscritura().empty()) break;
       p.LeyendaSucesos(control->MjePantalla());
       p.ProcesarEventos();
       control->SubTitulo(*reporte_);
       trabajo.TablaDBF(control->Tabla(p));
+      if (!FalloEscritura().empty()) break;
       if (trabajo.Apertura_Ok()) {
         const long n = trabajo.CantidadRegistros();
         Registros& r = trabajo.Registros();
@@ -170,19 +220,10 @@ void GeneraDecJurada::ControlInconsistencias() {
     }
     trabajo.CerrarBase();
   }
-  CerrarReporte();
+  // The report is complete: it reaches the disk now, and its place at the run's end.
+  if (reporte_) reporte_->Sincronizar();
   p.Barra(kBarraMinima);
   p.LeyendaSucesos("");
-}
-
-void GeneraDecJurada::CerrarReporte() {
-  if (!reporte_) return;
-  if (!reporte_->Confirmar()) {
-    // Without its report a run with errors could not be examined: it fails, and says why.
-    todoOk_ = false;
-    mensajes_.Error("NO SE PUDO GRABAR EL REPORTE DE ERRORES\r" + reporte_->Error());
-  }
-  reporte_.reset();
 }
 
 std::string GeneraDecJurada::NumeroVerificador() const {
@@ -194,13 +235,14 @@ std::string GeneraDecJurada::NumeroVerificador() const {
 }
 
 void GeneraDecJurada::GenerarDeclaracion() {
-  if (!todoOk_) return;
+  if (!todoOk_ || !FalloEscritura().empty()) return;
   Pantalla& p = *pantalla_;
   DecJur dj;
   long n = 0;
   p.LeyendaSucesos("ARMANDO CONSULTA. ESPERE ...");
   p.ProcesarEventos();
   tablas_->Ejecutar("CREATE INDEX INDSALA ON [SALARIO.DBF] ([TIPODOC],[NRODOC],[CODCEMP])");
+  if (!FalloEscritura().empty()) return;
   tablas_->TablaDBF("SALARIO.DBF");
   tablas_->Indice("INDSALA");
   if (tablas_->Apertura_Ok()) n = tablas_->CantidadRegistros();
@@ -251,15 +293,17 @@ void GeneraDecJurada::GenerarDeclaracion() {
                             Formato(Val(p.Text1(2)), "00") + p.Text1(3) + Formato(Val(p.Text1(4)), "00")),
                p.NuCuit()});
     std::string error;
-    if (!dj.GrabarDJT(app_.ReportesOk() / nombreDeclaracion_, error)) {
-      falloDeclaracion_ = error;
+    if (!dj.GrabarDJT(preparacion_->Preparar(app_.ReportesOk() / nombreDeclaracion_), error)) {
+      falloEscritura_ = error;
     } else {
       DatosPlanilla datos;
       datos.titulo = dj.Titulo();
       datos.rubroI = dj.Rubro(1);
       datos.rubroII = dj.Rubro(2);
-      planilla_ = std::async(std::launch::async, [app = app_, nombre = nombreDeclaracion_, datos = std::move(datos)] {
-        return GrabarPlanilla(app, nombre, datos);
+      preparacion_->Preparar(app_.ReportesRemun() / NombrePlanilla(nombreDeclaracion_));
+      planilla_ = std::async(std::launch::async, [app = app_, nombre = nombreDeclaracion_, datos = std::move(datos),
+                                                  carpeta = preparacion_->Carpeta()] {
+        return GrabarPlanilla(app, nombre, datos, carpeta);
       });
     }
   }
@@ -272,66 +316,109 @@ void GeneraDecJurada::GenerarDeclaracion() {
 void GeneraDecJurada::Finalizar(std::vector<CantidadRegTablas>& cantidades) {
   tablas_->CerrarBase();
   Pantalla& p = *pantalla_;
-  std::error_code ec;
-  if (!falloDeclaracion_.empty()) {
-    // Nothing was wrong with the tables, but the report could not be written: say so, and
-    // leave neither report behind.
+  if (!FalloEscritura().empty()) {
+    // What was built after a failure to write cannot be trusted: nothing of the run is kept,
+    // and no message points to a report that was not written.
     DescartarEnvio();
-    std::filesystem::remove(app_.ReportesErr() / nombreReporte_, ec);
-    std::filesystem::remove(app_.ReportesOk() / nombreDeclaracion_, ec);
-    mensajes_.Error("NO SE PUDO GRABAR LA DECLARACION JURADA\r" + falloDeclaracion_);
+    reporte_.reset();
+    desenlace_ = Desenlace::NoSePudoGrabar;
+    mensajes_.Error("NO SE PUDO GRABAR UN ARCHIVO DE LA VERIFICACION\r" + falloEscritura_ +
+                    "\rNO SE CONSERVO NADA DE ESTA VERIFICACION");
   } else if (!todoOk_) {
     DescartarEnvio();
-    mensajes_.Error("SE HAN HALLADO ERRORES.\rVER REPORTE CORRESPONDIENTE :\r'" + nombreReporte_ +
-                    "'\rEN REPORTE DE ERRORES");
-    p.VerArchivo(nombreReporte_, app_.ReportesErr().string() + "/", kLargoLineaReporte, nombreReporte_, false);
-    p.Vista(2);
-  } else {
-    std::filesystem::remove(app_.ReportesErr() / nombreReporte_, ec);
-    CrearDBFFinal final(mensajes_, app_);
-    final.Fm(p);
-    const bool finales = final.Generar(cantidades, &finales_);
-    ResultadoPaquete paquete;
-    if (paquete_.valid()) {
-      paquete = Esperar(paquete_, p);
-    }
-    const std::string& zip = zipPrevisto_;
-    // The declaration is complete only with its workbook: the package cannot be sent without it.
-    ResultadoPlanilla planilla{true, ""};
-    if (planilla_.valid()) {
-      p.LeyendaSucesos("GENERANDO PLANILLA DE REMUNERACIONES. ESPERE ...");
-      planilla = Esperar(planilla_, p);
-    }
-    // A declaration that cannot be sent leaves neither its report nor its workbook behind.
-    auto descartar = [&] {
-      std::filesystem::remove(app_.ReportesOk() / nombreDeclaracion_, ec);
-      std::filesystem::remove(app_.ReportesRemun() / NombrePlanilla(nombreDeclaracion_), ec);
-    };
-    if (!finales) {
-      descartar();
-    } else if (!paquete.ok) {
-      mensajes_.Error("ERROR EN COMPACTADO, NO SE GENERO INFORMACION\r(" + paquete.error + ")");
-      descartar();
-    } else if (!planilla.ok) {
-      std::filesystem::remove(app_.Envios() / zip, ec);
-      descartar();
-      mensajes_.Error("NO SE PUDO GENERAR LA PLANILLA DE REMUNERACIONES (EXCEL)\r" + planilla.mensaje +
-                      "\rNO SE GENERO INFORMACION PARA ENVIAR");
+    if (reporte_ && reporte_->Confirmar()) {
+      desenlace_ = Desenlace::ConErrores;
+      mensajes_.Error("SE HAN HALLADO ERRORES.\rVER REPORTE CORRESPONDIENTE :\r'" + nombreReporte_ +
+                      "'\rEN REPORTE DE ERRORES");
+      p.VerArchivo(nombreReporte_, app_.ReportesErr().string() + "/", kLargoLineaReporte, nombreReporte_, false);
+      p.Vista(2);
     } else {
-      nombreZip_ = zip;
-      mensajes_.Mostrar("PROCESO TERMINADO\r\rIniciado a las :   " + inicio_ + "\rFinalizado a las : " + Hora(Ahora()) +
-                            "\r\rREPORTE GENERADO CON EL NOMBRE :\r" + nombreDeclaracion_ +
-                            "\rEN DECLARACIONES JURADAS OK\r\rDATOS COMPACTADOS CON EL NOMBRE :\r" + nombreZip_ +
-                            "\rEN ARCHIVOS PARA ENVIAR.\r\r                    IMPORTANTE!!\r"
-                            "No olvide presionar 'ADICIONAR A ZIP' para incorporar\r"
-                            "este Reporte a : " + nombreZip_ + "\rhaya o no diferencia de Aportes.",
-                        " OK", Icono::Ninguno, Botones::Aceptar);
-      p.MostrarReporte(nombreDeclaracion_);
-      p.Vista(0);
+      // Without its report a run with errors could not be examined: it fails, and says why.
+      desenlace_ = Desenlace::NoSePudoGrabar;
+      mensajes_.Error("NO SE PUDO GRABAR EL REPORTE DE ERRORES\r" + (reporte_ ? reporte_->Error() : nombreReporte_));
     }
+    reporte_.reset();
+  } else {
+    Completar(cantidades);
   }
   p.LeyendaSucesos("");
   p.Barra(kBarraMinima);
+}
+
+void GeneraDecJurada::Completar(std::vector<CantidadRegTablas>& cantidades) {
+  Pantalla& p = *pantalla_;
+  // A run without errors leaves no error report, nor the one an earlier run of the same
+  // declaration left.
+  reporte_.reset();
+  preparacion_->Reemplazar(app_.ReportesErr() / nombreReporte_);
+
+  ResultadoFinales construidos;
+  if (finales_.valid()) {
+    p.LeyendaSucesos("CREANDO EMPLEADOR DEFINITIVO. ESPERE ...");
+    AvanzarBarra(1, 4, p);
+    construidos = Esperar(finales_, p);
+  }
+  // A table that could not be written is not a table without records: no summary then.
+  bool finales = false;
+  if (FalloEscritura().empty()) {
+    CrearDBFFinal final(mensajes_, app_);
+    final.Fm(p);
+    finales = final.Generar(cantidades, construidos);
+  }
+  ResultadoPaquete paquete;
+  if (paquete_.valid()) paquete = Esperar(paquete_, p);
+  ResultadoPlanilla planilla{true, ""};
+  if (planilla_.valid()) {
+    p.LeyendaSucesos("GENERANDO PLANILLA DE REMUNERACIONES. ESPERE ...");
+    planilla = Esperar(planilla_, p);
+  }
+
+  std::string causa;
+  if (!FalloEscritura().empty())
+    causa = "NO SE PUDIERON GRABAR LAS TABLAS FINALES\r" + falloEscritura_;
+  else if (!finales)
+    causa = "ERROR!!. Hay al menos una tabla que no capturó Registros";
+  else if (!paquete.ok)
+    causa = "ERROR EN COMPACTADO, NO SE GENERO INFORMACION\r(" + paquete.error + ")";
+  if (!planilla.ok)
+    causa += (causa.empty() ? "" : "\r\r") + std::string("NO SE PUDO GENERAR LA PLANILLA DE REMUNERACIONES (EXCEL)\r") +
+             planilla.mensaje + "\rNO SE GENERO INFORMACION PARA ENVIAR";
+
+  if (causa.empty()) {
+    if (!preparacion_->Confirmar()) {
+      desenlace_ = Desenlace::NoSePudoGrabar;
+      mensajes_.Error("NO SE PUDIERON COLOCAR LOS ARCHIVOS DE LA DECLARACION JURADA\r" + preparacion_->Error());
+      return;
+    }
+    desenlace_ = Desenlace::SinErrores;
+    nombreZip_ = zipPrevisto_;
+    mensajes_.Mostrar("PROCESO TERMINADO\r\rIniciado a las :   " + inicio_ + "\rFinalizado a las : " + Hora(Ahora()) +
+                          "\r\rREPORTE GENERADO CON EL NOMBRE :\r" + nombreDeclaracion_ +
+                          "\rEN DECLARACIONES JURADAS OK\r\rDATOS COMPACTADOS CON EL NOMBRE :\r" + nombreZip_ +
+                          "\rEN ARCHIVOS PARA ENVIAR.\r\r                    IMPORTANTE!!\r"
+                          "No olvide presionar 'ADICIONAR A ZIP' para incorporar\r"
+                          "este Reporte a : " + nombreZip_ + "\rhaya o no diferencia de Aportes.",
+                      " OK", Icono::Ninguno, Botones::Aceptar);
+    p.MostrarReporte(nombreDeclaracion_);
+    p.Vista(0);
+    return;
+  }
+
+  // The declaration report stays as written (and the workbook, when it was); what is sent is
+  // not kept, and a workbook of an earlier run of the same declaration would no longer match it.
+  std::error_code ec;
+  for (const char* t : kTablasFinales) std::filesystem::remove(preparacion_->Carpeta() / t, ec);
+  std::filesystem::remove(preparacion_->Carpeta() / zipPrevisto_, ec);
+  if (!planilla.ok) preparacion_->Reemplazar(app_.ReportesRemun() / NombrePlanilla(nombreDeclaracion_));
+  if (!preparacion_->Confirmar()) {
+    desenlace_ = Desenlace::NoSePudoGrabar;
+    mensajes_.Error(causa + "\r\rNO SE PUDO GRABAR LA DECLARACION JURADA\r" + preparacion_->Error());
+    return;
+  }
+  desenlace_ = Desenlace::SinEnvio;
+  mensajes_.Error(causa + "\r\rLA DECLARACION JURADA QUEDO GRABADA CON EL NOMBRE :\r" + nombreDeclaracion_ +
+                  "\rEN DECLARACIONES JURADAS OK");
+  p.Vista(0);
 }
 
 }  // namespace zeda

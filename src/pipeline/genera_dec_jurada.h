@@ -12,15 +12,26 @@
 
 #include "declaration/crear_dbf_final.h"
 #include "declaration/planilla_remuneraciones.h"
+#include "pipeline/pantalla_otra_carpeta.h"
 #include "shell/carpetas.h"
+#include "shell/escritura_atomica.h"
 #include "shell/mensajes.h"
 #include "shell/pantalla.h"
 #include "tables/apertura.h"
+#include "tables/vigia_escritura.h"
 #include "validation/cantidad_reg_tablas.h"
 #include "validation/crear_tablas_trans.h"
 #include "viewing/archivo_reporte.h"
 
 namespace zeda {
+
+//! How a run ended.
+enum class Desenlace {
+  SinErrores,      //!< declaration, workbook, final tables and package all in place
+  ConErrores,      //!< errors found, the error report written
+  SinEnvio,        //!< the declaration report is in place, but not the rest (its message says why)
+  NoSePudoGrabar,  //!< a file could not be written (full disk, no permission); nothing was kept
+};
 
 class GeneraDecJurada {
  public:
@@ -51,29 +62,48 @@ class GeneraDecJurada {
 
   //! Whether the run found nothing wrong (meaningful after Verif_y_GenDDJJ).
   bool TodoOk() const { return todoOk_; }
+  //! How the run ended (meaningful after Verif_y_GenDDJJ).
+  Desenlace Resultado() const { return desenlace_; }
   //! The error report's file name in REPORTES_ERR ("" before the quality check).
   const std::string& NombreReporte() const { return nombreReporte_; }
+  //! The error report as both stages wrote it, before the run's end puts it in place (when
+  //! errors were found) or drops it: its temporary file ("" when there is none).
+  std::filesystem::path ReporteEnCurso() const { return reporte_ ? reporte_->Temporal() : std::filesystem::path(); }
 
  private:
   void BorrarTemporales();
-  void CerrarReporte();
+  //! Where the run reads the tables: the chosen folder, or a copy in the application folder
+  //! when the chosen one cannot be written. False (after its message) when the copy failed.
+  bool CarpetaDeDatos(Pantalla& pantalla);
   std::string NumeroVerificador() const;
+  //! The first failure to write met so far, the engine's included ("" when none).
+  const std::string& FalloEscritura();
   //! The final tables and the package, built on a thread of their own while the declaration is
-  //! written (they read the input tables, not the declaration).
+  //! written (they read the input tables, not the declaration), into the run's preparation
+  //! folder.
   void EmpezarEnvio();
-  //! Waits for them and removes them: the run ended without a declaration to send.
+  //! Waits for the work on other threads and drops what it prepared.
   void DescartarEnvio();
   void Finalizar(std::vector<CantidadRegTablas>& cantidades);
+  //! The end of a run without errors: the final tables' summary, then every output put in place
+  //! together, or the declaration report alone when something after it failed.
+  void Completar(std::vector<CantidadRegTablas>& cantidades);
 
   Mensajes& mensajes_;
   CarpetaAplicacion app_;
+  VigiaEscritura vigia_;
   Pantalla* pantalla_ = nullptr;
+  std::unique_ptr<PantallaOtraCarpeta> copia_;  // the screen naming the copy of the data folder
   std::unique_ptr<Apertura> tablas_;
   std::string nombreReporte_;
+  // Written by both stages, put in place only when the run found errors.
   std::unique_ptr<ArchivoReporte> reporte_;
   bool estructurasOk_ = true;
   bool todoOk_ = true;
-  std::string falloDeclaracion_;  // why the declaration report could not be written
+  std::string falloEscritura_;
+  Desenlace desenlace_ = Desenlace::ConErrores;
+  // The outputs of a run without errors, put in place together at its end.
+  std::unique_ptr<Preparacion> preparacion_;
   // The remuneration workbook, written by the office while the final tables and the package are
   // built: its seconds of start-up are not added to the run.
   std::future<ResultadoPlanilla> planilla_;

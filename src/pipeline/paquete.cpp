@@ -3,9 +3,15 @@
 
 #include <zip.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <vector>
 
+#include "shell/archivo_ansi.h"
+#include "shell/escritura_atomica.h"
 #include "shell/texto.h"
 #include "shell/version.h"
 
@@ -43,84 +49,128 @@ std::string RutaCorta(const std::filesystem::path& ruta) {
   return std::filesystem::absolute(ruta, ec).string();
 }
 
-bool AgregarAlPaquete(const std::filesystem::path& ruta, const std::vector<std::filesystem::path>& archivos,
-                      const std::string& verificador, std::string& error) {
+namespace {
+
+// A ZIP held in memory: the archive is built or read there, so what reaches the disk goes
+// through the program's one writer.
+zip_t* AbrirEnMemoria(const std::string& bytes, int banderas, zip_source_t*& fuente, std::string& error) {
+  zip_error_t e;
+  zip_error_init(&e);
+  // The source gets a copy of its own, which it frees: libzip may write into its buffer.
+  void* copia = bytes.empty() ? nullptr : std::malloc(bytes.size());
+  if (copia) std::memcpy(copia, bytes.data(), bytes.size());
+  fuente = zip_source_buffer_create(copia, copia ? bytes.size() : 0, 1, &e);
+  if (!fuente) std::free(copia);
+  zip_t* zip = fuente ? zip_open_from_source(fuente, banderas, &e) : nullptr;
+  if (!zip) {
+    error = zip_error_strerror(&e);
+    if (fuente) zip_source_free(fuente);
+    fuente = nullptr;
+  }
+  zip_error_fini(&e);
+  return zip;
+}
+
+// The bytes a buffer source holds after its archive was closed.
+std::optional<std::string> BytesDeFuente(zip_source_t* fuente, std::string& error) {
+  std::optional<std::string> bytes;
+  if (zip_source_open(fuente) < 0) {
+    error = zip_error_strerror(zip_source_error(fuente));
+    return bytes;
+  }
+  std::string r;
+  char bloque[1 << 16];
+  zip_int64_t n = 0;
+  while ((n = zip_source_read(fuente, bloque, sizeof bloque)) > 0) r.append(bloque, static_cast<std::size_t>(n));
+  if (n < 0) error = zip_error_strerror(zip_source_error(fuente));
+  else bytes = std::move(r);
+  zip_source_close(fuente);
+  return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> AgregarAlZip(const std::string& previo, const std::vector<std::filesystem::path>& archivos,
+                                        const std::string& verificador, std::string& error) {
   std::vector<std::string> rutas;
   for (const std::filesystem::path& a : archivos) {
     rutas.push_back(RutaCorta(a));
     if (rutas.back().empty()) {
       error = "falta el archivo " + a.filename().string();
-      return false;
+      return std::nullopt;
     }
   }
-  int codigo = 0;
-  zip_t* zip = zip_open(ruta.c_str(), ZIP_CREATE, &codigo);
-  if (!zip) {
-    zip_error_t e;
-    zip_error_init_with_code(&e, codigo);
-    error = zip_error_strerror(&e);
-    zip_error_fini(&e);
-    return false;
-  }
+  zip_source_t* fuente = nullptr;
+  zip_t* zip = AbrirEnMemoria(previo, previo.empty() ? ZIP_CREATE | ZIP_TRUNCATE : 0, fuente, error);
+  if (!zip) return std::nullopt;
+  // The source outlives the archive: its buffer is where the archive is written on closing.
+  zip_source_keep(fuente);
   const std::string clave = ArmarClave(verificador);
   bool ok = true;
   for (std::size_t i = 0; i < rutas.size() && ok; ++i) {
     const std::string nombre = archivos[i].filename().string();
-    zip_source_t* fuente = zip_source_file(zip, rutas[i].c_str(), 0, -1);
-    zip_int64_t indice = fuente ? zip_file_add(zip, nombre.c_str(), fuente, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
+    zip_source_t* archivo = zip_source_file(zip, rutas[i].c_str(), 0, -1);
+    zip_int64_t indice = archivo ? zip_file_add(zip, nombre.c_str(), archivo, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
     if (indice < 0) {
-      if (fuente) zip_source_free(fuente);
+      if (archivo) zip_source_free(archivo);
       ok = false;
     } else {
       ok = zip_set_file_compression(zip, static_cast<zip_uint64_t>(indice), ZIP_CM_DEFLATE, 6) == 0 &&
            zip_file_set_encryption(zip, static_cast<zip_uint64_t>(indice), ZIP_EM_AES_256, clave.c_str()) == 0;
     }
   }
-  // Closing writes the archive (libzip writes a new file and renames it over the old one): a full
-  // disk or an unwritable folder shows up here, and leaves the ZIP as it was.
+  std::optional<std::string> bytes;
   if (!ok || zip_close(zip) != 0) {
     error = zip_strerror(zip);
     zip_discard(zip);
-    return false;
+  } else {
+    bytes = BytesDeFuente(fuente, error);
   }
-  return true;
+  zip_source_free(fuente);
+  return bytes;
 }
 
-bool Compactar(const std::filesystem::path& envios, const std::string& nombreZip, const std::string& verificador,
+bool AgregarAlPaquete(const std::filesystem::path& ruta, const std::vector<std::filesystem::path>& archivos,
+                      const std::string& verificador, std::string& error) {
+  std::error_code ec;
+  std::string previo;
+  if (std::filesystem::exists(ruta, ec)) {
+    const std::optional<std::string> leido = LeerBytes(ruta);
+    if (!leido) {
+      error = "no se puede leer " + ruta.string();
+      return false;
+    }
+    previo = *leido;
+  }
+  const std::optional<std::string> bytes = AgregarAlZip(previo, archivos, verificador, error);
+  if (!bytes) return false;
+  error = EscribirArchivo(ruta, *bytes);
+  return error.empty();
+}
+
+bool Compactar(const std::filesystem::path& carpeta, const std::string& nombreZip, const std::string& verificador,
                std::string& error) {
-  const std::filesystem::path destino = envios / nombreZip;
+  const std::filesystem::path destino = carpeta / nombreZip;
   std::error_code ec;
   std::filesystem::remove(destino, ec);
   std::vector<std::filesystem::path> tablas;
   for (const char* t : kTablasFinales) {
-    tablas.push_back(envios / t);
+    tablas.push_back(carpeta / t);
     if (RutaCorta(tablas.back()).empty()) {
       error = std::string("falta la tabla ") + t;
       return false;
     }
   }
-  const std::filesystem::path temporal = envios / ("." + nombreZip + ".tmp");
-  std::filesystem::remove(temporal, ec);
-  if (ec) {
-    error = ec.message();
-    return false;
-  }
-  if (!AgregarAlPaquete(temporal, tablas, verificador, error)) {
-    std::filesystem::remove(temporal, ec);
-    return false;
-  }
-  std::filesystem::rename(temporal, destino, ec);
-  if (ec) {
-    error = ec.message();
-    std::filesystem::remove(temporal, ec);
-    return false;
-  }
-  return true;
+  const std::optional<std::string> bytes = AgregarAlZip("", tablas, verificador, error);
+  if (!bytes) return false;
+  error = EscribirArchivo(destino, *bytes);
+  return error.empty();
 }
 
-bool ControlarZip(const std::filesystem::path& ruta, const std::array<std::string, 4>& otros, Mensajes& mensajes) {
-  int codigo = 0;
-  zip_t* zip = zip_open(ruta.c_str(), ZIP_RDONLY, &codigo);
+bool ControlarZip(const std::string& bytes, const std::array<std::string, 4>& otros, Mensajes& mensajes) {
+  std::string error;
+  zip_source_t* fuente = nullptr;
+  zip_t* zip = AbrirEnMemoria(bytes, ZIP_RDONLY, fuente, error);
   std::vector<std::string> nombres;
   if (zip) {
     const zip_int64_t n = zip_get_num_entries(zip, 0);
@@ -162,6 +212,12 @@ std::string TrailerVersion() {
   return std::string("\r\n") + kPrefijoTrailer + Codificar(kVersionArchivos) + kSufijoTrailer + "\r\n";
 }
 
+bool TieneVersion(std::string_view bytes) {
+  if (bytes.size() < 31) return false;
+  const std::string_view cola = bytes.substr(bytes.size() - 31);
+  return Contiene(cola.substr(0, cola.find_first_of("\r\n")), Codificar(kVersionArchivos));
+}
+
 bool VersionOk(const std::filesystem::path& ruta) {
   std::ifstream f(ruta, std::ios::binary);
   if (!f) return false;
@@ -169,35 +225,18 @@ bool VersionOk(const std::filesystem::path& ruta) {
   const std::streamoff largo = f.tellg();
   if (largo < 31) return false;
   f.seekg(largo - 31);
-  std::string linea;
-  char c;
-  while (f.get(c) && c != '\r' && c != '\n') linea.push_back(c);
-  return Contiene(linea, Codificar(kVersionArchivos));
+  std::string cola(31, '\0');
+  f.read(cola.data(), 31);
+  return f && TieneVersion(cola);
 }
 
-bool QuitarTrailerVersion(const std::filesystem::path& ruta) {
+bool ControlarZip(const std::filesystem::path& ruta, const std::array<std::string, 4>& otros, Mensajes& mensajes) {
+  return ControlarZip(LeerBytes(ruta).value_or(""), otros, mensajes);
+}
+
+void QuitarTrailerVersion(std::string& bytes) {
   const std::string trailer = TrailerVersion();
-  std::error_code ec;
-  std::uintmax_t largo = std::filesystem::file_size(ruta, ec);
-  if (ec) return false;
-  std::ifstream f(ruta, std::ios::binary);
-  std::string cola(trailer.size(), '\0');
-  std::uintmax_t nuevo = largo;
-  while (nuevo >= trailer.size()) {
-    f.seekg(static_cast<std::streamoff>(nuevo - trailer.size()));
-    if (!f.read(cola.data(), static_cast<std::streamsize>(cola.size())) || cola != trailer) break;
-    nuevo -= trailer.size();
-  }
-  f.close();
-  if (nuevo != largo) std::filesystem::resize_file(ruta, nuevo, ec);
-  return !ec;
-}
-
-bool AgregarTrailerVersion(const std::filesystem::path& ruta) {
-  std::ofstream f(ruta, std::ios::binary | std::ios::app);
-  f << TrailerVersion();
-  f.close();
-  return static_cast<bool>(f);
+  while (bytes.size() >= trailer.size() && bytes.ends_with(trailer)) bytes.resize(bytes.size() - trailer.size());
 }
 
 }  // namespace zeda

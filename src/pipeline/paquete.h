@@ -5,7 +5,9 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/mensajes.h"
@@ -22,35 +24,37 @@ std::string ArmarClave(const std::string& verificador);
 //! The path of an existing file (absolute); empty for a missing one.
 std::string RutaCorta(const std::filesystem::path& ruta);
 
-//! Packs the four final tables of `envios` into `envios`/`nombreZip`, replacing a package of that
-//! name. The package is written under a temporary name and put in place only when complete;
-//! false (and `error`) when a table is missing or anything fails, and then no package of that
-//! name remains.
-bool Compactar(const std::filesystem::path& envios, const std::string& nombreZip, const std::string& verificador,
+//! Packs the four final tables of `carpeta` into `carpeta`/`nombreZip`, replacing a package of
+//! that name. The package is written whole or not at all; false (and `error`) when a table is
+//! missing or anything fails, and then no package of that name remains.
+bool Compactar(const std::filesystem::path& carpeta, const std::string& nombreZip, const std::string& verificador,
                std::string& error);
 
-//! Adds files to the ZIP `zip` (created when missing) under their bare names, replacing entries of
-//! the same name, each compressed and protected with the password of `verificador`, as every
-//! entry of a package. False (and `error`) when a file is missing or anything fails; the ZIP is
-//! then left as it was.
+//! The bytes of the ZIP `previo` (empty: a new ZIP) with files added under their bare names,
+//! replacing entries of the same name, each compressed and protected with the password of
+//! `verificador`, as every entry of a package. Nothing (and `error`) when a file is missing or
+//! anything fails.
+std::optional<std::string> AgregarAlZip(const std::string& previo, const std::vector<std::filesystem::path>& archivos,
+                                        const std::string& verificador, std::string& error);
+//! The same on the ZIP file `zip` (created when missing), written whole; false (and `error`) when
+//! anything fails, and the ZIP is then left as it was.
 bool AgregarAlPaquete(const std::filesystem::path& zip, const std::vector<std::filesystem::path>& archivos,
                       const std::string& verificador, std::string& error);
 
 //! The package holds exactly eight entries: the four final tables and the four names given.
 //! Shows its message and answers false otherwise.
+bool ControlarZip(const std::string& bytes, const std::array<std::string, 4>& otros, Mensajes& mensajes);
 bool ControlarZip(const std::filesystem::path& zip, const std::array<std::string, 4>& otros, Mensajes& mensajes);
 
 //! The substitution that turns a text into the version mark.
 std::string Codificar(const std::string& texto);
 //! The version trailer appended to a package: CR LF, prefix, mark, suffix, CR LF.
 std::string TrailerVersion();
-//! The file ends with the version trailer of this version.
+//! The bytes, or the file, end with the version trailer of this version.
+bool TieneVersion(std::string_view bytes);
 bool VersionOk(const std::filesystem::path& ruta);
-//! Removes the version trailer from the end of a package, as many times as it was appended, so
-//! the package is a plain ZIP again (ZIP writers may refuse bytes after the archive's end).
-//! False when the file cannot be read or shortened.
-bool QuitarTrailerVersion(const std::filesystem::path& ruta);
-//! Appends the version trailer once; false when the file cannot be written.
-bool AgregarTrailerVersion(const std::filesystem::path& ruta);
+//! Removes the version trailer from the end of a package's bytes, as many times as it was
+//! appended, so they are a plain ZIP again (ZIP readers may refuse bytes after the archive's end).
+void QuitarTrailerVersion(std::string& bytes);
 
 }  // namespace zeda

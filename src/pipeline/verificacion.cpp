@@ -3,6 +3,7 @@
 
 #include "pipeline/genera_dec_jurada.h"
 #include "pipeline/verif_dalmo.h"
+#include "shell/bloqueo_carpeta.h"
 #include "shell/texto.h"
 
 namespace zeda {
@@ -59,6 +60,9 @@ bool ControlesIngreso(Pantalla& p, Mensajes& mensajes) {
 
 Verificacion PulsarVerificar(Pantalla& p, Mensajes& mensajes, const CarpetaAplicacion& app) {
   Verificacion v;
+  // Refused at once, before anything is read or written (the entry fields are kept too).
+  const BloqueoCarpeta bloqueo = TomarCarpeta(app, mensajes);
+  if (!bloqueo.Tomado()) return v;
   if (!LeerEncabezado(p, mensajes)) return v;
   p.MostrarDVdor(Izquierda(p.TDecJ(), 1) == "R");
   if (!ControlesIngreso(p, mensajes)) return v;
@@ -69,7 +73,12 @@ Verificacion PulsarVerificar(Pantalla& p, Mensajes& mensajes, const CarpetaAplic
       p.Bloquear(true);
       driver.Verif_y_GenDDJJ();
       p.Bloquear(false);
-      v.resultado = driver.TodoOk() ? ResultadoVerificacion::SinErrores : ResultadoVerificacion::ConErrores;
+      switch (driver.Resultado()) {
+        case Desenlace::SinErrores: v.resultado = ResultadoVerificacion::SinErrores; break;
+        case Desenlace::ConErrores: v.resultado = ResultadoVerificacion::ConErrores; break;
+        case Desenlace::SinEnvio: v.resultado = ResultadoVerificacion::SinEnvio; break;
+        case Desenlace::NoSePudoGrabar: v.resultado = ResultadoVerificacion::NoSePudoGrabar; break;
+      }
       auto existe = [](const std::filesystem::path& f) { return std::filesystem::exists(f); };
       if (!driver.NombreReporte().empty() && existe(app.ReportesErr() / driver.NombreReporte()))
         v.reporteErrores = driver.NombreReporte();

@@ -1,13 +1,12 @@
-// Files of Windows-1252 text. Writing goes to a temporary file beside the destination, renamed
-// into place only when complete, so a crash, a full disk or a killed process never leaves a
-// half-written report where a complete one was expected.
+// Files of Windows-1252 text, written whole or not at all through the one atomic writer.
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "shell/escritura_atomica.h"
 
 namespace zeda {
 
@@ -16,7 +15,6 @@ class SalidaAnsi {
   //! Starts a new file that will replace `destino` when confirmed; `soloDueno` makes it readable
   //! by its owner only (for files that hold secrets).
   explicit SalidaAnsi(std::filesystem::path destino, bool soloDueno = false);
-  ~SalidaAnsi();
   SalidaAnsi(const SalidaAnsi&) = delete;
   SalidaAnsi& operator=(const SalidaAnsi&) = delete;
 
@@ -30,17 +28,19 @@ class SalidaAnsi {
   //! destination is then left as it was.
   bool Confirmar();
 
-  bool Ok() const { return error_.empty(); }
-  const std::string& Error() const { return error_; }
+  //! Makes what was written so far reach the temporary file on disk.
+  bool Sincronizar() { return archivo_.Sincronizar(); }
+  const std::filesystem::path& Temporal() const { return archivo_.Temporal(); }
+
+  bool Ok() const { return archivo_.Ok(); }
+  const std::string& Error() const { return archivo_.Error(); }
 
  private:
-  void Fallo(const std::string& que);
-
-  std::filesystem::path destino_;
-  std::filesystem::path temporal_;
-  std::FILE* archivo_ = nullptr;
-  std::string error_;
+  ArchivoAtomico archivo_;
 };
+
+//! The whole content of a file as bytes; nothing when it cannot be read.
+std::optional<std::string> LeerBytes(const std::filesystem::path& ruta);
 
 //! The whole content of a Windows-1252 file as UTF-8; nothing when it cannot be read.
 std::optional<std::string> LeerAnsi(const std::filesystem::path& ruta);

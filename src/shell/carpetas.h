@@ -10,6 +10,9 @@
 
 namespace zeda {
 
+//! The working folder where a run copies the four tables of a data folder it cannot write into.
+inline constexpr const char* kCarpetaCopiaDatos = "COPIA_TABLAS";
+
 struct CarpetaAplicacion {
   std::filesystem::path raiz;
 

@@ -6,20 +6,6 @@
 
 namespace zeda {
 
-struct ErrorMotor {
-  int numero = 0;
-  std::string descripcion;
-
-  bool ok() const { return numero == 0; }
-  //! Records a failure unless one is recorded already (the first failure is the one reported).
-  void Fijar(int n, std::string texto) {
-    if (numero == 0) {
-      numero = n;
-      descripcion = std::move(texto);
-    }
-  }
-};
-
 // Error numbers of the engine.
 inline constexpr int kErrCarpeta = 3044;          // the database folder does not exist
 inline constexpr int kErrNoAbre = 3051;           // a file cannot be opened or read
@@ -37,5 +23,24 @@ inline constexpr int kErrCampoChico = 3163;       // text longer than its field
 inline constexpr int kErrDesborde = 3349;         // number wider than its field
 inline constexpr int kErrEscritura = 3026;        // a write failed (disk full, permissions)
 inline constexpr int kErrSinBase = 3420;          // no database open
+
+//! Notes a failure to write in the watch under way, if any (vigia_escritura.h).
+void AnotarFallaEscritura(const std::string& descripcion);
+
+struct ErrorMotor {
+  int numero = 0;
+  std::string descripcion;
+
+  bool ok() const { return numero == 0; }
+  //! Records a failure unless one is recorded already (the first failure is the one reported).
+  //! A failure to write is also noted for the run under way (vigia_escritura.h).
+  void Fijar(int n, std::string texto) {
+    if (n == kErrEscritura) AnotarFallaEscritura(texto);
+    if (numero == 0) {
+      numero = n;
+      descripcion = std::move(texto);
+    }
+  }
+};
 
 }  // namespace zeda

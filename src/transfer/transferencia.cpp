@@ -7,6 +7,7 @@
 
 #include "pipeline/paquete.h"
 #include "shell/archivo_ansi.h"
+#include "shell/bloqueo_carpeta.h"
 #include "shell/texto.h"
 #include "shell/version.h"
 
@@ -20,6 +21,11 @@ ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* statu
                                         const CarpetaAplicacion& app,
                                         const PedidoTransferencia& pedido) {
   ResultadoTransferencia resultado;
+  const BloqueoCarpeta bloqueo = TomarCarpeta(app, mensajes);
+  if (!bloqueo.Tomado()) {
+    resultado.empezo = false;
+    return resultado;
+  }
   const std::string nombre = pedido.paquete.filename().string();
   std::error_code ec;
   const std::uintmax_t tamano = std::filesystem::file_size(pedido.paquete, ec);

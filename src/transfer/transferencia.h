@@ -31,6 +31,7 @@ struct ResultadoTransferencia {
   std::optional<std::filesystem::path>
       recibo;           //!< the receipt written, only after a confirmed upload
   std::string detalle;  //!< the FTP library's description of the last failure, for support
+  bool empezo = true;   //!< false when another run works in the application folder
 };
 
 //! Sends the package by FTP and writes its receipt into RECIBOS. Every question and fault goes

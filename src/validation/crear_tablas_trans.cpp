@@ -68,7 +68,9 @@ void CrearTablasTrans::Generar(Pantalla& fr, std::future<ResultadoTablasTrans>* 
     fr.ProcesarEventos();
     AvanzarBarra(i + 1, 4, fr);
     const ErrorMotor& e = r.creacion[static_cast<std::size_t>(i)];
-    if (!e.ok()) mensajes_.Mostrar(e.descripcion, " Error de Apertura", Icono::Critico, Botones::Aceptar);
+    // A failure to write ends the run, whose closing message names it.
+    if (!e.ok() && e.numero != kErrEscritura)
+      mensajes_.Mostrar(e.descripcion, " Error de Apertura", Icono::Critico, Botones::Aceptar);
   }
   static constexpr const char* kIndices[3] = {"CREANDO INDICE TRANS. AFILIADO. ESPERE ...",
                                               "CREANDO INDICE TRANS. REVISTA. ESPERE ...",

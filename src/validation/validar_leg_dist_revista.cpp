@@ -1,9 +1,11 @@
 // Seniority check.
 #include "validation/validar_leg_dist_revista.h"
 
+#include "shell/escritura_atomica.h"
 #include "shell/texto.h"
 #include "tables/apertura.h"
 #include "tables/base_datos.h"
+#include "tables/vigia_escritura.h"
 
 namespace zeda {
 namespace {
@@ -24,10 +26,14 @@ void ValidarLegDistRevista::SubTitulo(ArchivoReporte& libre) {
 }
 
 std::string ValidarLegDistRevista::Tabla(Pantalla& fr) {
-  // Every failure here is left to show as a table that cannot be opened or has no rows.
+  // Every failure here is left to show as a table that cannot be opened or has no rows, but for
+  // a failure to write: the run must not read that as "no findings".
   std::error_code ec;
   std::filesystem::remove(app_.raiz / "PREVIOIN.DBF", ec);
-  std::filesystem::copy_file(app_.raiz / "REVMODEL.DBF", app_.raiz / "PREVIOIN.DBF", ec);
+  if (std::filesystem::exists(app_.raiz / "REVMODEL.DBF", ec)) {
+    const std::string error = CopiarArchivo(app_.raiz / "REVMODEL.DBF", app_.raiz / "PREVIOIN.DBF");
+    if (!error.empty()) AnotarFallaEscritura(error);
+  }
   Apertura a(mensajes_);
   a.BaseDBF(app_.raiz.string());
   a.Ejecutar("INSERT INTO [PREVIOIN.DBF] " "SELECT TIPODOC, " "NRODOC, " "ARCJR AS XARCJR, " "AROTS AS XAROTS "

@@ -6,6 +6,9 @@
 
 #include "declaration/planilla_remuneraciones.h"
 #include "pipeline/paquete.h"
+#include "shell/archivo_ansi.h"
+#include "shell/bloqueo_carpeta.h"
+#include "shell/escritura_atomica.h"
 #include "shell/texto.h"
 #include "viewing/ajuste_patronal.h"
 
@@ -16,15 +19,17 @@ std::string NombreZipDeReporte(const std::string& reporte) {
          Medio(reporte, 17, 5) + ".ZIP";
 }
 
-bool PulsarAdicionarZip(Mensajes& mensajes, const CarpetaAplicacion& app,
-                        const std::filesystem::path& reporte) {
+ResultadoAdicion PulsarAdicionarZip(Mensajes& mensajes, const CarpetaAplicacion& app,
+                                    const std::filesystem::path& reporte) {
+  const BloqueoCarpeta bloqueo = TomarCarpeta(app, mensajes);
+  if (!bloqueo.Tomado()) return ResultadoAdicion::NoEmpezo;
   const std::string nombre = reporte.filename().string();
   const std::string nombreZip = NombreZipDeReporte(nombre);
   const std::filesystem::path paquete = app.Envios() / nombreZip;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(paquete, ec)) {
     mensajes.Error("NO SE HA ENCONTRADO " + nombreZip);
-    return false;
+    return ResultadoAdicion::NoAdicionado;
   }
   const std::vector<std::filesystem::path> archivos = {
       reporte, ArchivoAjuste(reporte, kHojaAsor), ArchivoAjuste(reporte, kHojaCjr),
@@ -33,38 +38,33 @@ bool PulsarAdicionarZip(Mensajes& mensajes, const CarpetaAplicacion& app,
   for (const std::filesystem::path& a : archivos) {
     if (RutaCorta(a).empty()) {
       mensajes.Error("NO SE HA ENCONTRADO " + a.filename().string());
-      return false;
+      return ResultadoAdicion::NoAdicionado;
     }
   }
 
-  const std::filesystem::path copia = app.Envios() / ("." + nombreZip + ".tmp");
   auto fallar = [&](const std::string& causa) {
     mensajes.Error("NO SE PUDO ADICIONAR LA INFORMACION AL ARCHIVO " + nombreZip + "\r(" + causa +
                    ")");
-    std::filesystem::remove(copia, ec);
-    return false;
+    return ResultadoAdicion::NoAdicionado;
   };
-  std::filesystem::copy_file(paquete, copia, std::filesystem::copy_options::overwrite_existing, ec);
-  if (ec) return fallar(ec.message());
+  std::optional<std::string> bytes = LeerBytes(paquete);
+  if (!bytes) return fallar("no se pudo leer el paquete");
   // The trailer of an earlier addition comes off first: it is appended once, at the very end.
-  if (!QuitarTrailerVersion(copia)) return fallar("no se pudo quitar la marca de versión");
+  QuitarTrailerVersion(*bytes);
   std::string error;
-  if (!AgregarAlPaquete(copia, archivos, Medio(nombre, 10, 4), error)) return fallar(error);
+  std::optional<std::string> nuevo = AgregarAlZip(*bytes, archivos, Medio(nombre, 10, 4), error);
+  if (!nuevo) return fallar(error);
 
   mensajes.Mostrar("Se incorporará esta información al Archivo :\r'" + nombreZip + "'", " ATENCION",
                    Icono::Informacion, Botones::Aceptar);
   std::array<std::string, 4> nombres;
   for (std::size_t k = 0; k < 4; ++k) nombres[k] = archivos[k].filename().string();
-  if (!ControlarZip(copia, nombres, mensajes)) {
-    std::filesystem::remove(copia, ec);
-    return false;
-  }
-  if (!VersionOk(copia) && !AgregarTrailerVersion(copia))
-    return fallar("no se pudo agregar la marca de versión");
-  std::filesystem::rename(copia, paquete, ec);
-  if (ec) return fallar(ec.message());
+  if (!ControlarZip(*nuevo, nombres, mensajes)) return ResultadoAdicion::NoAdicionado;
+  *nuevo += TrailerVersion();
+  error = EscribirArchivo(paquete, *nuevo);
+  if (!error.empty()) return fallar(error);
   mensajes.Mostrar("HECHO", " OK", Icono::Ninguno, Botones::Aceptar);
-  return true;
+  return ResultadoAdicion::Adicionado;
 }
 
 }  // namespace zeda

@@ -1,8 +1,8 @@
 // ADDZIP: completes a declaration's package in ENVIOS with the declaration report, its two
 // adjustment files and its remuneration workbook, under the package password, then checks the
-// package's eight entries and ends it with the version trailer. The work is done on a copy that
-// is renamed over the package only when complete and checked, so a failure at any step leaves
-// the previous package as it was.
+// package's eight entries and ends it with the version trailer. The work is done in memory and
+// the package written whole only when complete and checked, so a failure at any step leaves the
+// previous package as it was.
 #pragma once
 
 #include <filesystem>
@@ -20,9 +20,10 @@ std::string NombreZipDeReporte(const std::string& reporte);
 //! Adds the report at `reporte` (its adjustment files beside it) and its workbook in
 //! REPORTES_REMUN to its package in ENVIOS of `app`. Shows "NO SE HA ENCONTRADO " + name when the
 //! package or one of the four files is missing, the notice of the files being added, the content
-//! check's messages, and "HECHO". True when the package holds the eight entries and ends with the
-//! trailer.
-bool PulsarAdicionarZip(Mensajes& mensajes, const CarpetaAplicacion& app,
-                        const std::filesystem::path& reporte);
+//! check's messages, and "HECHO". Adicionado when the package holds the eight entries and ends
+//! with the trailer; NoEmpezo when another run works in the application folder.
+enum class ResultadoAdicion { Adicionado, NoAdicionado, NoEmpezo };
+ResultadoAdicion PulsarAdicionarZip(Mensajes& mensajes, const CarpetaAplicacion& app,
+                                    const std::filesystem::path& reporte);
 
 }  // namespace zeda

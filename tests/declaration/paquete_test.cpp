@@ -5,6 +5,7 @@
 #include <zip.h>
 
 #include <cstdio>
+#include <functional>
 #include <fstream>
 
 #include "generador/generador_declaracion.h"
@@ -120,27 +121,47 @@ TEST_F(PaqueteTest, AColumnOutsideTheEmployerLayoutIsNotSent) {
   EXPECT_EQ(tabla->IndiceCampo("OBSERV"), -1);
 }
 
-TEST_F(PaqueteTest, APackageThatCannotBeWrittenLeavesNoDeclaration) {
-  // Something that cannot be removed stands where the package is written first.
-  std::filesystem::create_directories(app_.Envios() / ".P10101_2735_032011_ON.ZIP.tmp" / "x");
-  GeneraDecJurada d(mensajes_, app_);
-  Correr(d);
-  ASSERT_FALSE(mensajes_.cajas.empty());
-  EXPECT_EQ(mensajes_.cajas.back().texto.substr(0, 46), "ERROR EN COMPACTADO, NO SE GENERO INFORMACION\r");
-  EXPECT_TRUE(std::filesystem::is_empty(app_.ReportesOk()));
-  EXPECT_FALSE(std::filesystem::exists(app_.Envios() / "P10101_2735_032011_ON.ZIP"));
-  EXPECT_TRUE(std::filesystem::exists(app_.Envios() / "SALFINAL.DBF"));  // the final tables stay
-}
-
-TEST_F(PaqueteTest, FinalTablesThatReceiveNoRecordsLeaveNoDeclaration) {
-  std::filesystem::remove(app_.raiz / "REVFINAL.DBF");
-  GeneraDecJurada d(mensajes_, app_);
-  Correr(d);
-  EXPECT_EQ(p_.resumen.titulo, "INFORMACION FINAL C/ERRORES");
-  EXPECT_EQ(p_.resumen.mensaje, "ERROR!!. Hay al menos una tabla que no capturó Registros");
-  EXPECT_EQ(p_.resumen.capturados[2], "0");
-  EXPECT_TRUE(std::filesystem::is_empty(app_.ReportesOk()));
-  EXPECT_EQ(d.NombreZip(), "");
+TEST_F(PaqueteTest, AFailureAfterTheDeclarationKeepsItAndSendsNothing) {
+  const struct {
+    const char* que;
+    std::function<void()> preparar;
+    const char* causa;
+    bool planilla;  // the run's workbook is in place (else none: not the earlier one either)
+  } casos[] = {
+      {"la oficina falla",
+       [&] { std::ofstream(app_.raiz / "CONFIGURACION.INI") << "planilla.oficina=/bin/false\n"; },
+       "NO SE PUDO GENERAR LA PLANILLA DE REMUNERACIONES (EXCEL)\r", false},
+      {"una tabla final sin registros", [&] { std::filesystem::remove(app_.raiz / "REVFINAL.DBF"); },
+       "ERROR!!. Hay al menos una tabla que no capturó Registros", true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    c.preparar();
+    // What an earlier run of the same declaration left is replaced or removed.
+    Escribir(app_.ReportesRemun() / "P10101_NV2735_0311_ON.XLS", "planilla vieja");
+    Escribir(app_.ReportesErr() / "P10101_001501_0311_ON.ERR", "reporte viejo");
+    mensajes_.cajas.clear();
+    GeneraDecJurada d(mensajes_, app_);
+    Correr(d);
+    EXPECT_EQ(d.Resultado(), Desenlace::SinEnvio);
+    ASSERT_FALSE(mensajes_.cajas.empty());
+    const std::string& texto = mensajes_.cajas.back().texto;
+    EXPECT_EQ(texto.rfind(c.causa, 0), 0u) << texto;
+    EXPECT_NE(texto.find("\r\rLA DECLARACION JURADA QUEDO GRABADA CON EL NOMBRE :\rP10101_NV2735_0311_ON.DJ\r"),
+              std::string::npos)
+        << texto;
+    EXPECT_TRUE(std::filesystem::exists(app_.ReportesOk() / "P10101_NV2735_0311_ON.DJ"));
+    EXPECT_TRUE(std::filesystem::is_empty(app_.Envios()));
+    EXPECT_TRUE(std::filesystem::is_empty(app_.ReportesErr()));
+    EXPECT_EQ(d.NombreZip(), "");
+    const std::filesystem::path planilla = app_.ReportesRemun() / "P10101_NV2735_0311_ON.XLS";
+    if (c.planilla)
+      EXPECT_EQ(Bytes(planilla).substr(0, 4), "\xD0\xCF\x11\xE0");  // a workbook of the office
+    else
+      EXPECT_FALSE(std::filesystem::exists(planilla));
+    std::filesystem::remove(app_.raiz / "CONFIGURACION.INI");
+    CopiarPlantillas(app_.raiz);
+  }
 }
 
 TEST(Paquete, CompactarNeedsTheFourTables) {

@@ -61,7 +61,7 @@ class VerificacionTest : public ::testing::Test {
     d.ControlInconsistencias();
     cantidades_ = cantidades;
     nombre_ = d.NombreReporte();
-    return prueba::Bytes(App().ReportesErr() / nombre_);
+    return prueba::Bytes(d.ReporteEnCurso());
   }
   // The run's time as the report wrote it (line 6, after the caption).
   static std::string FechaDelReporte(const std::string& reporte) {

@@ -6,6 +6,7 @@
 
 #include "generador/generador_declaracion.h"
 #include "shell/pantalla_memoria.h"
+#include "support/declaracion_prueba.h"
 #include "support/mensajes_grabados.h"
 #include "support/tablas_prueba.h"
 
@@ -152,9 +153,7 @@ TEST_F(ControlesTest, TheChecksInTheirOrder) {
 
 TEST(PulsarVerificar, AFolderWithThreeTablesAndTheClearingAfterARun) {
   CarpetaTemporal datos, app;
-  prueba::CopiarPlantillas(app.Ruta());
-  CarpetaAplicacion a{app.Ruta()};
-  CrearCarpetasDeTrabajo(a);
+  const CarpetaAplicacion a = prueba::PrepararAplicacion(app);
   generador::Opciones o;
   o.trabajadores = 3;
   o.tipoDeclaracion = 'R';

@@ -38,9 +38,11 @@ std::filesystem::path PaqueteCompleto(const std::filesystem::path& carpeta,
   const std::filesystem::path ruta = carpeta / nombre;
   std::filesystem::remove(ruta);
   std::string error;
-  if (!AgregarAlPaquete(ruta, rutas, nombre.substr(7, 4), error)) throw std::runtime_error(error);
+  std::optional<std::string> bytes = AgregarAlZip("", rutas, nombre.substr(7, 4), error);
+  if (!bytes) throw std::runtime_error(error);
   std::filesystem::remove_all(archivos);
-  if (trailer && !AgregarTrailerVersion(ruta)) throw std::runtime_error("trailer");
+  if (trailer) *bytes += TrailerVersion();
+  std::ofstream(ruta, std::ios::binary) << *bytes;
   return ruta;
 }
 

@@ -81,7 +81,7 @@ class AdicionarZipTest : public ::testing::Test {
 
 TEST_F(AdicionarZipTest, ThePackageGetsTheEightFilesAndOneTrailer) {
   Completar();
-  ASSERT_TRUE(PulsarAdicionarZip(mensajes_, app_, reporte_));
+  ASSERT_EQ(PulsarAdicionarZip(mensajes_, app_, reporte_), ResultadoAdicion::Adicionado);
   ASSERT_EQ(mensajes_.cajas.size(), 2u);
   EXPECT_EQ(mensajes_.cajas[0].texto,
             "Se incorporará esta información al Archivo :\r'P10101_2735_032011_ON.ZIP'");
@@ -105,7 +105,7 @@ TEST_F(AdicionarZipTest, ThePackageGetsTheEightFilesAndOneTrailer) {
   // After a new adjustment the step runs again: the entry is replaced, the trailer stays single.
   std::string error;
   ASSERT_TRUE(GrabarAjuste(ArchivoAjuste(reporte_, kHojaCjr), "-1250,00", error)) << error;
-  ASSERT_TRUE(PulsarAdicionarZip(mensajes_, app_, reporte_));
+  ASSERT_EQ(PulsarAdicionarZip(mensajes_, app_, reporte_), ResultadoAdicion::Adicionado);
   CarpetaTemporal otra("extraido_otra");
   ASSERT_TRUE(Extraer(otra));
   EXPECT_EQ(LineasPlanas(otra / (std::string(kReporteCorrida) + "2")),
@@ -155,7 +155,7 @@ TEST_F(AdicionarZipTest, AFailureLeavesThePackageAsItWas) {
     c.preparar();
     const std::string previo = Bytes(paquete_);
     MensajesGrabados m;
-    EXPECT_FALSE(PulsarAdicionarZip(m, app_, reporte_));
+    EXPECT_EQ(PulsarAdicionarZip(m, app_, reporte_), ResultadoAdicion::NoAdicionado);
     EXPECT_EQ(m.Textos(), c.mensajes);
     EXPECT_EQ(Bytes(paquete_), previo);
     NadaSobra();
@@ -163,7 +163,7 @@ TEST_F(AdicionarZipTest, AFailureLeavesThePackageAsItWas) {
 
   std::filesystem::remove(paquete_);
   MensajesGrabados m;
-  EXPECT_FALSE(PulsarAdicionarZip(m, app_, reporte_));
+  EXPECT_EQ(PulsarAdicionarZip(m, app_, reporte_), ResultadoAdicion::NoAdicionado);
   EXPECT_EQ(m.Textos(), std::vector<std::string>{"NO SE HA ENCONTRADO P10101_2735_032011_ON.ZIP"});
 }
 

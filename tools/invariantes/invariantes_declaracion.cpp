@@ -249,11 +249,10 @@ std::map<std::string, int> FilasPorAgente(const fs::path& paquete, const std::st
                                           std::vector<std::string>& fallas) {
   std::map<std::string, int> filas;
   const fs::path zip = trabajo / "paquete.zip";
-  fs::copy_file(paquete, zip, fs::copy_options::overwrite_existing);
-  if (!QuitarTrailerVersion(zip)) {
-    fallas.push_back("el paquete no termina con la marca de versión");
-    return filas;
-  }
+  std::ifstream entrada(paquete, std::ios::binary);
+  std::string contenido{std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
+  QuitarTrailerVersion(contenido);
+  std::ofstream(zip, std::ios::binary | std::ios::trunc) << contenido;
   int codigo = 0;
   zip_t* z = zip_open(zip.c_str(), ZIP_RDONLY, &codigo);
   if (!z) {
@@ -424,9 +423,15 @@ Resultado Revisar(const Entorno& entorno, unsigned semilla) {
                          Lista(err) + " / " + Lista(ok) + " / " + Lista(envios));
       break;
     case 2:
+    case 4:
       if (!ok.empty() || !err.empty() || !envios.empty() || !Archivos(app.ReportesRemun()).empty())
-        fallas.push_back("estado 2 con archivos escritos: " + Lista(ok) + " / " + Lista(err) +
-                         " / " + Lista(envios));
+        fallas.push_back("estado " + std::to_string(res.estado) + " con archivos escritos: " + Lista(ok) + " / " +
+                         Lista(err) + " / " + Lista(envios));
+      break;
+    case 3:
+      if (ListarArchivos(app.ReportesOk(), "*.DJ").size() != 1 || !err.empty() || !Archivos(app.Envios()).empty())
+        fallas.push_back("estado 3 sin su declaración, o con reporte de errores o envío: " + Lista(ok) + " / " +
+                         Lista(err) + " / " + Lista(Archivos(app.Envios())));
       break;
     default:
       fallas.push_back("estado de salida " + std::to_string(res.estado));

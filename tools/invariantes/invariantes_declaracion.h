@@ -2,9 +2,10 @@
 // generator (workers, variant, types, liquidation number, employer, faults, file-name case), the
 // command-line program verifies it as a payroll office would, and the outputs are checked against
 // rules that do not depend on the input:
-//  - the run ends with exit 0, 1 or 2 and leaves what its status promises: a declaration, its
-//    workbook and its package for 0 (no error report); the error report for 1 (no declaration, no
-//    package); nothing for 2;
+//  - the run ends with an exit status of the program and leaves what it promises: a declaration,
+//    its workbook and its package for 0 (no error report); the error report for 1 (no declaration,
+//    no package); nothing for 2 and 4; the declaration and nothing to send for 3; no temporary
+//    file in any case;
 //  - the title of a declaration reads back as 12 fields; field 11 decodes to the digits it was
 //    built from, field 12 is the employer's CUIT;
 //  - the totals of a declaration equal the sums of the salary records by framing group;

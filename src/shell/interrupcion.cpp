@@ -1,0 +1,90 @@
+// The record of what an interruption must undo, and the handling of the stop signals.
+#include "shell/interrupcion.h"
+
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <variant>
+
+namespace zeda::interrupcion {
+namespace {
+
+struct Registro {
+  std::mutex m;
+  bool deshecho = false;
+  int siguiente = 0;
+  std::map<int, std::variant<std::filesystem::path, pid_t>> anotaciones;
+};
+
+Registro& Unico() {
+  static Registro* r = new Registro;  // never destroyed: threads may still use it at exit
+  return *r;
+}
+
+int Anotar(std::variant<std::filesystem::path, pid_t> que) {
+  Registro& r = Unico();
+  std::unique_lock<std::mutex> l(r.m);
+  // The process is ending: nothing new may be created behind the clean-up's back.
+  while (r.deshecho) {
+    l.unlock();
+    pause();
+    l.lock();
+  }
+  r.anotaciones.emplace(++r.siguiente, std::move(que));
+  return r.siguiente;
+}
+
+}  // namespace
+
+int AnotarRuta(const std::filesystem::path& ruta) {
+  return Anotar(ruta);
+}
+int AnotarProceso(pid_t proceso) {
+  return Anotar(proceso);
+}
+
+void Quitar(int anotacion) {
+  Registro& r = Unico();
+  std::lock_guard<std::mutex> l(r.m);
+  r.anotaciones.erase(anotacion);
+}
+
+void Deshacer() {
+  Registro& r = Unico();
+  std::lock_guard<std::mutex> l(r.m);
+  r.deshecho = true;
+  for (const auto& [n, que] : r.anotaciones)
+    if (const pid_t* proceso = std::get_if<pid_t>(&que)) kill(*proceso, SIGTERM);
+  for (const auto& [n, que] : r.anotaciones)
+    if (const std::filesystem::path* ruta = std::get_if<std::filesystem::path>(&que)) {
+      std::error_code ec;
+      std::filesystem::remove_all(*ruta, ec);
+    }
+  r.anotaciones.clear();
+}
+
+void AtenderSenales(const char* programa) {
+  sigset_t senales;
+  sigemptyset(&senales);
+  for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&senales, s);
+  // Blocked here, before any thread exists, so every thread inherits the block and the signals
+  // wait for the thread below.
+  pthread_sigmask(SIG_BLOCK, &senales, nullptr);
+  std::thread([senales, programa] {
+    int senal = 0;
+    while (sigwait(&senales, &senal) != 0) {
+    }
+    Deshacer();
+    std::fprintf(stderr, "%s: interrumpido (señal %d); no quedó nada a medio hacer\n", programa,
+                 senal);
+    std::fflush(stderr);
+    _exit(128 + senal);
+  }).detach();
+}
+
+}  // namespace zeda::interrupcion
