@@ -9,6 +9,9 @@
 namespace zeda {
 namespace {
 
+// Far above what any statement of the program needs, far below what the stack can take.
+constexpr int kAnidamientoMaximo = 200;
+
 class Analizador {
  public:
   Analizador(std::vector<Token> fichas, ErrorMotor& error) : f_(std::move(fichas)), error_(error) {}
@@ -225,7 +228,24 @@ class Analizador {
     e->hijos.push_back(std::move(b));
     return e;
   }
+  // Each parenthesis, function argument and unary operator goes one level deeper into the
+  // recursion; past the limit the statement is refused instead of the stack running out.
+  class Nivel {
+   public:
+    explicit Nivel(Analizador& a) : a_(a) {
+      if (++a_.profundidad_ > kAnidamientoMaximo && a_.ok()) a_.Falla("expresión demasiado anidada");
+    }
+    ~Nivel() { --a_.profundidad_; }
+    Nivel(const Nivel&) = delete;
+    Nivel& operator=(const Nivel&) = delete;
+
+   private:
+    Analizador& a_;
+  };
+
   std::unique_ptr<Expresion> Expr() {
+    const Nivel nivel(*this);
+    if (!ok()) return Nodo(Expresion::Clase::Nulo);
     auto e = Y();
     while (ok() && Palabra("OR")) e = Binaria("OR", std::move(e), Y());
     return e;
@@ -237,6 +257,7 @@ class Analizador {
   }
   std::unique_ptr<Expresion> No() {
     if (Palabra("NOT")) {
+      const Nivel nivel(*this);
       auto e = Nodo(Expresion::Clase::No);
       e->hijos.push_back(No());
       return e;
@@ -273,11 +294,15 @@ class Analizador {
   }
   std::unique_ptr<Expresion> Unaria() {
     if (Simbolo("-")) {
+      const Nivel nivel(*this);
       auto e = Nodo(Expresion::Clase::Negacion);
       e->hijos.push_back(Unaria());
       return e;
     }
-    if (Simbolo("+")) return Unaria();
+    if (Simbolo("+")) {
+      const Nivel nivel(*this);
+      return Unaria();
+    }
     return Primaria();
   }
   std::unique_ptr<Expresion> Primaria() {
@@ -335,6 +360,7 @@ class Analizador {
 
   std::vector<Token> f_;
   std::size_t i_ = 0;
+  int profundidad_ = 0;
   ErrorMotor& error_;
 };
 

@@ -111,6 +111,28 @@ TEST_F(AperturaTest, StatementsOutsideTheLanguageAreRecorded) {
   }
 }
 
+TEST_F(AperturaTest, DeepNestingIsRefusedNotACrash) {
+  // Statements that once ran the parser's recursion out of stack, and the deepest nesting
+  // accepted.
+  auto anidada = [](const std::string& abre, int veces, const std::string& cierra) {
+    std::string r = "SELECT ";
+    for (int i = 0; i < veces; ++i) r += abre;
+    r += "1";
+    for (int i = 0; i < veces; ++i) r += cierra;
+    return r + " FROM DOS";
+  };
+  Apertura a(mensajes_);
+  a.BaseDBF(carpeta_.Texto());
+  for (const std::string& sql : {anidada("(", 20000, ")"), anidada("-(", 20000, ")"), anidada("-", 20000, ""),
+                                 anidada("ABS(", 20000, ")"), anidada("NOT ", 20000, "")}) {
+    a.ConsultaDBF(sql);
+    EXPECT_EQ(a.NumeroError(), kErrSintaxis) << sql.substr(0, 30);
+    EXPECT_NE(a.DescripcionError().find("expresión demasiado anidada"), std::string::npos) << a.DescripcionError();
+  }
+  a.ConsultaDBF(anidada("(", 150, ")"));
+  EXPECT_EQ(a.NumeroError(), 0) << a.DescripcionError();
+}
+
 TEST_F(AperturaTest, IndexOrderSeekAndBookmarks) {
   prueba::CrearTabla(carpeta_ / "AFITRANS.DBF", {{"TIPODOC", 'N', 20, 5, 0}, {"NRODOC", 'N', 20, 5, 0}},
                      {{Valor(2), Valor(100)}, {Valor(1), Valor(300)}, {Valor(1), Valor(100)}, {Valor(1), Valor(200)}}, {3});
