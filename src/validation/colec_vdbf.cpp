@@ -16,7 +16,7 @@ std::string Entero(double v) { return std::to_string(static_cast<long long>(v));
 
 // The error line of a field whose bytes are no value of its type.
 std::string LeyendaIlegible(const CampoDiseno& c) {
-  return std::string(c.descripcion) + " ilegible: no es " + (c.tipo == 'D' ? "una fecha" : "un número");
+  return std::string(c.descripcion) + ": valor ilegible, no es " + (c.tipo == 'D' ? "una fecha" : "un número");
 }
 
 }  // namespace
