@@ -179,8 +179,7 @@ std::unique_ptr<ArchivoDbf> ArchivoDbf::Abrir(const std::filesystem::path& ruta,
     campo.desplazamiento = desplazamiento;
     if (campo.nombre.empty()) return danada("campo sin nombre");
     if (campo.ancho == 0) return danada("campo " + campo.nombre + " de largo 0");
-    // A number with decimals needs a place for each of them and one for the point.
-    if ((campo.tipo == 'N' || campo.tipo == 'F') && campo.decimales > 0 && campo.decimales >= campo.ancho)
+    if (!campo.DecimalesCaben())
       return danada("el campo " + campo.nombre + " declara " + std::to_string(campo.decimales) +
                     " decimales en un ancho de " + std::to_string(campo.ancho));
     desplazamiento += campo.ancho;
@@ -213,7 +212,7 @@ bool ArchivoDbf::Crear(const std::filesystem::path& ruta, std::vector<CampoDbf> 
     CampoDbf& c = campos[i];
     TextoAnsi n = AAnsi(c.nombre);
     if (!n.ok() || n.bytes.empty() || n.bytes.size() > 10 || c.ancho < 1 || c.ancho > 254 ||
-        c.decimales < 0 || c.decimales > 15) {
+        c.decimales < 0 || c.decimales > 15 || !c.DecimalesCaben()) {
       error.Fijar(kErrSintaxis, "Definición inválida del campo '" + c.nombre + "' de la tabla '" + nombre + "'.");
       return false;
     }

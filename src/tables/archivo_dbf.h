@@ -29,6 +29,9 @@ struct CampoDbf {
   int TipoMotor() const;
   //! The engine's size: the width of a text field, 8 for numbers and dates, 1 for logicals.
   int Tamano() const;
+  //! Whether a number field has a place for each of its decimals and one for the point; always
+  //! true for other types, whose decimals mean nothing.
+  bool DecimalesCaben() const { return (tipo != 'N' && tipo != 'F') || decimales == 0 || decimales < ancho; }
 };
 
 //! A field's value read in place: numbers and dates decoded, text left as the record's

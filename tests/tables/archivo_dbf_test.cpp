@@ -217,6 +217,10 @@ TEST(ArchivoDbf, HeadersThatContradictThemselvesAreRefusedNamingTheField) {
   prueba::Escribir(carpeta / "T.DBF", con(32 + 17, "\x05"));
   ErrorMotor error;
   EXPECT_TRUE(ArchivoDbf::Abrir(carpeta / "T.DBF", false, error)) << error.descripcion;
+  // Nor does the engine write such a number field.
+  EXPECT_FALSE(ArchivoDbf::Crear(carpeta / "U.DBF", {{"B", 'N', 2, 2, 0}}, error));
+  EXPECT_EQ(error.numero, kErrSintaxis);
+  EXPECT_FALSE(std::filesystem::exists(carpeta / "U.DBF"));
 }
 
 TEST(ArchivoDbf, ADeletionFlagOtherThanBlankOrStarRefusesTheTableNamingTheRecord) {
