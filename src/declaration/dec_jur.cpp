@@ -200,7 +200,8 @@ std::vector<std::string> DecJur::Lineas() {
   l.emplace_back(kFilaVacia);
   l.push_back(std::string(kResumenPorTotales) + std::to_string(agentes_) + "); ; ;1");
   l.emplace_back(kFilaVacia);
-  for (std::size_t r = 0; r < 5; ++r) l.push_back(std::string(kTotalesRubros[r]) + Monto(totales[r]) + ";1");
+  for (std::size_t r = 0; r < 5; ++r)
+    l.push_back(std::string(kTotalesRubros[r]) + Monto(totales[r]) + ";1");
   return l;
 }
 

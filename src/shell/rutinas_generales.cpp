@@ -86,7 +86,8 @@ LecturaCodificada LeerLineasCodificadas(const std::filesystem::path& ruta) {
       r.error = "la línea " + numero + " no termina en CR LF";
       break;
     }
-    std::optional<std::string> plano = DecodificarTexto(std::string_view(*texto).substr(inicio, fin - inicio));
+    std::optional<std::string> plano =
+        DecodificarTexto(std::string_view(*texto).substr(inicio, fin - inicio));
     if (!plano) {
       r.error = "la línea " + numero + " no está codificada en grupos de tres dígitos";
       break;

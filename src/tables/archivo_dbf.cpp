@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -190,7 +190,8 @@ std::unique_ptr<ArchivoDbf> ArchivoDbf::Abrir(const std::filesystem::path& ruta,
   // The fields would be read at the wrong places of every record.
   if (largoRegistro != desplazamiento)
     return danada("el encabezado declara registros de " + std::to_string(largoRegistro) +
-                  " bytes y la marca de borrado y los campos suman " + std::to_string(desplazamiento));
+                  " bytes y la marca de borrado y los campos suman " +
+                  std::to_string(desplazamiento));
   if (largoEncabezado + static_cast<std::uint64_t>(cantidad) * largoRegistro > tamano)
     return danada("el encabezado declara " + std::to_string(cantidad) + " registros y el archivo no los contiene");
 
@@ -285,22 +286,25 @@ const char* ArchivoDbf::Registro(std::uint32_t n) {
   cuantos = std::min(cuantos, enArchivo - n);
   ventana_.resize(static_cast<std::size_t>(cuantos) * largoRegistro_);
   ventanaCantidad_ = 0;
-  if (!LeerTodo(fd_, ventana_.data(), ventana_.size(),
-                static_cast<off_t>(largoEncabezado_ + static_cast<std::uint64_t>(n) * largoRegistro_))) {
-    errorLectura_.Fijar(kErrNoAbre, "No se pueden leer los registros de la tabla '" + Nombre(ruta_) + "' desde el " +
-                                        std::to_string(n + 1) + ".");
+  if (!LeerTodo(
+          fd_, ventana_.data(), ventana_.size(),
+          static_cast<off_t>(largoEncabezado_ + static_cast<std::uint64_t>(n) * largoRegistro_))) {
+    errorLectura_.Fijar(kErrNoAbre, "No se pueden leer los registros de la tabla '" +
+                                        Nombre(ruta_) + "' desde el " + std::to_string(n + 1) +
+                                        ".");
     return nullptr;
   }
   // A flag that is neither blank nor "*" leaves unknown whether the record counts: the table is
   // refused rather than read one way or the other.
   for (std::uint32_t k = 0; k < cuantos; ++k) {
-    const auto marca = static_cast<unsigned char>(ventana_[static_cast<std::size_t>(k) * largoRegistro_]);
+    const auto marca =
+        static_cast<unsigned char>(ventana_[static_cast<std::size_t>(k) * largoRegistro_]);
     if (marca == ' ' || marca == '*') continue;
     char codigo[8];
     std::snprintf(codigo, sizeof codigo, "0x%02X", marca);
     errorLectura_.Fijar(kErrFormato, "La tabla '" + Nombre(ruta_) + "' está dañada: el registro " +
-                                         std::to_string(n + k + 1) + " tiene la marca de borrado " + codigo +
-                                         ", que no es un blanco ni \"*\".");
+                                         std::to_string(n + k + 1) + " tiene la marca de borrado " +
+                                         codigo + ", que no es un blanco ni \"*\".");
     return nullptr;
   }
   ventanaInicio_ = n;

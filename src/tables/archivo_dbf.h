@@ -31,7 +31,9 @@ struct CampoDbf {
   int Tamano() const;
   //! Whether a number field has a place for each of its decimals and one for the point; always
   //! true for other types, whose decimals mean nothing.
-  bool DecimalesCaben() const { return (tipo != 'N' && tipo != 'F') || decimales == 0 || decimales < ancho; }
+  bool DecimalesCaben() const {
+    return (tipo != 'N' && tipo != 'F') || decimales == 0 || decimales < ancho;
+  }
 };
 
 //! A field's value read in place: numbers and dates decoded, text left as the record's
@@ -84,7 +86,9 @@ class ArchivoDbf {
   VistaCampo LeerVista(const char* registro, int campo) const;
   //! Whether the bytes of field `campo` are neither all blanks nor a value of its type: letters
   //! in a number, a date that is no day of the calendar. Text fields are always legible.
-  bool Ilegible(const char* registro, int campo) const { return LeerVista(registro, campo).ilegible; }
+  bool Ilegible(const char* registro, int campo) const {
+    return LeerVista(registro, campo).ilegible;
+  }
 
   //! Appends a record with one value per field, in field order. A value that does not fit its
   //! field is refused with `error`. Appended records are part of the table for reading at once,

@@ -762,12 +762,14 @@ long Insertar(const Sentencia& s, const std::filesystem::path& carpeta, ErrorMot
         // empty field in the target, which nobody could tell from a field left empty.
         if (fuente[d]->op == Nodo::Op::Columna) {
           if (std::optional<std::string> t = fila.Ilegible(fuente[d]->tabla, fuente[d]->campo)) {
-            error.Fijar(kErrFormato, "La tabla '" + *t + "' guarda en el campo " + plan.CampoDe(*fuente[d]).nombre +
+            error.Fijar(kErrFormato, "La tabla '" + *t + "' guarda en el campo " +
+                                         plan.CampoDe(*fuente[d]).nombre +
                                          " un valor ilegible, que no se copia como vacío.");
             return false;
           }
         }
-        if (!ArchivoDbf::Codificar(campos[d], Evaluar(*fuente[d], fila, nullptr, temporal), bytes, error))
+        if (!ArchivoDbf::Codificar(campos[d], Evaluar(*fuente[d], fila, nullptr, temporal), bytes,
+                                   error))
           return false;
       }
       if (!tabla->AgregarCrudo(registro.data(), error)) return false;

@@ -85,7 +85,8 @@ LecturaRecibo LeerRecibo(const std::filesystem::path& ruta) {
 
 std::string FaltaEnRecibo(const std::vector<std::string>& lineas) {
   if (lineas.size() == kLineasRecibo) return "";
-  return "debe tener " + std::to_string(kLineasRecibo) + " líneas y tiene " + std::to_string(lineas.size());
+  return "debe tener " + std::to_string(kLineasRecibo) + " líneas y tiene " +
+         std::to_string(lineas.size());
 }
 
 }  // namespace zeda

@@ -196,7 +196,8 @@ bool VerRecibo(Mensajes& mensajes, const CarpetaAplicacion& app, const std::stri
   switch (recibo.estado) {
     case EstadoRecibo::NoCodificado:
       mensajes.Error("ERROR AL GENERAR EL REPORTE\rEL ACUSE DE RECIBO " +
-                     std::filesystem::path(rec).filename().string() + " ESTA DAÑADO\r(" + recibo.error + ")");
+                     std::filesystem::path(rec).filename().string() + " ESTA DAÑADO\r(" +
+                     recibo.error + ")");
       return false;
     case EstadoRecibo::OtraVersion:
       mensajes.Mostrar("ESTE ACUSE RECIBO NO CORRESPONDE A LA VERSION ACTUAL", "ERROR",

@@ -16,7 +16,8 @@ std::string Entero(double v) { return std::to_string(static_cast<long long>(v));
 
 // The error line of a field whose bytes are no value of its type.
 std::string LeyendaIlegible(const CampoDiseno& c) {
-  return std::string(c.descripcion) + ": valor ilegible, no es " + (c.tipo == 'D' ? "una fecha" : "un número");
+  return std::string(c.descripcion) + ": valor ilegible, no es " +
+         (c.tipo == 'D' ? "una fecha" : "un número");
 }
 
 }  // namespace
@@ -99,7 +100,8 @@ void Colec_VDBF::No_Hay_Reg(long tr, ValidadorTabla& ob, ArchivoReporte& libre) 
   ContarError(ob);
 }
 
-const std::vector<Colec_VDBF::CampoLegible>& Colec_VDBF::Legibles(const ValidadorTabla& ob, const Registros& r) {
+const std::vector<Colec_VDBF::CampoLegible>& Colec_VDBF::Legibles(const ValidadorTabla& ob,
+                                                                  const Registros& r) {
   if (!legibles_) {
     legibles_.emplace();
     for (const CampoDiseno& c : ob.CamposLegibles())

@@ -49,7 +49,8 @@ class ValidadorTabla {
   int AnioPeriodo() const;
   int MesPeriodo() const;
   //! The fields of a layout but those named.
-  static std::vector<CampoDiseno> CamposSalvo(const Diseno& diseno, std::initializer_list<std::string_view> salvo);
+  static std::vector<CampoDiseno> CamposSalvo(const Diseno& diseno,
+                                              std::initializer_list<std::string_view> salvo);
 
   std::string codEmp_, perLiq_, nuCuit_, tipLiq_, tipDjur_, numLiq_, tieneAsor_;
 

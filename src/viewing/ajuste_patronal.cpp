@@ -11,7 +11,9 @@ namespace {
 
 // The difference has no thousands grouping, so its only separator is the decimal one, whichever
 // locale wrote it.
-std::optional<long long> Importe(const std::string& texto) { return LeerCentavos(texto, ",."); }
+std::optional<long long> Importe(const std::string& texto) {
+  return LeerCentavos(texto, ",.");
+}
 
 }  // namespace
 
@@ -40,7 +42,8 @@ std::optional<long long> LeerAjuste(const std::filesystem::path& archivo) {
 }
 
 std::string FaltaEnAjuste(const std::vector<std::string>& lineas) {
-  if (lineas.size() != 1) return "debe tener una sola línea y tiene " + std::to_string(lineas.size());
+  if (lineas.size() != 1)
+    return "debe tener una sola línea y tiene " + std::to_string(lineas.size());
   if (!Importe(lineas[0])) return "su línea no es un importe";
   return "";
 }

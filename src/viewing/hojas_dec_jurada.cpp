@@ -138,7 +138,8 @@ LecturaDecJurada HojasDecJurada::Leer(const std::filesystem::path& reporte) {
   }
   const std::vector<std::string>& lineas = archivo.lineas;
   const std::optional<std::size_t> finTitulo = LineaFinTitulo(lineas);
-  if (finTitulo && Medio(lineas[*finTitulo], 11) != kVersionArchivos) return LecturaDecJurada::VersionIncorrecta;
+  if (finTitulo && Medio(lineas[*finTitulo], 11) != kVersionArchivos)
+    return LecturaDecJurada::VersionIncorrecta;
   if (const std::string falta = FaltaEnReporte(lineas); !falta.empty()) {
     Danada(falta);
     return LecturaDecJurada::Danada;

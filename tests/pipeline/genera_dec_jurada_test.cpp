@@ -224,11 +224,13 @@ TEST_F(VerificacionTest, UnreadableDatesAndNumbersAreErrorsOfTheirRecordInEveryT
   prueba::CrearTablaDeclaracion(datos_.Ruta(), T::Afiliado, afiliados);
   prueba::CrearTablaDeclaracion(datos_.Ruta(), T::Revista, revista);
   prueba::CrearTablaDeclaracion(datos_.Ruta(), T::SalarioP, salario);
-  const auto afiliado = datos_ / "AFILIADO.DBF", rev = datos_ / "REVISTA.DBF", sal = datos_ / "SALARIO.DBF";
+  const auto afiliado = datos_ / "AFILIADO.DBF", rev = datos_ / "REVISTA.DBF",
+             sal = datos_ / "SALARIO.DBF";
   prueba::PonerBytes(afiliado, 0, "FECNAC", "20260230");
   prueba::PonerBytes(afiliado, 1, "ESTUAFI", "X");
   prueba::PonerBytes(afiliado, 2, "CANTHIJOS", "1A");
-  const std::string bajas[6] = {"99999999", "20260230", "ABCDEFGH", "00000000", std::string(8, '\0'), std::string(8, '\xFF')};
+  const std::string bajas[6] = {"99999999", "20260230",           "ABCDEFGH",
+                                "00000000", std::string(8, '\0'), std::string(8, '\xFF')};
   for (std::uint32_t r = 0; r < 6; ++r) prueba::PonerBytes(rev, r, "FECBAJA", bajas[r]);
   prueba::PonerBytes(rev, 6, "FINGEMP", "19991301");
   prueba::PonerBytes(rev, 6, "FECLIC", "ABCDEFGH");  // read by nothing, sent nowhere
@@ -268,10 +270,13 @@ TEST_F(VerificacionTest, ARecordThatCannotBeReadEndsItsTablesChecksWithItsReason
   for (std::size_t i = 0; i + 86 <= reporte.size(); i += 86) texto += reporte.substr(i, 80);
   texto = DesdeAnsi(texto);
   const std::string salarios = texto.substr(texto.find("Resumen de : SALARIO"));
-  EXPECT_NE(salarios.find("     2          Período liquidado erróneo o no informado"), std::string::npos);
-  EXPECT_NE(salarios.find("          No se pudo leer la tabla: La tabla 'SALARIO.DBF' está dañada: el registro "
-                          "8600 tiene la marca de borrado 0x00, que no es un blanco ni \"*\"."),
-            std::string::npos)
+  EXPECT_NE(salarios.find("     2          Período liquidado erróneo o no informado"),
+            std::string::npos);
+  EXPECT_NE(
+      salarios.find(
+          "          No se pudo leer la tabla: La tabla 'SALARIO.DBF' está dañada: el registro "
+          "8600 tiene la marca de borrado 0x00, que no es un blanco ni \"*\"."),
+      std::string::npos)
       << salarios;
   EXPECT_EQ(salarios.find("deleteados"), std::string::npos);
   EXPECT_NE(salarios.find("Se han detectado 2 errores."), std::string::npos);

@@ -109,8 +109,8 @@ void CopiarPlantillas(const std::filesystem::path& carpeta) {
   }
 }
 
-void PonerBytes(const std::filesystem::path& tabla, std::uint32_t registro, const std::string& campo,
-                const std::string& bytes) {
+void PonerBytes(const std::filesystem::path& tabla, std::uint32_t registro,
+                const std::string& campo, const std::string& bytes) {
   ErrorMotor error;
   std::size_t desplazamiento = 0, largo = 0;
   {
@@ -119,7 +119,8 @@ void PonerBytes(const std::filesystem::path& tabla, std::uint32_t registro, cons
     const int i = t->IndiceCampo(campo);
     if (i < 0) throw std::runtime_error("campo desconocido " + campo);
     const CampoDbf& c = t->Campos()[static_cast<std::size_t>(i)];
-    if (bytes.size() != static_cast<std::size_t>(c.ancho)) throw std::runtime_error("ancho distinto de " + campo);
+    if (bytes.size() != static_cast<std::size_t>(c.ancho))
+      throw std::runtime_error("ancho distinto de " + campo);
     desplazamiento = static_cast<std::size_t>(c.desplazamiento);
     largo = static_cast<std::size_t>(t->LargoRegistro());
   }

@@ -42,7 +42,8 @@ TEST(ArchivoDbf, ValuesOfEveryTypeRoundTrip) {
 TEST(ArchivoDbf, FieldBytesThatAreNotAValueReadAsNullAndAreToldFromBlanks) {
   using namespace std::string_literals;
   CarpetaTemporal carpeta;
-  prueba::CrearTabla(carpeta / "T.DBF", CamposMixtos(), {{Valor("x"), Valor(1.0), Valor(Fecha{2000, 1, 1}), Valor(), Valor(1)}});
+  prueba::CrearTabla(carpeta / "T.DBF", CamposMixtos(),
+                     {{Valor("x"), Valor(1.0), Valor(Fecha{2000, 1, 1}), Valor(), Valor(1)}});
   struct Caso {
     const char* campo;
     std::string texto;
@@ -197,8 +198,10 @@ TEST(ArchivoDbf, HeadersThatContradictThemselvesAreRefusedNamingTheField) {
     std::string bytes;
     const char* descripcion;
   } casos[] = {
-      {"más decimales que dígitos", con(64 + 17, "\x03"), "el campo B declara 3 decimales en un ancho de 2"},
-      {"decimales sin lugar para el punto", con(64 + 17, "\x02"), "el campo B declara 2 decimales en un ancho de 2"},
+      {"más decimales que dígitos", con(64 + 17, "\x03"),
+       "el campo B declara 3 decimales en un ancho de 2"},
+      {"decimales sin lugar para el punto", con(64 + 17, "\x02"),
+       "el campo B declara 2 decimales en un ancho de 2"},
       {"registros más largos que los campos", con(10, std::string("\x07\x00", 2)),
        "el encabezado declara registros de 7 bytes y la marca de borrado y los campos suman 6"},
       {"registros más cortos que los campos", con(10, std::string("\x05\x00", 2)),
@@ -209,8 +212,9 @@ TEST(ArchivoDbf, HeadersThatContradictThemselvesAreRefusedNamingTheField) {
     ErrorMotor error;
     EXPECT_FALSE(ArchivoDbf::Abrir(carpeta / "T.DBF", false, error)) << c.que;
     EXPECT_EQ(error.numero, kErrFormato) << c.que;
-    EXPECT_EQ(error.descripcion,
-              std::string("La tabla 'T.DBF' está dañada o no es una tabla dBase: ") + c.descripcion + ".")
+    EXPECT_EQ(
+        error.descripcion,
+        std::string("La tabla 'T.DBF' está dañada o no es una tabla dBase: ") + c.descripcion + ".")
         << c.que;
   }
   // Decimals in a field that is no number mean nothing and are left alone.
@@ -234,8 +238,9 @@ TEST(ArchivoDbf, ADeletionFlagOtherThanBlankOrStarRefusesTheTableNamingTheRecord
     prueba::Escribir(carpeta / "T.DBF", bytes);
     char codigo[8];
     std::snprintf(codigo, sizeof codigo, "0x%02X", static_cast<unsigned char>(marca));
-    const std::string descripcion = std::string("La tabla 'T.DBF' está dañada: el registro 2 tiene la marca de borrado ") +
-                                    codigo + ", que no es un blanco ni \"*\".";
+    const std::string descripcion =
+        std::string("La tabla 'T.DBF' está dañada: el registro 2 tiene la marca de borrado ") +
+        codigo + ", que no es un blanco ni \"*\".";
     ErrorMotor error;
     auto t = ArchivoDbf::Abrir(carpeta / "T.DBF", false, error);
     ASSERT_TRUE(t);
@@ -267,7 +272,8 @@ TEST(ArchivoDbf, ADamagedFlagFarIntoALargeTableStopsTheRowsWithItsReason) {
   long vistas = 0;
   for (; !r->Fin(); r->MoverSiguiente()) ++vistas;
   EXPECT_LT(vistas, 299990);
-  EXPECT_NE(r->ErrorLectura().descripcion.find("el registro 299991 tiene la marca de borrado 0x58"), std::string::npos)
+  EXPECT_NE(r->ErrorLectura().descripcion.find("el registro 299991 tiene la marca de borrado 0x58"),
+            std::string::npos)
       << r->ErrorLectura().descripcion;
 }
 
@@ -280,11 +286,12 @@ TEST(ArchivoDbf, WhatRealWritersLeaveIsAccepted) {
     b[0] = version;
     variantes.push_back(b);
   }
-  variantes.push_back(sana.substr(0, sana.size() - 1));      // no end mark
+  variantes.push_back(sana.substr(0, sana.size() - 1));          // no end mark
   variantes.push_back(sana + std::string("\x1A\x1A\0junk", 7));  // bytes after the last record
   for (const std::string& b : variantes) {
     prueba::Escribir(carpeta / "T.DBF", b);
-    EXPECT_EQ(prueba::LeerTabla(carpeta / "T.DBF"), (std::vector<Fila>{{Valor("x"), Valor(1)}, {Valor("y"), Valor(2)}}));
+    EXPECT_EQ(prueba::LeerTabla(carpeta / "T.DBF"),
+              (std::vector<Fila>{{Valor("x"), Valor(1)}, {Valor("y"), Valor(2)}}));
   }
 }
 

@@ -224,10 +224,11 @@ TEST_F(SentenciasTest, AFailedInsertLeavesTheTargetAsItWas) {
 TEST_F(SentenciasTest, AnUnreadableValueIsNeverCopiedAsAnEmptyOne) {
   std::filesystem::copy_file(app_ / "REVFINAL.DBF", app_ / "ENVIOS" / "REVFINAL.DBF");
   const std::string antes = prueba::Bytes(app_ / "ENVIOS" / "REVFINAL.DBF");
-  const std::string insertar = "INSERT INTO [REVFINAL.DBF] " + EnCarpeta(A_ + "/ENVIOS") +
-                               "SELECT REVISTA.CODEMP, AFILIADO.CUIL, REVISTA.NCARGO, REVISTA.FINGEMP, REVISTA.FECBAJA "
-                               "FROM REVISTA LEFT JOIN AFILIADO ON REVISTA.TIPODOC=AFILIADO.TIPODOC AND "
-                               "REVISTA.NRODOC=AFILIADO.NRODOC";
+  const std::string insertar =
+      "INSERT INTO [REVFINAL.DBF] " + EnCarpeta(A_ + "/ENVIOS") +
+      "SELECT REVISTA.CODEMP, AFILIADO.CUIL, REVISTA.NCARGO, REVISTA.FINGEMP, REVISTA.FECBAJA "
+      "FROM REVISTA LEFT JOIN AFILIADO ON REVISTA.TIPODOC=AFILIADO.TIPODOC AND "
+      "REVISTA.NRODOC=AFILIADO.NRODOC";
   struct Caso {
     const char* campo;
     std::string bytes;
@@ -240,7 +241,8 @@ TEST_F(SentenciasTest, AnUnreadableValueIsNeverCopiedAsAnEmptyOne) {
     a.BaseDBF(F_);
     a.Ejecutar(insertar);
     EXPECT_EQ(a.NumeroError(), kErrFormato);
-    EXPECT_EQ(a.DescripcionError(), std::string("La tabla 'REVISTA.DBF' guarda en el campo ") + c.campo +
+    EXPECT_EQ(a.DescripcionError(), std::string("La tabla 'REVISTA.DBF' guarda en el campo ") +
+                                        c.campo +
                                         " un valor ilegible, que no se copia como vacío.");
     EXPECT_EQ(prueba::Bytes(app_ / "ENVIOS" / "REVFINAL.DBF"), antes);
     prueba::Escribir(datos_ / "REVISTA.DBF", sana);

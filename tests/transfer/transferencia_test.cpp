@@ -283,7 +283,8 @@ TEST_F(TransferenciaTest, AReceiptOfAnotherVersionOrNotEncodedIsRefused) {
     std::string contenido;
     std::string error;
   } casos[] = {
-      {v141 + doce.substr(0, doce.size() - 2), "la línea 13 no termina en CR LF: el archivo está cortado"},
+      {v141 + doce.substr(0, doce.size() - 2),
+       "la línea 13 no termina en CR LF: el archivo está cortado"},
       {v141 + doce.substr(0, doce.size() - 1), "la línea 13 no termina en CR LF"},
       {v141 + doce + doce.substr(0, doce.size() / 12), "debe tener 13 líneas y tiene 14"},
       {v141 + doce.substr(0, doce.size() - doce.size() / 12), "debe tener 13 líneas y tiene 12"},

@@ -105,18 +105,20 @@ TEST_F(AcuserecTest, AReceiptOfAnotherVersionNotEncodedOrCutShortOpensNoWindow) 
   const std::string bytes{std::istreambuf_iterator<char>(entero), std::istreambuf_iterator<char>()};
   const std::string ultima = *CodificarTexto(lineas_.back()) + "\r\n";
   for (const std::string& contenido :
-       {*CodificarTexto("v 140") + "\r\n", std::string("v 141\r\n"), bytes.substr(0, bytes.size() - 2),
-        bytes.substr(0, bytes.size() - ultima.size())}) {
+       {*CodificarTexto("v 140") + "\r\n", std::string("v 141\r\n"),
+        bytes.substr(0, bytes.size() - 2), bytes.substr(0, bytes.size() - ultima.size())}) {
     std::ofstream(Recibo(), std::ios::binary | std::ios::trunc) << contenido;
     EXPECT_FALSE(VerRecibo(mensajes_, app_, Recibo().string()));
   }
   EXPECT_EQ(acuse.veces, 0);
-  const std::string danado = "ERROR AL GENERAR EL REPORTE\rEL ACUSE DE RECIBO P10101_1234_032011_OC.REC ESTA DAÑADO\r";
+  const std::string danado =
+      "ERROR AL GENERAR EL REPORTE\rEL ACUSE DE RECIBO P10101_1234_032011_OC.REC ESTA DAÑADO\r";
   ASSERT_EQ(mensajes_.Textos(),
-            (std::vector<std::string>{"ESTE ACUSE RECIBO NO CORRESPONDE A LA VERSION ACTUAL",
-                                      danado + "(la línea 1 no está codificada en grupos de tres dígitos)",
-                                      danado + "(la línea 13 no termina en CR LF: el archivo está cortado)",
-                                      danado + "(debe tener 13 líneas y tiene 12)"}));
+            (std::vector<std::string>{
+                "ESTE ACUSE RECIBO NO CORRESPONDE A LA VERSION ACTUAL",
+                danado + "(la línea 1 no está codificada en grupos de tres dígitos)",
+                danado + "(la línea 13 no termina en CR LF: el archivo está cortado)",
+                danado + "(debe tener 13 líneas y tiene 12)"}));
   EXPECT_EQ(mensajes_.cajas[0].titulo, "ERROR");
   EXPECT_EQ(mensajes_.cajas[1].titulo, " ERROR");
   for (const Caja& caja : mensajes_.cajas) EXPECT_EQ(caja.icono, Icono::Critico);

@@ -34,7 +34,8 @@ Salida Decodificar(const std::filesystem::path& archivo, const CarpetaTemporal& 
                           "r");
   if (!tubo) return s;
   char bloque[4096];
-  for (std::size_t n; (n = std::fread(bloque, 1, sizeof bloque, tubo)) > 0;) s.salida.append(bloque, n);
+  for (std::size_t n; (n = std::fread(bloque, 1, sizeof bloque, tubo)) > 0;)
+    s.salida.append(bloque, n);
   const int estado = pclose(tubo);
   s.estado = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
   s.errores = Bytes(errores);
@@ -52,22 +53,28 @@ TEST(DecodificarCli, EveryKindIsPrintedWholeAndAFileCutShortOrLackingAPartIsRefu
   CarpetaTemporal datos("datos"), carpetaApp("app"), copias("copias");
   const CarpetaAplicacion app = PrepararAplicacion(carpetaApp);
   MensajesGrabados mensajes;
-  ASSERT_TRUE(CorrerDeclaracion(datos, app, {{20000001, "01", "P", {{"RCA", "001", "Sueldo", 1000},
-                                                                    {"DPS", "100", "Aporte", 140},
-                                                                    {"LIQ", "900", "Liquido", 860}}}},
+  ASSERT_TRUE(CorrerDeclaracion(datos, app,
+                                {{20000001,
+                                  "01",
+                                  "P",
+                                  {{"RCA", "001", "Sueldo", 1000},
+                                   {"DPS", "100", "Aporte", 140},
+                                   {"LIQ", "900", "Liquido", 860}}}},
                                 mensajes));
   const std::filesystem::path reporte = app.ReportesOk() / kReporteCorrida;
   std::string error;
   ASSERT_TRUE(CrearAjustes(reporte, error)) << error;
   const std::filesystem::path recibo = app.Recibos() / "P10101_2735_032011_ON.REC";
-  ASSERT_TRUE(GrabarRecibo(recibo,
-                           LineasRecibo("MUNICIPALIDAD DE PRUEBA", recibo.filename().string(),
-                                        {kPaqueteCorrida, {2011, 3, 3, 9, 5, 7}, {2011, 3, 4, 10, 0, 1}, 10, 10},
-                                        [](const FechaHora& f) { return FechaCorta(f); }),
-                           error))
+  ASSERT_TRUE(GrabarRecibo(
+      recibo,
+      LineasRecibo("MUNICIPALIDAD DE PRUEBA", recibo.filename().string(),
+                   {kPaqueteCorrida, {2011, 3, 3, 9, 5, 7}, {2011, 3, 4, 10, 0, 1}, 10, 10},
+                   [](const FechaHora& f) { return FechaCorta(f); }),
+      error))
       << error;
 
-  for (const std::filesystem::path& archivo : {reporte, ArchivoAjuste(reporte, kHojaAsor), recibo}) {
+  for (const std::filesystem::path& archivo :
+       {reporte, ArchivoAjuste(reporte, kHojaAsor), recibo}) {
     SCOPED_TRACE(archivo.filename().string());
     const Salida s = Decodificar(archivo, copias);
     EXPECT_EQ(s.estado, 0) << s.errores;
@@ -87,8 +94,10 @@ TEST(DecodificarCli, EveryKindIsPrintedWholeAndAFileCutShortOrLackingAPartIsRefu
     std::string error;
   } casos[] = {
       {"X.DJ", [&](auto& r) { Escribir(r, bytes.substr(0, bytes.size() - 2)); },
-       "la línea " + std::to_string(lineas.size()) + " no termina en CR LF: el archivo está cortado"},
-      {"X.DJ", [&](auto& r) { Escribir(r, bytes.substr(0, bytes.find("\r\n", bytes.size() / 2) - 4)); },
+       "la línea " + std::to_string(lineas.size()) +
+           " no termina en CR LF: el archivo está cortado"},
+      {"X.DJ",
+       [&](auto& r) { Escribir(r, bytes.substr(0, bytes.find("\r\n", bytes.size() / 2) - 4)); },
        "no termina en CR LF: el archivo está cortado"},
       {"X.DJ", [&](auto& r) { EscribirLineasPlanas(r, sin(lineas, lineas.size() - 1)); },
        "le faltan las líneas finales del resumen por totales de los cinco Rubros"},
@@ -96,12 +105,17 @@ TEST(DecodificarCli, EveryKindIsPrintedWholeAndAFileCutShortOrLackingAPartIsRefu
        "no tiene la línea FIN TITULO que cierra el título"},
       {"X.DJ", [&](auto& r) { Escribir(r, bytes + "049\n"); },
        "la línea " + std::to_string(lineas.size() + 1) + " no termina en CR LF"},
-      {"X.DJ1", [&](auto& r) { EscribirLineasPlanas(r, {"0", "0"}); }, "debe tener una sola línea y tiene 2"},
+      {"X.DJ1",
+       [&](auto& r) {
+         EscribirLineasPlanas(r, {"0", "0"});
+       },
+       "debe tener una sola línea y tiene 2"},
       {"X.DJ2", [&](auto& r) { EscribirLineasPlanas(r, {"cero"}); }, "su línea no es un importe"},
       {"X.DJ2", [&](auto& r) { Escribir(r, ""); }, "está vacío"},
       {"X.REC", [&](auto& r) { EscribirLineasPlanas(r, sin(LineasPlanas(recibo), 12)); },
        "debe tener 13 líneas y tiene 12"},
-      {"X.TXT", [&](auto& r) { Escribir(r, "049050\r\n05"); }, "la línea 2 no termina en CR LF: el archivo está cortado"},
+      {"X.TXT", [&](auto& r) { Escribir(r, "049050\r\n05"); },
+       "la línea 2 no termina en CR LF: el archivo está cortado"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.error);
@@ -110,7 +124,8 @@ TEST(DecodificarCli, EveryKindIsPrintedWholeAndAFileCutShortOrLackingAPartIsRefu
     const Salida s = Decodificar(copia, copias);
     EXPECT_EQ(s.estado, 1);
     EXPECT_EQ(s.salida, "");
-    EXPECT_TRUE(s.errores.starts_with("zeda-ddjj-cli decodificar: " + copia.string() + ": ")) << s.errores;
+    EXPECT_TRUE(s.errores.starts_with("zeda-ddjj-cli decodificar: " + copia.string() + ": "))
+        << s.errores;
     EXPECT_TRUE(s.errores.ends_with(c.error + "\n")) << s.errores;
   }
   // Any other file is only read whole; one that cannot be read at all is a usage fault.

@@ -231,23 +231,32 @@ TEST_F(HojasDecJuradaTest, ReportsOfAnotherVersionOrDamagedAreRefused) {
     l[linea] = texto;
     return l;
   };
-  const std::string kSinCierre = "le faltan las líneas finales del resumen por totales de los cinco Rubros";
+  const std::string kSinCierre =
+      "le faltan las líneas finales del resumen por totales de los cinco Rubros";
   struct Caso {
     const char* que;
     std::vector<std::string> lineas;
     LecturaDecJurada lectura;
     std::string error;
   } casos[] = {
-      {"otra versión", con(1, "FIN TITULOZEDA DDJJ v 140"), LecturaDecJurada::VersionIncorrecta, ""},
+      {"otra versión", con(1, "FIN TITULOZEDA DDJJ v 140"), LecturaDecJurada::VersionIncorrecta,
+       ""},
       {"sin FIN TITULO", con(1, "ZEDA DDJJ v 141"), LecturaDecJurada::Danada,
        "no tiene la línea FIN TITULO que cierra el título"},
       {"un encuadre sin fila en la hoja", con(2, "18;1;1000;48;48"), LecturaDecJurada::Danada,
        "la línea 3 trae el encuadre 18, que no tiene fila en la hoja"},
       {"un importe que no es número", con(2, "1;1;mil;48;48"), LecturaDecJurada::Danada,
        "la línea 3 no es una línea de totales"},
-      {"cortado tras los totales", {original.begin(), original.begin() + 5}, LecturaDecJurada::Danada, kSinCierre},
-      {"sin su última línea", {original.begin(), original.end() - 1}, LecturaDecJurada::Danada, kSinCierre},
-      {"sin el encabezado del resumen", con(original.size() - 7, " ; ; ; ;0"), LecturaDecJurada::Danada, kSinCierre},
+      {"cortado tras los totales",
+       {original.begin(), original.begin() + 5},
+       LecturaDecJurada::Danada,
+       kSinCierre},
+      {"sin su última línea",
+       {original.begin(), original.end() - 1},
+       LecturaDecJurada::Danada,
+       kSinCierre},
+      {"sin el encabezado del resumen", con(original.size() - 7, " ; ; ; ;0"),
+       LecturaDecJurada::Danada, kSinCierre},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -273,7 +282,8 @@ TEST_F(HojasDecJuradaTest, ReportsOfAnotherVersionOrDamagedAreRefused) {
        "la línea " + n + " no termina en CR LF: el archivo está cortado"},
       {"líneas que terminan en LF", "049050\n049050\n", "la línea 1 no termina en CR LF"},
       {"una línea que no está codificada", entero + "12x\r\n",
-       "la línea " + std::to_string(original.size() + 1) + " no está codificada en grupos de tres dígitos"},
+       "la línea " + std::to_string(original.size() + 1) +
+           " no está codificada en grupos de tres dígitos"},
       {"sin codificar", "P10101;MUNICIPALIDAD\r\nFIN TITULOZEDA DDJJ v 141\r\n",
        "la línea 1 no está codificada en grupos de tres dígitos"},
       {"vacío", "", "está vacío"},
