@@ -159,6 +159,12 @@ void Colec_VTXT::ComprobarArchivosTXT() {
           Linea("LA LINEA " + std::to_string(lineas) + " TIENE LONGITUD " + std::to_string(*largo));
           bien = false;
         }
+        // A NUL or another control byte would be captured into a field as if it were text.
+        if (const std::optional<LectorLineas::Control>& c = lector.ControlLeido()) {
+          Linea("LA LINEA " + std::to_string(lineas) + " TIENE UN CARACTER DE CONTROL (CODIGO " +
+                std::to_string(c->byte) + ") EN LA COLUMNA " + std::to_string(c->columna));
+          bien = false;
+        }
       }
       if (lector.Fallo()) {
         lineas = 0;
@@ -284,7 +290,7 @@ bool Colec_VTXT::PegarArchivo(const ValidarTXT& v, Apertura& apertura, const std
     std::optional<std::uint64_t> largo = lector.Fin() ? std::nullopt : lector.Leer(linea, longitud);
     if (lector.Fallo()) return Fallo(v, "NO SE PUDO LEER EL ARCHIVO");
     // The file was changed after its width was checked (the confirmation waits for the user).
-    if (!largo || *largo != longitud)
+    if (!largo || *largo != longitud || lector.ControlLeido())
       return Fallo(
           v, "EL ARCHIVO CAMBIO DESPUES DE VERIFICAR SU ANCHO (LINEA " + std::to_string(i) + ")");
     tabla.AgregarNuevo();

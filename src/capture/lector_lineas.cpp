@@ -41,6 +41,7 @@ bool LectorLineas::Fin() {
 
 std::optional<std::uint64_t> LectorLineas::Leer(std::string& linea, std::size_t limite) {
   linea.clear();
+  control_.reset();
   std::uint64_t largo = 0;
   while (Llenar()) {
     const char* inicio = bloque_.data() + pos_;
@@ -49,6 +50,9 @@ std::optional<std::uint64_t> LectorLineas::Leer(std::string& linea, std::size_t 
     const std::size_t tramo =
         cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - inicio) : disponibles;
     if (linea.size() < limite) linea.append(inicio, std::min(tramo, limite - linea.size()));
+    for (std::size_t i = 0; !control_ && i < tramo; ++i)
+      if (static_cast<unsigned char>(inicio[i]) < 0x20)
+        control_ = Control{largo + i + 1, static_cast<unsigned char>(inicio[i])};
     largo += tramo;
     pos_ += tramo;
     if (cr) {

@@ -1,45 +1,46 @@
 // zeda-ddjj-cli decodificar: prints a file of three-digit encoded lines (.DJ, .DJ1, .DJ2, .REC)
-// as plain lines, so clerks and support staff can read it.
+// as plain lines, so clerks and support staff can read it. A file cut short or lacking a part is
+// refused rather than printed in part, which would pass for the whole file.
 #include "cli/decodificar.h"
 
 #include <cstdio>
-#include <optional>
+#include <filesystem>
 #include <string>
 
-#include "shell/archivo_ansi.h"
+#include "declaration/partes_dj.h"
 #include "shell/rutinas_generales.h"
+#include "shell/texto.h"
+#include "transfer/recibo.h"
+#include "viewing/ajuste_patronal.h"
 
 namespace zeda {
+namespace {
+
+// What the lines lack of the parts the file's kind, told by its extension, always has; a file of
+// another extension is only read whole.
+std::string Falta(const std::filesystem::path& ruta, const std::vector<std::string>& lineas) {
+  const std::string tipo = Mayusculas(ruta.extension().string());
+  if (tipo == ".DJ") return FaltaEnReporte(lineas);
+  if (tipo == ".DJ1" || tipo == ".DJ2") return FaltaEnAjuste(lineas);
+  if (tipo == ".REC") return FaltaEnRecibo(lineas);
+  return "";
+}
+
+}  // namespace
 
 int Decodificar(int argc, char** argv) {
   if (argc != 1) {
     std::fprintf(stderr, "uso: zeda-ddjj-cli decodificar ARCHIVO\n");
     return 2;
   }
-  std::optional<std::string> texto = LeerAnsi(argv[0]);
-  if (!texto) {
-    std::fprintf(stderr, "zeda-ddjj-cli decodificar: no se puede leer %s\n", argv[0]);
-    return 2;
+  const std::filesystem::path ruta = argv[0];
+  LecturaCodificada lectura = LeerLineasCodificadas(ruta);
+  if (lectura.error.empty()) lectura.error = Falta(ruta, lectura.lineas);
+  if (!lectura.error.empty()) {
+    std::fprintf(stderr, "zeda-ddjj-cli decodificar: %s: %s\n", argv[0], lectura.error.c_str());
+    return lectura.noSeLee ? 2 : 1;
   }
-  std::size_t inicio = 0, numero = 0;
-  while (inicio < texto->size()) {
-    std::size_t fin = texto->find_first_of("\r\n", inicio);
-    if (fin == std::string::npos) fin = texto->size();
-    const std::string linea = texto->substr(inicio, fin - inicio);
-    ++numero;
-    if (!linea.empty()) {
-      std::optional<std::string> plano = DecodificarTexto(linea);
-      if (!plano) {
-        std::fprintf(stderr, "zeda-ddjj-cli decodificar: la línea %zu no está codificada en grupos de tres dígitos\n",
-                     numero);
-        return 1;
-      }
-      std::printf("%s\n", plano->c_str());
-    }
-    inicio = fin;
-    if (inicio < texto->size() && (*texto)[inicio] == '\r') ++inicio;
-    if (inicio < texto->size() && (*texto)[inicio] == '\n') ++inicio;
-  }
+  for (const std::string& linea : lectura.lineas) std::printf("%s\n", linea.c_str());
   return 0;
 }
 

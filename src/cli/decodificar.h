@@ -3,8 +3,9 @@
 
 namespace zeda {
 
-//! Prints the file named by the only argument as plain lines; 0 done, 1 a line is not encoded,
-//! 2 usage or an unreadable file.
+//! Prints the file named by the only argument as plain lines; 0 done, 1 a file that is not whole
+//! encoded lines or lacks a part its kind always has (nothing is printed), 2 usage or a file that
+//! cannot be read.
 int Decodificar(int argc, char** argv);
 
 }  // namespace zeda

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "declaration/partes_dj.h"
 #include "declaration/titulo_dj.h"
 #include "shell/formato.h"
 #include "shell/rutinas_generales.h"
@@ -49,14 +50,6 @@ constexpr const char* kEncabezados[5] = {
     "RUBRO V);OTROS DESCUENTOS; ; ;1",
 };
 constexpr const char* kNumerales[5] = {"I", "II", "III", "IV", "V"};
-constexpr const char* kResumen[5] = {
-    "Rubro I);Remuneraciones con Aportes y Contribuciones; ;",
-    "Rubro II);Remuneraciones sin Aportes y Contribuciones; ;",
-    "Rubro III);Asignaciones Familiares; ;",
-    "Rubro IV);Descuentos Previsionales y Asistenciales; ;",
-    "Rubro V);Otros Descuentos; ;",
-};
-constexpr const char* kVacia = " ; ; ; ;0";
 
 }  // namespace
 
@@ -174,7 +167,7 @@ std::vector<std::string> DecJur::Lineas() {
   VaciarPendiente8();
   std::vector<std::string> l;
   l.push_back(LineaTitulo(titulo_));
-  l.push_back(std::string("FIN TITULO") + kVersionArchivos);
+  l.push_back(std::string(kFinTitulo) + kVersionArchivos);
   for (const RegDecJurTotal& g : totales_)
     l.push_back(TextoNumero(g.DatoIndice) + ";" + std::to_string(g.CANTIDAD) + ";" + Monto(g.NomSujAp) + ";" +
                 Monto(g.DesAsis) + ";" + Monto(g.ContPatAsis));
@@ -197,17 +190,18 @@ std::vector<std::string> DecJur::Lineas() {
     }
     l.push_back(std::string(" ;                           TOTAL RUBRO ") + kNumerales[r] + "); ;" + Monto(totales[r]) +
                 ";1");
-    l.push_back(kVacia);
+    l.emplace_back(kFilaVacia);
   }
   const Importe general{totales[0].centavos + totales[1].centavos + totales[2].centavos - totales[3].centavos -
                         totales[4].centavos};
   l.push_back(" ;TOTAL GENERAL DE RUBROS (I+II+III-IV-V); ;" + Monto(general) + ";1");
-  l.push_back(kVacia);
+  l.emplace_back(kFilaVacia);
   l.push_back("Son Pesos : " + ImporteEnLetras(general.Pesos(), 2) + "; ; ; ;0");
-  l.push_back(kVacia);
-  l.push_back(" ;RESUMEN POR TOTALES  (Agentes : " + std::to_string(agentes_) + "); ; ;1");
-  l.push_back(kVacia);
-  for (std::size_t r = 0; r < 5; ++r) l.push_back(std::string(kResumen[r]) + Monto(totales[r]) + ";1");
+  l.emplace_back(kFilaVacia);
+  l.push_back(std::string(kResumenPorTotales) + std::to_string(agentes_) + "); ; ;1");
+  l.emplace_back(kFilaVacia);
+  for (std::size_t r = 0; r < 5; ++r)
+    l.push_back(std::string(kTotalesRubros[r]) + Monto(totales[r]) + ";1");
   return l;
 }
 

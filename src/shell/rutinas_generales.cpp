@@ -66,6 +66,39 @@ bool GrabarLineasCodificadas(const std::filesystem::path& ruta, const std::vecto
   return false;
 }
 
+LecturaCodificada LeerLineasCodificadas(const std::filesystem::path& ruta) {
+  LecturaCodificada r;
+  const std::optional<std::string> texto = LeerAnsi(ruta);
+  if (!texto) {
+    r.noSeLee = true;
+    r.error = "no se puede leer";
+    return r;
+  }
+  if (texto->empty()) r.error = "está vacío";
+  for (std::size_t inicio = 0; r.error.empty() && inicio < texto->size();) {
+    const std::string numero = std::to_string(r.lineas.size() + 1);
+    const std::size_t fin = texto->find_first_of("\r\n", inicio);
+    if (fin == std::string::npos) {
+      r.error = "la línea " + numero + " no termina en CR LF: el archivo está cortado";
+      break;
+    }
+    if (texto->compare(fin, 2, "\r\n") != 0) {
+      r.error = "la línea " + numero + " no termina en CR LF";
+      break;
+    }
+    std::optional<std::string> plano =
+        DecodificarTexto(std::string_view(*texto).substr(inicio, fin - inicio));
+    if (!plano) {
+      r.error = "la línea " + numero + " no está codificada en grupos de tres dígitos";
+      break;
+    }
+    r.lineas.push_back(std::move(*plano));
+    inicio = fin + 2;
+  }
+  if (!r.error.empty()) r.lineas.clear();
+  return r;
+}
+
 std::optional<std::string> DecodificarTexto(std::string_view digitos) {
   if (digitos.size() % 3 != 0) return std::nullopt;
   std::string bytes;

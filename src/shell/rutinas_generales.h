@@ -41,6 +41,19 @@ std::optional<std::string> DecodificarTexto(std::string_view digitos);
 bool GrabarLineasCodificadas(const std::filesystem::path& ruta, const std::vector<std::string>& lineas,
                              std::string& error);
 
+//! A file of encoded lines read back: all its lines in clear, or what is wrong with it.
+struct LecturaCodificada {
+  std::vector<std::string> lineas;  //!< every line in clear; empty when the file is refused
+  std::string error;                //!< what is wrong with the file; "" when it was read whole
+  bool noSeLee = false;             //!< refused because it could not be read at all
+};
+
+//! Reads a file written by `GrabarLineasCodificadas`, whole or not at all: it is refused when it
+//! cannot be read, holds no line, or a line is not groups of three digits ended by CR LF, so a
+//! file cut short or changed by hand is never taken for a shorter one. What each kind of file
+//! must hold besides is its reader's.
+LecturaCodificada LeerLineasCodificadas(const std::filesystem::path& ruta);
+
 //! Key code of backspace.
 inline constexpr int kTeclaRetroceso = 8;
 

@@ -7,8 +7,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "shell/ansi.h"
@@ -178,12 +179,19 @@ std::unique_ptr<ArchivoDbf> ArchivoDbf::Abrir(const std::filesystem::path& ruta,
     campo.desplazamiento = desplazamiento;
     if (campo.nombre.empty()) return danada("campo sin nombre");
     if (campo.ancho == 0) return danada("campo " + campo.nombre + " de largo 0");
+    if (!campo.DecimalesCaben())
+      return danada("el campo " + campo.nombre + " declara " + std::to_string(campo.decimales) +
+                    " decimales en un ancho de " + std::to_string(campo.ancho));
     desplazamiento += campo.ancho;
     t->campos_.push_back(std::move(campo));
     pos += kLargoDescriptor;
   }
   if (t->campos_.empty()) return danada("no tiene campos");
-  if (largoRegistro == 0 || largoRegistro < desplazamiento) return danada("largo de registro imposible");
+  // The fields would be read at the wrong places of every record.
+  if (largoRegistro != desplazamiento)
+    return danada("el encabezado declara registros de " + std::to_string(largoRegistro) +
+                  " bytes y la marca de borrado y los campos suman " +
+                  std::to_string(desplazamiento));
   if (largoEncabezado + static_cast<std::uint64_t>(cantidad) * largoRegistro > tamano)
     return danada("el encabezado declara " + std::to_string(cantidad) + " registros y el archivo no los contiene");
 
@@ -205,7 +213,7 @@ bool ArchivoDbf::Crear(const std::filesystem::path& ruta, std::vector<CampoDbf> 
     CampoDbf& c = campos[i];
     TextoAnsi n = AAnsi(c.nombre);
     if (!n.ok() || n.bytes.empty() || n.bytes.size() > 10 || c.ancho < 1 || c.ancho > 254 ||
-        c.decimales < 0 || c.decimales > 15) {
+        c.decimales < 0 || c.decimales > 15 || !c.DecimalesCaben()) {
       error.Fijar(kErrSintaxis, "Definición inválida del campo '" + c.nombre + "' de la tabla '" + nombre + "'.");
       return false;
     }
@@ -278,9 +286,27 @@ const char* ArchivoDbf::Registro(std::uint32_t n) {
   cuantos = std::min(cuantos, enArchivo - n);
   ventana_.resize(static_cast<std::size_t>(cuantos) * largoRegistro_);
   ventanaCantidad_ = 0;
-  if (!LeerTodo(fd_, ventana_.data(), ventana_.size(),
-                static_cast<off_t>(largoEncabezado_ + static_cast<std::uint64_t>(n) * largoRegistro_)))
+  if (!LeerTodo(
+          fd_, ventana_.data(), ventana_.size(),
+          static_cast<off_t>(largoEncabezado_ + static_cast<std::uint64_t>(n) * largoRegistro_))) {
+    errorLectura_.Fijar(kErrNoAbre, "No se pueden leer los registros de la tabla '" +
+                                        Nombre(ruta_) + "' desde el " + std::to_string(n + 1) +
+                                        ".");
     return nullptr;
+  }
+  // A flag that is neither blank nor "*" leaves unknown whether the record counts: the table is
+  // refused rather than read one way or the other.
+  for (std::uint32_t k = 0; k < cuantos; ++k) {
+    const auto marca =
+        static_cast<unsigned char>(ventana_[static_cast<std::size_t>(k) * largoRegistro_]);
+    if (marca == ' ' || marca == '*') continue;
+    char codigo[8];
+    std::snprintf(codigo, sizeof codigo, "0x%02X", marca);
+    errorLectura_.Fijar(kErrFormato, "La tabla '" + Nombre(ruta_) + "' está dañada: el registro " +
+                                         std::to_string(n + k + 1) + " tiene la marca de borrado " +
+                                         codigo + ", que no es un blanco ni \"*\".");
+    return nullptr;
+  }
   ventanaInicio_ = n;
   ventanaCantidad_ = cuantos;
   ultimoLeido_ = n + cuantos - 1;
@@ -291,6 +317,12 @@ VistaCampo ArchivoDbf::LeerVista(const char* registro, int indice) const {
   const CampoDbf& c = campos_[static_cast<std::size_t>(indice)];
   std::string_view bytes(registro + c.desplazamiento, static_cast<std::size_t>(c.ancho));
   VistaCampo v;
+  // The one place where a null is told from damage: all blanks are an empty field, any other
+  // bytes that give no value are unreadable.
+  auto sinValor = [&] {
+    v.ilegible = bytes.find_first_not_of(' ') != std::string_view::npos;
+    return v;
+  };
   switch (c.tipo) {
     case 'C': {
       std::size_t fin = bytes.size();
@@ -304,25 +336,24 @@ VistaCampo ArchivoDbf::LeerVista(const char* registro, int indice) const {
     case 'N':
     case 'F': {
       std::optional<double> n = LeerNumero(bytes);
-      if (n) {
-        v.tipo = Valor::Tipo::Numero;
-        v.numero = *n;
-      }
+      if (!n) return sinValor();
+      v.tipo = Valor::Tipo::Numero;
+      v.numero = *n;
       return v;
     }
     case 'D': {
-      if (bytes.size() != 8) return v;
+      if (bytes.size() != 8) return sinValor();
       int partes[3] = {0, 0, 0};
       static constexpr int kLargos[3] = {4, 2, 2};
       std::size_t pos = 0;
       for (int p = 0; p < 3; ++p) {
         for (int k = 0; k < kLargos[p]; ++k, ++pos) {
           char ch = bytes[pos];
-          if (ch < '0' || ch > '9') return v;
+          if (ch < '0' || ch > '9') return sinValor();
           partes[p] = partes[p] * 10 + (ch - '0');
         }
       }
-      if (!FechaValida(partes[0], partes[1], partes[2])) return v;
+      if (!FechaValida(partes[0], partes[1], partes[2])) return sinValor();
       v.tipo = Valor::Tipo::Fecha;
       v.fecha = Fecha{partes[0], partes[1], partes[2]};
       return v;
@@ -332,8 +363,10 @@ VistaCampo ArchivoDbf::LeerVista(const char* registro, int indice) const {
       if (ch == 'T' || ch == 't' || ch == 'Y' || ch == 'y' || ch == 'F' || ch == 'f' || ch == 'N' || ch == 'n') {
         v.tipo = Valor::Tipo::Logico;
         v.numero = (ch == 'T' || ch == 't' || ch == 'Y' || ch == 'y') ? -1 : 0;
+        return v;
       }
-      return v;
+      // "?" is how dBase writes a logical value never set.
+      return ch == '?' ? v : sinValor();
     }
     default:
       return v;

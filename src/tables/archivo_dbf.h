@@ -1,7 +1,9 @@
 // The dBase IV table file: header with the record count, 32-byte field descriptors up to the
 // 0x0D terminator, fixed-length records each beginning with the deletion flag, the 0x1A end
-// mark. The header and the descriptors are validated against the file's size before anything is
-// read, so a truncated or damaged file is refused with a description instead of being trusted.
+// mark. The header and the descriptors are validated against the file's size and against each
+// other before anything is read, and every record's deletion flag as it is read, so a truncated
+// or damaged file is refused with a description instead of being trusted. Any version byte, a
+// missing end mark and bytes after the last record are accepted: real dBase writers leave them.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +29,11 @@ struct CampoDbf {
   int TipoMotor() const;
   //! The engine's size: the width of a text field, 8 for numbers and dates, 1 for logicals.
   int Tamano() const;
+  //! Whether a number field has a place for each of its decimals and one for the point; always
+  //! true for other types, whose decimals mean nothing.
+  bool DecimalesCaben() const {
+    return (tipo != 'N' && tipo != 'F') || decimales == 0 || decimales < ancho;
+  }
 };
 
 //! A field's value read in place: numbers and dates decoded, text left as the record's
@@ -37,6 +44,8 @@ struct VistaCampo {
   std::string_view bytes;  //!< text fields
   double numero = 0;       //!< number and logical fields (-1 true, 0 false)
   Fecha fecha;             //!< date fields
+  //! Null because the bytes are no value of the field's type, not because they are blanks.
+  bool ilegible = false;
 };
 
 class ArchivoDbf {
@@ -61,15 +70,25 @@ class ArchivoDbf {
   std::uint32_t Cantidad() const { return confirmados_ + agregados_; }
   int LargoRegistro() const { return largoRegistro_; }
 
-  //! The bytes of record `n` (from 0), valid until the next call; nullptr when it cannot be read.
+  //! The bytes of record `n` (from 0), valid until the next call; nullptr when it cannot be read
+  //! or when it, or a record read with it, carries a deletion flag other than blank or "*".
+  //! `ErrorLectura` then says why.
   const char* Registro(std::uint32_t n);
   static bool Borrado(const char* registro) { return registro[0] == '*'; }
+  //! The first failure of `Registro`; ok while every record asked for could be read.
+  const ErrorMotor& ErrorLectura() const { return errorLectura_; }
 
   //! The value of field `campo` of a record: null when its bytes are all blanks, and when they
-  //! do not form a value of the field's type (a number, an existing date).
+  //! do not form a value of the field's type (a number, an existing date); `Ilegible` tells the
+  //! two apart.
   Valor Leer(const char* registro, int campo) const;
   //! The same, read in place.
   VistaCampo LeerVista(const char* registro, int campo) const;
+  //! Whether the bytes of field `campo` are neither all blanks nor a value of its type: letters
+  //! in a number, a date that is no day of the calendar. Text fields are always legible.
+  bool Ilegible(const char* registro, int campo) const {
+    return LeerVista(registro, campo).ilegible;
+  }
 
   //! Appends a record with one value per field, in field order. A value that does not fit its
   //! field is refused with `error`. Appended records are part of the table for reading at once,
@@ -108,6 +127,7 @@ class ArchivoDbf {
   std::uint32_t ventanaInicio_ = 0;
   std::uint32_t ventanaCantidad_ = 0;
   std::uint32_t ultimoLeido_ = UINT32_MAX;
+  ErrorMotor errorLectura_;
 };
 
 }  // namespace zeda

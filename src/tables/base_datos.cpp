@@ -42,7 +42,13 @@ std::unique_ptr<Registros> BaseDatos::AbrirTabla(std::string_view nombre, ErrorM
   }
   if (!archivo) archivo = ArchivoDbf::Abrir(*ruta, false, error);  // a table we may only read
   if (!archivo) return nullptr;
-  return RegistrosDeTabla(std::move(archivo));
+  // Moving to the first row reads the first records: a damaged one refuses the table at once.
+  std::unique_ptr<Registros> filas = RegistrosDeTabla(std::move(archivo));
+  if (!filas->ErrorLectura().ok()) {
+    error.Fijar(filas->ErrorLectura().numero, filas->ErrorLectura().descripcion);
+    return nullptr;
+  }
+  return filas;
 }
 
 std::unique_ptr<Registros> BaseDatos::Consultar(std::string_view consulta, ErrorMotor& error) {

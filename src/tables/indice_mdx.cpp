@@ -125,7 +125,7 @@ std::unique_ptr<OrdenIndice> OrdenIndice::Construir(ArchivoDbf& tabla, const std
   for (std::uint32_t n = 0; n < total; ++n) {
     const char* r = tabla.Registro(n);
     if (!r) {
-      error.Fijar(kErrNoAbre, "No se puede leer la tabla '" + tabla.Ruta().filename().string() + "'.");
+      error.Fijar(tabla.ErrorLectura().numero, tabla.ErrorLectura().descripcion);
       return nullptr;
     }
     if (ArchivoDbf::Borrado(r)) continue;

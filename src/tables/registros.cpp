@@ -16,6 +16,11 @@ Valor Registros::Leer(std::string_view nombre) const {
   return i < 0 ? Valor() : Leer(i);
 }
 
+const ErrorMotor& Registros::ErrorLectura() const {
+  static const ErrorMotor kNinguno;
+  return kNinguno;
+}
+
 bool Registros::Guardar(ErrorMotor& error) {
   error.Fijar(kErrEscritura, "Estos registros no admiten agregar filas.");
   return false;
@@ -33,10 +38,14 @@ class RegistrosTabla : public Registros {
   const CampoDbf& Campo(int indice) const override { return archivo_->Campos()[static_cast<std::size_t>(indice)]; }
 
   Valor Leer(int campo) const override {
-    if (Fin() || campo < 0 || campo >= CantidadCampos()) return {};
-    const char* r = archivo_->Registro(Actual());
+    const char* r = Actual(campo);
     return r ? archivo_->Leer(r, campo) : Valor();
   }
+  bool Ilegible(int campo) const override {
+    const char* r = Actual(campo);
+    return r && archivo_->Ilegible(r, campo);
+  }
+  const ErrorMotor& ErrorLectura() const override { return archivo_->ErrorLectura(); }
 
   void MoverPrimero() override {
     pos_ = 0;
@@ -50,7 +59,8 @@ class RegistrosTabla : public Registros {
     std::uint32_t n = archivo_->Cantidad();
     while (n > 0) {
       const char* r = archivo_->Registro(n - 1);
-      if (r && !ArchivoDbf::Borrado(r)) {
+      if (!r) break;
+      if (!ArchivoDbf::Borrado(r)) {
         pos_ = n - 1;
         return;
       }
@@ -114,6 +124,11 @@ class RegistrosTabla : public Registros {
  private:
   std::uint32_t Limite() const { return orden_ ? orden_->Cantidad() : archivo_->Cantidad(); }
   std::uint32_t Actual() const { return orden_ ? orden_->Registro(pos_) : pos_; }
+  // The bytes of the current row when it has field `campo`; nullptr otherwise.
+  const char* Actual(int campo) const {
+    if (Fin() || campo < 0 || campo >= CantidadCampos()) return nullptr;
+    return archivo_->Registro(Actual());
+  }
   // Moves forward over records flagged deleted (the index order holds none).
   void Saltear() {
     if (orden_) return;

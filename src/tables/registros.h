@@ -31,13 +31,20 @@ class Registros {
   //! A field of the current row; null when there is no current row or no such field.
   virtual Valor Leer(int campo) const = 0;
   Valor Leer(std::string_view nombre) const;
+  //! Whether a field of the current row read as null holds bytes that are no value of its type
+  //! rather than blanks (see `ArchivoDbf::Ilegible`). A query's values are always legible.
+  virtual bool Ilegible(int) const { return false; }
+  bool Ilegible(std::string_view nombre) const { return Ilegible(IndiceCampo(nombre)); }
 
   // Navigation over the visible rows (records flagged deleted are never visible).
   virtual void MoverPrimero() = 0;
   virtual void MoverUltimo() = 0;
   virtual void MoverSiguiente() = 0;
-  //! True past the last row, and always for an empty set.
+  //! True past the last row, and always for an empty set. Also after a record that could not be
+  //! read: `ErrorLectura` then says why, and the rows after it are not reached.
   virtual bool Fin() const = 0;
+  //! The first failure to read a record of these rows; ok while every record could be read.
+  virtual const ErrorMotor& ErrorLectura() const;
   //! The record count: for a table opened directly the count in the file header, deleted
   //! records included; for a query the rows it returned.
   virtual long CantidadRegistros() const = 0;

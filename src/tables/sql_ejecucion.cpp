@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <optional>
+#include <string>
 #include <unordered_map>
 
 #include "shell/decimal.h"
@@ -60,6 +62,14 @@ class Fila {
     ++generacion_;
   }
   const char* Registro(int t) const { return registros_[t]; }
+  //! The name of table `t` when its record holds bytes in field `campo` that are no value of the
+  //! field's type; nothing otherwise.
+  std::optional<std::string> Ilegible(int t, int campo) const {
+    const char* r = registros_[t];
+    const ArchivoDbf& archivo = *fuentes_[static_cast<std::size_t>(t)].archivo;
+    if (!r || !archivo.Ilegible(r, campo)) return std::nullopt;
+    return archivo.Ruta().filename().string();
+  }
   const Valor& Columna(int t, int campo) {
     static const Valor kNulo;
     const char* r = registros_[t];
@@ -569,7 +579,7 @@ class Plan {
   }
 
   bool Ilegible(const ArchivoDbf& t) {
-    Falla(kErrNoAbre, "No se puede leer la tabla '" + t.Ruta().filename().string() + "'.");
+    Falla(t.ErrorLectura().numero, t.ErrorLectura().descripcion);
     return false;
   }
 
@@ -746,9 +756,21 @@ long Insertar(const Sentencia& s, const std::filesystem::path& carpeta, ErrorMot
           const char* r = fila.Registro(fuente[d]->tabla);
           const CampoDbf& origen = plan.CampoDe(*fuente[d]);
           if (r) std::memcpy(bytes, r + origen.desplazamiento, static_cast<std::size_t>(origen.ancho));
-        } else if (!ArchivoDbf::Codificar(campos[d], Evaluar(*fuente[d], fila, nullptr, temporal), bytes, error)) {
-          return false;
+          continue;
         }
+        // A copied column whose bytes are no value reads as null: copied, it would become an
+        // empty field in the target, which nobody could tell from a field left empty.
+        if (fuente[d]->op == Nodo::Op::Columna) {
+          if (std::optional<std::string> t = fila.Ilegible(fuente[d]->tabla, fuente[d]->campo)) {
+            error.Fijar(kErrFormato, "La tabla '" + *t + "' guarda en el campo " +
+                                         plan.CampoDe(*fuente[d]).nombre +
+                                         " un valor ilegible, que no se copia como vacío.");
+            return false;
+          }
+        }
+        if (!ArchivoDbf::Codificar(campos[d], Evaluar(*fuente[d], fila, nullptr, temporal), bytes,
+                                   error))
+          return false;
       }
       if (!tabla->AgregarCrudo(registro.data(), error)) return false;
       ++filas;

@@ -1,9 +1,8 @@
 // Receipt files.
 #include "transfer/recibo.h"
 
-#include <optional>
+#include <iterator>
 
-#include "shell/archivo_ansi.h"
 #include "shell/rutinas_generales.h"
 #include "shell/texto.h"
 #include "shell/version.h"
@@ -69,28 +68,25 @@ LecturaRecibo LeerRecibo(const std::filesystem::path& ruta) {
   LecturaRecibo lectura;
   // A receipt that cannot be read (missing, unreadable, a folder by that name) is refused like
   // one that is not encoded.
-  const std::optional<std::string> texto = LeerAnsi(ruta);
-  if (!texto) return lectura;
-  const std::vector<std::string> lineas = Lineas(*texto);
-  if (lineas.empty()) return lectura;
-  const std::optional<std::string> version = DecodificarTexto(lineas[0]);
-  if (!version) return lectura;
-  if (*version != VersionRecibo()) {
+  LecturaCodificada archivo = LeerLineasCodificadas(ruta);
+  lectura.error = archivo.error;
+  if (!lectura.error.empty()) return lectura;
+  if (archivo.lineas[0] != VersionRecibo()) {
     lectura.estado = EstadoRecibo::OtraVersion;
     return lectura;
   }
-  // A receipt lacking a line, or with one that does not decode, is not shown in part.
-  if (lineas.size() < kLineasRecibo) return lectura;
-  for (std::size_t i = 1; i < kLineasRecibo; ++i) {
-    std::optional<std::string> plano = DecodificarTexto(lineas[i]);
-    if (!plano) {
-      lectura.lineas.clear();
-      return lectura;
-    }
-    lectura.lineas.push_back(std::move(*plano));
-  }
+  lectura.error = FaltaEnRecibo(archivo.lineas);
+  if (!lectura.error.empty()) return lectura;
+  lectura.lineas.assign(std::make_move_iterator(archivo.lineas.begin() + 1),
+                        std::make_move_iterator(archivo.lineas.end()));
   lectura.estado = EstadoRecibo::Ok;
   return lectura;
+}
+
+std::string FaltaEnRecibo(const std::vector<std::string>& lineas) {
+  if (lineas.size() == kLineasRecibo) return "";
+  return "debe tener " + std::to_string(kLineasRecibo) + " líneas y tiene " +
+         std::to_string(lineas.size());
 }
 
 }  // namespace zeda

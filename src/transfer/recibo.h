@@ -39,10 +39,15 @@ enum class EstadoRecibo { Ok, NoCodificado, OtraVersion };
 struct LecturaRecibo {
   EstadoRecibo estado = EstadoRecibo::NoCodificado;
   std::vector<std::string> lineas;  //!< lines 2 to 13 in clear, when Ok
+  std::string error;                //!< what is wrong with a receipt that is NoCodificado
 };
 
-//! Reads a receipt: its first line must decode to this version's, and the twelve that follow must
-//! all decode.
+//! Reads a receipt, whole or not at all: whole encoded lines, the first this version's, and
+//! exactly the thirteen lines every receipt has.
 LecturaRecibo LeerRecibo(const std::filesystem::path& ruta);
+
+//! What the plain lines of a receipt lack of the thirteen its writer always writes; "" when
+//! they are thirteen.
+std::string FaltaEnRecibo(const std::vector<std::string>& lineas);
 
 }  // namespace zeda

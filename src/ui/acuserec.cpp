@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <filesystem>
+
 #include "shell/version.h"
 #include "transfer/recibo.h"
 #include "ui/controles.h"
@@ -193,7 +195,9 @@ bool VerRecibo(Mensajes& mensajes, const CarpetaAplicacion& app, const std::stri
   const LecturaRecibo recibo = LeerRecibo(rec);
   switch (recibo.estado) {
     case EstadoRecibo::NoCodificado:
-      mensajes.Error("ERROR AL GENERAR EL REPORTE");
+      mensajes.Error("ERROR AL GENERAR EL REPORTE\rEL ACUSE DE RECIBO " +
+                     std::filesystem::path(rec).filename().string() + " ESTA DAÑADO\r(" +
+                     recibo.error + ")");
       return false;
     case EstadoRecibo::OtraVersion:
       mensajes.Mostrar("ESTE ACUSE RECIBO NO CORRESPONDE A LA VERSION ACTUAL", "ERROR",

@@ -43,9 +43,10 @@ class Acuserec : public QDialog {
   int codigoPapel_ = 0;
 };
 
-//! Shows the receipt at the full path `rec` modally. A file that is not encoded gives
-//! "ERROR AL GENERAR EL REPORTE", one of another version "ESTE ACUSE RECIBO NO CORRESPONDE A LA
-//! VERSION ACTUAL"; then no window opens. False when the receipt was refused.
+//! Shows the receipt at the full path `rec` modally. A file that is not whole encoded lines, or
+//! lacks a line, gives "ERROR AL GENERAR EL REPORTE" with the file's name and what is wrong, one
+//! of another version "ESTE ACUSE RECIBO NO CORRESPONDE A LA VERSION ACTUAL"; then no window
+//! opens. False when the receipt was refused.
 bool VerRecibo(Mensajes& mensajes, const CarpetaAplicacion& app, const std::string& rec,
                QWidget* padre = nullptr);
 

@@ -14,6 +14,12 @@ namespace {
 
 std::string Entero(double v) { return std::to_string(static_cast<long long>(v)); }
 
+// The error line of a field whose bytes are no value of its type.
+std::string LeyendaIlegible(const CampoDiseno& c) {
+  return std::string(c.descripcion) + ": valor ilegible, no es " +
+         (c.tipo == 'D' ? "una fecha" : "un número");
+}
+
 }  // namespace
 
 void Colec_VDBF::Encabezado(ArchivoReporte& libre, const std::string& archsal) {
@@ -94,18 +100,42 @@ void Colec_VDBF::No_Hay_Reg(long tr, ValidadorTabla& ob, ArchivoReporte& libre) 
   ContarError(ob);
 }
 
+const std::vector<Colec_VDBF::CampoLegible>& Colec_VDBF::Legibles(const ValidadorTabla& ob,
+                                                                  const Registros& r) {
+  if (!legibles_) {
+    legibles_.emplace();
+    for (const CampoDiseno& c : ob.CamposLegibles())
+      if (c.tipo != 'C') legibles_->push_back({r.IndiceCampo(c.nombre), LeyendaIlegible(c)});
+  }
+  return *legibles_;
+}
+
 void Colec_VDBF::ImprimirErrores(ValidadorTabla& ob, Registros& r, long nr, long treg, ArchivoReporte& libre) {
+  if (lecturaCortada_) return;
+  // A damaged record stops the rows: the records after it are neither checked nor taken for
+  // deleted ones.
+  if (!r.ErrorLectura().ok()) {
+    libre.Linea(std::string(10, ' ') + "No se pudo leer la tabla: " + r.ErrorLectura().descripcion);
+    ContarError(ob);
+    lecturaCortada_ = true;
+    return;
+  }
   // Records flagged deleted are counted by the engine but never visited: the rows run out early.
   if (r.Fin() && leidos_ < treg) {
     ++borrados_;
     ContarError(ob);
     return;
   }
-  for (int i = 1; i <= ob.Items(); ++i) {
-    if (!ob.Errores(r, i)) continue;
-    libre.Linea(AlinearDerecha(std::to_string(nr), 6) + std::string(10, ' ') + ob.Leyenda(i));
+  auto error = [&](const std::string& leyenda) {
+    libre.Linea(AlinearDerecha(std::to_string(nr), 6) + std::string(10, ' ') + leyenda);
     ContarError(ob);
-  }
+  };
+  for (int i = 1; i <= ob.Items(); ++i)
+    if (ob.Errores(r, i)) error(ob.Leyenda(i));
+  // A rule reads damaged bytes as an empty value, which some rules accept (an open post has no
+  // leave date): the damage is an error of its own.
+  for (const CampoLegible& c : Legibles(ob, r))
+    if (r.Ilegible(c.indice)) error(c.leyenda);
   r.MoverSiguiente();
   if (!r.Fin()) ++leidos_;
 }
@@ -125,6 +155,8 @@ void Colec_VDBF::Resumen(ValidadorTabla& ob, ArchivoReporte& libre) {
   libre.Linea(Repetir(U'~', 63), kCursiva);
   borrados_ = 0;
   leidos_ = 0;
+  legibles_.reset();
+  lecturaCortada_ = false;
 }
 
 void Colec_VDBF::Terminar(ArchivoReporte& libre) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,9 @@ class Colec_VDBF {
   //! Checks the table's fields against the validator's structure definitions; true when sound.
   bool Estructura_Ok(ValidadorTabla& ob, const Registros& r, ArchivoReporte& libre);
   void No_Hay_Reg(long tr, ValidadorTabla& ob, ArchivoReporte& libre);
-  //! Checks record `nr` of `treg` and moves to the next row; rows flagged deleted are counted.
+  //! Checks record `nr` of `treg` against the rules and the legibility of its fields, and moves
+  //! to the next row; rows flagged deleted are counted. A record that cannot be read ends the
+  //! table's checks with one error line.
   void ImprimirErrores(ValidadorTabla& ob, Registros& r, long nr, long treg, ArchivoReporte& libre);
   void Resumen(ValidadorTabla& ob, ArchivoReporte& libre);
   void Terminar(ArchivoReporte& libre);
@@ -43,11 +46,21 @@ class Colec_VDBF {
     ob.Contar_errores();
   }
 
+  // The fields of the current table whose bytes must be a value, by position in its rows, each
+  // with its error line's text; found at its first record.
+  struct CampoLegible {
+    int indice;
+    std::string leyenda;
+  };
+  const std::vector<CampoLegible>& Legibles(const ValidadorTabla& ob, const Registros& r);
+
   std::array<std::string, 7> items_;
   std::vector<std::unique_ptr<ValidadorTabla>> coleccion_;
   long total_ = 0;
   long borrados_ = 0;
   long leidos_ = 0;
+  std::optional<std::vector<CampoLegible>> legibles_;
+  bool lecturaCortada_ = false;  // a record of the current table could not be read
 };
 
 }  // namespace zeda

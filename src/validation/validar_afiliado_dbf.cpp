@@ -11,6 +11,11 @@ std::vector<std::string> ValidarAfiliadoDBF::Estructura() const {
   return LineasEstructura(DisenoDe(TablaDeclaracion::Afiliado));
 }
 
+// The final table receives every field.
+std::vector<CampoDiseno> ValidarAfiliadoDBF::CamposLegibles() const {
+  return CamposSalvo(DisenoDe(TablaDeclaracion::Afiliado), {});
+}
+
 // Empty, or holding a digit, or three characters or fewer once trimmed.
 bool ValidarAfiliadoDBF::NombreErroneo(const Valor& nombre) {
   if (Vacio(nombre)) return true;

@@ -13,6 +13,7 @@ class ValidarAfiliadoDBF : public ValidadorTabla {
   int Items() const override { return 14; }
   bool Errores(const Registros& r, int i) const override;
   std::string Leyenda(int i) const override;
+  std::vector<CampoDiseno> CamposLegibles() const override;
 
  private:
   enum { CODEMP, TIPODOC, NRODOC, CUIL, APENOM, DOMICILIO, LOCALIDAD, CODPOSTAL, FECNAC, NACIONA, SEXO,

@@ -11,6 +11,11 @@ std::vector<std::string> ValidarDatosempDBF::Estructura() const {
   return LineasEstructura(DisenoDe(TablaDeclaracion::DatosEmp));
 }
 
+// The final table receives every field.
+std::vector<CampoDiseno> ValidarDatosempDBF::CamposLegibles() const {
+  return CamposSalvo(DisenoDe(TablaDeclaracion::DatosEmp), {});
+}
+
 bool ValidarDatosempDBF::Errores(const Registros& r, int i) const {
   switch (i) {
     case 1: return Vacio_o_Distinto(campos_.Leer(r, CODEMP), codEmp_);

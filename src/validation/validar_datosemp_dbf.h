@@ -13,6 +13,7 @@ class ValidarDatosempDBF : public ValidadorTabla {
   int Items() const override { return 6; }
   bool Errores(const Registros& r, int i) const override;
   std::string Leyenda(int i) const override;
+  std::vector<CampoDiseno> CamposLegibles() const override;
 
  private:
   enum { CODEMP, NOMEMP, DOMICILIO, LOCALIDAD, CODPOSTAL, NCUIT };

@@ -13,6 +13,7 @@ class ValidarRevistaDBF : public ValidadorTabla {
   int Items() const override { return 15; }
   bool Errores(const Registros& r, int i) const override;
   std::string Leyenda(int i) const override;
+  std::vector<CampoDiseno> CamposLegibles() const override;
 
  private:
   enum { CODEMP, TIPODOC, NRODOC, NROLEG, FINGEMP, FECBAJA, ENCPREV, MODREV, AGRUP, CATRE, CATFU, FECPOS,

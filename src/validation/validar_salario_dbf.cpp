@@ -11,6 +11,12 @@ std::vector<std::string> ValidarSalarioDBF::Estructura() const {
   return LineasEstructura(DisenoDe(municipal_ ? TablaDeclaracion::SalarioM : TablaDeclaracion::SalarioP));
 }
 
+// The budget-allocation fields of variant P are read by nothing and sent nowhere.
+std::vector<CampoDiseno> ValidarSalarioDBF::CamposLegibles() const {
+  return CamposSalvo(DisenoDe(municipal_ ? TablaDeclaracion::SalarioM : TablaDeclaracion::SalarioP),
+                     {"JURIS", "JURAUX", "ENTIDAD", "CATPROG"});
+}
+
 bool ValidarSalarioDBF::Errores(const Registros& r, int i) const {
   // The concept type upper-cased, "" when null: a liquidation concept ("LIQ") may lack code,
   // description and amount.

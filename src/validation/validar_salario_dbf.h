@@ -14,6 +14,7 @@ class ValidarSalarioDBF : public ValidadorTabla {
   int Items() const override { return 16; }
   bool Errores(const Registros& r, int i) const override;
   std::string Leyenda(int i) const override;
+  std::vector<CampoDiseno> CamposLegibles() const override;
 
  protected:
   explicit ValidarSalarioDBF(bool municipal) : municipal_(municipal) {}

@@ -1,14 +1,21 @@
 // Adjustment files and the adjustment window's arithmetic.
 #include "viewing/ajuste_patronal.h"
 
-#include <fstream>
-
 #include "shell/formato.h"
 #include "shell/regional.h"
 #include "shell/rutinas_generales.h"
 #include "viewing/lectura_numeros.h"
 
 namespace zeda {
+namespace {
+
+// The difference has no thousands grouping, so its only separator is the decimal one, whichever
+// locale wrote it.
+std::optional<long long> Importe(const std::string& texto) {
+  return LeerCentavos(texto, ",.");
+}
+
+}  // namespace
 
 std::filesystem::path ArchivoAjuste(const std::filesystem::path& reporte, int indice) {
   std::filesystem::path r = reporte;
@@ -29,15 +36,16 @@ bool CrearAjustes(const std::filesystem::path& reporte, std::string& error) {
 std::optional<long long> LeerAjuste(const std::filesystem::path& archivo) {
   std::error_code ec;
   if (!std::filesystem::exists(archivo, ec)) return 0;
-  std::ifstream f(archivo, std::ios::binary);
-  std::string linea;
-  if (!f || !std::getline(f, linea)) return std::nullopt;
-  if (!linea.empty() && linea.back() == '\r') linea.pop_back();
-  const std::optional<std::string> texto = DecodificarTexto(linea);
-  if (!texto) return std::nullopt;
-  // The difference has no thousands grouping, so its only separator is the decimal one, whichever
-  // locale wrote it.
-  return LeerCentavos(*texto, ",.");
+  const LecturaCodificada lectura = LeerLineasCodificadas(archivo);
+  if (!lectura.error.empty() || !FaltaEnAjuste(lectura.lineas).empty()) return std::nullopt;
+  return Importe(lectura.lineas[0]);
+}
+
+std::string FaltaEnAjuste(const std::vector<std::string>& lineas) {
+  if (lineas.size() != 1)
+    return "debe tener una sola línea y tiene " + std::to_string(lineas.size());
+  if (!Importe(lineas[0])) return "su línea no es un importe";
+  return "";
 }
 
 bool GrabarAjuste(const std::filesystem::path& archivo, const std::string& texto,

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zeda {
 
@@ -24,8 +25,12 @@ std::filesystem::path ArchivoAjuste(const std::filesystem::path& reporte, int in
 bool CrearAjustes(const std::filesystem::path& reporte, std::string& error);
 
 //! The adjustment recorded in a file, in cents: 0 when the file does not exist; nothing when it
-//! exists but does not hold one encoded amount.
+//! exists but is not one whole encoded line holding an amount.
 std::optional<long long> LeerAjuste(const std::filesystem::path& archivo);
+
+//! What the plain lines of an adjustment file lack of the one line holding an amount its writer
+//! always writes; "" when they are that.
+std::string FaltaEnAjuste(const std::vector<std::string>& lineas);
 
 //! Records `texto` (the difference as shown) as the only line of the file, encoded, replacing it
 //! as a whole. False (and `error`) when it cannot be written; the file is then left as it was.

@@ -2,8 +2,8 @@
 #include "viewing/hojas_dec_jurada.h"
 
 #include <cstdio>
-#include <fstream>
 
+#include "declaration/partes_dj.h"
 #include "declaration/titulo_dj.h"
 #include "shell/formato.h"
 #include "shell/rutinas_generales.h"
@@ -130,42 +130,32 @@ LecturaDecJurada HojasDecJurada::Leer(const std::filesystem::path& reporte) {
   error_.clear();
   ajustesIlegibles_.clear();
 
-  std::ifstream f(reporte, std::ios::binary);
-  if (!f) return LecturaDecJurada::NoSeLee;
-  std::vector<std::optional<std::string>> decodificadas;
-  for (std::string l; std::getline(f, l);) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    decodificadas.push_back(DecodificarTexto(l));
+  const LecturaCodificada archivo = LeerLineasCodificadas(reporte);
+  if (archivo.noSeLee) return LecturaDecJurada::NoSeLee;
+  if (!archivo.error.empty()) {
+    Danada(archivo.error);
+    return LecturaDecJurada::Danada;
   }
-  if (f.bad()) return LecturaDecJurada::NoSeLee;
+  const std::vector<std::string>& lineas = archivo.lineas;
+  const std::optional<std::size_t> finTitulo = LineaFinTitulo(lineas);
+  if (finTitulo && Medio(lineas[*finTitulo], 11) != kVersionArchivos)
+    return LecturaDecJurada::VersionIncorrecta;
+  if (const std::string falta = FaltaEnReporte(lineas); !falta.empty()) {
+    Danada(falta);
+    return LecturaDecJurada::Danada;
+  }
 
-  // Section 1: every title line's fields, up to and including the "FIN TITULO" line. A line that
-  // is not three-digit groups before it means a file this version did not write.
+  // Section 1: every title line's fields, up to the "FIN TITULO" line.
   std::string texto;
-  std::size_t i = 0;
-  bool finTitulo = false;
-  for (; i < decodificadas.size() && !finTitulo; ++i) {
-    if (!decodificadas[i]) return LecturaDecJurada::VersionIncorrecta;
-    const std::string& linea = *decodificadas[i];
-    finTitulo = Contiene(linea, "FIN TITULO");
-    if (finTitulo && Medio(linea, 11) != kVersionArchivos)
-      return LecturaDecJurada::VersionIncorrecta;
-    if (!finTitulo) texto += (i ? ";" : "") + linea;
-  }
-  if (!finTitulo) return LecturaDecJurada::VersionIncorrecta;
+  for (std::size_t k = 0; k < *finTitulo; ++k) texto += (k ? ";" : "") + lineas[k];
   for (const std::string& campo : CamposTitulo(texto)) titulo_.push_back(campo);
 
-  std::vector<std::string> lineas(i);
-  for (std::size_t j = i; j < decodificadas.size(); ++j) {
-    if (!decodificadas[j]) {
-      Danada("la línea " + std::to_string(j + 1) + " no está codificada");
-      return LecturaDecJurada::Danada;
-    }
-    lineas.push_back(*decodificadas[j]);
-  }
+  std::size_t i = *finTitulo + 1;
   if (!LeerResumen(lineas, i, TipoHoja::ResumenAsor) ||
-      !LeerResumen(lineas, i, TipoHoja::ResumenCjr))
+      !LeerResumen(lineas, i, TipoHoja::ResumenCjr)) {
+    hojas_.clear();
     return LecturaDecJurada::Danada;
+  }
   LeerAnaliticas(lineas, i);
   for (HojaDJ& hoja : hojas_) hoja.etiquetas["THOJAS"] = NumeroHoja(hojas_.size() - 1);
   return LecturaDecJurada::Ok;

@@ -56,15 +56,16 @@ struct HojaDJ {
 enum class LecturaDecJurada {
   Ok,
   NoSeLee,            //!< the file cannot be read
-  VersionIncorrecta,  //!< no "FIN TITULO" line, or another version on it
-  Danada,             //!< a line that is not encoded, or a totals section out of shape
+  VersionIncorrecta,  //!< another version on the "FIN TITULO" line
+  Danada,             //!< not whole encoded lines, a part missing, or a totals section out of shape
 };
 
 class HojasDecJurada {
  public:
   //! Reads the report at `reporte` into its sheets, in order: the health insurer's summary, the
   //! pension institute's summary, the analytic sheets. The contribution blocks take the
-  //! adjustments of the report's adjustment files as they are now.
+  //! adjustments of the report's adjustment files as they are now. A report cut short, or lacking
+  //! its title or its closing lines, is refused whole: no sheet is shown without its totals.
   LecturaDecJurada Leer(const std::filesystem::path& reporte);
 
   const std::vector<HojaDJ>& Hojas() const { return hojas_; }

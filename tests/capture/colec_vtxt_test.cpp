@@ -1,5 +1,5 @@
-// The width check of the text files and the text-error report: the report byte for byte, the
-// verdict and line count of each kind of file, the SALARIO variant by employer code.
+// The width and control-byte check of the text files and the text-error report: the report byte
+// for byte, the verdict and line count of each kind of file, the SALARIO variant by employer code.
 #include "capture/colec_vtxt.h"
 
 #include <gtest/gtest.h>
@@ -64,43 +64,105 @@ TEST_F(ComprobacionTest, WidthFaultsGiveTheReportBoxViewerAndErrorListAndNoTable
   EXPECT_EQ(pantalla.barra, kBarraMinima);
 }
 
-TEST_F(ComprobacionTest, EachKindOfFileGetsItsVerdictLineCountAndReportLine) {
+TEST_F(ComprobacionTest, EachKindOfFileGetsItsVerdictLineCountAndReportLines) {
   struct Caso {
     const char* que;
     std::string codEmp;
     std::string archivo;
-    std::string contenido;  // nothing written when it is "-"
-    long long lineas;       // CantidadLineas; 0 when the file fails
-    std::string detalle;    // first report line after the file's heading, when it fails
+    std::string contenido;             // nothing written when it is "-"
+    long long lineas;                  // CantidadLineas; 0 when the file fails
+    std::vector<std::string> detalle;  // report lines after the file's heading, when it fails
   };
   const std::string afi = LineaTXT(T::Afiliado, {});
   const std::string dat = LineaTXT(T::DatosEmp, {});
   const std::string m = std::string(92, 'M'), p = std::string(122, 'P');
-  const std::string noHay = "NO TIENE REGISTROS o NO SE HALLARON LOS CARATERES";
+  const std::vector<std::string> noHay = {"NO TIENE REGISTROS o NO SE HALLARON LOS CARATERES",
+                                          "RETORNO DE CARRO(13) Y SALTO DE LINEA(10)"};
+  // A line of the right width with one byte replaced.
+  auto con = [](std::string linea, std::size_t columna, char byte) {
+    linea[columna - 1] = byte;
+    return linea;
+  };
   const Caso casos[] = {
-      {"158 caracteres", "P10108", "AFILIADO.TXT", Texto({afi, afi}), 2, ""},
-      {"157 caracteres", "P10108", "AFILIADO.TXT", Texto({afi, afi.substr(1)}), 0,
-       "LA LINEA 2 TIENE LONGITUD 157"},
-      {"una línea de más", "P10108", "AFILIADO.TXT", Texto({afi + "X", afi}), 0,
-       "LA LINEA 1 TIENE LONGITUD 159"},
-      {"M con 92", "M004-1", "SALARIO.TXT", Texto({m, m, m}), 3, ""},
-      {"M con 122", "M004-1", "SALARIO.TXT", Texto({p}), 0, "LA LINEA 1 TIENE LONGITUD 122"},
-      {"P con 122", "P10108", "SALARIO.TXT", Texto({p}), 1, ""},
-      {"P con 92", "P10108", "SALARIO.TXT", Texto({m}), 0, "LA LINEA 1 TIENE LONGITUD 92"},
-      {"código vacío es P", "", "SALARIO.TXT", Texto({p}), 1, ""},
+      {"158 caracteres", "P10108", "AFILIADO.TXT", Texto({afi, afi}), 2, {}},
+      {"157 caracteres",
+       "P10108",
+       "AFILIADO.TXT",
+       Texto({afi, afi.substr(1)}),
+       0,
+       {"LA LINEA 2 TIENE LONGITUD 157"}},
+      {"una línea de más",
+       "P10108",
+       "AFILIADO.TXT",
+       Texto({afi + "X", afi}),
+       0,
+       {"LA LINEA 1 TIENE LONGITUD 159"}},
+      {"M con 92", "M004-1", "SALARIO.TXT", Texto({m, m, m}), 3, {}},
+      {"M con 122", "M004-1", "SALARIO.TXT", Texto({p}), 0, {"LA LINEA 1 TIENE LONGITUD 122"}},
+      {"P con 122", "P10108", "SALARIO.TXT", Texto({p}), 1, {}},
+      {"P con 92", "P10108", "SALARIO.TXT", Texto({m}), 0, {"LA LINEA 1 TIENE LONGITUD 92"}},
+      {"código vacío es P", "", "SALARIO.TXT", Texto({p}), 1, {}},
       {"vacío", "P10108", "REVISTA.TXT", "", 0, noHay},
       {"ausente", "P10108", "REVISTA.TXT", "-", 0, noHay},
-      {"solo CR", "P10108", "DATOSEMP.TXT", Texto({dat, dat}, "\r"), 2, ""},
-      {"última sin fin de línea", "P10108", "DATOSEMP.TXT", Texto({dat}) + dat, 2, ""},
-      {"solo LF", "P10108", "DATOSEMP.TXT", Texto({dat, dat}, "\n"), 0,
-       "LA LINEA 1 TIENE LONGITUD 228"},
-      {"nulo insertado", "P10108", "DATOSEMP.TXT",
-       Texto({dat, dat.substr(0, 50) + "\0"s + dat.substr(50)}), 0,
-       "LA LINEA 2 TIENE LONGITUD 114"},
-      {"línea vacía al final", "P10108", "DATOSEMP.TXT", Texto({dat, ""}), 0,
-       "LA LINEA 2 TIENE LONGITUD 0"},
-      {"una línea enorme sin CR", "P10108", "DATOSEMP.TXT", std::string(5'000'000, 'x'), 0,
-       "LA LINEA 1 TIENE LONGITUD 5000000"},
+      {"solo CR", "P10108", "DATOSEMP.TXT", Texto({dat, dat}, "\r"), 2, {}},
+      {"última sin fin de línea", "P10108", "DATOSEMP.TXT", Texto({dat}) + dat, 2, {}},
+      {"solo LF",
+       "P10108",
+       "DATOSEMP.TXT",
+       Texto({dat, dat}, "\n"),
+       0,
+       {"LA LINEA 1 TIENE LONGITUD 228",
+        "LA LINEA 1 TIENE UN CARACTER DE CONTROL (CODIGO 10) EN LA COLUMNA 114"}},
+      {"nulo insertado",
+       "P10108",
+       "DATOSEMP.TXT",
+       Texto({dat, dat.substr(0, 50) + "\0"s + dat.substr(50)}),
+       0,
+       {"LA LINEA 2 TIENE LONGITUD 114",
+        "LA LINEA 2 TIENE UN CARACTER DE CONTROL (CODIGO 0) EN LA COLUMNA 51"}},
+      {"nulo en una línea del ancho justo",
+       "P10108",
+       "DATOSEMP.TXT",
+       Texto({dat, con(dat, 51, '\0'), dat}),
+       0,
+       {"LA LINEA 2 TIENE UN CARACTER DE CONTROL (CODIGO 0) EN LA COLUMNA 51"}},
+      {"tabulador en la primera columna",
+       "P10108",
+       "AFILIADO.TXT",
+       Texto({con(afi, 1, '\t')}),
+       0,
+       {"LA LINEA 1 TIENE UN CARACTER DE CONTROL (CODIGO 9) EN LA COLUMNA 1"}},
+      {"el primero de varios en la última columna",
+       "P10108",
+       "AFILIADO.TXT",
+       Texto({afi, con(con(afi, 158, '\x1F'), 200, '\x01')}),
+       0,
+       {"LA LINEA 2 TIENE UN CARACTER DE CONTROL (CODIGO 31) EN LA COLUMNA 158"}},
+      {"marca de fin de archivo",
+       "P10108",
+       "DATOSEMP.TXT",
+       Texto({dat, dat}) + "\x1A",
+       0,
+       {"LA LINEA 3 TIENE LONGITUD 1",
+        "LA LINEA 3 TIENE UN CARACTER DE CONTROL (CODIGO 26) EN LA COLUMNA 1"}},
+      {"ÿ y DEL no son de control",
+       "P10108",
+       "DATOSEMP.TXT",
+       Texto({con(con(dat, 7, '\xFF'), 8, '\x7F')}),
+       1,
+       {}},
+      {"línea vacía al final",
+       "P10108",
+       "DATOSEMP.TXT",
+       Texto({dat, ""}),
+       0,
+       {"LA LINEA 2 TIENE LONGITUD 0"}},
+      {"una línea enorme sin CR",
+       "P10108",
+       "DATOSEMP.TXT",
+       std::string(5'000'000, 'x'),
+       0,
+       {"LA LINEA 1 TIENE LONGITUD 5000000"}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -121,11 +183,15 @@ TEST_F(ComprobacionTest, EachKindOfFileGetsItsVerdictLineCountAndReportLine) {
     std::optional<std::filesystem::path> reporte = ReporteTXT();
     ASSERT_EQ(reporte.has_value(), !c.detalle.empty());
     if (!reporte) continue;
-    // Lines 0 and 1 are the title and its rule; the file's heading and rule follow.
+    // Lines 0 and 1 are the title and its rule; the file's heading and rule follow, then its
+    // lines and the closing rule.
     const std::string bytes = prueba::Bytes(*reporte);
-    ASSERT_GE(bytes.size(), 5u * kLargoLineaReporte);
-    EXPECT_EQ(DesdeAnsi(bytes.substr(4 * kLargoLineaReporte, 80)),
-              c.detalle + std::string(80 - c.detalle.size(), ' '));
+    ASSERT_GE(bytes.size(), (5 + c.detalle.size()) * kLargoLineaReporte);
+    for (std::size_t k = 0; k <= c.detalle.size(); ++k) {
+      const std::string esperada = k < c.detalle.size() ? c.detalle[k] : std::string(48, '~');
+      EXPECT_EQ(DesdeAnsi(bytes.substr((4 + k) * kLargoLineaReporte, 80)),
+                esperada + std::string(80 - esperada.size(), ' '));
+    }
   }
 }
 

@@ -14,7 +14,6 @@
 namespace zeda {
 namespace {
 
-using namespace std::string_literals;
 using prueba::Fila;
 using prueba::LineaTXT;
 using prueba::Texto;
@@ -28,8 +27,7 @@ class PegadoTest : public prueba::CapturaTest {
 };
 
 TEST_F(PegadoTest, FieldsAreConvertedAsTheLayoutSaysAndTheScreenMovesToTablasTransfer) {
-  const std::string nombre =
-      "MUNICIPALIDAD \xD1\x81\0\x80 X"s;  // Windows-1252 bytes, one undefined
+  const std::string nombre = "MUNICIPALIDAD \xD1\x81\x80 X";  // Windows-1252 bytes, one undefined
   prueba::Escribir(
       datos / "DATOSEMP.TXT",
       Texto({LineaTXT(T::DatosEmp,
@@ -210,6 +208,13 @@ TEST_F(PegadoTest, ACaptureThatStopsLeavesTablasTransferAsItWas) {
          prueba::Escribir(t.datos / "SALARIO.TXT", Texto({bien, bien}));
        },
        "NO SE PUDO PEGAR SALARIO.TXT\rEL ARCHIVO CAMBIO DESPUES DE VERIFICAR SU ANCHO (LINEA 3)"},
+      {"un nulo apareció después de verificarlo", sinCambios,
+       [&](prueba::Escenario& t) {
+         std::string nula = bien;
+         nula[60] = '\0';
+         prueba::Escribir(t.datos / "SALARIO.TXT", Texto({bien, nula, bien}));
+       },
+       "NO SE PUDO PEGAR SALARIO.TXT\rEL ARCHIVO CAMBIO DESPUES DE VERIFICAR SU ANCHO (LINEA 2)"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);

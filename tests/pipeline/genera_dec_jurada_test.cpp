@@ -205,6 +205,83 @@ TEST_F(VerificacionTest, ABlankSeniorityIsAValueOfItsOwn) {
       << reporte;
 }
 
+TEST_F(VerificacionTest, UnreadableDatesAndNumbersAreErrorsOfTheirRecordInEveryTable) {
+  using namespace std::string_literals;
+  // Three workers with three posts each and the salary concepts of every post, sound by
+  // themselves; then bytes that are no value put into the fields the checks read or the final
+  // tables receive, and into fields neither reads (no line for those).
+  DatosEmp(datos_.Ruta());
+  const double documentos[3] = {20000000, 20000001, 20000002};
+  std::vector<Campos> afiliados, revista, salario;
+  for (double doc : documentos) afiliados.push_back(Afiliado(1, doc, prueba::Cuil(doc)));
+  for (double cargo : {1.0, 2.0, 3.0})
+    for (double doc : documentos) {
+      revista.push_back(Con(Revista(doc, cargo, 0, 0), "FECBAJA", Fecha{2010, 1, 1}));
+      for (auto [tipo, importe] : {std::pair{"RCA", 1000.0}, {"DPS", 160.0}, {"LIQ", 840.0}})
+        salario.push_back(Salario(doc, cargo, tipo, importe));
+    }
+  salario.push_back(Salario(20000000, 1, "AFA", 50));
+  prueba::CrearTablaDeclaracion(datos_.Ruta(), T::Afiliado, afiliados);
+  prueba::CrearTablaDeclaracion(datos_.Ruta(), T::Revista, revista);
+  prueba::CrearTablaDeclaracion(datos_.Ruta(), T::SalarioP, salario);
+  const auto afiliado = datos_ / "AFILIADO.DBF", rev = datos_ / "REVISTA.DBF",
+             sal = datos_ / "SALARIO.DBF";
+  prueba::PonerBytes(afiliado, 0, "FECNAC", "20260230");
+  prueba::PonerBytes(afiliado, 1, "ESTUAFI", "X");
+  prueba::PonerBytes(afiliado, 2, "CANTHIJOS", "1A");
+  const std::string bajas[6] = {"99999999", "20260230",           "ABCDEFGH",
+                                "00000000", std::string(8, '\0'), std::string(8, '\xFF')};
+  for (std::uint32_t r = 0; r < 6; ++r) prueba::PonerBytes(rev, r, "FECBAJA", bajas[r]);
+  prueba::PonerBytes(rev, 6, "FINGEMP", "19991301");
+  prueba::PonerBytes(rev, 6, "FECLIC", "ABCDEFGH");  // read by nothing, sent nowhere
+  prueba::PonerBytes(rev, 7, "FECPOS", "2000-1-1");
+  prueba::PonerBytes(rev, 7, "REGH", "4O");
+  prueba::PonerBytes(rev, 8, "AROTS", "**");
+  prueba::PonerBytes(sal, 0, "NUMLIQ", "I ");
+  prueba::PonerBytes(sal, 0, "JURIS", "XXXXX");  // read by nothing, sent nowhere
+  prueba::PonerBytes(sal, 27, "IMPORTE", "    5O.00");
+  CompararCon("ilegibles.txt");
+
+  // Such tables never give a declaration.
+  GeneraDecJurada d(mensajes_, App());
+  d.FormularioControles(p_);
+  ASSERT_TRUE(d.CodigoEmpOK());
+  d.Verif_y_GenDDJJ();
+  EXPECT_FALSE(d.TodoOk());
+  EXPECT_TRUE(std::filesystem::is_empty(App().ReportesOk()));
+  EXPECT_FALSE(std::filesystem::exists(App().Envios() / "REVFINAL.DBF"));
+}
+
+TEST_F(VerificacionTest, ARecordThatCannotBeReadEndsItsTablesChecksWithItsReason) {
+  generador::Opciones o;
+  o.trabajadores = 2;
+  generador::GenerarDeclaracion(datos_.Ruta(), o);
+  // A salary table longer than what the engine reads at once, damaged past that: the records
+  // before the damage are checked, the rest neither checked nor taken for deleted ones.
+  std::vector<Campos> salario(9000, Salario(20000000, 1, "RCA", 10));
+  salario[1] = Con(salario[1], "PERLIQ", "2011/3");
+  prueba::CrearTablaDeclaracion(datos_.Ruta(), T::SalarioP, salario);
+  std::string bytes = prueba::Bytes(datos_ / "SALARIO.DBF");
+  bytes[bytes.size() - 1 - 401 * 123] = '\0';  // the flag of record 8600
+  prueba::Escribir(datos_ / "SALARIO.DBF", bytes);
+  const std::string reporte = Etapas();
+  // The text of the report, its lines joined without their style suffixes.
+  std::string texto;
+  for (std::size_t i = 0; i + 86 <= reporte.size(); i += 86) texto += reporte.substr(i, 80);
+  texto = DesdeAnsi(texto);
+  const std::string salarios = texto.substr(texto.find("Resumen de : SALARIO"));
+  EXPECT_NE(salarios.find("     2          Período liquidado erróneo o no informado"),
+            std::string::npos);
+  EXPECT_NE(
+      salarios.find(
+          "          No se pudo leer la tabla: La tabla 'SALARIO.DBF' está dañada: el registro "
+          "8600 tiene la marca de borrado 0x00, que no es un blanco ni \"*\"."),
+      std::string::npos)
+      << salarios;
+  EXPECT_EQ(salarios.find("deleteados"), std::string::npos);
+  EXPECT_NE(salarios.find("Se han detectado 2 errores."), std::string::npos);
+}
+
 TEST_F(VerificacionTest, ErrorsEndWithTheMessageTheReportAndTheErrorList) {
   generador::Opciones o;
   o.trabajadores = 4;

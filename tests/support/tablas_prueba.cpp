@@ -71,6 +71,7 @@ std::vector<Fila> LeerTabla(const std::filesystem::path& ruta) {
   std::vector<Fila> filas;
   for (std::uint32_t n = 0; n < t->Cantidad(); ++n) {
     const char* r = t->Registro(n);
+    if (!r) throw std::runtime_error(t->ErrorLectura().descripcion);
     if (ArchivoDbf::Borrado(r)) continue;
     Fila f;
     for (std::size_t c = 0; c < t->Campos().size(); ++c) f.push_back(t->Leer(r, static_cast<int>(c)));
@@ -91,6 +92,7 @@ std::vector<Fila> LeerTabla(const std::filesystem::path& ruta, const std::vector
   std::vector<Fila> filas;
   for (std::uint32_t n = 0; n < t->Cantidad(); ++n) {
     const char* r = t->Registro(n);
+    if (!r) throw std::runtime_error(t->ErrorLectura().descripcion);
     if (ArchivoDbf::Borrado(r)) continue;
     Fila f;
     for (int i : indices) f.push_back(t->Leer(r, i));
@@ -105,6 +107,28 @@ void CopiarPlantillas(const std::filesystem::path& carpeta) {
     std::filesystem::remove(carpeta / p.archivo);
     if (!ArchivoDbf::Crear(carpeta / p.archivo, p.campos, error)) throw std::runtime_error(error.descripcion);
   }
+}
+
+void PonerBytes(const std::filesystem::path& tabla, std::uint32_t registro,
+                const std::string& campo, const std::string& bytes) {
+  ErrorMotor error;
+  std::size_t desplazamiento = 0, largo = 0;
+  {
+    std::unique_ptr<ArchivoDbf> t = ArchivoDbf::Abrir(tabla, false, error);
+    if (!t) throw std::runtime_error(error.descripcion);
+    const int i = t->IndiceCampo(campo);
+    if (i < 0) throw std::runtime_error("campo desconocido " + campo);
+    const CampoDbf& c = t->Campos()[static_cast<std::size_t>(i)];
+    if (bytes.size() != static_cast<std::size_t>(c.ancho))
+      throw std::runtime_error("ancho distinto de " + campo);
+    desplazamiento = static_cast<std::size_t>(c.desplazamiento);
+    largo = static_cast<std::size_t>(t->LargoRegistro());
+  }
+  std::string contenido = Bytes(tabla);
+  const std::size_t encabezado =
+      static_cast<unsigned char>(contenido[8]) | (static_cast<unsigned char>(contenido[9]) << 8);
+  contenido.replace(encabezado + registro * largo + desplazamiento, bytes.size(), bytes);
+  Escribir(tabla, contenido);
 }
 
 std::string Bytes(const std::filesystem::path& ruta) {

@@ -62,6 +62,11 @@ std::vector<Fila> LeerTabla(const std::filesystem::path& ruta, const std::vector
 //! Copies the program's template tables into a folder (as the build lays them out).
 void CopiarPlantillas(const std::filesystem::path& carpeta);
 
+//! Puts `bytes` (as wide as the field) in place of field `campo` of record `registro` (from 0)
+//! of a table, to damage a value the writer would refuse.
+void PonerBytes(const std::filesystem::path& tabla, std::uint32_t registro,
+                const std::string& campo, const std::string& bytes);
+
 //! The whole file as bytes, and written back.
 std::string Bytes(const std::filesystem::path& ruta);
 void Escribir(const std::filesystem::path& ruta, const std::string& bytes);

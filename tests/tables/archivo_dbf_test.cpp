@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "support/tablas_prueba.h"
+#include "tables/base_datos.h"
 
 namespace zeda {
 namespace {
@@ -36,29 +39,54 @@ TEST(ArchivoDbf, ValuesOfEveryTypeRoundTrip) {
   EXPECT_EQ(bytes.back(), '\x1A');
 }
 
-TEST(ArchivoDbf, FieldBytesThatAreNotAValueReadAsNull) {
+TEST(ArchivoDbf, FieldBytesThatAreNotAValueReadAsNullAndAreToldFromBlanks) {
+  using namespace std::string_literals;
   CarpetaTemporal carpeta;
-  prueba::CrearTabla(carpeta / "T.DBF", CamposMixtos(), {{Valor("x"), Valor(1.0), Valor(Fecha{2000, 1, 1}), Valor(), Valor(1)}});
-  std::string bytes = prueba::Bytes(carpeta / "T.DBF");
-  std::size_t registro = bytes.size() - 1 - 33;  // one record of 33 bytes before the end mark
+  prueba::CrearTabla(carpeta / "T.DBF", CamposMixtos(),
+                     {{Valor("x"), Valor(1.0), Valor(Fecha{2000, 1, 1}), Valor(), Valor(1)}});
   struct Caso {
-    std::size_t desplazamiento;
+    const char* campo;
     std::string texto;
-    int campo;
+    bool ilegible;
   } casos[] = {
-      {11, "  12A3.45", 1},  // a letter in a number
-      {11, "*********", 1},  // overflow stars
-      {11, "        -", 1},  // a lone sign
-      {20, "19900231", 2},   // 31 February
-      {20, "2000AB01", 2},   // letters in a date
-      {20, "00000000", 2},
-      {28, "?", 3},
+      {"IMPORTE", "  12A3.45", true},  // a letter in a number
+      {"IMPORTE", "*********", true},  // overflow stars
+      {"IMPORTE", "        -", true},  // a lone sign
+      {"IMPORTE", "  12,50  ", true},  // a decimal comma
+      {"IMPORTE", std::string(9, '\0'), true},
+      {"IMPORTE", "         ", false},
+      {"FECHA", "19900231", true},  // 31 February
+      {"FECHA", "20260230", true},
+      {"FECHA", "99999999", true},
+      {"FECHA", "ABCDEFGH", true},
+      {"FECHA", "00000000", true},
+      {"FECHA", std::string(8, '\0'), true},
+      {"FECHA", std::string(8, '\xFF'), true},
+      {"FECHA", "2000 101", true},
+      {"FECHA", "        ", false},
+      {"ACTIVO", "X", true},
+      {"ACTIVO", "?", false},  // dBase's logical value never set
+      {"ACTIVO", " ", false},
+      {"NOMBRE", "\0\0\0\0\0\0\0\0\0\0"s, false},  // text is taken as it stands
   };
   for (const Caso& c : casos) {
-    std::string danado = bytes;
-    danado.replace(registro + c.desplazamiento, c.texto.size(), c.texto);
-    prueba::Escribir(carpeta / "T.DBF", danado);
-    EXPECT_TRUE(prueba::LeerTabla(carpeta / "T.DBF")[0][static_cast<std::size_t>(c.campo)].EsNulo()) << c.texto;
+    SCOPED_TRACE(::testing::PrintToString(c.texto));
+    prueba::PonerBytes(carpeta / "T.DBF", 0, c.campo, c.texto);
+    ErrorMotor error;
+    auto t = ArchivoDbf::Abrir(carpeta / "T.DBF", false, error);
+    ASSERT_TRUE(t) << error.descripcion;
+    const int campo = t->IndiceCampo(c.campo);
+    const char* r = t->Registro(0);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(t->Ilegible(r, campo), c.ilegible);
+    if (t->Campos()[static_cast<std::size_t>(campo)].tipo != 'C') {
+      EXPECT_TRUE(t->Leer(r, campo).EsNulo());
+    }
+    // The rows of a table opened directly tell the same.
+    auto base = BaseDatos::Abrir(carpeta.Ruta().string(), error);
+    auto filas = base->AbrirTabla("T", error);
+    ASSERT_TRUE(filas) << error.descripcion;
+    EXPECT_EQ(filas->Ilegible(c.campo), c.ilegible);
   }
 }
 
@@ -154,6 +182,116 @@ TEST(ArchivoDbf, DamagedFilesAreRefusedWithADescription) {
     EXPECT_FALSE(ArchivoDbf::Abrir(carpeta / "T.DBF", false, error)) << c.que;
     EXPECT_EQ(error.numero, kErrFormato) << c.que;
     EXPECT_NE(error.descripcion.find(c.enLaDescripcion), std::string::npos) << c.que << ": " << error.descripcion;
+  }
+}
+
+TEST(ArchivoDbf, HeadersThatContradictThemselvesAreRefusedNamingTheField) {
+  CarpetaTemporal carpeta;
+  const std::string sana = TablaSana(carpeta);  // A C(3) at 32, B N(2) at 64; records of 6 bytes
+  auto con = [&](std::size_t pos, std::string b) {
+    std::string r = sana;
+    r.replace(pos, b.size(), b);
+    return r;
+  };
+  struct Caso {
+    const char* que;
+    std::string bytes;
+    const char* descripcion;
+  } casos[] = {
+      {"más decimales que dígitos", con(64 + 17, "\x03"),
+       "el campo B declara 3 decimales en un ancho de 2"},
+      {"decimales sin lugar para el punto", con(64 + 17, "\x02"),
+       "el campo B declara 2 decimales en un ancho de 2"},
+      {"registros más largos que los campos", con(10, std::string("\x07\x00", 2)),
+       "el encabezado declara registros de 7 bytes y la marca de borrado y los campos suman 6"},
+      {"registros más cortos que los campos", con(10, std::string("\x05\x00", 2)),
+       "el encabezado declara registros de 5 bytes y la marca de borrado y los campos suman 6"},
+  };
+  for (const Caso& c : casos) {
+    prueba::Escribir(carpeta / "T.DBF", c.bytes);
+    ErrorMotor error;
+    EXPECT_FALSE(ArchivoDbf::Abrir(carpeta / "T.DBF", false, error)) << c.que;
+    EXPECT_EQ(error.numero, kErrFormato) << c.que;
+    EXPECT_EQ(
+        error.descripcion,
+        std::string("La tabla 'T.DBF' está dañada o no es una tabla dBase: ") + c.descripcion + ".")
+        << c.que;
+  }
+  // Decimals in a field that is no number mean nothing and are left alone.
+  prueba::Escribir(carpeta / "T.DBF", con(32 + 17, "\x05"));
+  ErrorMotor error;
+  EXPECT_TRUE(ArchivoDbf::Abrir(carpeta / "T.DBF", false, error)) << error.descripcion;
+  // Nor does the engine write such a number field.
+  EXPECT_FALSE(ArchivoDbf::Crear(carpeta / "U.DBF", {{"B", 'N', 2, 2, 0}}, error));
+  EXPECT_EQ(error.numero, kErrSintaxis);
+  EXPECT_FALSE(std::filesystem::exists(carpeta / "U.DBF"));
+}
+
+TEST(ArchivoDbf, ADeletionFlagOtherThanBlankOrStarRefusesTheTableNamingTheRecord) {
+  CarpetaTemporal carpeta;
+  const std::string sana = TablaSana(carpeta);
+  const std::size_t segundo = sana.size() - 1 - 6;  // the second record, before the end mark
+  for (char marca : {'\0', 'X', '\x1A', '-'}) {
+    SCOPED_TRACE(static_cast<int>(marca));
+    std::string bytes = sana;
+    bytes[segundo] = marca;
+    prueba::Escribir(carpeta / "T.DBF", bytes);
+    char codigo[8];
+    std::snprintf(codigo, sizeof codigo, "0x%02X", static_cast<unsigned char>(marca));
+    const std::string descripcion =
+        std::string("La tabla 'T.DBF' está dañada: el registro 2 tiene la marca de borrado ") +
+        codigo + ", que no es un blanco ni \"*\".";
+    ErrorMotor error;
+    auto t = ArchivoDbf::Abrir(carpeta / "T.DBF", false, error);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->Registro(0), nullptr);  // read together with the damaged one
+    EXPECT_EQ(t->ErrorLectura().numero, kErrFormato);
+    EXPECT_EQ(t->ErrorLectura().descripcion, descripcion);
+    // Opened as rows, the table is refused at once; a query over it fails with the same words.
+    auto base = BaseDatos::Abrir(carpeta.Ruta().string(), error);
+    EXPECT_FALSE(base->AbrirTabla("T", error));
+    EXPECT_EQ(error.descripcion, descripcion);
+    ErrorMotor consulta;
+    EXPECT_FALSE(base->Consultar("SELECT A FROM T", consulta));
+    EXPECT_EQ(consulta.descripcion, descripcion);
+  }
+}
+
+TEST(ArchivoDbf, ADamagedFlagFarIntoALargeTableStopsTheRowsWithItsReason) {
+  CarpetaTemporal carpeta;
+  std::vector<Fila> filas;
+  for (int i = 0; i < 300000; ++i) filas.push_back({Valor(i)});
+  prueba::CrearTabla(carpeta / "T.DBF", {{"N", 'N', 6, 0, 0}}, filas);
+  std::string bytes = prueba::Bytes(carpeta / "T.DBF");
+  bytes[bytes.size() - 1 - 7 * 10] = 'X';  // record 299991 of 7 bytes
+  prueba::Escribir(carpeta / "T.DBF", bytes);
+  ErrorMotor error;
+  auto base = BaseDatos::Abrir(carpeta.Ruta().string(), error);
+  auto r = base->AbrirTabla("T", error);
+  ASSERT_TRUE(r) << "the first records are sound: " << error.descripcion;
+  long vistas = 0;
+  for (; !r->Fin(); r->MoverSiguiente()) ++vistas;
+  EXPECT_LT(vistas, 299990);
+  EXPECT_NE(r->ErrorLectura().descripcion.find("el registro 299991 tiene la marca de borrado 0x58"),
+            std::string::npos)
+      << r->ErrorLectura().descripcion;
+}
+
+TEST(ArchivoDbf, WhatRealWritersLeaveIsAccepted) {
+  CarpetaTemporal carpeta;
+  const std::string sana = TablaSana(carpeta);
+  std::vector<std::string> variantes;
+  for (char version : {'\x02', '\x30', '\x83', '\x8B', '\xF5', '\x00'}) {
+    std::string b = sana;
+    b[0] = version;
+    variantes.push_back(b);
+  }
+  variantes.push_back(sana.substr(0, sana.size() - 1));          // no end mark
+  variantes.push_back(sana + std::string("\x1A\x1A\0junk", 7));  // bytes after the last record
+  for (const std::string& b : variantes) {
+    prueba::Escribir(carpeta / "T.DBF", b);
+    EXPECT_EQ(prueba::LeerTabla(carpeta / "T.DBF"),
+              (std::vector<Fila>{{Valor("x"), Valor(1)}, {Valor("y"), Valor(2)}}));
   }
 }
 

@@ -221,6 +221,39 @@ TEST_F(SentenciasTest, AFailedInsertLeavesTheTargetAsItWas) {
   EXPECT_NE(a.DescripcionError().find("CODEMP"), std::string::npos);
 }
 
+TEST_F(SentenciasTest, AnUnreadableValueIsNeverCopiedAsAnEmptyOne) {
+  std::filesystem::copy_file(app_ / "REVFINAL.DBF", app_ / "ENVIOS" / "REVFINAL.DBF");
+  const std::string antes = prueba::Bytes(app_ / "ENVIOS" / "REVFINAL.DBF");
+  const std::string insertar =
+      "INSERT INTO [REVFINAL.DBF] " + EnCarpeta(A_ + "/ENVIOS") +
+      "SELECT REVISTA.CODEMP, AFILIADO.CUIL, REVISTA.NCARGO, REVISTA.FINGEMP, REVISTA.FECBAJA "
+      "FROM REVISTA LEFT JOIN AFILIADO ON REVISTA.TIPODOC=AFILIADO.TIPODOC AND "
+      "REVISTA.NRODOC=AFILIADO.NRODOC";
+  struct Caso {
+    const char* campo;
+    std::string bytes;
+  } casos[] = {{"FECBAJA", "ABCDEFGH"}, {"FECBAJA", "20260230"}, {"NCARGO", "1A  "}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.bytes);
+    const std::string sana = prueba::Bytes(datos_ / "REVISTA.DBF");
+    prueba::PonerBytes(datos_ / "REVISTA.DBF", 3, c.campo, c.bytes);
+    Apertura a(mensajes_);
+    a.BaseDBF(F_);
+    a.Ejecutar(insertar);
+    EXPECT_EQ(a.NumeroError(), kErrFormato);
+    EXPECT_EQ(a.DescripcionError(), std::string("La tabla 'REVISTA.DBF' guarda en el campo ") +
+                                        c.campo +
+                                        " un valor ilegible, que no se copia como vacío.");
+    EXPECT_EQ(prueba::Bytes(app_ / "ENVIOS" / "REVFINAL.DBF"), antes);
+    prueba::Escribir(datos_ / "REVISTA.DBF", sana);
+  }
+  Apertura a(mensajes_);
+  a.BaseDBF(F_);
+  a.Ejecutar(insertar);
+  EXPECT_EQ(a.NumeroError(), 0) << a.DescripcionError();
+  EXPECT_EQ(a.Registros_Afectados(), 7);
+}
+
 TEST_F(SentenciasTest, GroupingNeedsEverySelectedColumnGroupedOrAggregated) {
   Apertura a(mensajes_);
   a.BaseDBF(F_);

@@ -278,6 +278,24 @@ TEST_F(TransferenciaTest, AReceiptOfAnotherVersionOrNotEncodedIsRefused) {
   EXPECT_EQ(Estado(v141 + doce.substr(0, doce.size() / 2)), EstadoRecibo::NoCodificado);
   EXPECT_EQ(Estado(v141 + "999\r\n" + doce), EstadoRecibo::NoCodificado);
   EXPECT_EQ(Estado(v141 + doce), EstadoRecibo::Ok);
+  // Read whole or not at all: a last line cut, or one too many.
+  struct Caso {
+    std::string contenido;
+    std::string error;
+  } casos[] = {
+      {v141 + doce.substr(0, doce.size() - 2),
+       "la línea 13 no termina en CR LF: el archivo está cortado"},
+      {v141 + doce.substr(0, doce.size() - 1), "la línea 13 no termina en CR LF"},
+      {v141 + doce + doce.substr(0, doce.size() / 12), "debe tener 13 líneas y tiene 14"},
+      {v141 + doce.substr(0, doce.size() - doce.size() / 12), "debe tener 13 líneas y tiene 12"},
+  };
+  for (const Caso& c : casos) {
+    std::ofstream(ruta, std::ios::binary | std::ios::trunc) << c.contenido;
+    const LecturaRecibo l = LeerRecibo(ruta);
+    EXPECT_EQ(l.estado, EstadoRecibo::NoCodificado) << c.error;
+    EXPECT_EQ(l.error, c.error);
+    EXPECT_TRUE(l.lineas.empty());
+  }
   EXPECT_EQ(LeerRecibo(carpeta_ / "NOHAY.REC").estado, EstadoRecibo::NoCodificado);
   // A folder by a receipt's name opens but cannot be read: refused, not an exception.
   std::filesystem::create_directory(carpeta_ / "CARPETA.REC");

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <fstream>
+#include <iterator>
 
 #include "shell/rutinas_generales.h"
 #include "support/carpeta_temporal.h"
@@ -98,20 +99,29 @@ TEST_F(AcuserecTest, AReceiptOfThisVersionFillsTheForm) {
   EXPECT_TRUE(mensajes_.cajas.empty());
 }
 
-TEST_F(AcuserecTest, AReceiptOfAnotherVersionOrNotEncodedOpensNoWindow) {
+TEST_F(AcuserecTest, AReceiptOfAnotherVersionNotEncodedOrCutShortOpensNoWindow) {
   AlAbrirse acuse(QStringLiteral("ACUSEREC"), [](QWidget*) {});
-  std::ofstream(Recibo(), std::ios::trunc) << *CodificarTexto("v 140") << "\r\n";
-  EXPECT_FALSE(VerRecibo(mensajes_, app_, Recibo().string()));
-  std::ofstream(Recibo(), std::ios::trunc) << "v 141\r\n";
-  EXPECT_FALSE(VerRecibo(mensajes_, app_, Recibo().string()));
+  std::ifstream entero(Recibo(), std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(entero), std::istreambuf_iterator<char>()};
+  const std::string ultima = *CodificarTexto(lineas_.back()) + "\r\n";
+  for (const std::string& contenido :
+       {*CodificarTexto("v 140") + "\r\n", std::string("v 141\r\n"),
+        bytes.substr(0, bytes.size() - 2), bytes.substr(0, bytes.size() - ultima.size())}) {
+    std::ofstream(Recibo(), std::ios::binary | std::ios::trunc) << contenido;
+    EXPECT_FALSE(VerRecibo(mensajes_, app_, Recibo().string()));
+  }
   EXPECT_EQ(acuse.veces, 0);
+  const std::string danado =
+      "ERROR AL GENERAR EL REPORTE\rEL ACUSE DE RECIBO P10101_1234_032011_OC.REC ESTA DAÑADO\r";
   ASSERT_EQ(mensajes_.Textos(),
-            (std::vector<std::string>{"ESTE ACUSE RECIBO NO CORRESPONDE A LA VERSION ACTUAL",
-                                      "ERROR AL GENERAR EL REPORTE"}));
+            (std::vector<std::string>{
+                "ESTE ACUSE RECIBO NO CORRESPONDE A LA VERSION ACTUAL",
+                danado + "(la línea 1 no está codificada en grupos de tres dígitos)",
+                danado + "(la línea 13 no termina en CR LF: el archivo está cortado)",
+                danado + "(debe tener 13 líneas y tiene 12)"}));
   EXPECT_EQ(mensajes_.cajas[0].titulo, "ERROR");
   EXPECT_EQ(mensajes_.cajas[1].titulo, " ERROR");
-  EXPECT_EQ(mensajes_.cajas[0].icono, Icono::Critico);
-  EXPECT_EQ(mensajes_.cajas[1].icono, Icono::Critico);
+  for (const Caja& caja : mensajes_.cajas) EXPECT_EQ(caja.icono, Icono::Critico);
 }
 
 TEST_F(AcuserecTest, ThePrintedPageIsTheFormWithoutItsButtonsOnTheChosenPaper) {

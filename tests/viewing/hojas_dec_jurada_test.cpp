@@ -231,33 +231,69 @@ TEST_F(HojasDecJuradaTest, ReportsOfAnotherVersionOrDamagedAreRefused) {
     l[linea] = texto;
     return l;
   };
+  const std::string kSinCierre =
+      "le faltan las líneas finales del resumen por totales de los cinco Rubros";
   struct Caso {
     const char* que;
     std::vector<std::string> lineas;
     LecturaDecJurada lectura;
+    std::string error;
   } casos[] = {
-      {"otra versión", con(1, "FIN TITULOZEDA DDJJ v 140"), LecturaDecJurada::VersionIncorrecta},
-      {"sin FIN TITULO", con(1, "ZEDA DDJJ v 141"), LecturaDecJurada::VersionIncorrecta},
-      {"un encuadre sin fila en la hoja", con(2, "18;1;1000;48;48"), LecturaDecJurada::Danada},
-      {"un importe que no es número", con(2, "1;1;mil;48;48"), LecturaDecJurada::Danada},
-      {"sin FIN DECTOTAL", {original.begin(), original.begin() + 5}, LecturaDecJurada::Danada},
+      {"otra versión", con(1, "FIN TITULOZEDA DDJJ v 140"), LecturaDecJurada::VersionIncorrecta,
+       ""},
+      {"sin FIN TITULO", con(1, "ZEDA DDJJ v 141"), LecturaDecJurada::Danada,
+       "no tiene la línea FIN TITULO que cierra el título"},
+      {"un encuadre sin fila en la hoja", con(2, "18;1;1000;48;48"), LecturaDecJurada::Danada,
+       "la línea 3 trae el encuadre 18, que no tiene fila en la hoja"},
+      {"un importe que no es número", con(2, "1;1;mil;48;48"), LecturaDecJurada::Danada,
+       "la línea 3 no es una línea de totales"},
+      {"cortado tras los totales",
+       {original.begin(), original.begin() + 5},
+       LecturaDecJurada::Danada,
+       kSinCierre},
+      {"sin su última línea",
+       {original.begin(), original.end() - 1},
+       LecturaDecJurada::Danada,
+       kSinCierre},
+      {"sin el encabezado del resumen", con(original.size() - 7, " ; ; ; ;0"),
+       LecturaDecJurada::Danada, kSinCierre},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
     EscribirLineasPlanas(Reporte(), c.lineas);
     EXPECT_EQ(hojas_.Leer(Reporte()), c.lectura);
-    if (c.lectura == LecturaDecJurada::Danada) {
-      EXPECT_FALSE(hojas_.Error().empty());
+    EXPECT_EQ(hojas_.Error(), c.error);
+    if (c.lectura != LecturaDecJurada::Ok) {
+      EXPECT_TRUE(hojas_.Hojas().empty());
     }
   }
-  // A file that is not encoded at all, and a line that is not encoded after the title.
-  Escribir(Reporte(), "P10101;MUNICIPALIDAD\r\nFIN TITULOZEDA DDJJ v 141\r\n");
-  EXPECT_EQ(hojas_.Leer(Reporte()), LecturaDecJurada::VersionIncorrecta);
+  // Files cut short or whose lines are not all encoded: never shown in part.
   EscribirLineasPlanas(Reporte(), original);
-  Escribir(Reporte(), Bytes(Reporte()) + "12x\r\n");
-  EXPECT_EQ(hojas_.Leer(Reporte()), LecturaDecJurada::Danada);
-  EXPECT_EQ(hojas_.Error(),
-            "la línea " + std::to_string(original.size() + 1) + " no está codificada");
+  const std::string entero = Bytes(Reporte());
+  const std::string n = std::to_string(original.size());
+  struct Danado {
+    const char* que;
+    std::string contenido;
+    std::string error;
+  } danados[] = {
+      {"sin el último fin de línea", entero.substr(0, entero.size() - 2),
+       "la línea " + n + " no termina en CR LF: el archivo está cortado"},
+      {"cortado dentro de un grupo de tres", entero.substr(0, entero.size() - 4),
+       "la línea " + n + " no termina en CR LF: el archivo está cortado"},
+      {"líneas que terminan en LF", "049050\n049050\n", "la línea 1 no termina en CR LF"},
+      {"una línea que no está codificada", entero + "12x\r\n",
+       "la línea " + std::to_string(original.size() + 1) +
+           " no está codificada en grupos de tres dígitos"},
+      {"sin codificar", "P10101;MUNICIPALIDAD\r\nFIN TITULOZEDA DDJJ v 141\r\n",
+       "la línea 1 no está codificada en grupos de tres dígitos"},
+      {"vacío", "", "está vacío"},
+  };
+  for (const Danado& d : danados) {
+    SCOPED_TRACE(d.que);
+    Escribir(Reporte(), d.contenido);
+    EXPECT_EQ(hojas_.Leer(Reporte()), LecturaDecJurada::Danada);
+    EXPECT_EQ(hojas_.Error(), d.error);
+  }
   EXPECT_EQ(hojas_.Leer(app_.ReportesOk() / "NO_EXISTE.DJ"), LecturaDecJurada::NoSeLee);
 }
 
@@ -362,8 +398,14 @@ TEST(AjustePatronal, AdjustmentFilesAreCreatedOnlyWhereMissing) {
   ASSERT_TRUE(CrearAjustes(reporte, error)) << error;
   EXPECT_EQ(prueba::Bytes(ArchivoAjuste(reporte, kHojaAsor)), "049\r\n");
   EXPECT_EQ(LeerAjuste(ArchivoAjuste(reporte, kHojaCjr)), -1250);
-  prueba::Escribir(ArchivoAjuste(reporte, kHojaCjr), "");
-  EXPECT_EQ(LeerAjuste(ArchivoAjuste(reporte, kHojaCjr)), std::nullopt);
+  // Anything but the one whole line of an amount its writer writes holds no adjustment.
+  for (const std::string contenido : {"", "049", "049\r\n049\r\n", "098099\r\n", "0490\r\n"}) {
+    prueba::Escribir(ArchivoAjuste(reporte, kHojaCjr), contenido);
+    EXPECT_EQ(LeerAjuste(ArchivoAjuste(reporte, kHojaCjr)), std::nullopt) << contenido;
+  }
+  EXPECT_EQ(FaltaEnAjuste({"1", "2"}), "debe tener una sola línea y tiene 2");
+  EXPECT_EQ(FaltaEnAjuste({"ab"}), "su línea no es un importe");
+  EXPECT_EQ(FaltaEnAjuste({"-12,50"}), "");
 }
 
 TEST(LecturaNumeros, AmountsAndWholeNumbers) {

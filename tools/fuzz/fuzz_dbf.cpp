@@ -1,5 +1,6 @@
-// Fuzz target: any bytes as a table file. Opening, reading every record and field, building an
-// index, seeking and querying must never crash, hang or read out of bounds.
+// Fuzz target: any bytes as a table file. Opening (with its checks of the header against itself),
+// reading every record and field (deletion flags, unreadable values), walking the rows, building
+// an index, seeking and querying must never crash, hang or read out of bounds.
 #include <unistd.h>
 
 #include <cstdint>
@@ -29,8 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
   const int campos = static_cast<int>(tabla->Campos().size());
   for (std::uint32_t n = 0; n < tabla->Cantidad() && n < 10000; ++n) {
     const char* r = tabla->Registro(n);
-    if (!r) break;
-    for (int c = 0; c < campos; ++c) tabla->Leer(r, c).ComoTexto();
+    if (!r) {
+      if (tabla->ErrorLectura().ok()) __builtin_trap();  // a refused record always says why
+      break;
+    }
+    for (int c = 0; c < campos; ++c) {
+      tabla->Leer(r, c).ComoTexto();
+      tabla->Ilegible(r, c);
+    }
   }
   std::vector<int> clave = {0};
   if (campos > 1) clave.push_back(1);
@@ -39,6 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
     orden->Buscar({Valor("A"), Valor(2.0)});
   }
   auto base = BaseDatos::Abrir(carpeta.string(), error);
-  if (base) base->Consultar("SELECT COUNT(*) AS N FROM T GROUP BY " + tabla->Campos()[0].nombre, error);
+  if (!base) return 0;
+  if (auto filas = base->AbrirTabla("T", error)) {
+    filas->MoverUltimo();
+    int vistas = 0;
+    for (filas->MoverPrimero(); !filas->Fin() && vistas < 10000; filas->MoverSiguiente(), ++vistas)
+      for (int c = 0; c < campos; ++c) filas->Ilegible(c);
+  }
+  base->Consultar("SELECT COUNT(*) AS N FROM T GROUP BY " + tabla->Campos()[0].nombre, error);
   return 0;
 }
