@@ -150,12 +150,13 @@ void Colec_VTXT::ComprobarArchivosTXT() {
     if (std::optional<fs::path> ruta = BuscarArchivo(pantalla.Directorio(), v.ArchivoTXT())) {
       LectorLineas lector(*ruta);
       bien = lector.Abierto();
-      std::string nada;
+      std::string linea;
       while (bien && !lector.Fin()) {
-        std::optional<std::uint64_t> largo = lector.Leer(nada, 0);
+        std::optional<std::uint64_t> largo = lector.Leer(linea, static_cast<std::size_t>(v.Longitud()));
         if (!largo) break;
         ++lineas;
-        if (*largo != static_cast<std::uint64_t>(v.Longitud())) {
+        const bool ancho = *largo == static_cast<std::uint64_t>(v.Longitud());
+        if (!ancho) {
           Linea("LA LINEA " + std::to_string(lineas) + " TIENE LONGITUD " + std::to_string(*largo));
           bien = false;
         }
@@ -163,6 +164,10 @@ void Colec_VTXT::ComprobarArchivosTXT() {
         if (const std::optional<LectorLineas::Control>& c = lector.ControlLeido()) {
           Linea("LA LINEA " + std::to_string(lineas) + " TIENE UN CARACTER DE CONTROL (CODIGO " +
                 std::to_string(c->byte) + ") EN LA COLUMNA " + std::to_string(c->columna));
+          bien = false;
+        } else if (const std::string falla = ancho ? v.ValorIlegible(linea) : ""; !falla.empty()) {
+          // A date or number that is none would be captured as an empty value.
+          Linea("LA LINEA " + std::to_string(lineas) + " " + falla);
           bien = false;
         }
       }

@@ -1,6 +1,8 @@
 // The text-file checkers.
 #include "capture/validar_txt.h"
 
+#include "shell/fecha_hora.h"
+
 namespace zeda {
 
 ValidarTXT::ValidarTXT(TablaDeclaracion tabla, const std::filesystem::path& carpetaAplicacion) {
@@ -10,6 +12,28 @@ ValidarTXT::ValidarTXT(TablaDeclaracion tabla, const std::filesystem::path& carp
   origenDbf_ = carpetaAplicacion / d.plantilla;
   destinoDbf_ = std::string(d.tabla) + ".DBF";
   diseno_ = LineasDiseno(d);
+  revisados_ = CamposRevisados(tabla);
+}
+
+std::string ValidarTXT::ValorIlegible(std::string_view linea) const {
+  for (const CampoDiseno& c : revisados_) {
+    if (c.tipo == 'C' || static_cast<std::size_t>(c.columna - 1 + c.ancho) > linea.size()) continue;
+    const std::string_view texto = linea.substr(static_cast<std::size_t>(c.columna - 1), static_cast<std::size_t>(c.ancho));
+    const std::size_t desde = texto.find_first_not_of(' ');
+    if (desde == std::string_view::npos) continue;  // blank: an empty value
+    const std::string_view valor = texto.substr(desde, texto.find_last_not_of(' ') + 1 - desde);
+    bool bien;
+    if (c.tipo == 'D') {
+      bien = LeerFechaCorta(std::string(valor)).has_value();
+    } else {
+      const std::string_view digitos = valor.substr(valor.front() == '-' ? 1 : 0);
+      bien = !digitos.empty() && digitos.find_first_not_of("0123456789") == std::string_view::npos;
+    }
+    if (!bien)
+      return "TIENE EN LA COLUMNA " + std::to_string(c.columna) + (c.tipo == 'D' ? " UNA FECHA" : " UN NUMERO") +
+             " ILEGIBLE (" + c.nombre + ")";
+  }
+  return "";
 }
 
 }  // namespace zeda

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tables/disenos.h"
@@ -26,6 +27,9 @@ class ValidarTXT {
   const std::string& DestinoDBF() const { return destinoDbf_; }
   //! Text layout strings in field order: name;type letter;first column;width;decimals.
   const std::vector<std::string>& Diseno() const { return diseno_; }
+  //! The fault of a line of the right width whose date or number in a field that is checked or
+  //! sent is no value ("TIENE EN LA COLUMNA 51 UNA FECHA ILEGIBLE (FECBAJA)"); "" when none.
+  std::string ValorIlegible(std::string_view linea) const;
 
  protected:
   ValidarTXT(TablaDeclaracion tabla, const std::filesystem::path& carpetaAplicacion);
@@ -37,6 +41,7 @@ class ValidarTXT {
   std::filesystem::path origenDbf_;
   std::string destinoDbf_;
   std::vector<std::string> diseno_;
+  std::vector<CampoDiseno> revisados_;
 };
 
 class ValidarDatosEmpTXT : public ValidarTXT {

@@ -76,7 +76,9 @@ bool GeneraDecJurada::CodigoEmpOK() {
     fallo = "LA TABLA 'DATOSEMP' DEBE CONTENER UN SOLO REGISTRO.\r"
             "(Puede tener registros no borrados físicamente. Ver punto 8 Manual de Usuario)";
   else if (!tablas_->Tabla_Ok())
-    fallo = "NO EXISTE DATOSEMP o TABLA VACIA";
+    // A damaged table is not a missing one: its cause follows.
+    fallo = "NO EXISTE DATOSEMP o TABLA VACIA" +
+            (tablas_->NumeroError() == kErrFormato ? "\r" + tablas_->DescripcionError() : std::string());
   else if (tablas_->Registros().Leer("CODEMP").ComoTexto() != pantalla_->CodEmp())
     fallo = "EL CODIGO DE EMPLEADOR DE LA TABLA NO COINCIDE CON EL INGRESADO";
   if (fallo.empty()) return true;

@@ -1,6 +1,9 @@
 // The declaration table layouts.
 #include "tables/disenos.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include <stdexcept>
 
 namespace zeda {
@@ -125,6 +128,19 @@ std::vector<CampoDbf> Columnas(TablaDeclaracion tabla, std::initializer_list<con
 }  // namespace
 
 const Diseno& DisenoDe(TablaDeclaracion tabla) { return kDisenos[static_cast<int>(tabla)]; }
+
+std::vector<CampoDiseno> CamposRevisados(TablaDeclaracion tabla) {
+  // Read by nothing and sent nowhere.
+  static constexpr std::string_view kRevista[] = {"LICENCIA", "FECLIC", "FEFLIC", "BENPRE", "CAJAOT", "FECBEN"};
+  static constexpr std::string_view kSalarioP[] = {"JURIS", "JURAUX", "ENTIDAD", "CATPROG"};
+  const std::span<const std::string_view> salvo = tabla == TablaDeclaracion::Revista    ? std::span(kRevista)
+                                                  : tabla == TablaDeclaracion::SalarioP ? std::span(kSalarioP)
+                                                                                        : std::span<const std::string_view>();
+  std::vector<CampoDiseno> r;
+  for (const CampoDiseno& c : DisenoDe(tabla).campos)
+    if (std::find(salvo.begin(), salvo.end(), c.nombre) == salvo.end()) r.push_back(c);
+  return r;
+}
 
 TablaDeclaracion VarianteSalario(const std::string& codigoEmpleador) {
   return !codigoEmpleador.empty() && codigoEmpleador[0] == 'M' ? TablaDeclaracion::SalarioM

@@ -40,6 +40,12 @@ struct Diseno {
 
 const Diseno& DisenoDe(TablaDeclaracion tabla);
 
+//! The fields whose value must be a value of their type: those a rule or a later check reads
+//! and those the final tables receive (every field of DATOSEMP and AFILIADO; all of REVISTA but
+//! the leave, licence and benefit fields; all of SALARIO but the budget-allocation fields of
+//! variant P). Damaged bytes in any other field are read as an empty value.
+std::vector<CampoDiseno> CamposRevisados(TablaDeclaracion tabla);
+
 //! The SALARIO variant of an employer code: M when it starts with "M", P otherwise.
 TablaDeclaracion VarianteSalario(const std::string& codigoEmpleador);
 

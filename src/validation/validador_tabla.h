@@ -36,9 +36,8 @@ class ValidadorTabla {
   virtual bool Errores(const Registros& r, int i) const = 0;
   //! The message of rule `i`; "" for any other number.
   virtual std::string Leyenda(int i) const = 0;
-  //! The fields whose stored bytes must be a value of their type: those a rule or a later check
-  //! reads and those the final tables receive. Damaged bytes in any other field (one nothing
-  //! reads) stay an empty value, as the engine reads them.
+  //! The fields whose stored bytes must be a value of their type (`CamposRevisados` of the
+  //! table's layout).
   virtual std::vector<CampoDiseno> CamposLegibles() const = 0;
 
   void Contar_errores() { ++errores_; }
@@ -48,10 +47,6 @@ class ValidadorTabla {
   //! Year and month of the period "YYYY/MM": characters 1 to 4, and from character 6 on.
   int AnioPeriodo() const;
   int MesPeriodo() const;
-  //! The fields of a layout but those named.
-  static std::vector<CampoDiseno> CamposSalvo(const Diseno& diseno,
-                                              std::initializer_list<std::string_view> salvo);
-
   std::string codEmp_, perLiq_, nuCuit_, tipLiq_, tipDjur_, numLiq_, tieneAsor_;
 
  private:

@@ -11,9 +11,8 @@ std::vector<std::string> ValidarAfiliadoDBF::Estructura() const {
   return LineasEstructura(DisenoDe(TablaDeclaracion::Afiliado));
 }
 
-// The final table receives every field.
 std::vector<CampoDiseno> ValidarAfiliadoDBF::CamposLegibles() const {
-  return CamposSalvo(DisenoDe(TablaDeclaracion::Afiliado), {});
+  return CamposRevisados(TablaDeclaracion::Afiliado);
 }
 
 // Empty, or holding a digit, or three characters or fewer once trimmed.

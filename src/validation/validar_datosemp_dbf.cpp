@@ -11,9 +11,8 @@ std::vector<std::string> ValidarDatosempDBF::Estructura() const {
   return LineasEstructura(DisenoDe(TablaDeclaracion::DatosEmp));
 }
 
-// The final table receives every field.
 std::vector<CampoDiseno> ValidarDatosempDBF::CamposLegibles() const {
-  return CamposSalvo(DisenoDe(TablaDeclaracion::DatosEmp), {});
+  return CamposRevisados(TablaDeclaracion::DatosEmp);
 }
 
 bool ValidarDatosempDBF::Errores(const Registros& r, int i) const {

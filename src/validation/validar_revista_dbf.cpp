@@ -11,11 +11,8 @@ std::vector<std::string> ValidarRevistaDBF::Estructura() const {
   return LineasEstructura(DisenoDe(TablaDeclaracion::Revista));
 }
 
-// The seniorities have no rule here but are read by the consistency checks and sent; the leave,
-// licence and benefit fields are read by nothing and sent nowhere.
 std::vector<CampoDiseno> ValidarRevistaDBF::CamposLegibles() const {
-  return CamposSalvo(DisenoDe(TablaDeclaracion::Revista),
-                     {"LICENCIA", "FECLIC", "FEFLIC", "BENPRE", "CAJAOT", "FECBEN"});
+  return CamposRevisados(TablaDeclaracion::Revista);
 }
 
 // Years from a date to the period, with the months as a fraction; the day plays no part.

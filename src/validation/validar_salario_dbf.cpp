@@ -11,10 +11,8 @@ std::vector<std::string> ValidarSalarioDBF::Estructura() const {
   return LineasEstructura(DisenoDe(municipal_ ? TablaDeclaracion::SalarioM : TablaDeclaracion::SalarioP));
 }
 
-// The budget-allocation fields of variant P are read by nothing and sent nowhere.
 std::vector<CampoDiseno> ValidarSalarioDBF::CamposLegibles() const {
-  return CamposSalvo(DisenoDe(municipal_ ? TablaDeclaracion::SalarioM : TablaDeclaracion::SalarioP),
-                     {"JURIS", "JURAUX", "ENTIDAD", "CATPROG"});
+  return CamposRevisados(municipal_ ? TablaDeclaracion::SalarioM : TablaDeclaracion::SalarioP);
 }
 
 bool ValidarSalarioDBF::Errores(const Registros& r, int i) const {

@@ -75,7 +75,8 @@ TEST_F(ComprobacionTest, EachKindOfFileGetsItsVerdictLineCountAndReportLines) {
   };
   const std::string afi = LineaTXT(T::Afiliado, {});
   const std::string dat = LineaTXT(T::DatosEmp, {});
-  const std::string m = std::string(92, 'M'), p = std::string(122, 'P');
+  const std::string m = LineaTXT(T::SalarioM, {{"CODEMP", "M004-1"}}), p = LineaTXT(T::SalarioP, {{"CODEMP", "P10108"}});
+  const std::string rev = LineaTXT(T::Revista, {});
   const std::vector<std::string> noHay = {"NO TIENE REGISTROS o NO SE HALLARON LOS CARATERES",
                                           "RETORNO DE CARRO(13) Y SALTO DE LINEA(10)"};
   // A line of the right width with one byte replaced.
@@ -151,6 +152,17 @@ TEST_F(ComprobacionTest, EachKindOfFileGetsItsVerdictLineCountAndReportLines) {
        Texto({con(con(dat, 7, '\xFF'), 8, '\x7F')}),
        1,
        {}},
+      {"fechas y números que no lo son, en campos que se revisan",
+       "P10108",
+       "REVISTA.TXT",
+       Texto({LineaTXT(T::Revista, {{"FECBAJA", "15/06/2010"}, {"NRODOC", " -123456"}}),
+              LineaTXT(T::Revista, {{"FECBAJA", "99/99/9999"}})}),
+       0,
+       {"LA LINEA 2 TIENE EN LA COLUMNA 34 UNA FECHA ILEGIBLE (FECBAJA)"}},
+      {"un número con una letra", "P10108", "REVISTA.TXT", Texto({rev, LineaTXT(T::Revista, {{"NRODOC", "2000000A"}})}),
+       0, {"LA LINEA 2 TIENE EN LA COLUMNA 8 UN NUMERO ILEGIBLE (NRODOC)"}},
+      {"un campo que nada lee queda como hoy", "P10108", "REVISTA.TXT",
+       Texto({LineaTXT(T::Revista, {{"FECLIC", "AB/CD/EFGH"}})}), 1, {}},
       {"línea vacía al final",
        "P10108",
        "DATOSEMP.TXT",

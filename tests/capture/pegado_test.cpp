@@ -33,15 +33,16 @@ TEST_F(PegadoTest, FieldsAreConvertedAsTheLayoutSaysAndTheScreenMovesToTablasTra
       Texto({LineaTXT(T::DatosEmp,
                       {{"CODEMP", "P10108"}, {"NOMEMP", nombre}, {"DOMICILIO", "  CALLE 1"}})}));
   std::vector<std::string> afiliados;
-  for (const char* fecha : {"25/03/1990", "31/02/1990", "          ", "1990/03/25", "5/3/1990  "})
+  // Dates and numbers that are none are faults of their file (the width check's tests); here
+  // every value is one, or blank, or in a field nothing reads.
+  for (const char* fecha : {"25/03/1990", "          ", "5/3/1990  "})
     afiliados.push_back(LineaTXT(
         T::Afiliado,
-        {{"TIPODOC", "1"}, {"NRODOC", "00000123"}, {"FECNAC", fecha}, {"CANTHIJOS", "A1"}}));
+        {{"TIPODOC", "1"}, {"NRODOC", "00000123"}, {"FECNAC", fecha}, {"CANTHIJOS", " 1"}}));
   prueba::Escribir(datos / "AFILIADO.TXT", Texto(afiliados));
   std::vector<std::string> salarios;
-  for (const char* importe : {"000012345", "   123 45", "0001A2345", "         ", "-00012345"})
-    salarios.push_back(
-        LineaTXT(T::SalarioP, {{"IMPORTE", importe}, {"JURIS", "  7  "}, {"NCARGO", "00A1"}}));
+  for (const char* importe : {"000012345", "         ", "-00012345"})
+    salarios.push_back(LineaTXT(T::SalarioP, {{"IMPORTE", importe}, {"JURIS", "  7  "}, {"JURAUX", "7A"}, {"NCARGO", "0001"}}));
   prueba::Escribir(datos / "SALARIO.TXT", Texto(salarios));
 
   EXPECT_EQ(PulsarPegarTXT(pantalla, mensajes, app, "DATOSEMP.TXT\rAFILIADO.TXT\rSALARIO.TXT\r"),
@@ -60,20 +61,17 @@ TEST_F(PegadoTest, FieldsAreConvertedAsTheLayoutSaysAndTheScreenMovesToTablasTra
   EXPECT_EQ(prueba::LeerTabla(app.TablasTransfer() / "DATOSEMP.DBF", {"DOMICILIO"}),
             (std::vector<Fila>{{Valor("  CALLE 1")}}));
 
-  // Dates day first or empty; numbers read leniently.
+  // Dates day first or empty; numbers with their implied decimals, read leniently in the fields
+  // nothing reads.
   const Valor fecha(Fecha{1990, 3, 25});
   EXPECT_EQ(Capturada("AFILIADO.DBF", {"FECNAC", "NRODOC", "CANTHIJOS"}),
-            (std::vector<Fila>{{fecha, Valor(123), Valor(0)},
-                               {Valor(), Valor(123), Valor(0)},
-                               {Valor(), Valor(123), Valor(0)},
-                               {Valor(), Valor(123), Valor(0)},
-                               {Valor(Fecha{1990, 3, 5}), Valor(123), Valor(0)}}));
-  EXPECT_EQ(Capturada("SALARIO.DBF", {"IMPORTE", "JURIS", "NCARGO"}),
-            (std::vector<Fila>{{Valor(123.45), Valor(7), Valor(0)},
-                               {Valor(123.45), Valor(7), Valor(0)},
-                               {Valor(0.01), Valor(7), Valor(0)},
-                               {Valor(0), Valor(7), Valor(0)},
-                               {Valor(-123.45), Valor(7), Valor(0)}}));
+            (std::vector<Fila>{{fecha, Valor(123), Valor(1)},
+                               {Valor(), Valor(123), Valor(1)},
+                               {Valor(Fecha{1990, 3, 5}), Valor(123), Valor(1)}}));
+  EXPECT_EQ(Capturada("SALARIO.DBF", {"IMPORTE", "JURIS", "JURAUX", "NCARGO"}),
+            (std::vector<Fila>{{Valor(123.45), Valor(7), Valor(7), Valor(1)},
+                               {Valor(0), Valor(7), Valor(7), Valor(1)},
+                               {Valor(-123.45), Valor(7), Valor(7), Valor(1)}}));
 
   ASSERT_EQ(mensajes.cajas.size(), 3u);
   EXPECT_EQ(mensajes.cajas[1].texto,
@@ -88,7 +86,7 @@ TEST_F(PegadoTest, FieldsAreConvertedAsTheLayoutSaysAndTheScreenMovesToTablasTra
   EXPECT_EQ(mensajes.cajas[2].texto,
             "SE HAN PROCESADO 3 ARCHIVOS EN EL SIG. DETALLE :\r\rDATOSEMP.TXT\rDE 1 SE "
             "TRANSFIRIERON 1\r\r"
-            "AFILIADO.TXT\rDE 5 SE TRANSFIRIERON 5\r\rSALARIO.TXT\rDE 5 SE TRANSFIRIERON 5\r\r\r\r"
+            "AFILIADO.TXT\rDE 3 SE TRANSFIRIERON 3\r\rSALARIO.TXT\rDE 3 SE TRANSFIRIERON 3\r\r\r\r"
             "El Sistema se ubicará en la carpeta TABLAS_TRANSFER\rpara su proceso.");
   EXPECT_EQ(mensajes.cajas[2].titulo, " TRANSFERENCIA OK");
   EXPECT_EQ(mensajes.cajas[2].icono, Icono::Ninguno);

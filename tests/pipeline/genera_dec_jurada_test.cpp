@@ -336,6 +336,15 @@ TEST_F(VerificacionTest, TheEmployerCheck) {
       {[&] { std::filesystem::remove(datos_ / "DATOSEMP.DBF"); }, "NO EXISTE DATOSEMP o TABLA VACIA"},
       {[&] { DatosEmp(datos_.Ruta(), {{"CODEMP", "P10102"}}); },
        "EL CODIGO DE EMPLEADOR DE LA TABLA NO COINCIDE CON EL INGRESADO"},
+      // A damaged table names its damage after the message.
+      {[&] {
+         DatosEmp(datos_.Ruta());
+         std::string bytes = prueba::Bytes(datos_ / "DATOSEMP.DBF");
+         bytes[10] = 7;  // a record length the fields do not add up to
+         bytes[11] = 0;
+         prueba::Escribir(datos_ / "DATOSEMP.DBF", bytes);
+       },
+       "NO EXISTE DATOSEMP o TABLA VACIA\rLa tabla 'DATOSEMP.DBF' está dañada"},
   };
   for (const Caso& c : casos) {
     c.preparar();
@@ -344,7 +353,7 @@ TEST_F(VerificacionTest, TheEmployerCheck) {
     d.FormularioControles(p_);
     EXPECT_FALSE(d.CodigoEmpOK());
     ASSERT_FALSE(mensajes.cajas.empty());
-    EXPECT_EQ(mensajes.cajas.back().texto, c.mensaje);
+    EXPECT_EQ(mensajes.cajas.back().texto.substr(0, std::strlen(c.mensaje)), c.mensaje);
     EXPECT_EQ(mensajes.cajas.back().titulo, " ERROR");
   }
   DatosEmp(datos_.Ruta());
