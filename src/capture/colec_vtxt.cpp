@@ -1,8 +1,6 @@
 // The text capture.
 #include "capture/colec_vtxt.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -13,6 +11,7 @@
 #include "capture/lector_lineas.h"
 #include "shell/ansi.h"
 #include "shell/archivo_ansi.h"
+#include "shell/escritura_atomica.h"
 #include "shell/fecha_hora.h"
 #include "shell/rutinas_generales.h"
 #include "shell/texto.h"
@@ -68,32 +67,6 @@ Valor ValorDe(const CampoTXT& c, std::string_view linea) {
       return Valor(DesdeAnsi(texto));
   }
 }
-
-// The folder the capture fills: hidden inside TABLAS_TRANSFER, so its tables reach their place
-// by a rename and never appear half-written; removed with whatever it still holds.
-class CarpetaPegado {
- public:
-  explicit CarpetaPegado(const fs::path& destino) {
-    std::string plantilla = (destino / ".PEGANDO-XXXXXX").string();
-    if (::mkdtemp(plantilla.data()))
-      ruta_ = plantilla;
-    else
-      error_ = std::strerror(errno);
-  }
-  ~CarpetaPegado() {
-    std::error_code ec;
-    if (!ruta_.empty()) fs::remove_all(ruta_, ec);
-  }
-  CarpetaPegado(const CarpetaPegado&) = delete;
-  CarpetaPegado& operator=(const CarpetaPegado&) = delete;
-
-  const fs::path& Ruta() const { return ruta_; }
-  const std::string& Error() const { return error_; }
-
- private:
-  fs::path ruta_;
-  std::string error_;
-};
 
 }  // namespace
 
@@ -230,32 +203,40 @@ ResultadoCaptura Colec_VTXT::PegarArchivosTXT() {
   // one is complete, so a capture that stops leaves no table that looks captured.
   std::error_code ec;
   fs::create_directories(app_.TablasTransfer(), ec);
-  CarpetaPegado temporal(app_.TablasTransfer());
-  if (temporal.Ruta().empty()) {
+  Preparacion temporal(app_.raiz);
+  if (!temporal.Ok()) {
     mensajes_.Error("NO SE PUDO PREPARAR LA CARPETA TABLAS_TRANSFER\r" + temporal.Error());
     return ResultadoCaptura::Fallida;
   }
   for (const ValidarTXT& v : validadores_) {
-    const fs::path copia = temporal.Ruta() / v.DestinoDBF();
-    if (!fs::copy_file(v.OrigenDBF(), copia, fs::copy_options::overwrite_existing, ec)) {
-      Fallo(v,
-            "NO SE PUDO COPIAR LA PLANTILLA " + v.OrigenDBF().string() + " (" + ec.message() + ")");
+    // A copy made by the writer: the user's permissions, whatever the installed template's.
+    const std::string error = CopiarArchivo(v.OrigenDBF(), temporal.Preparar(app_.TablasTransfer() / v.DestinoDBF()));
+    if (!error.empty()) {
+      Fallo(v, "NO SE PUDO COPIAR LA PLANTILLA " + v.OrigenDBF().string() + " (" + error + ")");
       return ResultadoCaptura::Fallida;
     }
-    // A template installed read-only must still give a table that can be filled.
-    fs::permissions(copia, fs::perms::owner_write, fs::perm_options::add, ec);
+  }
+  // Copies of the same tables that differ only in case are the same table to the payroll
+  // system's eyes: they go when the captured ones take their place.
+  for (fs::directory_iterator it(app_.TablasTransfer(), ec), fin; !ec && it != fin; it.increment(ec)) {
+    const std::string nombre = it->path().filename().string();
+    for (const ValidarTXT& v : validadores_)
+      if (nombre != v.DestinoDBF() && Mayusculas(nombre) == v.DestinoDBF()) temporal.Reemplazar(it->path());
   }
 
   std::string resumen;
   {
     Apertura apertura(mensajes_);
-    apertura.BaseDBF(temporal.Ruta().string());
+    apertura.BaseDBF(temporal.Carpeta().string());
     if (!apertura.Apertura_Ok()) return ResultadoCaptura::Fallida;
     for (const ValidarTXT& v : validadores_)
       if (!PegarArchivo(v, apertura, pantalla.Directorio(), resumen))
         return ResultadoCaptura::Fallida;
   }
-  if (!Colocar(temporal.Ruta().string())) return ResultadoCaptura::Fallida;
+  if (!temporal.Confirmar()) {
+    mensajes_.Error("NO SE PUDIERON COLOCAR LAS TABLAS EN LA CARPETA TABLAS_TRANSFER\r" + temporal.Error());
+    return ResultadoCaptura::Fallida;
+  }
 
   mensajes_.Mostrar("SE HAN PROCESADO " + std::to_string(validadores_.size()) +
                         " ARCHIVOS EN EL SIG. DETALLE :\r\r" + resumen +
@@ -311,32 +292,6 @@ bool Colec_VTXT::PegarArchivo(const ValidarTXT& v, Apertura& apertura, const std
   apertura.CerrarTabla();
   resumen += v.ArchivoTXT() + "\rDE " + std::to_string(v.CantidadLineas()) + " SE TRANSFIRIERON " +
              std::to_string(transferidos) + "\r\r";
-  return true;
-}
-
-// Moves the filled tables into TABLAS_TRANSFER, each replacing the table of its name, and
-// removes copies of those names that differ only in case (the same table to the payroll
-// system's eyes).
-bool Colec_VTXT::Colocar(const std::string& carpeta) {
-  const fs::path destino = app_.TablasTransfer();
-  for (const ValidarTXT& v : validadores_) {
-    std::error_code ec;
-    fs::rename(fs::path(carpeta) / v.DestinoDBF(), destino / v.DestinoDBF(), ec);
-    if (ec) {
-      mensajes_.Error("NO SE PUDO COLOCAR " + v.DestinoDBF() + " EN LA CARPETA TABLAS_TRANSFER\r" +
-                      ec.message());
-      return false;
-    }
-  }
-  std::error_code ec;
-  for (fs::directory_iterator it(destino, ec), fin; !ec && it != fin; it.increment(ec)) {
-    const std::string nombre = it->path().filename().string();
-    for (const ValidarTXT& v : validadores_) {
-      std::error_code e2;
-      if (nombre != v.DestinoDBF() && Mayusculas(nombre) == v.DestinoDBF())
-        fs::remove(it->path(), e2);
-    }
-  }
   return true;
 }
 

@@ -54,7 +54,6 @@ class Colec_VTXT {
   void Linea(const std::string& texto);
   bool PegarArchivo(const ValidarTXT& v, Apertura& apertura, const std::string& carpeta,
                     std::string& resumen);
-  bool Colocar(const std::string& carpeta);
   bool Fallo(const ValidarTXT& v, const std::string& detalle);
 
   Mensajes& mensajes_;
