@@ -20,8 +20,8 @@
 #include "shell/ansi.h"
 #include "shell/archivo_ansi.h"
 #include "shell/texto.h"
-#include "viewing/archivo_reporte.h"
-#include "viewing/linea_visor.h"
+#include "shell/archivo_reporte.h"
+#include "shell/linea_visor.h"
 
 using zeda::Largo;
 

@@ -10,7 +10,7 @@
 
 #include "ui/mensajes_qt.h"
 #include "ui/visor.h"
-#include "viewing/linea_visor.h"
+#include "shell/linea_visor.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "shell/rutinas_generales.h"
 #include "shell/texto.h"
 #include "tables/apertura.h"
-#include "tables/tokenizen.h"
-#include "viewing/archivo_reporte.h"
-#include "viewing/linea_visor.h"
+#include "shell/tokenizen.h"
+#include "shell/archivo_reporte.h"
+#include "shell/linea_visor.h"
 
 namespace zeda {
 namespace {

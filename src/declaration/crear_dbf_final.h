@@ -12,7 +12,7 @@
 #include "shell/mensajes.h"
 #include "shell/pantalla.h"
 #include "tables/error_motor.h"
-#include "validation/cantidad_reg_tablas.h"
+#include "shell/cantidad_reg_tablas.h"
 
 namespace zeda {
 

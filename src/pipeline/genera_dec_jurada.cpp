@@ -6,7 +6,7 @@
 
 #include "declaration/crear_dbf_final.h"
 #include "declaration/dec_jur.h"
-#include "pipeline/paquete.h"
+#include "declaration/paquete.h"
 #include "shell/escritura_atomica.h"
 #include "shell/fecha_hora.h"
 #include "shell/formato.h"
@@ -15,7 +15,7 @@
 #include "validation/colec_sar.h"
 #include "validation/colec_vdbf.h"
 #include "validation/crear_tablas_trans.h"
-#include "viewing/linea_visor.h"
+#include "shell/linea_visor.h"
 
 namespace zeda {
 

@@ -19,9 +19,9 @@
 #include "shell/pantalla.h"
 #include "tables/apertura.h"
 #include "tables/vigia_escritura.h"
-#include "validation/cantidad_reg_tablas.h"
+#include "shell/cantidad_reg_tablas.h"
 #include "validation/crear_tablas_trans.h"
-#include "viewing/archivo_reporte.h"
+#include "shell/archivo_reporte.h"
 
 namespace zeda {
 

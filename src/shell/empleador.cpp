@@ -2,9 +2,9 @@
 #include "shell/empleador.h"
 
 #include "shell/archivo_ansi.h"
+#include "shell/cuit.h"
 #include "shell/texto.h"
-#include "tables/tokenizen.h"
-#include "validation/errores_grales.h"
+#include "shell/tokenizen.h"
 
 namespace zeda {
 namespace {
@@ -52,7 +52,8 @@ std::optional<FallaEmpleador> ControlarEmpleador(const DatosEmpleador& d) {
   if (Recortar(d.localidad).empty()) return FallaEmpleador{3, "DEBE INGRESAR LOCALIDAD"};
   if (Recortar(d.codigoPostal).empty()) return FallaEmpleador{4, "DEBE INGRESAR CODIGO POSTAL"};
   // Only employers that are legal persons declare: the prefixes of their CUITs.
-  if (!Cuit_Valido(Valor(d.cuit), Valor(Val(Medio(d.cuit, 3, 8))), {"30", "33", "34", "35", "36", "37", "38"}, 1))
+  if (Recortar(d.cuit).empty() ||
+      !CuitValido(d.cuit, Val(Medio(d.cuit, 3, 8)), {"30", "33", "34", "35", "36", "37", "38"}, 1))
     return FallaEmpleador{5, "Nº DE CUIT INCORRECTO"};
   return std::nullopt;
 }

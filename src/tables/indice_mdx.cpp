@@ -10,7 +10,7 @@
 #include "shell/ansi.h"
 #include "shell/archivo_ansi.h"
 #include "shell/texto.h"
-#include "tables/tokenizen.h"
+#include "shell/tokenizen.h"
 
 namespace zeda {
 namespace {

@@ -1,5 +1,7 @@
 // Execution of the SQL subset: table scans, one hash LEFT JOIN, hash grouping with sorted
-// output, and appending to the target table.
+// output, and appending to the target table. Longer than the project's files usually are: the
+// four share the row buffers and the evaluation of one statement's expressions, which would
+// otherwise have to be laid open in a header of their own.
 #include "tables/sql_ejecucion.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "pipeline/paquete.h"
+#include "declaration/paquete.h"
 #include "shell/archivo_ansi.h"
 #include "shell/bloqueo_carpeta.h"
 #include "shell/texto.h"

@@ -5,7 +5,7 @@
 #include <QFont>
 #include <vector>
 
-#include "viewing/linea_visor.h"
+#include "shell/linea_visor.h"
 
 class QPrinter;
 

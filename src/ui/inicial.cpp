@@ -40,7 +40,7 @@
 #include "ui/info.h"
 #include "ui/resumen_lc.h"
 #include "ui/visor.h"
-#include "viewing/linea_visor.h"
+#include "shell/linea_visor.h"
 
 namespace zeda {
 namespace {

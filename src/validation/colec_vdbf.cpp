@@ -3,7 +3,7 @@
 
 #include "shell/fecha_hora.h"
 #include "shell/texto.h"
-#include "tables/tokenizen.h"
+#include "shell/tokenizen.h"
 #include "validation/validar_afiliado_dbf.h"
 #include "validation/validar_datosemp_dbf.h"
 #include "validation/validar_revista_dbf.h"

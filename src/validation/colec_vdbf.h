@@ -10,7 +10,7 @@
 
 #include "tables/registros.h"
 #include "validation/validador_tabla.h"
-#include "viewing/archivo_reporte.h"
+#include "shell/archivo_reporte.h"
 
 namespace zeda {
 

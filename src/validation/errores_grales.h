@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "shell/cuit.h"
 #include "tables/valor.h"
 
 namespace zeda {
@@ -34,8 +35,5 @@ bool Cuit_Valido(const Valor& codigo, const Valor& numero, std::initializer_list
 //! Error when no element of the list equals the value.
 bool No_Esta_En(const std::string& valor, std::initializer_list<const char*> lista);
 
-//! The modulo-11 check digit of a CUIT or CUIL (weights 5432765432 over characters 1 to 10)
-//! equals the number read from character 11 on.
-bool Digito_Cuit_Ok(const std::string& codigo);
 
 }  // namespace zeda

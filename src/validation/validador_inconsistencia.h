@@ -7,7 +7,7 @@
 
 #include "shell/pantalla.h"
 #include "tables/registros.h"
-#include "viewing/archivo_reporte.h"
+#include "shell/archivo_reporte.h"
 
 namespace zeda {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "declaration/planilla_remuneraciones.h"
-#include "pipeline/paquete.h"
+#include "declaration/paquete.h"
 #include "shell/archivo_ansi.h"
 #include "shell/bloqueo_carpeta.h"
 #include "shell/escritura_atomica.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "viewing/archivo_lineas.h"
-#include "viewing/linea_visor.h"
+#include "shell/linea_visor.h"
 
 namespace zeda {
 

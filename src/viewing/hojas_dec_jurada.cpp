@@ -9,7 +9,7 @@
 #include "shell/rutinas_generales.h"
 #include "shell/texto.h"
 #include "shell/version.h"
-#include "tables/tokenizen.h"
+#include "shell/tokenizen.h"
 #include "viewing/ajuste_patronal.h"
 #include "viewing/lectura_numeros.h"
 

@@ -7,7 +7,7 @@
 #include "captura_prueba.h"
 #include "capture/pulsar_pegar_txt.h"
 #include "shell/ansi.h"
-#include "viewing/linea_visor.h"
+#include "shell/linea_visor.h"
 
 namespace zeda {
 namespace {

@@ -11,12 +11,12 @@
 #include "declaration/titulo_dj.h"
 #include "generador/generador_declaracion.h"
 #include "pipeline/genera_dec_jurada.h"
-#include "pipeline/paquete.h"
+#include "declaration/paquete.h"
 #include "shell/rutinas_generales.h"
 #include "support/declaracion_prueba.h"
 #include "support/mensajes_grabados.h"
 #include "support/regional_fijo.h"
-#include "tables/tokenizen.h"
+#include "shell/tokenizen.h"
 
 namespace zeda {
 namespace {

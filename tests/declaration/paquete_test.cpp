@@ -1,5 +1,5 @@
 // A clean run's outputs, read back by independent readers, and the package checks.
-#include "pipeline/paquete.h"
+#include "declaration/paquete.h"
 
 #include <gtest/gtest.h>
 #include <zip.h>

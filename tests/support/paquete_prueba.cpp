@@ -5,7 +5,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "pipeline/paquete.h"
+#include "declaration/paquete.h"
 #include "transfer/transferencia.h"
 
 namespace zeda::prueba {

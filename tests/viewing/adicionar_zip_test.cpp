@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "declaration/planilla_remuneraciones.h"
-#include "pipeline/paquete.h"
+#include "declaration/paquete.h"
 #include "support/corrida_declaracion.h"
 #include "support/declaracion_prueba.h"
 #include "support/mensajes_grabados.h"

@@ -7,7 +7,7 @@
 
 #include "support/carpeta_temporal.h"
 #include "support/reporte_prueba.h"
-#include "viewing/linea_visor.h"
+#include "shell/linea_visor.h"
 
 namespace zeda {
 namespace {

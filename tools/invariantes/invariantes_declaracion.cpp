@@ -18,7 +18,7 @@
 
 #include "declaration/titulo_dj.h"
 #include "generador/generador_declaracion.h"
-#include "pipeline/paquete.h"
+#include "declaration/paquete.h"
 #include "shell/archivo_ansi.h"
 #include "shell/carpetas.h"
 #include "shell/empleador.h"

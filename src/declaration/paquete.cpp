@@ -1,5 +1,5 @@
 // Packing, the package checks and the version mark.
-#include "pipeline/paquete.h"
+#include "declaration/paquete.h"
 
 #include <zip.h>
 

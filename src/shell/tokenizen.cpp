@@ -1,5 +1,5 @@
 // Text splitting at a separator.
-#include "tables/tokenizen.h"
+#include "shell/tokenizen.h"
 
 namespace zeda {
 

@@ -1,8 +1,8 @@
 // Report lines in the viewer's format.
-#include "viewing/archivo_reporte.h"
+#include "shell/archivo_reporte.h"
 
 #include "shell/texto.h"
-#include "viewing/linea_visor.h"
+#include "shell/linea_visor.h"
 
 namespace zeda {
 

@@ -1,4 +1,4 @@
-#include "tables/tokenizen.h"
+#include "shell/tokenizen.h"
 
 #include <gtest/gtest.h>
 

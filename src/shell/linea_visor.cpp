@@ -1,5 +1,5 @@
 // Reading the style suffix of a viewer line.
-#include "viewing/linea_visor.h"
+#include "shell/linea_visor.h"
 
 #include "shell/texto.h"
 
