@@ -41,6 +41,11 @@ struct LecturaRecibo {
   std::vector<std::string> lineas;  //!< lines 2 to 13 in clear, when Ok
 };
 
+//! What the user is told of a receipt that cannot be shown: "ERROR AL GENERAR EL REPORTE" for one
+//! that is not encoded, "ESTE ACUSE RECIBO NO CORRESPONDE A LA VERSION ACTUAL" for another
+//! version's; "" for `Ok`.
+std::string MensajeRecibo(EstadoRecibo estado);
+
 //! Reads a receipt: its first line must decode to this version's, and the twelve that follow must
 //! all decode.
 LecturaRecibo LeerRecibo(const std::filesystem::path& ruta);

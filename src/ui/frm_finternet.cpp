@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "shell/fecha_hora.h"
+#include "ui/controles.h"
 #include "ui/filtro_teclas.h"
 
 namespace zeda {
@@ -30,7 +31,7 @@ FrmFInternet::FrmFInternet(Mensajes& mensajes, QWidget* padre)
       this);
   aviso->setObjectName(QStringLiteral("Label1"));
   aviso->setWordWrap(true);
-  aviso->setMinimumWidth(360);
+  aviso->setMinimumWidth(Caracteres(aviso, 50));
   fecha_ = new QLineEdit(QString::fromStdString(FechaCorta(Ahora())), this);
   fecha_->setObjectName(QStringLiteral("TXT_FECHA"));
   fecha_->setValidator(new FiltroTeclas("0123456789/", false, "", fecha_));
