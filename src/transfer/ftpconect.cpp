@@ -2,6 +2,7 @@
 #include "transfer/ftpconect.h"
 
 #include <curl/curl.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <cstdio>
@@ -123,6 +124,12 @@ FTPCONECT::~FTPCONECT() {
 
 void FTPCONECT::Cerrar() {
   if (curl_) {
+    // After a cancel the server may no longer answer: the connection is dropped rather than
+    // closed with a QUIT that would wait for the time-out.
+    curl_socket_t conexion = CURL_SOCKET_BAD;
+    if (Cancelado() && curl_easy_getinfo(curl_->h, CURLINFO_ACTIVESOCKET, &conexion) == CURLE_OK &&
+        conexion != CURL_SOCKET_BAD)
+      shutdown(conexion, SHUT_RDWR);
     curl_easy_cleanup(curl_->h);
     delete curl_;
     curl_ = nullptr;

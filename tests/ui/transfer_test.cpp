@@ -59,10 +59,12 @@ class TransferTest : public ::testing::Test {
   }
 
   std::filesystem::path Raiz() const { return carpeta_ / "raiz"; }
-  void Arrancar(const ServidorFtp::Opciones& o = {}) {
+  // `espera`: the seconds an answer may take before the client gives up.
+  void Arrancar(const ServidorFtp::Opciones& o = {}, int espera = 10) {
     servidor_ = std::make_unique<ServidorFtp>(Raiz(), o);
     std::ofstream(app_.raiz / "CONFIGURACION.INI")
-        << "ftp.servidor=127.0.0.1\nftp.puerto=" << servidor_->Puerto() << "\nftp.espera=10\n";
+        << "ftp.servidor=127.0.0.1\nftp.puerto=" << servidor_->Puerto() << "\nftp.espera=" << espera
+        << "\n";
   }
   template <class T>
   T* Control(const char* nombre) {
@@ -198,7 +200,8 @@ TEST_F(TransferTest, AFailedUploadOpensNoReceipt) {
 }
 
 TEST_F(TransferTest, CancelStopsAnUploadTheServerNoLongerAnswersAndWritesNoReceipt) {
-  Arrancar({"colgar-en-subida", "zedaftp", "mkvlaw5", {}});
+  // The client would wait an hour for the silent server: only the cancel ends the transfer.
+  Arrancar({"colgar-en-subida", "zedaftp", "mkvlaw5", {}}, 3600);
   AlAbrirse acuse(QStringLiteral("ACUSEREC"), [](QWidget*) {});
   auto* cancelar = Control<QPushButton>("CANCELAR");
   EXPECT_EQ(Texto("CANCELAR"), "Cancelar");
