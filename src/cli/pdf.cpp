@@ -126,7 +126,7 @@ int Pdf(int argc, char** argv) {
                                          : ruta.parent_path() / (ruta.stem().string() + ".pdf");
   std::string error;
   if (!EscribirPdf(destino, QString::fromStdString(ruta.stem().string()), *paginas, error)) {
-    mensajes.Error("NO SE PUDO GUARDAR EL ARCHIVO PDF\r" + destino.string() + "\r" + error);
+    mensajes.Error(MensajePdfFallido(destino, error));
     return 1;
   }
   std::printf("%s\n", destino.c_str());

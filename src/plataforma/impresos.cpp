@@ -72,4 +72,12 @@ bool EscribirPdf(const std::filesystem::path& ruta, const QString& titulo, const
   return true;
 }
 
+std::string MensajePdfGuardado(const std::filesystem::path& ruta) {
+  return "SE HA GUARDADO EL ARCHIVO PDF\r" + ruta.string();
+}
+
+std::string MensajePdfFallido(const std::filesystem::path& ruta, const std::string& error) {
+  return "NO SE PUDO GUARDAR EL ARCHIVO PDF\r" + ruta.string() + "\r" + error;
+}
+
 }  // namespace zeda

@@ -34,4 +34,8 @@ bool ImprimirDibujos(QPagedPaintDevice& destino, int papel, const std::vector<Di
 bool EscribirPdf(const std::filesystem::path& ruta, const QString& titulo, const Impreso& imprimir,
                  std::string& error);
 
+//! What the user is told of a PDF file written, and of one that could not be written.
+std::string MensajePdfGuardado(const std::filesystem::path& ruta);
+std::string MensajePdfFallido(const std::filesystem::path& ruta, const std::string& error);
+
 }  // namespace zeda

@@ -45,11 +45,10 @@ bool GuardarPdf(Mensajes& mensajes, QWidget* ventana, const std::string& nombreP
   if (ruta.empty()) return false;
   std::string error;
   if (!EscribirPdf(ruta, QString::fromStdString(ruta.stem().string()), imprimir, error)) {
-    mensajes.Error("NO SE PUDO GUARDAR EL ARCHIVO PDF\r" + ruta.string() + "\r" + error);
+    mensajes.Error(MensajePdfFallido(ruta, error));
     return false;
   }
-  mensajes.Mostrar("SE HA GUARDADO EL ARCHIVO PDF\r" + ruta.string(), " OK", Icono::Ninguno,
-                   Botones::Aceptar);
+  mensajes.Mostrar(MensajePdfGuardado(ruta), " OK", Icono::Ninguno, Botones::Aceptar);
   return true;
 }
 
