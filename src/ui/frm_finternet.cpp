@@ -41,7 +41,8 @@ FrmFInternet::FrmFInternet(Mensajes& mensajes, QWidget* padre)
                           16);
   auto* aceptar = new QPushButton(QStringLiteral("Aceptar"), this);
   aceptar->setObjectName(QStringLiteral("ACEPTAR"));
-  aceptar->setAutoDefault(false);
+  // Enter in the date, or on the button, accepts.
+  aceptar->setDefault(true);
 
   auto* diseno = new QVBoxLayout(this);
   diseno->addWidget(atencion);
@@ -49,7 +50,6 @@ FrmFInternet::FrmFInternet(Mensajes& mensajes, QWidget* padre)
   diseno->addWidget(fecha_, 0, Qt::AlignHCenter);
   diseno->addWidget(aceptar, 0, Qt::AlignHCenter);
 
-  connect(fecha_, &QLineEdit::returnPressed, this, &FrmFInternet::ACEPTAR_Click);
   connect(aceptar, &QPushButton::clicked, this, &FrmFInternet::ACEPTAR_Click);
 }
 
