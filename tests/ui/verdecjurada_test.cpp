@@ -434,8 +434,17 @@ TEST_F(VerDecJuradaTest, SavingAPdfWritesTheSheetsWithTheValuesShown) {
   EXPECT_NE(TextoPagina(hoja3, 1).find("DECLARACIÓN JURADA MENSUAL ANALITICA"), std::string::npos);
 }
 
-TEST_F(VerDecJuradaTest, TheSheetScrollsWithTheWheelAndZoomsWithoutChangingThePrint) {
+TEST_F(VerDecJuradaTest, ItFitsASmallScreenScrollsWithTheWheelAndZoomsWithoutChangingThePrint) {
   Abrir();
+  // Room for the frame's title bar under 768 pixels; on the screen it opens on, the window takes
+  // the available area, the sheet list whole beside the sheet.
+  EXPECT_LE(visor_->minimumSizeHint().width(), 1024);
+  EXPECT_LE(visor_->minimumSizeHint().height(), 768 - 40);
+  ASSERT_NE(visor_->screen(), nullptr);
+  EXPECT_TRUE(visor_->screen()->availableGeometry().contains(visor_->geometry()));
+  auto* lista = Control<QComboBox>("HOJAS");
+  EXPECT_LE(lista->mapTo(visor_.get(), QPoint(lista->width(), 0)).x(), visor_->width());
+
   auto* area = Control<QScrollArea>("Marco");
   auto* sc = Control<QScrollBar>("SC");
   VistaDibujo* hoja = Hoja(1);
@@ -472,19 +481,6 @@ TEST_F(VerDecJuradaTest, TheSheetScrollsWithTheWheelAndZoomsWithoutChangingThePr
             std::string::npos);
   Control<QPushButton>("AJUSTAR_ANCHO")->click();
   EXPECT_EQ(visor_->Zoom(), ajustado);
-}
-
-TEST_F(VerDecJuradaTest, TheViewerFitsASmallScreen) {
-  Abrir();
-  // Room for the frame's title bar under 768 pixels.
-  EXPECT_LE(visor_->minimumSizeHint().width(), 1024);
-  EXPECT_LE(visor_->minimumSizeHint().height(), 768 - 40);
-  ASSERT_NE(visor_->screen(), nullptr);
-  EXPECT_TRUE(visor_->screen()->availableGeometry().contains(visor_->geometry()));
-  // The sheet list and the controls are whole beside the sheet.
-  auto* lista = Control<QComboBox>("HOJAS");
-  EXPECT_LE(lista->mapTo(visor_.get(), QPoint(lista->width(), 0)).x(), visor_->width());
-  EXPECT_GT(Hoja(1)->width(), 0);
 }
 
 TEST_F(VerDecJuradaTest, AddingToThePackageFromTheViewer) {
