@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "plataforma/traducciones_qt.h"
 #include "ui/mensajes_qt.h"
 #include "ui/visor.h"
 #include "shell/linea_visor.h"
@@ -26,6 +27,7 @@ constexpr const char* kUso =
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  zeda::CargarTraduccionesQt(app);
   std::string archivo, titulo, captura;
   int largo = zeda::kLargoLineaReporte;
   bool temas = false;

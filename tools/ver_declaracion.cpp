@@ -2,9 +2,9 @@
 // program does, so it can be looked at on its own. The report must lie in the REPORTES_OK folder
 // of an application folder (the adjustment files beside it, the package in ENVIOS). With
 // --captura it saves an image of the viewer showing sheet N (--hoja) and closes it; with
-// --captura-hoja an image of that whole sheet; with --pdf it prints every sheet to a PDF file.
+// --captura-hoja an image of that whole sheet. (A PDF of the sheets: zeda-ddjj-cli pdf.)
 #include <QApplication>
-#include <QPrinter>
+#include <QPixmap>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -12,35 +12,32 @@
 #include <filesystem>
 #include <string>
 
+#include "plataforma/regional_qt.h"
+#include "plataforma/traducciones_qt.h"
 #include "shell/regional.h"
-#include "ui/formulario_dj.h"
-#include "ui/impresion_ventanas.h"
 #include "ui/mensajes_qt.h"
-#include "ui/regional_qt.h"
 #include "ui/verdecjurada.h"
-#include "viewing/estado_visor.h"
+#include "ui/vista_dibujo.h"
 
 namespace {
 
 constexpr const char* kUso =
     "Uso: ver-declaracion CARPETA_APLICACION/REPORTES_OK/ARCHIVO.DJ [--hoja N] [--captura "
     "IMAGEN.png]\n"
-    "                     [--captura-hoja IMAGEN.png] [--pdf ARCHIVO.pdf] [--legal]\n"
+    "                     [--captura-hoja IMAGEN.png]\n"
     "  --hoja N          la hoja que se muestra (1 si se omite)\n"
     "  --captura         guarda una imagen del visor y lo cierra\n"
     "  --captura-hoja    guarda una imagen de la hoja entera (al doble de tamaño) y cierra el "
-    "visor\n"
-    "  --pdf             imprime todas las hojas en un archivo PDF (A4, o legal con --legal) y "
-    "cierra\n";
+    "visor\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication aplicacion(argc, argv);
+  zeda::CargarTraduccionesQt(aplicacion);
   zeda::FijarRegional(zeda::RegionalDelSistema());
-  std::string archivo, captura, capturaHoja, pdf;
+  std::string archivo, captura, capturaHoja;
   int hoja = 1;
-  bool legal = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--hoja" && i + 1 < argc) {
@@ -49,10 +46,6 @@ int main(int argc, char** argv) {
       captura = argv[++i];
     } else if (arg == "--captura-hoja" && i + 1 < argc) {
       capturaHoja = argv[++i];
-    } else if (arg == "--pdf" && i + 1 < argc) {
-      pdf = argv[++i];
-    } else if (arg == "--legal") {
-      legal = true;
     } else if (archivo.empty() && !arg.starts_with("--")) {
       archivo = arg;
     } else {
@@ -68,7 +61,7 @@ int main(int argc, char** argv) {
   const zeda::CarpetaAplicacion app{ruta.parent_path().parent_path()};
 
   bool ok = true;
-  if (!captura.empty() || !capturaHoja.empty() || !pdf.empty()) {
+  if (!captura.empty() || !capturaHoja.empty()) {
     QTimer::singleShot(0, [&] {
       auto* visor = qobject_cast<zeda::VerDecJurada*>(QApplication::activeModalWidget());
       if (!visor) return;
@@ -82,21 +75,13 @@ int main(int argc, char** argv) {
         hojas[static_cast<std::size_t>(indice)]->render(&imagen);
         ok = imagen.save(QString::fromStdString(capturaHoja)) && ok;
       }
-      if (!pdf.empty()) {
-        QPrinter impresora(QPrinter::HighResolution);
-        impresora.setOutputFormat(QPrinter::PdfFormat);
-        impresora.setOutputFileName(QString::fromStdString(pdf));
-        ok = zeda::ImprimirVentanas(impresora, legal ? zeda::kPapelLegal : zeda::kPapelA4,
-                                    {hojas.begin(), hojas.end()}) &&
-             ok;
-      }
       visor->close();
     });
   }
   zeda::MensajesQt mensajes;
   if (!zeda::MostrarReporte(mensajes, app, ruta.filename().string())) return 1;
   if (!ok) {
-    std::fputs("ver-declaracion: no se pudo guardar la imagen o el PDF\n", stderr);
+    std::fputs("ver-declaracion: no se pudo guardar la imagen\n", stderr);
     return 1;
   }
   return 0;

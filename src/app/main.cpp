@@ -4,18 +4,20 @@
 #include <optional>
 #include <string>
 
+#include "plataforma/regional_qt.h"
+#include "plataforma/traducciones_qt.h"
 #include "shell/carpetas.h"
 #include "shell/regional.h"
 #include "ui/acuserec.h"
 #include "ui/inicial.h"
 #include "ui/mensajes_qt.h"
 #include "ui/principal.h"
-#include "ui/regional_qt.h"
 #include "ui/transfer.h"
 #include "ui/verdecjurada.h"
 
 int main(int argc, char** argv) {
   QApplication aplicacion(argc, argv);
+  zeda::CargarTraduccionesQt(aplicacion);
   zeda::FijarRegional(zeda::RegionalDelSistema());
   std::optional<std::string> appDir;
   bool conArgumento = false;
@@ -39,7 +41,8 @@ int main(int argc, char** argv) {
   inicial.GanchoTransferencia([&](const std::string& zip) {
     zeda::Archivo_a_Transf(mensajes, app, inicial, zip, &principal);
   });
-  inicial.GanchoRecibo([&](const std::string& rec) { zeda::VerRecibo(mensajes, app, rec, &principal); });
+  inicial.GanchoRecibo(
+      [&](const std::string& rec) { zeda::VerRecibo(mensajes, app, rec, &principal); });
   if (!principal.Arrancar(conArgumento)) return 1;
   return QApplication::exec();
 }

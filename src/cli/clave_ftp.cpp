@@ -12,8 +12,8 @@
 #include <string>
 
 #include "cli/aplicacion_cli.h"
+#include "plataforma/llavero_qt.h"
 #include "transfer/opciones_ftp.h"
-#include "ui/llavero_qt.h"
 
 namespace zeda {
 namespace {

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "cli/aplicacion_cli.h"
+#include "plataforma/llavero_qt.h"
+#include "plataforma/regional_qt.h"
 #include "shell/configuracion.h"
 #include "transfer/transferencia.h"
-#include "ui/llavero_qt.h"
-#include "ui/regional_qt.h"
 
 namespace zeda {
 namespace {

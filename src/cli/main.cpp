@@ -7,10 +7,11 @@
 #include "cli/clave_ftp.h"
 #include "cli/decodificar.h"
 #include "cli/enviar.h"
+#include "cli/pdf.h"
 #include "cli/verificar.h"
+#include "plataforma/regional_qt.h"
 #include "shell/interrupcion.h"
 #include "shell/regional.h"
-#include "ui/regional_qt.h"
 
 namespace {
 
@@ -31,6 +32,9 @@ constexpr const char* kUso =
     "  enviar PAQUETE.ZIP [--servidor HOST[:PUERTO]] [--no] [--app-dir CARPETA]\n"
     "      Envía el paquete por FTP al instituto y escribe la constancia de recepción\n"
     "      (estado 0 solo cuando la escribió; --no rechaza enviar si hay envíos anteriores).\n"
+    "  pdf ARCHIVO [--salida ARCHIVO.pdf] [--papel A4|Legal] [--app-dir CARPETA]\n"
+    "      Guarda en PDF las páginas impresas de una declaración jurada (.DJ), un reporte\n"
+    "      de errores (.ERR), el manual (AYUDA.HLP) o una constancia de recepción (.REC).\n"
     "  clave-ftp [--app-dir CARPETA]\n"
     "      Lee la contraseña FTP de la entrada y la guarda en el llavero del escritorio\n"
     "      (o, sin llavero, en CONFIGURACION.INI solo para su dueño).\n"
@@ -56,6 +60,7 @@ int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "capturar") == 0) return zeda::Capturar(argc - 2, argv + 2);
   if (argc >= 2 && std::strcmp(argv[1], "adicionar-zip") == 0) return zeda::AdicionarZip(argc - 2, argv + 2);
   if (argc >= 2 && std::strcmp(argv[1], "enviar") == 0) return zeda::Enviar(argc - 2, argv + 2);
+  if (argc >= 2 && std::strcmp(argv[1], "pdf") == 0) return zeda::Pdf(argc - 2, argv + 2);
   if (argc >= 2 && std::strcmp(argv[1], "clave-ftp") == 0) return zeda::PedirClaveFtp(argc - 2, argv + 2);
   if (argc >= 2) std::fprintf(stderr, "zeda-ddjj-cli: orden desconocida '%s'\n\n", argv[1]);
   std::fputs(kUso, stderr);

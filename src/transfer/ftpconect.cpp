@@ -2,6 +2,7 @@
 #include "transfer/ftpconect.h"
 
 #include <curl/curl.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <cstdio>
@@ -75,6 +76,7 @@ struct FTPCONECT::Curl {
   std::FILE* entrada = nullptr;
   SalidaAnsi* salida = nullptr;
   ControlStatus* status = nullptr;
+  const std::atomic<bool>* cancelado = nullptr;
   bool transferencia = false;  // only an upload or a download reports its progress
 
   static std::size_t Juntar(char* datos, std::size_t tamano, std::size_t cantidad, void* yo) {
@@ -100,6 +102,8 @@ struct FTPCONECT::Curl {
   static int Avance(void* yo, curl_off_t bajarTotal, curl_off_t bajados, curl_off_t subirTotal,
                     curl_off_t subidos) {
     auto* c = static_cast<Curl*>(yo);
+    // Called about once a second even while the server is silent: a cancel is seen in time.
+    if (c->cancelado && c->cancelado->load()) return 1;
     if (c->status && c->transferencia) {
       if (subirTotal > 0)
         c->status->Avance(subidos, subirTotal);
@@ -120,6 +124,12 @@ FTPCONECT::~FTPCONECT() {
 
 void FTPCONECT::Cerrar() {
   if (curl_) {
+    // After a cancel the server may no longer answer: the connection is dropped rather than
+    // closed with a QUIT that would wait for the time-out.
+    curl_socket_t conexion = CURL_SOCKET_BAD;
+    if (Cancelado() && curl_easy_getinfo(curl_->h, CURLINFO_ACTIVESOCKET, &conexion) == CURLE_OK &&
+        conexion != CURL_SOCKET_BAD)
+      shutdown(conexion, SHUT_RDWR);
     curl_easy_cleanup(curl_->h);
     delete curl_;
     curl_ = nullptr;
@@ -128,6 +138,10 @@ void FTPCONECT::Cerrar() {
 
 void FTPCONECT::Estado(const std::string& texto) {
   if (status_) status_->Caption(texto);
+}
+
+void FTPCONECT::Falla(const std::string& texto, const std::string& titulo, Icono icono) {
+  if (!Cancelado()) mensajes_.Mostrar(texto, titulo, icono, Botones::Aceptar);
 }
 
 std::string FTPCONECT::Base() const {
@@ -166,11 +180,16 @@ std::string FTPCONECT::Absoluta(const std::string& nombre) const {
 }
 
 bool FTPCONECT::Preparar(const std::string& url) {
+  if (Cancelado()) {
+    error_ = "cancelado por el usuario";
+    return false;
+  }
   CURL* h = curl_->h;
   curl_easy_reset(h);
   curl_->listado.clear();
   curl_->error[0] = '\0';
   curl_->status = status_;
+  curl_->cancelado = cancelado_;
   curl_->transferencia = false;
   const long espera = static_cast<long>(opciones_.espera.count());
   bool ok = curl_easy_setopt(h, CURLOPT_URL, url.c_str()) == CURLE_OK;
@@ -247,8 +266,7 @@ bool FTPCONECT::ConectarFtp(ControlStatus* status) {
   if (ok) ok = Visitar(Base());
   if (!ok) {
     Cerrar();
-    mensajes_.Mostrar("Compruebe los datos del servidor Ftp sin son correctos", " ERROR",
-                      Icono::Critico, Botones::Aceptar);
+    Falla("Compruebe los datos del servidor Ftp sin son correctos", " ERROR", Icono::Critico);
     return false;
   }
   const char* entrada = nullptr;
@@ -261,6 +279,7 @@ bool FTPCONECT::ConectarFtp(ControlStatus* status) {
 void FTPCONECT::Desconectar() {
   Cerrar();
   actual_.clear();
+  Estado("Desconectado de: " + opciones_.servidor);
   // Closing a libcurl connection cannot fail: the design's "Error al desconectar" has no cause
   // here.
   mensajes_.Mostrar("Desconectado del Servidor", kTituloPredeterminado, Icono::Ninguno,
@@ -270,12 +289,10 @@ void FTPCONECT::Desconectar() {
 bool FTPCONECT::CambiarD(const std::string& strDir) {
   const std::string destino = Absoluta(strDir);
   const bool ok = curl_ && SinControles(destino) && Visitar(Url(destino));
-  if (ok) {
+  if (ok)
     actual_ = destino;
-  } else {
-    mensajes_.Mostrar("Error al cambiar de Carpeta", kTituloPredeterminado, Icono::Ninguno,
-                      Botones::Aceptar);
-  }
+  else
+    Falla("Error al cambiar de Carpeta", kTituloPredeterminado, Icono::Ninguno);
   return ok;
 }
 
@@ -362,9 +379,7 @@ bool FTPCONECT::VersionActualOk(const std::string& ver_act) {
     }
   }
   CambiarD(kCarpetaEnvios);
-  if (!ok)
-    mensajes_.Mostrar("ERROR EN VERSION. NO SE PUEDE TRANSFERIR", "ERROR", Icono::Critico,
-                      Botones::Aceptar);
+  if (!ok) Falla("ERROR EN VERSION. NO SE PUEDE TRANSFERIR", "ERROR", Icono::Critico);
   return ok;
 }
 
@@ -388,8 +403,8 @@ bool FTPCONECT::NoExisteArchivo(const std::string& Archivo) {
     if (std::optional<std::vector<EntradaFtp>> procesados = Listar(kCarpetaProcesados, patron))
       Reportar("Procesados :", *procesados, largo, reporte);
   }
-  bool enviar = true;
-  if (!reporte.empty())
+  bool enviar = !Cancelado();
+  if (enviar && !reporte.empty())
     enviar = mensajes_.Mostrar("SE HAN HALLADO EN EL SERVIDOR LAS SIG. SIMILITUDES\r\r" + reporte +
                                    "\r\rPROCEDE A ENVIAR INFORMACION ?",
                                " " + Archivo, Icono::Pregunta,
@@ -425,9 +440,7 @@ bool FTPCONECT::SubirArchivo(const std::filesystem::path& localArchivo,
       ok = false;
     }
   }
-  if (!ok)
-    mensajes_.Mostrar("ERROR AL SUBIR EL ARCHIVO " + NombreArchivoRemoto, " ERROR", Icono::Critico,
-                      Botones::Aceptar);
+  if (!ok) Falla("ERROR AL SUBIR EL ARCHIVO " + NombreArchivoRemoto, " ERROR", Icono::Critico);
   return ok;
 }
 

@@ -10,6 +10,7 @@
 // is never sent back when it holds control characters or a folder separator.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -83,9 +84,16 @@ class FTPCONECT {
   //! Stores the window that shows the busy pointer.
   void Inicializar(FormularioFtp* formulario) { formulario_ = formulario; }
 
+  //! A flag another thread raises to stop the connection or transfer in progress: the running
+  //! operation ends within about a second and every later one fails at once, each without its
+  //! failure message (the user asked for it).
+  void Cancelacion(const std::atomic<bool>* cancelado) { cancelado_ = cancelado; }
+  bool Cancelado() const { return cancelado_ && cancelado_->load(); }
+
   //! Connects and logs in; the messages of a failure are shown. Status texts go to `status`.
   bool ConectarFtp(ControlStatus* status = nullptr);
-  //! Closes the connection and shows "Desconectado del Servidor".
+  //! Closes the connection, says so in the status text ("Desconectado de: " and the server) and
+  //! shows "Desconectado del Servidor".
   void Desconectar();
 
   //! The current server folder.
@@ -134,6 +142,8 @@ class FTPCONECT {
   struct Curl;
 
   void Estado(const std::string& texto);
+  //! A failure's message, unless the user cancelled.
+  void Falla(const std::string& texto, const std::string& titulo, Icono icono);
   std::string Base() const;
   std::string Url(const std::string& carpeta, const std::string& nombre = {}) const;
   std::string Absoluta(const std::string& nombre) const;
@@ -156,6 +166,7 @@ class FTPCONECT {
   int tipo_ = 2;
   FormularioFtp* formulario_ = nullptr;
   ControlStatus* status_ = nullptr;
+  const std::atomic<bool>* cancelado_ = nullptr;
   Curl* curl_ = nullptr;
   std::string actual_;
   std::string error_;

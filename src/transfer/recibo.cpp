@@ -64,6 +64,19 @@ bool GrabarRecibo(const std::filesystem::path& ruta, const std::vector<std::stri
   return GrabarLineasCodificadas(ruta, lineas, error);
 }
 
+std::string MensajeRecibo(const LecturaRecibo& lectura, const std::filesystem::path& ruta) {
+  switch (lectura.estado) {
+    case EstadoRecibo::Ok:
+      break;
+    case EstadoRecibo::NoCodificado:
+      return "ERROR AL GENERAR EL REPORTE\rEL ACUSE DE RECIBO " + ruta.filename().string() + " ESTA DAÑADO\r(" +
+             lectura.error + ")";
+    case EstadoRecibo::OtraVersion:
+      return "ESTE ACUSE RECIBO NO CORRESPONDE A LA VERSION ACTUAL";
+  }
+  return {};
+}
+
 LecturaRecibo LeerRecibo(const std::filesystem::path& ruta) {
   LecturaRecibo lectura;
   // A receipt that cannot be read (missing, unreadable, a folder by that name) is refused like

@@ -42,6 +42,11 @@ struct LecturaRecibo {
   std::string error;                //!< what is wrong with a receipt that is NoCodificado
 };
 
+//! What the user is told of a receipt that cannot be shown: "ERROR AL GENERAR EL REPORTE" with
+//! the file's name and what is wrong for one that is damaged or cut short, "ESTE ACUSE RECIBO NO
+//! CORRESPONDE A LA VERSION ACTUAL" for another version's; "" when it was read.
+std::string MensajeRecibo(const LecturaRecibo& lectura, const std::filesystem::path& ruta);
+
 //! Reads a receipt, whole or not at all: whole encoded lines, the first this version's, and
 //! exactly the thirteen lines every receipt has.
 LecturaRecibo LeerRecibo(const std::filesystem::path& ruta);

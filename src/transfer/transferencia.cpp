@@ -34,7 +34,10 @@ ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* statu
     return resultado;
   }
   if (!VersionOk(pedido.paquete)) {
-    mensajes.Error("ARCHIVO GENERADO CON VERSIONES ANTERIORES. NO SE PUEDE TRANSFERIR");
+    // Most often the declaration was never added to its package.
+    mensajes.Error(
+        "ARCHIVO GENERADO CON VERSIONES ANTERIORES. NO SE PUEDE TRANSFERIR\rABRA LA DECLARACION "
+        "JURADA CON 'Ver DDJJ' Y PRESIONE 'ADICIONAR A ZIP'");
     return resultado;
   }
   const std::string base = BaseDeclaracion(nombre);
@@ -48,6 +51,7 @@ ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* statu
   FTPCONECT ftp(mensajes);
   ftp.Opciones(pedido.opciones);
   ftp.PassWord(pedido.clave);
+  ftp.Cancelacion(pedido.cancelado);
   // The upload goes to the upload folder or nowhere: the checks leave the client there, and a
   // failed return to it was already reported.
   if (ftp.ConectarFtp(status) && ftp.VersionActualOk(std::string(kVersionArchivos) + ".REF") &&
@@ -60,7 +64,7 @@ ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* statu
         if (recepcion)
           resultado.detalle = "el servidor informa " + std::to_string(recepcion->AnchoArchivoRec) +
                               " bytes de " + std::to_string(recepcion->AnchoArchivoEnv);
-        mensajes.Error("ERROR AL SUBIR EL ARCHIVO " + nombre);
+        if (!ftp.Cancelado()) mensajes.Error("ERROR AL SUBIR EL ARCHIVO " + nombre);
       } else {
         const std::string recibo = NombreRecibo(nombre);
         const std::filesystem::path ruta = app.Recibos() / recibo;
@@ -72,6 +76,7 @@ ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* statu
           mensajes.Mostrar("SE HA GENERADO LA CONSTANCIA DE RECEPCION\rCON EL NOMBRE " + recibo +
                                " EN 'RECIBOS'",
                            " OK", Icono::Ninguno, Botones::Aceptar);
+          if (pedido.mostrarRecibo) pedido.mostrarRecibo(ruta);
         } else {
           mensajes.Error("NO SE PUDO GRABAR LA CONSTANCIA DE RECEPCION " + recibo + "\r" + error);
         }
@@ -79,6 +84,8 @@ ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* statu
     }
   }
   if (resultado.detalle.empty() && !resultado.recibo) resultado.detalle = ftp.UltimoError();
+  if (ftp.Cancelado() && !resultado.recibo)
+    mensajes.Mostrar("TRANSFERENCIA CANCELADA", " TRANSFER", Icono::Exclamacion, Botones::Aceptar);
   ftp.Desconectar();
   return resultado;
 }
@@ -93,10 +100,12 @@ ResultadoCopia CopiarADispositivo(Mensajes& mensajes, const std::filesystem::pat
     return ResultadoCopia::Error;
   }
   if (mensajes.Mostrar(
-          "SE COPIARA EL ARCHIVO :\r'" + nombre + "'\rAL DISPOSITIVO :\r'" + Mayusculas(destino) +
+          // The folder as it is on disk (Linux tells the cases apart), and the main screen's box
+          // by the caption it has.
+          "SE COPIARA EL ARCHIVO :\r'" + nombre + "'\rAL DISPOSITIVO :\r'" + destino +
               "'\rCON UN TAMAÑO DE " + std::to_string(tamano) +
               " BYTES\r\rPARA CAMBIAR PRESIONE CANCELAR Y SELECCIONE UNIDAD o CARPETA DEL CUADRO\r"
-              "'ORIGEN DE DATOS A VALIDAR'",
+              "'Carpeta de las Tablas'",
           " Copia a Dispositivo", Icono::Pregunta, Botones::AceptarCancelar) != Respuesta::Aceptar)
     return ResultadoCopia::Cancelado;
   if (!std::filesystem::is_directory(destino, ec)) {

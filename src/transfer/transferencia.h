@@ -3,7 +3,9 @@
 // receipt), the copy to a device or folder, and the path handed over for a web upload.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -25,6 +27,10 @@ struct PedidoTransferencia {
   OpcionesFtp opciones;
   std::string clave;  //!< the FTP password
   FormatoFechaLarga fechaLarga;
+  //! Shows the receipt just written, before the connection is closed (the receipt viewer).
+  std::function<void(const std::filesystem::path& recibo)> mostrarRecibo;
+  //! Raised by another thread to stop the connection or upload in progress.
+  const std::atomic<bool>* cancelado = nullptr;
 };
 
 struct ResultadoTransferencia {
@@ -36,8 +42,12 @@ struct ResultadoTransferencia {
 
 //! Sends the package by FTP and writes its receipt into RECIBOS. Every question and fault goes
 //! through `mensajes`; status texts and the upload's progress to `status`. A receipt is written
-//! only when the server lists the uploaded file with the package's size; every attempt that
-//! reached the server ends with "Desconectado del Servidor".
+//! only when the server lists the uploaded file with the package's size, and shown (with
+//! `mostrarRecibo`) before the connection closes; every attempt that reached the server ends with
+//! "Desconectado del Servidor". A cancelled attempt says "TRANSFERENCIA CANCELADA" and writes no
+//! receipt, whatever part of the package reached the server.
+//! A package without the version mark, which "ADICIONAR A ZIP" appends, is refused with
+//! "ARCHIVO GENERADO CON VERSIONES ANTERIORES. NO SE PUEDE TRANSFERIR" and what to do.
 ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* status,
                                         const CarpetaAplicacion& app,
                                         const PedidoTransferencia& pedido);

@@ -1,8 +1,9 @@
 // ACUSEREC: the receipt viewer. It shows a receipt (.REC) as the one-page acknowledgement form
-// "Acuse de Recibo" and prints the form as an image of itself, without its buttons.
+// "Acuse de Recibo", drawn as it is printed, and prints it or saves it as a PDF file: the form
+// without the window's buttons.
 //
-// The design's control arrays are controls named NAME_i: LINEA_1 to LINEA_12, SELEC_HOJA_5 and
-// SELEC_HOJA_9.
+// The design's control arrays are named NAME_i: the form's values LINEA_1 to LINEA_12, and the
+// paper options SELEC_HOJA_5 and SELEC_HOJA_9.
 #pragma once
 
 #include <QDialog>
@@ -13,11 +14,11 @@
 #include "shell/mensajes.h"
 
 class QButtonGroup;
-class QLabel;
 class QPushButton;
-class QWidget;
 
 namespace zeda {
+
+class VistaDibujo;
 
 class Acuserec : public QDialog {
   Q_OBJECT
@@ -27,19 +28,25 @@ class Acuserec : public QDialog {
   //! one the declaration forms show).
   Acuserec(Mensajes& mensajes, const CarpetaAplicacion& app, QWidget* padre = nullptr);
 
-  //! Fills LINEA_1 to LINEA_12 with the receipt's lines 2 to 13, in order.
-  void Mostrar(const std::vector<std::string>& lineas);
+  //! Fills LINEA_1 to LINEA_12 with the receipt's lines 2 to 13, in order; `nombre` is the
+  //! receipt's file name, which its PDF file takes.
+  void Mostrar(const std::vector<std::string>& lineas, const std::string& nombre);
+
+  //! The form as shown, printed and saved.
+  const VistaDibujo& Formulario() const { return *formulario_; }
 
  private:
   void ElegirPapel(int codigo);
   void SeleccionarImpresora();
   void Imprimir();
+  void Pdf();
 
   Mensajes& mensajes_;
-  std::vector<QLabel*> lineas_;
+  std::string domicilio_;
+  std::string nombre_;
+  VistaDibujo* formulario_;
   QButtonGroup* papel_;
   QPushButton* selecImpre_;
-  std::vector<QWidget*> botones_;
   int codigoPapel_ = 0;
 };
 

@@ -20,9 +20,10 @@ bool AvanceConEnter::eventFilter(QObject* objeto, QEvent* evento) {
     for (std::size_t j = i + 1; j < orden_.size(); ++j)
       if (orden_[j]->isVisible() && orden_[j]->isEnabled()) {
         orden_[j]->setFocus(Qt::TabFocusReason);
-        break;
+        return true;
       }
-    return true;
+    // After the last field, Enter is the window's: its default button.
+    return false;
   }
   return false;
 }

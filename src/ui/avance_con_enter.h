@@ -12,6 +12,8 @@ namespace zeda {
 class AvanceConEnter : public QObject {
  public:
   //! Watches the fields of `orden`; Enter in one moves to the next visible, enabled one after it.
+  //! Enter in the last one, or in a button at the end of the order, is left to the window, so its
+  //! default button or the button pressed acts.
   AvanceConEnter(std::vector<QWidget*> orden, QObject* padre);
 
  protected:

@@ -30,6 +30,10 @@ void ReservarLugar(QWidget* control) {
   control->setSizePolicy(politica);
 }
 
+int Caracteres(const QWidget* control, int caracteres) {
+  return control->fontMetrics().averageCharWidth() * caracteres;
+}
+
 int Px(const QWidget* ventana, int unidades) {
   const QScreen* pantalla = ventana->screen();
   const double puntos = pantalla ? pantalla->logicalDotsPerInchY() : 96.0;

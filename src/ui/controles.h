@@ -1,6 +1,6 @@
 // The small controls the windows build again and again: a named label of plain text, a named
-// button, a control that keeps its place while hidden, and the conversion of layout units
-// (1/1440 inch) to pixels of the screen a window stands on.
+// button, a control that keeps its place while hidden, the conversion of layout units
+// (1/1440 inch) to pixels of the screen a window stands on, and widths in characters.
 #pragma once
 
 #include <QString>
@@ -24,5 +24,9 @@ void ReservarLugar(QWidget* control);
 //! Layout units (1/1440 inch) in pixels of the screen `ventana` stands on (96 dots per inch
 //! without a screen).
 int Px(const QWidget* ventana, int unidades);
+
+//! The width of `caracteres` average characters of the control's font: widths that follow the
+//! font, so a window grows with a larger desktop font instead of cutting its texts.
+int Caracteres(const QWidget* control, int caracteres);
 
 }  // namespace zeda

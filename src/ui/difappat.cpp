@@ -22,7 +22,7 @@ QLabel* Importe(QWidget* padre, const char* nombre) {
   importe->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   importe->setFrameShape(QFrame::Panel);
   importe->setFrameShadow(QFrame::Sunken);
-  importe->setMinimumWidth(140);
+  importe->setMinimumWidth(Caracteres(importe, 16));
   return importe;
 }
 
@@ -44,9 +44,8 @@ DifApPat::DifApPat(Mensajes& mensajes, QWidget* padre) : QDialog(padre), mensaje
   negativo_->setObjectName(QStringLiteral("NEGATIVO"));
   diferencia_ = Importe(this, "DIFERENCIA");
   QPushButton* aceptar = Boton(this, "ACEPTAR", QStringLiteral("&Aceptar"));
-  aceptar->setAutoDefault(false);
+  aceptar->setDefault(true);
   QPushButton* salir = Boton(this, "SALIR", QStringLiteral("&Salir"));
-  salir->setAutoDefault(false);
 
   auto* diseno = new QGridLayout(this);
   diseno->addWidget(titulo_, 0, 0, 1, 3);

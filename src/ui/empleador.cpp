@@ -37,7 +37,7 @@ Empleador::Empleador(Mensajes& mensajes, CarpetaAplicacion app, Pantalla& princi
     auto* campo = new QLineEdit(this);
     campo->setObjectName(QStringLiteral("text1_%1").arg(i));
     campo->setValidator(new FiltroTeclas(permitidos[i], true, ";", campo));
-    campo->setMinimumWidth(i == 0 || i >= 4 ? 140 : 360);
+    campo->setMinimumWidth(Caracteres(campo, i == 0 || i >= 4 ? 16 : 44));
     campos->addWidget(new QLabel(QString::fromUtf8(rotulos[i]), this), i, 0, Qt::AlignRight);
     campos->addWidget(campo, i, 1, Qt::AlignLeft);
     text1_[static_cast<std::size_t>(i)] = campo;
@@ -51,14 +51,11 @@ Empleador::Empleador(Mensajes& mensajes, CarpetaAplicacion app, Pantalla& princi
     for (std::size_t i = 0; i < 6; ++i) text1_[i]->setText(QString::fromStdString(valores[i]));
   }
 
-  auto boton = [this](const char* nombre, const QString& texto) {
-    QPushButton* b = Boton(this, nombre, texto);
-    b->setAutoDefault(false);
-    return b;
-  };
-  QPushButton* confirmar = boton("CONFIRMAR", QStringLiteral("Confirmar"));
-  QPushButton* salir = boton("SALIR", QStringLiteral("Salir"));
-  QPushButton* cerrar = boton("UNLO", QStringLiteral("Cerrar"));
+  // Enter in the last field, or on "Confirmar", confirms; Esc closes, as "Salir" does.
+  QPushButton* confirmar = Boton(this, "CONFIRMAR", QStringLiteral("Confirmar"));
+  confirmar->setDefault(true);
+  QPushButton* salir = Boton(this, "SALIR", QStringLiteral("Salir"));
+  QPushButton* cerrar = Boton(this, "UNLO", QStringLiteral("Cerrar"));
   connect(confirmar, &QPushButton::clicked, this, &Empleador::CONFIRMAR_Click);
   connect(salir, &QPushButton::clicked, this, &QDialog::reject);
   connect(cerrar, &QPushButton::clicked, this, &QDialog::reject);

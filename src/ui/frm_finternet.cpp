@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "shell/fecha_hora.h"
+#include "ui/controles.h"
 #include "ui/filtro_teclas.h"
 
 namespace zeda {
@@ -30,7 +31,7 @@ FrmFInternet::FrmFInternet(Mensajes& mensajes, QWidget* padre)
       this);
   aviso->setObjectName(QStringLiteral("Label1"));
   aviso->setWordWrap(true);
-  aviso->setMinimumWidth(360);
+  aviso->setMinimumWidth(Caracteres(aviso, 50));
   fecha_ = new QLineEdit(QString::fromStdString(FechaCorta(Ahora())), this);
   fecha_->setObjectName(QStringLiteral("TXT_FECHA"));
   fecha_->setValidator(new FiltroTeclas("0123456789/", false, "", fecha_));
@@ -40,7 +41,8 @@ FrmFInternet::FrmFInternet(Mensajes& mensajes, QWidget* padre)
                           16);
   auto* aceptar = new QPushButton(QStringLiteral("Aceptar"), this);
   aceptar->setObjectName(QStringLiteral("ACEPTAR"));
-  aceptar->setAutoDefault(false);
+  // Enter in the date, or on the button, accepts.
+  aceptar->setDefault(true);
 
   auto* diseno = new QVBoxLayout(this);
   diseno->addWidget(atencion);
@@ -48,7 +50,6 @@ FrmFInternet::FrmFInternet(Mensajes& mensajes, QWidget* padre)
   diseno->addWidget(fecha_, 0, Qt::AlignHCenter);
   diseno->addWidget(aceptar, 0, Qt::AlignHCenter);
 
-  connect(fecha_, &QLineEdit::returnPressed, this, &FrmFInternet::ACEPTAR_Click);
   connect(aceptar, &QPushButton::clicked, this, &FrmFInternet::ACEPTAR_Click);
 }
 

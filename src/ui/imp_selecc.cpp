@@ -2,13 +2,18 @@
 #include "ui/imp_selecc.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QWindow>
+#include <algorithm>
 
+#include "plataforma/impresora_aplicacion.h"
 #include "ui/controles.h"
-#include "ui/impresora_aplicacion.h"
 
 namespace zeda {
 
@@ -48,7 +53,7 @@ Imp_Selecc::Imp_Selecc(Mensajes& mensajes, QWidget* padre) : QDialog(padre), men
   diseno->addWidget(establecer_, 3, 1);
   diseno->addWidget(aviso, 5, 0, 1, 2);
   diseno->addLayout(botones, 6, 0, 1, 2);
-  diseno->setColumnMinimumWidth(1, 260);
+  diseno->setColumnMinimumWidth(1, Caracteres(this, 32));
 
   lista_->addItems(PlataformaActual().Impresoras());
   MostrarActual();
@@ -92,7 +97,22 @@ void Imp_Inic(Mensajes& mensajes, int xtop, int xleft, QWidget* padre) {
     return;
   }
   Imp_Selecc ventana(mensajes, padre);
-  ventana.move(xleft, xtop);
+  ventana.adjustSize();
+  // Beside the button that asks, as far as the screen lets it: "Cerrar" and "Salir" stay on it.
+  // The frame counts; where the platform does not tell it yet, a title bar is reckoned with.
+  ventana.winId();
+  QMargins marco = ventana.windowHandle()->frameMargins();
+  if (marco.isNull()) marco.setTop(ventana.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+  const QSize tamano = ventana.size().grownBy(marco);
+  QPoint lugar(xleft, xtop);
+  const QScreen* pantalla = QGuiApplication::screenAt(lugar);
+  if (!pantalla) pantalla = ventana.screen();
+  if (pantalla) {
+    const QRect area = pantalla->availableGeometry();
+    lugar.setX(std::max(area.left(), std::min(lugar.x(), area.right() + 1 - tamano.width())));
+    lugar.setY(std::max(area.top(), std::min(lugar.y(), area.bottom() + 1 - tamano.height())));
+  }
+  ventana.move(lugar);
   ventana.exec();
 }
 

@@ -32,7 +32,8 @@ class Imp_Selecc : public QDialog {
 };
 
 //! Opens the printer selection window modally with its top-left corner at (xtop, xleft), screen
-//! pixels; with no printers installed, the message "NO SE HAN HALLADO IMPRESORAS" instead.
+//! pixels, moved as little as needed to stand whole in the screen's available area; with no
+//! printers installed, the message "NO SE HAN HALLADO IMPRESORAS" instead.
 void Imp_Inic(Mensajes& mensajes, int xtop, int xleft, QWidget* padre = nullptr);
 
 //! `Imp_Inic` from a viewer's printer button: the window opens at the button's top-right corner.

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QFrame>
@@ -21,13 +20,14 @@
 #include <QStorageInfo>
 #include <QStyle>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <filesystem>
 
 #include "capture/pulsar_pegar_txt.h"
+#include "declaration/planilla_remuneraciones.h"
 #include "pipeline/verificacion.h"
+#include "plataforma/abrir_documento.h"
 #include "shell/inicio.h"
 #include "shell/texto.h"
 #include "shell/version.h"
@@ -53,12 +53,13 @@ const QString kFrame2Procesando = QStringLiteral("Procesando Información");
 // Dark red of the frame caption during a run.
 const QString kFrame2Rojo = QStringLiteral("QGroupBox::title { color: rgb(192, 0, 0); }");
 
-// A label that shows a value, framed like a read-only field.
-QLabel* Casilla(QWidget* padre, const char* nombre, int ancho) {
+// A label that shows a value, framed like a read-only field, room for `caracteres` characters;
+// its height is a line of its font and its frame (the label's own minimum), never less.
+QLabel* Casilla(QWidget* padre, const char* nombre, int caracteres) {
   QLabel* e = Etiqueta(padre, nombre, QString());
   e->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-  e->setMinimumWidth(ancho);
-  e->setMinimumHeight(e->fontMetrics().height() + 8);
+  e->setMargin(2);
+  e->setMinimumWidth(Caracteres(e, caracteres));
   return e;
 }
 
@@ -95,9 +96,9 @@ Inicial::Inicial(Mensajes& mensajes, CarpetaAplicacion app, QWidget* padre)
   medio->addWidget(ArmarEmpleador());
   medio->addWidget(ArmarIngreso(), 1);
   auto* columnas = new QHBoxLayout;
-  columnas->addWidget(ArmarCarpetas());
-  columnas->addLayout(medio);
-  columnas->addWidget(ArmarReportes());
+  columnas->addWidget(ArmarCarpetas(), 3);
+  columnas->addLayout(medio, 4);
+  columnas->addWidget(ArmarReportes(), 3);
   auto* diseno = new QVBoxLayout(this);
   diseno->addLayout(columnas, 1);
   diseno->addWidget(ArmarPie());
@@ -135,7 +136,7 @@ QWidget* Inicial::ArmarCarpetas() {
   image1_->setToolTip(QStringLiteral("Click aqui para actualizar Dispositivos"));
   dir1_ = new QListWidget(marco);
   dir1_->setObjectName(QStringLiteral("Dir1"));
-  dir1_->setMinimumHeight(220);
+  dir1_->setMinimumHeight(dir1_->fontMetrics().height() * 8);
   dir1_->setIconSize(QSize(16, 16));
   dir1_->viewport()->installEventFilter(this);
   dir1_->installEventFilter(this);
@@ -165,7 +166,7 @@ QWidget* Inicial::ArmarCarpetas() {
   diseno->addWidget(Etiqueta(marco, nullptr, QStringLiteral("Carpeta seleccionada :")));
   diseno->addWidget(directorio_);
   diseno->addLayout(botones);
-  marco->setFixedWidth(360);
+  marco->setMinimumWidth(Caracteres(marco, 30));
 
   connect(drive1_, &QComboBox::activated, this, &Inicial::Drive1_Change);
   connect(image1_, &QToolButton::clicked, this, &Inicial::LlenarDrive1);
@@ -179,10 +180,10 @@ QWidget* Inicial::ArmarCarpetas() {
 QWidget* Inicial::ArmarEmpleador() {
   auto* marco = new QGroupBox(QStringLiteral("Empleador"), this);
   marco->setObjectName(QStringLiteral("Frame3"));
-  codEmp_ = Casilla(marco, "CODEMP", 90);
-  nomEmp_ = Casilla(marco, "NOMEMP", 340);
-  nuCuit_ = Casilla(marco, "NUCUIT", 130);
-  asorSiNo_ = Casilla(marco, "ASORSINO", 70);
+  codEmp_ = Casilla(marco, "CODEMP", 9);
+  nomEmp_ = Casilla(marco, "NOMEMP", 24);
+  nuCuit_ = Casilla(marco, "NUCUIT", 15);
+  asorSiNo_ = Casilla(marco, "ASORSINO", 6);
   auto* diseno = new QGridLayout(marco);
   diseno->addWidget(Etiqueta(marco, nullptr, QStringLiteral("Código :")), 0, 0, Qt::AlignRight);
   diseno->addWidget(codEmp_, 0, 1, Qt::AlignLeft);
@@ -229,9 +230,11 @@ QWidget* Inicial::ArmarIngreso() {
   tDvdor_->setWordWrap(true);
   dVdor_ = Entrada(m, QStringLiteral("DVDOR"), 4);
   dVdor_->setMaxLength(4);
-  fecServ_ = Casilla(m, "FECSERV", 100);
+  fecServ_ = Casilla(m, "FECSERV", 12);
   verifica_ = Boton(m, "VERIFICA", QStringLiteral("&Verificar"));
-  verifica_->setMinimumHeight(40);
+  verifica_->setMinimumHeight(verifica_->fontMetrics().height() * 5 / 2);
+  // Enter on it verifies, as the clerk reaches it with Enter from the last field.
+  verifica_->setAutoDefault(true);
   QFont grande = verifica_->font();
   grande.setBold(true);
   verifica_->setFont(grande);
@@ -308,7 +311,7 @@ QWidget* Inicial::ArmarReportes() {
   listaReporte_ = new QListWidget(frame4_);
   listaReporte_->setObjectName(QStringLiteral("LISTAREPORT"));
   listaReporte_->setToolTip(QStringLiteral("Tilde para Eliminar"));
-  listaReporte_->setMinimumHeight(300);
+  listaReporte_->setMinimumHeight(listaReporte_->fontMetrics().height() * 10);
   verReporte_ = Boton(frame4_, "VERREPORT", QString());
   eliminar_ = Boton(frame4_, "ELIMINAR", QStringLiteral("Eliminar"));
   auto* botones = new QHBoxLayout;
@@ -319,7 +322,8 @@ QWidget* Inicial::ArmarReportes() {
   diseno->addWidget(Etiqueta(frame4_, "Label_Tilde", QStringLiteral("Tilde para Eliminar")));
   diseno->addWidget(listaReporte_, 1);
   diseno->addLayout(botones);
-  frame4_->setFixedWidth(380);
+  // The longest name the lists show: a declaration report's.
+  frame4_->setMinimumWidth(Caracteres(frame4_, 30));
 
   connect(vista_, &QButtonGroup::idClicked, this, &Inicial::Vista);
   connect(listaReporte_, &QListWidget::itemChanged, this, &Inicial::Reglas);
@@ -588,14 +592,13 @@ void Inicial::VERREPORT_Click() {
     case AccionReporte::ReporteErrores:
       VerArchivo(nombre, app_.ReportesErr().string() + "/", kLargoLineaReporte, nombre, false);
       break;
-    case AccionReporte::Planilla: {
-      // The workbook opens in the desktop's application for it, which the program does not own.
-      const std::filesystem::path planilla = app_.ReportesRemun() / nombre;
-      if (!QDesktopServices::openUrl(
-              QUrl::fromLocalFile(QString::fromStdString(planilla.string()))))
+    case AccionReporte::Planilla:
+      // The workbook opens in the desktop's application for it, or in the office program with
+      // its window; neither is the program's to quit.
+      if (!AbrirDocumento(app_.ReportesRemun() / nombre,
+                          OpcionesPlanilla::Cargar(app_.raiz).oficina.programa))
         mensajes_.Error("NO SE PUDO ABRIR LA PLANILLA " + nombre);
       break;
-    }
   }
 }
 

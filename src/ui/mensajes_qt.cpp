@@ -1,6 +1,7 @@
 // Message boxes over QMessageBox.
 #include "ui/mensajes_qt.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -12,7 +13,10 @@ Respuesta MensajesQt::Mostrar(const std::string& texto, const std::string& titul
   lineas.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   lineas.replace(QLatin1Char('\r'), QLatin1Char('\n'));
 
-  QMessageBox caja(padre_);
+  // Centred on the window that asks: the modal window on top, else the active one.
+  QWidget* padre = QApplication::activeModalWidget();
+  if (!padre) padre = QApplication::activeWindow();
+  QMessageBox caja(padre ? padre : padre_);
   caja.setObjectName(QStringLiteral("MsgBox"));
   caja.setWindowTitle(QString::fromStdString(titulo));
   caja.setTextFormat(Qt::PlainText);

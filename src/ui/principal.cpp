@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 
 #include "shell/inicio.h"
 #include "ui/acerca_de.h"
@@ -37,6 +38,9 @@ Principal::Principal(Mensajes& mensajes, CarpetaAplicacion app, OpcionesPrincipa
   connect(emple_, &QAction::triggered, this, &Principal::EMPLE_Click);
   connect(acercaDe_, &QAction::triggered, this, [this] { AcercaDe(this).Ac_de(1); });
   connect(salir_, &QAction::triggered, this, &QWidget::close);
+  // Esc leaves as "Salir del Aplicativo" does, after the same question.
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+          &QWidget::close);
   connect(inicial_, &Inicial::Salir, this, &QWidget::close);
   connect(inicial_, &Inicial::CambioBloqueo, this, [this](bool bloqueado) {
     emple_->setEnabled(!bloqueado);

@@ -14,8 +14,9 @@ Scrolador::Scrolador(Inicial* inicial, QWidget* padre) : QScrollArea(padre), ini
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   setFrameShape(QFrame::NoFrame);
-  inicial_->adjustSize();
-  inicial_->setFixedSize(inicial_->size());
+  // The screen takes the room the window gives it, never less than its layout needs: a larger
+  // desktop font or a larger display grows it; a smaller display scrolls it.
+  setWidgetResizable(true);
   setWidget(inicial_);
 }
 

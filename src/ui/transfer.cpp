@@ -14,12 +14,12 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include "plataforma/llavero_qt.h"
+#include "plataforma/regional_qt.h"
 #include "shell/configuracion.h"
 #include "transfer/transferencia.h"
 #include "ui/acuserec.h"
 #include "ui/controles.h"
-#include "ui/llavero_qt.h"
-#include "ui/regional_qt.h"
 
 namespace zeda {
 namespace {
@@ -156,6 +156,11 @@ Transfer::Transfer(Mensajes& mensajes, const CarpetaAplicacion& app, const Panta
   progreso_->setObjectName(QStringLiteral("PROGRESO"));
   progreso_->setRange(0, 100);
   progreso_->hide();
+  cancelar_ = Boton(this, "CANCELAR", QStringLiteral("Cancelar"));
+  cancelar_->setEnabled(false);
+  auto* marcha = new QHBoxLayout;
+  marcha->addWidget(estado_, 1);
+  marcha->addWidget(cancelar_);
 
   QPushButton* unlo = Boton(this, "UNLO", QStringLiteral(" Salir "));
   QPushButton* salir = Boton(this, "SALIR", QStringLiteral("&Salir"));
@@ -171,11 +176,11 @@ Transfer::Transfer(Mensajes& mensajes, const CarpetaAplicacion& app, const Panta
   diseno->addWidget(frame1);
   diseno->addWidget(frame2_);
   diseno->addWidget(frame3_);
-  diseno->addWidget(estado_);
+  diseno->addLayout(marcha);
   diseno->addWidget(progreso_);
   diseno->addLayout(cierre);
   diseno->setSizeConstraint(QLayout::SetFixedSize);
-  setMinimumWidth(560);
+  setMinimumWidth(Caracteres(this, 80));
   frame2_->hide();
   frame3_->hide();
 
@@ -185,6 +190,11 @@ Transfer::Transfer(Mensajes& mensajes, const CarpetaAplicacion& app, const Panta
   connect(deInteres, &QPushButton::clicked, frame3_, &QWidget::show);
   connect(copiar, &QPushButton::clicked, this, &Transfer::COPIAR_Click);
   connect(sSCopiar, &QPushButton::clicked, frame3_, &QWidget::hide);
+  connect(cancelar_, &QPushButton::clicked, this, [this] {
+    cancelado_ = true;
+    cancelar_->setEnabled(false);
+    estado_->setText(QStringLiteral("Cancelando ..."));
+  });
   connect(unlo, &QPushButton::clicked, this, &QDialog::close);
   connect(salir, &QPushButton::clicked, this, &QDialog::close);
 }
@@ -202,6 +212,7 @@ void Transfer::Archivo_a_Transf(const std::string& arch) {
 void Transfer::Ocupar(bool ocupado) {
   ocupado_ = ocupado;
   for (QPushButton* boton : findChildren<QPushButton*>()) boton->setEnabled(!ocupado);
+  cancelar_->setEnabled(ocupado);
   if (ocupado) {
     QApplication::setOverrideCursor(Qt::BusyCursor);
   } else {
@@ -218,6 +229,19 @@ void Transfer::VIAFTP_Click() {
   const Configuracion configuracion = Configuracion::Cargar(app_.raiz);
   pedido.opciones = OpcionesFtp::Desde(configuracion);
   pedido.fechaLarga = FechaLargaDelSistema;
+  // The receipt is shown by the window's thread while the worker waits, before it disconnects.
+  pedido.mostrarRecibo = [this](const std::filesystem::path& recibo) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, &recibo] {
+          QApplication::restoreOverrideCursor();
+          VerRecibo(mensajes_, app_, recibo.string(), this);
+          QApplication::setOverrideCursor(Qt::BusyCursor);
+        },
+        Qt::BlockingQueuedConnection);
+  };
+  cancelado_ = false;
+  pedido.cancelado = &cancelado_;
   Ocupar(true);
   estado_->clear();
   {
@@ -226,9 +250,7 @@ void Transfer::VIAFTP_Click() {
   }
   MensajesDelHilo mensajes(mensajes_, this);
   EstadoDelHilo estado(estado_, progreso_);
-  ResultadoTransferencia resultado;
-  QThread* hilo =
-      QThread::create([&] { resultado = TransferirPorFtp(mensajes, &estado, app_, pedido); });
+  QThread* hilo = QThread::create([&] { TransferirPorFtp(mensajes, &estado, app_, pedido); });
   QEventLoop lazo;
   connect(hilo, &QThread::finished, &lazo, &QEventLoop::quit);
   hilo->start();
@@ -238,7 +260,6 @@ void Transfer::VIAFTP_Click() {
   // The status texts the worker left are shown before the window is unlocked.
   QCoreApplication::sendPostedEvents();
   Ocupar(false);
-  if (resultado.recibo) VerRecibo(mensajes_, app_, resultado.recibo->string(), this);
 }
 
 void Transfer::COPIADISK_Click() {

@@ -3,11 +3,13 @@
 // puts its path on the clipboard for a web upload.
 //
 // The FTP path runs in a worker thread: the window stays responsive, with the busy pointer, the
-// status line ESTADO and the upload's progress PROGRESO; its questions and messages are shown by
-// the window's thread. While it runs the window's controls are locked and it cannot be closed.
+// status line ESTADO and the upload's progress PROGRESO; its questions, its messages and the
+// receipt viewer are shown by the window's thread. While it runs the window's controls are locked
+// and it cannot be closed; only CANCELAR ("Cancelar") acts, and stops the connection or upload.
 #pragma once
 
 #include <QDialog>
+#include <atomic>
 #include <string>
 
 #include "shell/carpetas.h"
@@ -52,12 +54,14 @@ class Transfer : public QDialog {
   const Pantalla& pantalla_;
   std::string paquete_;
   bool ocupado_ = false;
+  std::atomic<bool> cancelado_{false};
 
   QLabel* archizip_;
   QGroupBox* frame2_;
   QGroupBox* frame3_;
   QLabel* estado_;
   QProgressBar* progreso_;
+  QPushButton* cancelar_;
 };
 
 //! Opens the transfer screen for the package `zip` of ENVIOS, modally.

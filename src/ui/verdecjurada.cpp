@@ -3,71 +3,94 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <algorithm>
+#include <array>
 
+#include "plataforma/dibujo_hoja_dj.h"
 #include "shell/texto.h"
 #include "ui/controles.h"
 #include "ui/difappat.h"
-#include "ui/frm_dj1.h"
-#include "ui/frm_dj2.h"
 #include "ui/imp_selecc.h"
-#include "ui/impresion_ventanas.h"
-#include "ui/impresora_aplicacion.h"
+#include "ui/impresion.h"
 #include "ui/marcar_opcion.h"
+#include "ui/vista_dibujo.h"
 #include "viewing/adicionar_zip.h"
 #include "viewing/ajuste_patronal.h"
 #include "viewing/estado_visor.h"
-#include "viewing/textos_formulario.h"
 
 namespace zeda {
 namespace {
 
-// Geometry in units (1/1440 inch).
-constexpr int kMargen = 120;
-constexpr int kAnchoMando = 3900;
-constexpr int kReservaPantalla = 720;
-constexpr int kRecorridoMando = 2000;
+// The zoom's steps, and the room left beside a sheet fitted to the width, in pixels.
+constexpr std::array<double, 12> kZooms = {0.5,  0.67, 0.8,  0.9, 1.0, 1.1,
+                                           1.25, 1.5,  1.75, 2.0, 2.5, 3.0};
+constexpr int kHolgura = 8;
 
 }  // namespace
 
 VerDecJurada::VerDecJurada(Mensajes& mensajes, CarpetaAplicacion app, QWidget* padre)
     : QDialog(padre), mensajes_(mensajes), app_(std::move(app)) {
   setObjectName(QStringLiteral("VERDECJURADA"));
-  marco_ = new QWidget(this);
-  marco_->setObjectName(QStringLiteral("Marco"));
-  sc_ = new QScrollBar(Qt::Vertical, this);
-  sc_->setObjectName(QStringLiteral("SC"));
-  mando_ = new QWidget(this);
-  sf_ = new QScrollBar(Qt::Vertical, this);
-  sf_->setObjectName(QStringLiteral("SF"));
+  area_ = new QScrollArea(this);
+  area_->setObjectName(QStringLiteral("Marco"));
+  area_->verticalScrollBar()->setObjectName(QStringLiteral("SC"));
+  area_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  area_->setBackgroundRole(QPalette::Dark);
+  marco_ = new QWidget;
+  area_->setWidget(marco_);
+  area_->viewport()->installEventFilter(this);
 
-  controles_ = new QWidget(mando_);
-  auto* diseno = new QVBoxLayout(controles_);
+  auto* controles = new QWidget;
+  auto* diseno = new QVBoxLayout(controles);
   auto* hojas = new QGridLayout;
-  hojas->addWidget(new QLabel(QStringLiteral("Hoja :"), controles_), 0, 0);
-  lista_ = new QComboBox(controles_);
+  hojas->addWidget(new QLabel(QStringLiteral("Hoja :"), controles), 0, 0);
+  lista_ = new QComboBox(controles);
   lista_->setObjectName(QStringLiteral("HOJAS"));
   hojas->addWidget(lista_, 0, 1);
-  hojas->addWidget(new QLabel(QStringLiteral("Cantidad de Hojas :"), controles_), 1, 0);
-  cantidad_ = new QLabel(controles_);
+  hojas->addWidget(new QLabel(QStringLiteral("Cantidad de Hojas :"), controles), 1, 0);
+  cantidad_ = new QLabel(controles);
   cantidad_->setObjectName(QStringLiteral("CANTPLANILLAS"));
   cantidad_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   hojas->addWidget(cantidad_, 1, 1);
   diseno->addLayout(hojas);
-  difAportes_ = Boton(controles_, "DIFAPORTES", QString());
-  addZip_ = Boton(controles_, "ADDZIP", QStringLiteral("ADICIONAR A ZIP"));
+
+  auto* tamano = new QGroupBox(QStringLiteral(" Tamaño "), controles);
+  tamano->setObjectName(QStringLiteral("FrameZoom"));
+  QPushButton* menos = Boton(tamano, "ZOOM_MENOS", QStringLiteral("−"));
+  menos->setToolTip(QStringLiteral("Achicar (Ctrl -)"));
+  QPushButton* mas = Boton(tamano, "ZOOM_MAS", QStringLiteral("+"));
+  mas->setToolTip(QStringLiteral("Agrandar (Ctrl +)"));
+  porcentaje_ = Etiqueta(tamano, "ZOOM", QString());
+  porcentaje_->setAlignment(Qt::AlignCenter);
+  QPushButton* ancho = Boton(tamano, "AJUSTAR_ANCHO", QStringLiteral("Ajustar al ancho"));
+  ancho->setToolTip(QStringLiteral("Ctrl 0"));
+  auto* zoom = new QGridLayout(tamano);
+  zoom->addWidget(menos, 0, 0);
+  zoom->addWidget(porcentaje_, 0, 1);
+  zoom->addWidget(mas, 0, 2);
+  zoom->addWidget(ancho, 1, 0, 1, 3);
+  diseno->addWidget(tamano);
+
+  difAportes_ = Boton(controles, "DIFAPORTES", QString());
+  addZip_ = Boton(controles, "ADDZIP", QStringLiteral("ADICIONAR A ZIP"));
   diseno->addWidget(difAportes_);
   diseno->addWidget(addZip_);
 
-  auto* impresion = new QGroupBox(QStringLiteral(" Impresión "), controles_);
+  auto* impresion = new QGroupBox(QStringLiteral(" Impresión "), controles);
   impresion->setObjectName(QStringLiteral("Frame1"));
   auto* columna = new QVBoxLayout(impresion);
   sImpre_ = Boton(impresion, "S_IMPRE", QStringLiteral("Selección Impresora"));
@@ -78,42 +101,60 @@ VerDecJurada::VerDecJurada(Mensajes& mensajes, CarpetaAplicacion app, QWidget* p
       Boton(impresion, "IMPRESIONES_0", QStringLiteral(" Imprimir Hoja visible "));
   QPushButton* completo =
       Boton(impresion, "IMPRESIONES_1", QStringLiteral(" Imprimir Reporte Completo "));
-  columna->addWidget(visible);
-  columna->addWidget(completo);
+  QPushButton* pdfVisible = Boton(impresion, "PDF_0", QStringLiteral("Guardar PDF Hoja visible"));
+  QPushButton* pdfCompleto =
+      Boton(impresion, "PDF_1", QStringLiteral("Guardar PDF Reporte Completo"));
+  for (QPushButton* b : {visible, completo, pdfVisible, pdfCompleto}) columna->addWidget(b);
   diseno->addWidget(impresion);
-  QPushButton* salir = Boton(controles_, "SALIR", QStringLiteral("&Salir"));
+  QPushButton* salir = Boton(controles, "SALIR", QStringLiteral("&Salir"));
   diseno->addWidget(salir);
   diseno->addStretch();
 
+  // The controls scroll on their own (SF) when the window is lower than they are.
+  mando_ = new QScrollArea(this);
+  mando_->setObjectName(QStringLiteral("Mando"));
+  mando_->verticalScrollBar()->setObjectName(QStringLiteral("SF"));
+  mando_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  mando_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  mando_->setFrameShape(QFrame::NoFrame);
+  mando_->setWidgetResizable(true);
+  mando_->setWidget(controles);
+  mando_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+
+  auto* ventana = new QHBoxLayout(this);
+  ventana->addWidget(area_, 1);
+  ventana->addWidget(mando_);
+
   connect(lista_, &QComboBox::currentIndexChanged, this, &VerDecJurada::ElegirHoja);
-  connect(sc_, &QScrollBar::valueChanged, this, [this](int valor) {
-    if (actual_ >= 0) hojas_[static_cast<std::size_t>(actual_)]->move(0, -valor);
-  });
-  connect(sf_, &QScrollBar::valueChanged, this, [this](int valor) { controles_->move(0, -valor); });
+  connect(menos, &QPushButton::clicked, this, [this] { PasoZoom(-1); });
+  connect(mas, &QPushButton::clicked, this, [this] { PasoZoom(1); });
+  connect(ancho, &QPushButton::clicked, this, &VerDecJurada::AjustarAlAncho);
+  connect(new QShortcut(QKeySequence::ZoomIn, this), &QShortcut::activated, this,
+          [this] { PasoZoom(1); });
+  // Ctrl and the "=" key under "+", for the keyboards where "+" needs Shift.
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), this), &QShortcut::activated, this,
+          [this] { PasoZoom(1); });
+  connect(new QShortcut(QKeySequence::ZoomOut, this), &QShortcut::activated, this,
+          [this] { PasoZoom(-1); });
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated, this,
+          &VerDecJurada::AjustarAlAncho);
   connect(difAportes_, &QPushButton::clicked, this, &VerDecJurada::AjustarContribuciones);
   connect(addZip_, &QPushButton::clicked, this, &VerDecJurada::AdicionarZip);
   connect(sImpre_, &QPushButton::clicked, this, &VerDecJurada::SeleccionarImpresora);
   connect(papeles_, &QButtonGroup::idClicked, this, &VerDecJurada::ElegirPapel);
   connect(visible, &QPushButton::clicked, this, [this] { Imprimir(0); });
   connect(completo, &QPushButton::clicked, this, [this] { Imprimir(1); });
+  connect(pdfVisible, &QPushButton::clicked, this, [this] { Pdf(0); });
+  connect(pdfCompleto, &QPushButton::clicked, this, [this] { Pdf(1); });
   connect(salir, &QPushButton::clicked, this, &QDialog::close);
 }
 
 bool VerDecJurada::Cargar(const std::string& arch) {
   reporte_ = app_.ReportesOk() / arch;
-  switch (declaracion_.Leer(reporte_)) {
-    case LecturaDecJurada::Ok:
-      break;
-    case LecturaDecJurada::NoSeLee:
-      mensajes_.Error("NO SE ENCONTRO EL ARCHIVO " + arch);
-      return false;
-    case LecturaDecJurada::VersionIncorrecta:
-      mensajes_.Error("LA VERSION DEL APLICATIVO ES INCORRECTA");
-      return false;
-    case LecturaDecJurada::Danada:
-      mensajes_.Error("EL REPORTE " + arch + " ESTA DAÑADO Y NO SE PUEDE MOSTRAR\r(" +
-                      declaracion_.Error() + ")");
-      return false;
+  const LecturaDecJurada lectura = declaracion_.Leer(reporte_);
+  if (lectura != LecturaDecJurada::Ok) {
+    mensajes_.Error(MensajeLectura(lectura, arch, declaracion_.Error()));
+    return false;
   }
   // A report that cannot be shown gets no adjustment files; one that can gets both, so the
   // package can be completed even when no adjustment is made. A folder that refuses them shows
@@ -123,74 +164,82 @@ bool VerDecJurada::Cargar(const std::string& arch) {
   for (int indice : declaracion_.AjustesIlegibles()) AvisarAjusteIlegible(indice);
 
   setWindowTitle(QString::fromStdString("Declaración Jurada - " + arch));
-  const TextosFormulario textos = TextosFormulario::Cargar(app_.raiz);
+  textos_ = TextosFormulario::Cargar(app_.raiz);
   for (const HojaDJ& hoja : declaracion_.Hojas()) {
-    FormularioDJ* ventana;
-    if (hoja.tipo == TipoHoja::Analitica)
-      ventana = new FrmDJ2(textos, marco_);
-    else
-      ventana = new FrmDJ1(hoja.tipo, textos, marco_);
-    ventana->Cargar(hoja);
-    ventana->hide();
-    hojas_.push_back(ventana);
+    auto* vista = new VistaDibujo(NombreHojaDJ(hoja.tipo), marco_);
+    vista->Mostrar(DibujoHojaDJ(hoja, textos_));
+    vista->hide();
+    hojas_.push_back(vista);
   }
   for (std::size_t k = 1; k <= hojas_.size(); ++k)
     lista_->addItem(QString::fromStdString(AlinearDerecha(std::to_string(k), 2)));
   cantidad_->setText(QString::number(hojas_.size()));
   ElegirPapel(kPapelA4);
-
-  // The window takes the screen's height; the sheet scrolls inside it.
-  const int anchoHoja = hojas_.front()->width();
-  const int altoHoja = hojas_.front()->height();
-  int alto = altoHoja + 2 * Px(this, kMargen);
-  if (const QScreen* pantalla = screen()) {
-    const QRect area = pantalla->availableGeometry();
-    alto = std::min(alto, area.height() - Px(this, kReservaPantalla));
-    move(area.x() + std::max(0, (area.width() - (anchoHoja + Px(this, kAnchoMando))) / 2),
-         area.y());
-  }
-  resize(Px(this, kMargen) + anchoHoja + sc_->sizeHint().width() + Px(this, kMargen) +
-             Px(this, kAnchoMando) + sf_->sizeHint().width() + Px(this, kMargen),
-         alto);
-  Ubicar();
   ElegirHoja(0);
+  // As wide as the controls with their captions, beside the bar they may need.
+  mando_->setFixedWidth(mando_->widget()->sizeHint().width() +
+                        mando_->verticalScrollBar()->sizeHint().width());
+
+  // The window takes the screen's available area, as a document viewer does.
+  if (const QScreen* pantalla = screen()) setGeometry(pantalla->availableGeometry());
+  setWindowState(windowState() | Qt::WindowMaximized);
+  AjustarAlAncho();
   return true;
+}
+
+void VerDecJurada::Zoom(double zoom) {
+  zoom_ = std::clamp(zoom, kZooms.front(), kZooms.back());
+  for (VistaDibujo* hoja : hojas_) hoja->Escala(zoom_);
+  if (!hojas_.empty()) marco_->setFixedSize(hojas_.front()->size());
+  porcentaje_->setText(QStringLiteral("%1 %").arg(qRound(zoom_ * 100)));
+  // A turn of the wheel moves the sheet by about three of its rows.
+  area_->verticalScrollBar()->setSingleStep(std::max(1, marco_->height() / 75));
+}
+
+void VerDecJurada::PasoZoom(int sentido) {
+  ajustarAncho_ = false;
+  double siguiente = zoom_;
+  if (sentido > 0) {
+    const auto p = std::upper_bound(kZooms.begin(), kZooms.end(), zoom_ + 0.001);
+    siguiente = p == kZooms.end() ? kZooms.back() : *p;
+  } else {
+    const auto p = std::lower_bound(kZooms.begin(), kZooms.end(), zoom_ - 0.001);
+    siguiente = p == kZooms.begin() ? kZooms.front() : *(p - 1);
+  }
+  Zoom(siguiente);
+}
+
+void VerDecJurada::AjustarAlAncho() {
+  ajustarAncho_ = true;
+  if (hojas_.empty()) return;
+  // A sheet fitted to the width is taller than the area: the room its vertical bar takes is left.
+  const int ancho = area_->width() - 2 * area_->frameWidth() -
+                    area_->verticalScrollBar()->sizeHint().width() - kHolgura;
+  Zoom(ancho / static_cast<double>(hojas_.front()->Tamano(1).width()));
 }
 
 void VerDecJurada::resizeEvent(QResizeEvent* evento) {
   QDialog::resizeEvent(evento);
-  Ubicar();
+  if (ajustarAncho_) AjustarAlAncho();
 }
 
-void VerDecJurada::Ubicar() {
-  if (hojas_.empty()) return;
-  const int margen = Px(this, kMargen);
-  const int anchoHoja = hojas_.front()->width();
-  const int alto = std::max(0, height() - 2 * margen);
-  marco_->setGeometry(margen, margen, anchoHoja, alto);
-  sc_->setGeometry(margen + anchoHoja, margen, sc_->sizeHint().width(), alto);
-  const int x = sc_->geometry().right() + 1 + margen;
-  const int anchoMando = std::max(controles_->sizeHint().width(), Px(this, kAnchoMando));
-  mando_->setGeometry(x, margen, anchoMando, alto);
-  controles_->setGeometry(0, -sf_->value(), anchoMando, controles_->sizeHint().height());
-  sf_->setGeometry(x + anchoMando, margen, sf_->sizeHint().width(), alto);
-  // SC runs over the part of the sheet that does not fit; SF moves the controls up to 2000 units.
-  sc_->setRange(0, std::max(0, hojas_.front()->height() - alto));
-  sc_->setPageStep(alto);
-  sc_->setSingleStep(Px(this, 240));
-  sf_->setRange(0, Px(this, kRecorridoMando));
-  sf_->setPageStep(alto);
-  sf_->setSingleStep(Px(this, 240));
+bool VerDecJurada::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == area_->viewport() && evento->type() == QEvent::Wheel) {
+    auto* rueda = static_cast<QWheelEvent*>(evento);
+    if (rueda->modifiers() & Qt::ControlModifier) {
+      if (rueda->angleDelta().y() != 0) PasoZoom(rueda->angleDelta().y() > 0 ? 1 : -1);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(objeto, evento);
 }
 
 void VerDecJurada::ElegirHoja(int indice) {
   if (indice < 0 || indice >= static_cast<int>(hojas_.size())) return;
   if (actual_ >= 0) hojas_[static_cast<std::size_t>(actual_)]->hide();
   actual_ = indice;
-  sc_->setValue(0);
-  FormularioDJ* hoja = hojas_[static_cast<std::size_t>(indice)];
-  hoja->move(0, 0);
-  hoja->show();
+  area_->verticalScrollBar()->setValue(0);
+  hojas_[static_cast<std::size_t>(indice)]->show();
   if (lista_->currentIndex() != indice) lista_->setCurrentIndex(indice);
   difAportes_->setText(QStringLiteral("Ajustar Contrib. Patronales ") +
                        (indice == 0 ? QStringLiteral("ASOR") : QStringLiteral("CJR")));
@@ -213,13 +262,12 @@ void VerDecJurada::AvisarAjusteIlegible(int indice) {
 void VerDecJurada::AjustarContribuciones() {
   const int indice = actual_ + 1;
   if (indice != kHojaAsor && indice != kHojaCjr) return;
+  const std::size_t hoja = static_cast<std::size_t>(actual_);
   DifApPat ventana(mensajes_, this);
-  ventana.CargaDatos(ArchivoAjuste(reporte_, indice),
-                     declaracion_.Hojas()[static_cast<std::size_t>(actual_)].totales.patronal,
+  ventana.CargaDatos(ArchivoAjuste(reporte_, indice), declaracion_.Hojas()[hoja].totales.patronal,
                      indice);
   if (!declaracion_.CalcularBloque(indice)) AvisarAjusteIlegible(indice);
-  hojas_[static_cast<std::size_t>(actual_)]->Cargar(
-      declaracion_.Hojas()[static_cast<std::size_t>(actual_)]);
+  hojas_[hoja]->Mostrar(DibujoHojaDJ(declaracion_.Hojas()[hoja], textos_));
 }
 
 void VerDecJurada::AdicionarZip() {
@@ -230,6 +278,13 @@ void VerDecJurada::SeleccionarImpresora() {
   Imp_Inic(mensajes_, sImpre_, this);
 }
 
+std::vector<Dibujo> VerDecJurada::Rango(int rango) const {
+  if (rango == 0) return {hojas_[static_cast<std::size_t>(actual_)]->Formulario()};
+  std::vector<Dibujo> dibujos;
+  for (const VistaDibujo* hoja : hojas_) dibujos.push_back(hoja->Formulario());
+  return dibujos;
+}
+
 void VerDecJurada::Imprimir(int rango) {
   const std::string texto =
       rango == 0 ? "LA HOJA " + std::to_string(actual_ + 1) : "REPORTE COMPLETO";
@@ -237,14 +292,21 @@ void VerDecJurada::Imprimir(int rango) {
   if (mensajes_.Mostrar("DESEA IMPRIMIR " + texto + " EN HOJA " + papel, " IMPRIMIR",
                         Icono::Pregunta, Botones::AceptarCancelar) != Respuesta::Aceptar)
     return;
-  std::vector<QWidget*> ventanas;
-  if (rango == 0)
-    ventanas.push_back(hojas_[static_cast<std::size_t>(actual_)]);
-  else
-    ventanas.assign(hojas_.begin(), hojas_.end());
+  const std::vector<Dibujo> dibujos = Rango(rango);
+  const std::string nombre = reporte_.filename().string();
   EnviarAImpresora(
-      mensajes_, [&](QPrinter& impresora) { return ImprimirVentanas(impresora, papel_, ventanas); },
+      mensajes_, this,
+      [&](QPagedPaintDevice& destino) { return ImprimirDibujos(destino, papel_, dibujos); },
+      NombrePdf(nombre, rango == 0 ? "_HOJA_" + std::to_string(actual_ + 1) : ""),
       "IMPRESION DE '" + texto + "' ENVIADA A ");
+}
+
+void VerDecJurada::Pdf(int rango) {
+  const std::vector<Dibujo> dibujos = Rango(rango);
+  const std::string nombre = reporte_.filename().string();
+  GuardarPdf(mensajes_, this,
+             NombrePdf(nombre, rango == 0 ? "_HOJA_" + std::to_string(actual_ + 1) : ""),
+             [&](QPagedPaintDevice& destino) { return ImprimirDibujos(destino, papel_, dibujos); });
 }
 
 bool MostrarReporte(Mensajes& mensajes, const CarpetaAplicacion& app, const std::string& arch,

@@ -11,16 +11,17 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QListView>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "plataforma/paginas_reporte.h"
 #include "ui/controles.h"
 #include "ui/imp_selecc.h"
-#include "ui/impresion_lineas.h"
-#include "ui/impresora_aplicacion.h"
+#include "ui/impresion.h"
 #include "ui/marcar_opcion.h"
 
 namespace zeda {
@@ -35,12 +36,33 @@ constexpr int kMargen = 120;
 constexpr int kAltoBoton = 360;
 constexpr int kAnchoColumna = 3000;
 constexpr int kReservaPantalla = 720;
+// The room a window's title bar takes for its buttons each side of the title.
+constexpr int kAnchoBotonesVentana = 1200;
 
 void Fondo(QLabel* etiqueta, const QColor& color) {
   QPalette paleta = etiqueta->palette();
   paleta.setColor(QPalette::Window, color);
   etiqueta->setPalette(paleta);
 }
+
+// A line of the page: a label whose text is drawn as the printed report page draws it.
+class LineaPagina : public QLabel {
+ public:
+  LineaPagina(const QString& nombre, QWidget* padre) : QLabel(padre) {
+    setObjectName(nombre);
+    setTextFormat(Qt::PlainText);
+  }
+  LineaVisor Linea() const {
+    return {text().toStdString(), font().pointSize(), font().bold(), font().italic()};
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter pintor(this);
+    pintor.setPen(palette().color(QPalette::WindowText));
+    DibujarLinea(pintor, contentsRect(), Linea());
+  }
+};
 
 QRadioButton* Opcion(QButtonGroup* grupo, const char* nombre, const QString& texto, int indice) {
   auto* opcion = new QRadioButton(texto);
@@ -104,11 +126,15 @@ Visor::Visor(Mensajes& mensajes, QWidget* padre) : QDialog(padre), mensajes_(men
   rangos->addWidget(Opcion(rango_, "Option1_1", QStringLiteral("Desde pos. Actual"), 1));
   rangos->addWidget(Opcion(rango_, "Option1_2", QStringLiteral("Página Visible"), 2));
   QPushButton* imprimir = Boton(frame1, "IMPRIMIR", QStringLiteral("I&mprimir"));
+  QPushButton* pdf = Boton(frame1, "GUARDAR_PDF", QStringLiteral("Guardar PDF"));
+  auto* salidas = new QVBoxLayout;
+  salidas->addWidget(imprimir);
+  salidas->addWidget(pdf);
   auto* impresion = new QHBoxLayout(frame1);
   impresion->addWidget(sImpre_);
   impresion->addLayout(hojas);
   impresion->addLayout(rangos);
-  impresion->addWidget(imprimir);
+  impresion->addLayout(salidas);
 
   QPushButton* agrandar = Boton(banda_, "AGRANDAR", QStringLiteral(" Expandir Edición "));
   QPushButton* achicar = Boton(banda_, "ACHICAR", QStringLiteral(" Ajustar Edición "));
@@ -135,10 +161,12 @@ Visor::Visor(Mensajes& mensajes, QWidget* padre) : QDialog(padre), mensajes_(men
   subrayada.setUnderline(true);
   impTema_->setFont(subrayada);
   impTema_->installEventFilter(this);
+  pdfTema_ = Boton(frame4_, "PDFTEMA", QStringLiteral("Guardar PDF del Tema"));
   auto* temario = new QGridLayout(frame4_);
   temario->addWidget(combo_, 0, 0);
   temario->addWidget(salirTemas, 0, 1);
-  temario->addWidget(impTema_, 1, 0, 1, 2);
+  temario->addWidget(impTema_, 1, 0);
+  temario->addWidget(pdfTema_, 1, 1);
 
   QPushButton* cerrar = Boton(banda_, "UNLO", QStringLiteral(" Cerrar Visor "));
   QPushButton* salir = Boton(banda_, "SALIR", QStringLiteral("&Salir"));
@@ -173,7 +201,9 @@ Visor::Visor(Mensajes& mensajes, QWidget* padre) : QDialog(padre), mensajes_(men
   connect(papel_, &QButtonGroup::idClicked, this, &Visor::ElegirPapel);
   connect(rango_, &QButtonGroup::idClicked, this,
           [this](int i) { ElegirRango(static_cast<RangoImpresion>(i)); });
-  connect(imprimir, &QPushButton::clicked, this, &Visor::Imprimir);
+  connect(imprimir, &QPushButton::clicked, this, [this] { Salida(false); });
+  connect(pdf, &QPushButton::clicked, this, [this] { Salida(true); });
+  connect(pdfTema_, &QPushButton::clicked, this, [this] { Tema(true); });
   connect(cerrar, &QPushButton::clicked, this, &QDialog::close);
   connect(salir, &QPushButton::clicked, this, &QDialog::close);
   connect(this, &QDialog::finished, this, [this] { estado_.Cerrar(); });
@@ -182,6 +212,7 @@ Visor::Visor(Mensajes& mensajes, QWidget* padre) : QDialog(padre), mensajes_(men
 bool Visor::Cargar(const std::string& dato, const std::string& direc, int lg,
                    const std::string& titulo, bool guia) {
   if (!estado_.Abrir(std::filesystem::path(direc + dato), lg, guia)) return false;
+  dato_ = dato;
   setWindowTitle(QString::fromStdString(titulo));
   titulo_->setText(QString::fromStdString(titulo));
   // Room for the text of a line (its suffix and line end are not shown), at least 80 characters.
@@ -193,6 +224,7 @@ bool Visor::Cargar(const std::string& dato, const std::string& direc, int lg,
   frame3_->hide();
   frame4_->hide();
   impTema_->hide();
+  pdfTema_->hide();
   marcoTemas_->setVisible(guia);
   if (guia) {
     // The heading list keeps its place while hidden, so showing it does not move the window.
@@ -220,7 +252,7 @@ bool Visor::Cargar(const std::string& dato, const std::string& direc, int lg,
 }
 
 void Visor::AgregarEtiqueta() {
-  QLabel* linea = Etiqueta(this, ("LINEA_" + std::to_string(lineas_.size())).c_str(), QString());
+  auto* linea = new LineaPagina(QStringLiteral("LINEA_%1").arg(lineas_.size()), this);
   linea->setAutoFillBackground(true);
   linea->setFont(FuenteVisor(10, false, false));
   Fondo(linea, kBlanco);
@@ -337,11 +369,16 @@ void Visor::Achicar() {
 }
 
 void Visor::Buscar(int indice) {
-  const QString titulo = buscar_[indice]->property("tag").toString() + QLatin1Char(' ');
-  std::string texto =
-      QInputDialog::getText(this, titulo, QStringLiteral("Ingrese cadena a localizar"),
-                            QLineEdit::Normal, QString::fromStdString(estado_.TextoBuscado()))
-          .toStdString();
+  QInputDialog pregunta(this);
+  pregunta.setObjectName(QStringLiteral("BUSQUEDA"));
+  pregunta.setWindowTitle(buscar_[indice]->property("tag").toString() + QLatin1Char(' '));
+  pregunta.setLabelText(QStringLiteral("Ingrese cadena a localizar"));
+  pregunta.setTextValue(QString::fromStdString(estado_.TextoBuscado()));
+  // Wide enough for its whole title beside the window's buttons.
+  pregunta.setMinimumWidth(pregunta.fontMetrics().horizontalAdvance(pregunta.windowTitle()) +
+                           Px(this, 2 * kAnchoBotonesVentana));
+  const std::string texto =
+      pregunta.exec() == QDialog::Accepted ? pregunta.textValue().toStdString() : std::string();
   estado_.TextoBuscado(texto);
   if (texto.empty()) return;
   frame3_->show();
@@ -359,6 +396,7 @@ void Visor::MostrarTemas() {
   temas_->setEnabled(false);
   combo_->setCurrentIndex(-1);
   impTema_->hide();
+  pdfTema_->hide();
   avLinea_->setFocus();
 }
 
@@ -370,16 +408,18 @@ void Visor::OcultarTemas() {
 void Visor::ElegirTema(int indice) {
   if (indice < 0 || !estado_.EsTema(static_cast<std::size_t>(indice))) {
     impTema_->hide();
+    pdfTema_->hide();
     return;
   }
   estado_.IrATema(static_cast<std::size_t>(indice));
   Pintar();
   impTema_->show();
+  pdfTema_->show();
 }
 
 bool Visor::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == impTema_ && evento->type() == QEvent::MouseButtonRelease) {
-    ImprimirTema();
+    Tema(false);
     return true;
   }
   return QDialog::eventFilter(objeto, evento);
@@ -389,42 +429,51 @@ void Visor::SeleccionarImpresora() {
   Imp_Inic(mensajes_, sImpre_, this);
 }
 
-void Visor::Imprimir() {
-  std::vector<LineaVisor> lineas;
+std::vector<LineaVisor> Visor::LineasDelRango() {
   switch (estado_.Rango()) {
     case RangoImpresion::Completo:
-      lineas = estado_.Leer(0, estado_.TotalLineas());
-      break;
+      return estado_.Leer(0, estado_.TotalLineas());
     case RangoImpresion::DesdePosActual:
-      lineas = estado_.Leer(estado_.PrimeraLinea(), estado_.TotalLineas());
-      break;
+      return estado_.Leer(estado_.PrimeraLinea(), estado_.TotalLineas());
     case RangoImpresion::PaginaVisible:
-      for (const QLabel* etiqueta : lineas_) {
-        const QFont fuente = etiqueta->font();
-        lineas.push_back(
-            {etiqueta->text().toStdString(), fuente.pointSize(), fuente.bold(), fuente.italic()});
-      }
       break;
   }
-  Enviar(lineas);
+  std::vector<LineaVisor> lineas;
+  for (const QLabel* etiqueta : lineas_) {
+    const QFont fuente = etiqueta->font();
+    lineas.push_back(
+        {etiqueta->text().toStdString(), fuente.pointSize(), fuente.bold(), fuente.italic()});
+  }
+  return lineas;
+}
+
+void Visor::Salida(bool pdf) {
+  Enviar(LineasDelRango(), pdf, NombrePdf(dato_));
+  // Reading the file for the print moved away from the page: it is shown again.
   if (estado_.Rango() != RangoImpresion::PaginaVisible) {
     estado_.MostrarDeNuevo();
     Pintar();
   }
 }
 
-void Visor::ImprimirTema() {
+void Visor::Tema(bool pdf) {
   const int indice = combo_->currentIndex();
   if (indice < 0 || !estado_.EsTema(static_cast<std::size_t>(indice))) return;
-  Enviar(estado_.LineasDelTema(static_cast<std::size_t>(indice)));
+  Enviar(estado_.LineasDelTema(static_cast<std::size_t>(indice)), pdf,
+         NombrePdf(dato_, "_TEMA_" + std::to_string(indice + 1)));
   estado_.MostrarDesde(estado_.Temas()[static_cast<std::size_t>(indice)].linea);
   Pintar();
 }
 
-void Visor::Enviar(const std::vector<LineaVisor>& lineas) {
-  EnviarAImpresora(mensajes_, [&](QPrinter& impresora) {
-    return ImprimirLineas(impresora, estado_.Papel(), lineas);
-  });
+void Visor::Enviar(const std::vector<LineaVisor>& lineas, bool pdf, const std::string& nombrePdf) {
+  const int papel = estado_.Papel();
+  const Impreso impreso = [&](QPagedPaintDevice& destino) {
+    return ImprimirLineas(destino, papel, lineas);
+  };
+  if (pdf)
+    GuardarPdf(mensajes_, this, nombrePdf, impreso);
+  else
+    EnviarAImpresora(mensajes_, this, impreso, nombrePdf);
 }
 
 bool VerArchivo(Mensajes& mensajes, const std::string& dato, const std::string& direc, int lg,

@@ -1,6 +1,7 @@
 // VISOR: the report viewer window. It shows a file of the viewer's line format page by page over
 // the viewer state of viewing/estado_visor.h, searches it, lists its headings and prints it
-// through the application's printer.
+// through the application's printer or into a PDF file ("Guardar PDF": the print range; "Guardar
+// PDF del Tema": the chosen heading's section).
 //
 // The design's control arrays are controls named NAME_i, i being the design index: LINEA_0 to
 // LINEA_n, BUSCAR_0 and BUSCAR_1, SELEC_HOJA_5 and SELEC_HOJA_9, Option1_0 to Option1_2.
@@ -55,12 +56,17 @@ class Visor : public QDialog {
   void OcultarTemas();
   void ElegirTema(int indice);
   void SeleccionarImpresora();
-  void Imprimir();
-  void ImprimirTema();
-  void Enviar(const std::vector<LineaVisor>& lineas);
+  //! The lines of the chosen print range.
+  std::vector<LineaVisor> LineasDelRango();
+  //! Prints the chosen print range, or saves it as a PDF file.
+  void Salida(bool pdf);
+  //! Prints the chosen heading's section, or saves it as a PDF file.
+  void Tema(bool pdf);
+  void Enviar(const std::vector<LineaVisor>& lineas, bool pdf, const std::string& nombrePdf);
 
   Mensajes& mensajes_;
   EstadoVisor estado_;
+  std::string dato_;
   int anchoLineas_ = 0;
 
   QLabel* titulo_;
@@ -78,6 +84,7 @@ class Visor : public QDialog {
   QGroupBox* frame4_;
   QComboBox* combo_;
   QLabel* impTema_;
+  QPushButton* pdfTema_;
   QFrame* frame3_;
   QPushButton* sImpre_;
   QButtonGroup* papel_;

@@ -84,6 +84,17 @@ bool Cabe(long long valor, int ancho) {
   return valor >= 0 && valor < limite;
 }
 
+// Why a value cannot enter a bar code in `ancho` digits; "" when it can.
+std::string SinBarras(long long valor, int ancho, const char* negativo) {
+  if (valor < 0) return std::string("SIN CÓDIGO DE BARRAS: ") + negativo;
+  if (!Cabe(valor, ancho)) return "SIN CÓDIGO DE BARRAS: IMPORTE DEMASIADO GRANDE";
+  return {};
+}
+
+std::string Primero(std::string a, std::string b) {
+  return a.empty() ? b : a;
+}
+
 }  // namespace
 
 std::optional<std::string> DigitosBarra2(long long agentes, long long nominal) {
@@ -107,7 +118,26 @@ std::map<std::string, std::string> BloqueContribuciones(const TotalesResumen& t,
           {"CPLETRAS", ImporteEnLetras(Pesos(patronal), 2)},
           {"TLPESOS", ImporteEnLetras(Pesos(total), 2)},
           {"CBARRA2", barra2 ? CodigoBarras(*barra2) : std::string()},
-          {"CBARRA3", barra3 ? CodigoBarras(*barra3) : std::string()}};
+          {"CBARRA3", barra3 ? CodigoBarras(*barra3) : std::string()},
+          {"SINBARRA2", Primero(SinBarras(t.agentes, 6, "CANTIDAD NEGATIVA"),
+                                SinBarras(t.nominal, 12, "NOMINAL NEGATIVO"))},
+          {"SINBARRA3", Primero(SinBarras(t.personal, 11, "APORTE PERSONAL NEGATIVO"),
+                                SinBarras(patronal, 11, "CONTRIBUCIÓN NEGATIVA"))}};
+}
+
+std::string MensajeLectura(LecturaDecJurada lectura, const std::string& arch,
+                           const std::string& error) {
+  switch (lectura) {
+    case LecturaDecJurada::Ok:
+      break;
+    case LecturaDecJurada::NoSeLee:
+      return "NO SE ENCONTRO EL ARCHIVO " + arch;
+    case LecturaDecJurada::VersionIncorrecta:
+      return "LA VERSION DEL APLICATIVO ES INCORRECTA";
+    case LecturaDecJurada::Danada:
+      return "EL REPORTE " + arch + " ESTA DAÑADO Y NO SE PUEDE MOSTRAR\r(" + error + ")";
+  }
+  return {};
 }
 
 bool HojasDecJurada::Danada(std::string error) {

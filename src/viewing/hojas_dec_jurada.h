@@ -60,6 +60,11 @@ enum class LecturaDecJurada {
   Danada,             //!< not whole encoded lines, a part missing, or a totals section out of shape
 };
 
+//! What the user is told when the report `arch` cannot be shown: "NO SE ENCONTRO EL ARCHIVO ",
+//! "LA VERSION DEL APLICATIVO ES INCORRECTA", or a damaged report with `error`; "" for `Ok`.
+std::string MensajeLectura(LecturaDecJurada lectura, const std::string& arch,
+                           const std::string& error);
+
 class HojasDecJurada {
  public:
   //! Reads the report at `reporte` into its sheets, in order: the health insurer's summary, the
@@ -92,7 +97,9 @@ class HojasDecJurada {
 };
 
 //! The labels of a summary sheet's contribution block for an adjustment `ajuste` (cents):
-//! `AJUSTEAPPATGR`, `TOTAPPATGR`, `TOTGAPEAPA`, `CPLETRAS`, `TLPESOS`, `CBARRA2`, `CBARRA3`.
+//! `AJUSTEAPPATGR`, `TOTAPPATGR`, `TOTGAPEAPA`, `CPLETRAS`, `TLPESOS`, `CBARRA2`, `CBARRA3`, and
+//! in the place of a bar code that cannot carry its amounts the reason, `SINBARRA2` and
+//! `SINBARRA3` ("SIN CÓDIGO DE BARRAS: CONTRIBUCIÓN NEGATIVA"; "" under a bar code).
 std::map<std::string, std::string> BloqueContribuciones(const TotalesResumen& totales,
                                                         long long ajuste);
 

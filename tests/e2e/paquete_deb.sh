@@ -23,10 +23,12 @@ control=$(dpkg-deb -I "$deb")
 for campo in "Package: zeda-ddjj" "Version: $version" "Architecture: amd64"; do
   grep -q "$campo" <<< "$control" || falla "control sin '$campo'"
 done
-for dep in libqt6widgets6 libqt6printsupport6 libzip4 libcurl4; do
+for dep in libqt6widgets6 libqt6printsupport6 libzip4 libcurl4 qt6-translations-l10n xdg-utils; do
   dpkg-deb -f "$deb" Depends | grep -q "$dep" || falla "Depends sin $dep"
 done
-dpkg-deb -f "$deb" Recommends | grep -q libreoffice-calc || falla "Recommends sin LibreOffice Calc"
+# The office with its windows first: it also shows the workbooks.
+dpkg-deb -f "$deb" Recommends | grep -q "^libreoffice-calc | libreoffice-calc-nogui," \
+  || falla "Recommends sin LibreOffice Calc con ventanas primero"
 grep -q "Categories=Office;Finance;" <<< "$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/zeda-ddjj.desktop)" \
   || falla "entrada de menú sin categoría"
 
@@ -46,6 +48,11 @@ estado=0
 for f in REPORTES_OK/P10101_NV1234_0311_ON.DJ ENVIOS/P10101_1234_032011_ON.ZIP REPORTES_REMUN/P10101_NV1234_0311_ON.XLS; do
   [ -f "$HOME/ZEDA/$f" ] || falla "falta ~/ZEDA/$f"
 done
+# The installed command line writes a declaration's PDF without a display.
+env -u DISPLAY -u WAYLAND_DISPLAY "$raiz/usr/bin/zeda-ddjj-cli" pdf "$HOME/ZEDA/REPORTES_OK/P10101_NV1234_0311_ON.DJ" \
+  > /dev/null || falla "pdf por el lanzador"
+[ "$(pdfinfo "$HOME/ZEDA/REPORTES_OK/P10101_NV1234_0311_ON.pdf" | grep Pages: | tr -s ' ' | cut -d' ' -f2)" = 3 ] \
+  || falla "el PDF de la declaración no tiene sus tres hojas"
 
 # A newer version over it: the installation data are refreshed, the user's files stay.
 echo "mío" > "$HOME/ZEDA/REPORTES_OK/NOTA.TXT"

@@ -15,8 +15,8 @@ namespace zeda::prueba {
 class ServidorFtp {
  public:
   struct Opciones {
-    //! "", "rechazar-stor", "disco-lleno", "matar-en-subida", "tamano-falso", "sin-listar",
-    //! "listado-raro" (see servidor_ftp.py).
+    //! "", "rechazar-stor", "disco-lleno", "matar-en-subida", "colgar-en-subida",
+    //! "tamano-falso", "sin-listar", "listado-raro" (see servidor_ftp.py).
     std::string falla;
     std::string usuario = "zedaftp";
     std::string clave = "mkvlaw5";

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # A real FTP server on 127.0.0.1 for the tests of the transfer, with the faults a bad peer shows:
 # a refused store, a full disk in the middle of a store, the process killed in the middle of an
-# upload, a wrong size, an upload it does not list, odd names in its listings.
+# upload, a server that stops answering in the middle of an upload, a wrong size, an upload it
+# does not list, odd names in its listings.
 #
 # Prints "PUERTO <port>" on its first line once it listens. Every connection, login and command
 # is appended to the --registro file, so the tests see what the client really asked.
@@ -9,6 +10,7 @@ import argparse
 import errno
 import os
 import sys
+import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.filesystems import AbstractedFS
@@ -67,6 +69,17 @@ class ArchivoMortal(ArchivoLimitado):
         return super().write(datos)
 
 
+class ArchivoColgado(ArchivoLimitado):
+    """A file whose server stops answering anyone after LIMITE bytes, without closing a thing."""
+
+    def write(self, datos):
+        if self.escritos + len(datos) > LIMITE:
+            registrar("COLGADO")
+            time.sleep(3600)
+        self.escritos += len(datos)
+        return self.archivo.write(datos)
+
+
 class Sistema(AbstractedFS):
     def open(self, filename, mode):
         archivo = super().open(filename, mode)
@@ -74,6 +87,8 @@ class Sistema(AbstractedFS):
             return ArchivoLimitado(archivo)
         if "w" in mode and args.falla == "matar-en-subida":
             return ArchivoMortal(archivo)
+        if "w" in mode and args.falla == "colgar-en-subida":
+            return ArchivoColgado(archivo)
         return archivo
 
 

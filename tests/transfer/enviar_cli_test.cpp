@@ -83,7 +83,8 @@ TEST_F(EnviarCliTest, APackageIsSentAndItsReceiptReadsBack) {
   EXPECT_EQ(s.texto, "[ TRANSFER]\nSE TRANSFERIRAN " + tamano +
                          " BYTES\n...Intentando conectar a: 127.0.0.1\nConectado a: 127.0.0.1\n[ "
                          "OK]\nSE HA GENERADO LA CONSTANCIA DE RECEPCION\nCON EL NOMBRE "
-                         "P10101_1234_032011_OC.REC EN 'RECIBOS'\n[]\nDesconectado del Servidor\n"
+                         "P10101_1234_032011_OC.REC EN 'RECIBOS'\nDesconectado de: 127.0.0.1\n[]\n"
+                         "Desconectado del Servidor\n"
                          "Constancia de recepción: " +
                          recibo.string() + "\n");
   EXPECT_EQ(prueba::LeerBytes(Raiz() / "ZEDATRF" / kPaquete), prueba::LeerBytes(paquete_));
@@ -124,7 +125,8 @@ TEST_F(EnviarCliTest, RefusingAfterEarlierUploadsSendsNothingAndWritesNoReceipt)
   EXPECT_NE(s.texto.find("Procesados :\n     P10101_0001_032011_OC.ZIP  con fecha "),
             std::string::npos)
       << s.texto;
-  EXPECT_NE(s.texto.find("PROCEDE A ENVIAR INFORMACION ?\n[]\nDesconectado del Servidor\n"),
+  EXPECT_NE(s.texto.find("PROCEDE A ENVIAR INFORMACION ?\nDesconectado de: 127.0.0.1\n[]\n"
+                         "Desconectado del Servidor\n"),
             std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(Raiz() / "ZEDATRF" / kPaquete));
   EXPECT_TRUE(std::filesystem::is_empty(app_.Recibos()));

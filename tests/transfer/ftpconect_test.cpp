@@ -179,6 +179,7 @@ TEST_F(FtpTest, OneConnectionCarriesTheChecksTheUploadAndTheReceiptData) {
 
   ftp->Desconectar();
   ASSERT_EQ(mensajes_.Textos(), std::vector<std::string>{"Desconectado del Servidor"});
+  EXPECT_EQ(status_.textos.back(), "Desconectado de: 127.0.0.1");
   EXPECT_EQ(mensajes_.cajas[0].icono, Icono::Ninguno);
   EXPECT_EQ(servidor_->Conexiones(), 1);
   int logins = 0;

@@ -129,7 +129,8 @@ TEST_F(TransferenciaTest, APackageThatFailsItsChecksIsNeverSent) {
        false,
        {},
        {},
-       {"ARCHIVO GENERADO CON VERSIONES ANTERIORES. NO SE PUEDE TRANSFERIR"}},
+       {"ARCHIVO GENERADO CON VERSIONES ANTERIORES. NO SE PUEDE TRANSFERIR\rABRA LA "
+        "DECLARACION JURADA CON 'Ver DDJJ' Y PRESIONE 'ADICIONAR A ZIP'"}},
       {"siete archivos",
        true,
        {"DEMFINAL.DBF", "AFIFINAL.DBF", "REVFINAL.DBF", "SALFINAL.DBF", "P10101_NV1234_0311_ON.DJ",
@@ -314,11 +315,10 @@ TEST_F(TransferenciaTest, CopyingToAFolderAsksBeforeReplacingAndNeverLeavesHalfA
   EXPECT_FALSE(std::filesystem::exists(copia));
   ASSERT_EQ(mensajes_.cajas.size(), 1u);
   EXPECT_EQ(mensajes_.cajas[0].texto,
-            std::string("SE COPIARA EL ARCHIVO :\r'") + kPaquete + "'\rAL DISPOSITIVO :\r'" +
-                Mayusculas(d) + "'\rCON UN TAMAÑO DE " +
-                std::to_string(std::filesystem::file_size(paquete)) +
+            std::string("SE COPIARA EL ARCHIVO :\r'") + kPaquete + "'\rAL DISPOSITIVO :\r'" + d +
+                "'\rCON UN TAMAÑO DE " + std::to_string(std::filesystem::file_size(paquete)) +
                 " BYTES\r\rPARA CAMBIAR PRESIONE CANCELAR Y SELECCIONE UNIDAD o CARPETA "
-                "DEL CUADRO\r'ORIGEN DE DATOS A VALIDAR'");
+                "DEL CUADRO\r'Carpeta de las Tablas'");
   EXPECT_EQ(mensajes_.cajas[0].titulo, " Copia a Dispositivo");
 
   mensajes_.cajas.clear();

@@ -3,19 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <fstream>
 #include <iterator>
 
+#include "plataforma/impresora_aplicacion.h"
 #include "shell/rutinas_generales.h"
 #include "support/carpeta_temporal.h"
 #include "support/mensajes_grabados.h"
 #include "transfer/recibo.h"
 #include "ui/al_abrirse.h"
-#include "ui/impresora_aplicacion.h"
 #include "ui/plataforma_pdf.h"
+#include "ui/vista_dibujo.h"
 
 namespace zeda {
 namespace {
@@ -30,7 +32,7 @@ class AcuserecTest : public ::testing::Test {
         << "formulario.domicilio=Calle Falsa 123 - (1000) Ciudad\n";
     const Recepcion r{
         "P10101_1234_032011_OC.ZIP", {2011, 3, 3, 9, 5, 7}, {2011, 3, 4, 10, 0, 1}, 25357, 25357};
-    lineas_ = LineasRecibo("MUNICIPALIDAD DE PRUEBA", "P10101_1234_032011_OC.REC", r,
+    lineas_ = LineasRecibo("MUNICIPALIDAD DE PUEBLO ÑANDÚ", "P10101_1234_032011_OC.REC", r,
                            [](const FechaHora& f) { return "dia " + FechaCorta(f); });
     std::string error;
     EXPECT_TRUE(GrabarRecibo(Recibo(), lineas_, error)) << error;
@@ -44,8 +46,11 @@ class AcuserecTest : public ::testing::Test {
     EXPECT_NE(control, nullptr) << nombre;
     return control;
   }
+  //! A text of the form the window shows.
   static std::string Texto(QWidget* ventana, const char* nombre) {
-    return Control<QLabel>(ventana, nombre)->text().toStdString();
+    const ElementoDibujo* e = qobject_cast<Acuserec*>(ventana)->Formulario().Elemento(nombre);
+    EXPECT_NE(e, nullptr) << nombre;
+    return e ? e->texto.toStdString() : "";
   }
 
   CarpetaTemporal carpeta_;
@@ -126,7 +131,8 @@ TEST_F(AcuserecTest, AReceiptOfAnotherVersionNotEncodedOrCutShortOpensNoWindow) 
 
 TEST_F(AcuserecTest, ThePrintedPageIsTheFormWithoutItsButtonsOnTheChosenPaper) {
   Acuserec ventana(mensajes_, app_);
-  ventana.Mostrar(std::vector<std::string>(lineas_.begin() + 1, lineas_.end()));
+  ventana.Mostrar(std::vector<std::string>(lineas_.begin() + 1, lineas_.end()),
+                  Recibo().filename().string());
   ventana.show();
   Control<QPushButton>(&ventana, "IMPRIMIR")->click();
   ASSERT_EQ(mensajes_.Textos(), std::vector<std::string>{"IMPRESION ENVIADA A IMPRESORA A"});
@@ -135,8 +141,8 @@ TEST_F(AcuserecTest, ThePrintedPageIsTheFormWithoutItsButtonsOnTheChosenPaper) {
   std::string texto;
   for (const std::string& l : TextoPdf(plataforma_.Pdf("Impresora A"))) texto += l + "\n";
   for (const char* parte :
-       {"Acuse de Recibo", "MUNICIPALIDAD DE PRUEBA", "2011/03", "Complementaria",
-        "dia 04/03/2011 10:00:01", "25357", "BINARIO", "Calle Falsa 123",
+       {"Acuse de Recibo", "MUNICIPALIDAD DE PUEBLO ÑANDÚ", "P10101_1234_032011_OC.ZIP", "2011/03",
+        "Complementaria", "dia 04/03/2011 10:00:01", "25357", "BINARIO", "Calle Falsa 123",
         "Archivo Recibido por C.J.R.", "Este Acuse de Recibo solo garantiza"})
     EXPECT_NE(texto.find(parte), std::string::npos) << parte << "\n" << texto;
   for (const char* boton : {"Imprimir", "Salir", "Selecc Impresora", "Legal", "A4"})
@@ -148,10 +154,53 @@ TEST_F(AcuserecTest, ThePrintedPageIsTheFormWithoutItsButtonsOnTheChosenPaper) {
   Control<QPushButton>(&ventana, "IMPRIMIR")->click();
   EXPECT_EQ(PaginasPdf(plataforma_.Pdf("Impresora A")), "1 612x1008");
 
-  PlataformaPdf sinImpresoras(carpeta_.Ruta(), {}, {});
+  // Without printers a PDF is offered instead; declined, nothing is written.
+  PlataformaPdf sinImpresoras(carpeta_ / "ninguna", {}, {});
   UsarPlataforma(&sinImpresoras);
+  mensajes_.respuestas = {Respuesta::Cancelar};
   Control<QPushButton>(&ventana, "IMPRIMIR")->click();
-  EXPECT_EQ(mensajes_.Textos().back(), "NO SE HAN HALLADO IMPRESORAS");
+  EXPECT_EQ(mensajes_.Textos().back(),
+            "NO SE HAN HALLADO IMPRESORAS\rDESEA GUARDAR UN ARCHIVO PDF EN SU LUGAR");
+  EXPECT_FALSE(std::filesystem::exists(carpeta_ / "ninguna"));
+}
+
+TEST_F(AcuserecTest, SavingAPdfWritesTheFormAsShown) {
+  Acuserec ventana(mensajes_, app_);
+  ventana.Mostrar(std::vector<std::string>(lineas_.begin() + 1, lineas_.end()),
+                  Recibo().filename().string());
+  ventana.show();
+  const std::filesystem::path destino = carpeta_ / "acuse.pdf";
+  GuardarComo usuario(destino);
+  Control<QPushButton>(&ventana, "GUARDAR_PDF")->click();
+  ASSERT_EQ(usuario.Veces(), 1);
+  EXPECT_EQ(std::filesystem::path(usuario.propuestos[0]).filename(), "P10101_1234_032011_OC.pdf");
+  EXPECT_EQ(mensajes_.Textos(),
+            std::vector<std::string>{"SE HA GUARDADO EL ARCHIVO PDF\r" + destino.string()});
+  EXPECT_EQ(PaginasPdf(destino), "1 595x842");
+  std::string texto;
+  for (const std::string& l : TextoPdf(destino)) texto += l + "\n";
+  for (int i = 1; i <= 12; ++i) {
+    const std::string valor =
+        QString::fromStdString(Texto(&ventana, ("LINEA_" + std::to_string(i)).c_str()))
+            .simplified()
+            .toStdString();
+    EXPECT_NE(texto.find(valor), std::string::npos) << valor << "\n" << texto;
+  }
+}
+
+TEST_F(AcuserecTest, EveryTextOfTheFormIsWholeInItsBox) {
+  Acuserec ventana(mensajes_, app_);
+  ventana.Mostrar(std::vector<std::string>(lineas_.begin() + 1, lineas_.end()),
+                  Recibo().filename().string());
+  for (const ElementoDibujo& e : ventana.Formulario().Formulario().Elementos()) {
+    if (e.tipo != ElementoDibujo::Tipo::Texto) continue;
+    const QFontMetricsF medidas(e.fuente);
+    EXPECT_GE(e.caja.height(), medidas.height()) << e.nombre.toStdString();
+    const QRectF ocupa = medidas.boundingRect(
+        e.caja, static_cast<int>(e.alineacion) | (e.ajustar ? Qt::TextWordWrap : 0), e.texto);
+    EXPECT_LE(ocupa.width(), e.caja.width() + 0.5) << e.nombre.toStdString();
+    EXPECT_LE(ocupa.height(), e.caja.height() + 0.5) << e.nombre.toStdString();
+  }
 }
 
 }  // namespace

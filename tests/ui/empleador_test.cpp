@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "escritorio_prueba.h"
@@ -115,6 +116,33 @@ TEST_F(EmpleadorTest, SavedInWindows1252WithTheMainScreenUpdated) {
   prueba::Pulsar(ventana_.get(), "CONFIRMAR");
   EXPECT_EQ(e_.Control<QLabel>("ASORSINO")->text(), QString("ASOR"));
   EXPECT_EQ(e_.Pantalla().CodEmp(), "M123-4");
+}
+
+TEST_F(EmpleadorTest, EnterGoesThroughTheFieldsAndConfirmsEscCloses) {
+  Abrir(kBuenos);
+  Campo(0)->setFocus();
+  for (int i = 0; i < 5; ++i) {
+    QTest::keyClick(Campo(i), Qt::Key_Return);
+    EXPECT_EQ(Foco(), QStringLiteral("text1_%1").arg(i + 1));
+  }
+  e_.mensajes.cajas.clear();
+  QTest::keyClick(Campo(5), Qt::Key_Return);
+  EXPECT_EQ(e_.mensajes.Textos(), std::vector<std::string>{"EMPLEADOR OK"});
+  EXPECT_FALSE(ventana_->isVisible());
+
+  // Enter on "Confirmar" itself; Esc leaves without saving.
+  Abrir(kBuenos);
+  auto* confirmar = ventana_->findChild<QPushButton*>(QStringLiteral("CONFIRMAR"));
+  confirmar->setFocus();
+  e_.mensajes.cajas.clear();
+  QTest::keyClick(confirmar, Qt::Key_Return);
+  EXPECT_EQ(e_.mensajes.Textos(), std::vector<std::string>{"EMPLEADOR OK"});
+  Abrir({"M123-4", "", "", "", "", ""});
+  e_.mensajes.cajas.clear();
+  QTest::keyClick(Campo(1), Qt::Key_Escape);
+  EXPECT_FALSE(ventana_->isVisible());
+  EXPECT_TRUE(e_.mensajes.cajas.empty());
+  EXPECT_EQ(e_.Pantalla().CodEmp(), "P10108");
 }
 
 TEST_F(EmpleadorTest, AFileThatCannotBeWrittenIsReportedAndTheWindowStays) {

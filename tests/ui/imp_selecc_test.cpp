@@ -7,12 +7,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
+#include "plataforma/impresora_aplicacion.h"
 #include "support/carpeta_temporal.h"
 #include "support/mensajes_grabados.h"
 #include "support/reporte_prueba.h"
-#include "ui/impresora_aplicacion.h"
 #include "ui/plataforma_pdf.h"
 #include "ui/visor.h"
 
@@ -105,20 +106,28 @@ TEST_F(ImpSeleccTest, APrinterThatCannotBeChosenKeepsThePreviousOne) {
   EXPECT_EQ(ImpresoraActual(), QString("A"));
 }
 
-TEST_F(ImpSeleccTest, ImpInicOpensAtTheGivenPlaceOrSaysThereAreNoPrinters) {
+TEST_F(ImpSeleccTest, ImpInicOpensAtTheGivenPlaceInsideTheScreenOrSaysThereAreNoPrinters) {
   QString abierta;
-  QPoint lugar;
-  QTimer::singleShot(0, [&] {
-    QWidget* ventana = QApplication::activeModalWidget();
-    ASSERT_NE(ventana, nullptr);
-    abierta = ventana->objectName();
-    lugar = ventana->pos();
-    ventana->findChild<QPushButton*>(QStringLiteral("SALIR"))->click();
-  });
-  Imp_Inic(mensajes_, 120, 340);
+  QRect lugar, pantalla;
+  auto mirar = [&] {
+    QTimer::singleShot(0, [&] {
+      QWidget* ventana = QApplication::activeModalWidget();
+      ASSERT_NE(ventana, nullptr);
+      abierta = ventana->objectName();
+      lugar = ventana->frameGeometry();
+      pantalla = ventana->screen()->availableGeometry();
+      ventana->findChild<QPushButton*>(QStringLiteral("SALIR"))->click();
+    });
+  };
+  mirar();
+  Imp_Inic(mensajes_, 12, 34);
   EXPECT_EQ(abierta, QString("IMP_SELECC"));
-  EXPECT_EQ(lugar, QPoint(340, 120));
+  EXPECT_EQ(lugar.topLeft(), QPoint(34, 12));
   EXPECT_TRUE(mensajes_.cajas.empty());
+  // From a button near the screen's bottom right corner the whole window stays on the screen.
+  mirar();
+  Imp_Inic(mensajes_, pantalla.bottom() - 5, pantalla.right() - 5);
+  EXPECT_TRUE(pantalla.contains(lugar)) << lugar.x() << "," << lugar.y();
 
   plataforma_.impresoras.clear();
   bool otraVentana = false;

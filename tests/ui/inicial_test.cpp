@@ -21,6 +21,7 @@
 #include <QUrl>
 
 #include "escritorio_prueba.h"
+#include "shell/configuracion.h"
 #include "support/servidor_fecha.h"
 #include "ui/c_listas.h"
 
@@ -152,6 +153,17 @@ TEST(Ingreso, KeyFiltersAndEnter) {
   EXPECT_TRUE(e.Control<QLabel>("ID_0")->isVisible());
   QTest::keyClick(e.Control<QLineEdit>("text1_0"), Qt::Key_Return);
   EXPECT_EQ(e.Foco(), QString("text1_1"));
+
+  // From the last field Enter reaches "Verificar", and Enter there verifies.
+  e.Teclear("text1_0", "12");
+  e.Teclear("text1_1", "1");
+  e.Control<QComboBox>("TLIQ")->setFocus();
+  QTest::keyClick(e.Control<QComboBox>("TLIQ"), Qt::Key_Return);
+  EXPECT_EQ(e.Foco(), QString("VERIFICA"));
+  QTest::keyClick(e.Control<QPushButton>("VERIFICA"), Qt::Key_Return);
+  ASSERT_FALSE(e.mensajes.cajas.empty());
+  EXPECT_EQ(e.mensajes.Textos().back(), "SALARIO : Apertura Fallida");
+
   e.Pantalla().MostrarDVdor(true);
   e.Teclear("DVDOR", "12345x");
   EXPECT_EQ(e.Pantalla().DVdor(), "1234");
@@ -278,18 +290,59 @@ TEST(Listas, TheFiveChoicesTheirActionsAndTheHooks) {
   e.Pulsar("VERREPORT");
   EXPECT_EQ(abiertos, std::vector<std::string>{"DJ P10101_A.DJ.ERR"});
 
-  // A workbook goes to the desktop's application for it; without one, the user is told.
+  // A workbook goes to the desktop's application for it (the desktop as xdg-mime reads it, in
+  // folders of the test); where the desktop names none, to the office program of the settings,
+  // started with its window; without either, the user is told.
+  const std::filesystem::path planilla = e.app.ReportesRemun() / "P10101_NV1234_0311_ON.XLS";
+  prueba::CarpetaTemporal xdg{"xdg"};
+  for (const char* variable : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+                               "GNOME_DESKTOP_SESSION_ID", "MATE_DESKTOP_SESSION_ID"})
+    qunsetenv(variable);
+  for (const auto& [variable, carpeta] : {std::pair{"XDG_CONFIG_HOME", "config"},
+                                          {"XDG_CONFIG_DIRS", "config-sistema"},
+                                          {"XDG_DATA_HOME", "datos"},
+                                          {"XDG_DATA_DIRS", "datos-sistema"}}) {
+    std::filesystem::create_directories(xdg / carpeta);
+    qputenv(variable, QByteArray::fromStdString((xdg / carpeta).string()));
+  }
+  // The system's file types stay known; only its applications are left out.
+  std::filesystem::create_directory_symlink("/usr/share/mime", xdg / "datos-sistema" / "mime");
+  const std::filesystem::path abierta = xdg / "abierta.txt";
+  prueba::Escribir(xdg / "oficina", "#!/bin/sh\necho \"$@\" > " + abierta.string() + "\n");
+  std::filesystem::permissions(xdg / "oficina", std::filesystem::perms::owner_all);
+  Configuracion configuracion = Configuracion::Cargar(e.app.raiz);
+  configuracion.Fijar("planilla.oficina", (xdg / "oficina").string());
+  configuracion.Grabar(e.app.raiz);
   e.Pantalla().Vista(4);
+  e.Pulsar("VERREPORT");
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        return std::filesystem::exists(abierta) &&
+               prueba::Bytes(abierta) == planilla.string() + "\n";
+      },
+      10000));
+  EXPECT_TRUE(e.mensajes.cajas.empty());
+
+  prueba::ReceptorUrl desktop;
+  QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "Abrir");
+  std::filesystem::create_directories(xdg / "datos" / "applications");
+  prueba::Escribir(xdg / "datos" / "applications" / "planilla.desktop",
+                   "[Desktop Entry]\nType=Application\nName=Planilla\nExec=/bin/true %f\n"
+                   "MimeType=application/vnd.ms-excel;\n");
+  prueba::Escribir(xdg / "config" / "mimeapps.list",
+                   "[Default Applications]\napplication/vnd.ms-excel=planilla.desktop\n");
+  e.Pulsar("VERREPORT");
+  QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+  EXPECT_EQ(desktop.urls,
+            std::vector<QUrl>{QUrl::fromLocalFile(QString::fromStdString(planilla.string()))});
+  EXPECT_TRUE(e.mensajes.cajas.empty());
+
+  std::filesystem::remove(xdg / "config" / "mimeapps.list");
+  configuracion.Fijar("planilla.oficina", (xdg / "no-existe").string());
+  configuracion.Grabar(e.app.raiz);
   e.Pulsar("VERREPORT");
   EXPECT_EQ(e.mensajes.Textos(),
             std::vector<std::string>{"NO SE PUDO ABRIR LA PLANILLA P10101_NV1234_0311_ON.XLS"});
-  prueba::ReceptorUrl desktop;
-  QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "Abrir");
-  e.Pulsar("VERREPORT");
-  QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-  EXPECT_EQ(desktop.urls, std::vector<QUrl>{QUrl::fromLocalFile(QString::fromStdString(
-                              (e.app.ReportesRemun() / "P10101_NV1234_0311_ON.XLS").string()))});
-  EXPECT_EQ(e.mensajes.cajas.size(), 1u);
 
   // The user manual.
   e.contestador.Al(QStringLiteral("VISOR"), [&](QDialog* d) {
@@ -488,7 +541,8 @@ TEST(Corrida, AWholeRunPressedFromTheScreen) {
   ASSERT_EQ(listadas.size(), 1);
   EXPECT_TRUE(listadas[0].endsWith("_0311_ON.DJ")) << listadas[0].toStdString();
   const std::string verificador = listadas[0].mid(9, 4).toStdString();
-  EXPECT_TRUE(std::filesystem::exists(e.app.ReportesRemun() / ("P10101_NV" + verificador + "_0311_ON.XLS")));
+  EXPECT_TRUE(std::filesystem::exists(e.app.ReportesRemun() /
+                                      ("P10101_NV" + verificador + "_0311_ON.XLS")));
   EXPECT_TRUE(
       std::filesystem::exists(e.app.Envios() / ("P10101_" + verificador + "_032011_ON.ZIP")));
   // No error report of this run; the earlier one stays.

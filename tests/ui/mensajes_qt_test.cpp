@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+
+#include "plataforma/traducciones_qt.h"
 
 namespace zeda {
 namespace {
@@ -54,6 +59,39 @@ TEST(MensajesQt, ShowsTheTextWithLineBreaksAndReturnsTheAnswer) {
   EXPECT_EQ(otro.texto, QString::fromUtf8("Nº DE CUIT INCORRECTO"));
   EXPECT_EQ(otro.icono, QMessageBox::Critical);
   EXPECT_EQ(otro.botones, QStringList{"Aceptar"});
+}
+
+TEST(MensajesQt, TheBoxStandsOverTheWindowThatAsks) {
+  MensajesQt mensajes;
+  QDialog ventana;
+  QWidget* padre = nullptr;
+  QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, [&] {
+      auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(caja, nullptr);
+      padre = caja->parentWidget();
+      caja->findChild<QPushButton*>(QStringLiteral("Aceptar"))->click();
+    });
+    mensajes.Mostrar("HECHO", " OK", Icono::Ninguno, Botones::Aceptar);
+    ventana.accept();
+  });
+  ventana.exec();
+  EXPECT_EQ(padre, &ventana);
+}
+
+TEST(TraduccionesQt, QtsOwnButtonsAndMenusSpeakSpanish) {
+  ASSERT_TRUE(CargarTraduccionesQt(*qApp));
+  QDialogButtonBox botones(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  EXPECT_EQ(botones.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')),
+            QString("Cancelar"));
+  QInputDialog pregunta;
+  pregunta.show();
+  QStringList textos;
+  for (QPushButton* b : pregunta.findChildren<QPushButton*>()) textos << b->text().remove('&');
+  EXPECT_TRUE(textos.contains(QString("Cancelar"))) << textos.join(',').toStdString();
+  // The entry fields' context menu.
+  EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Paste").remove(QLatin1Char('&')),
+            QString("Pegar"));
 }
 
 }  // namespace

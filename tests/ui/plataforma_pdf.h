@@ -1,7 +1,9 @@
 // Printers for tests: each named printer writes a real PDF file "<name>.pdf" in a folder, which
-// the tests read back with pdftotext and pdfinfo.
+// the tests read back with pdftotext and pdfinfo; and the user who names a PDF file in the
+// "Guardar PDF" dialog.
 #pragma once
 
+#include <QFileDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QString>
@@ -11,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/plataforma_impresion.h"
+#include "plataforma/plataforma_impresion.h"
+#include "ui/al_abrirse.h"
 
 namespace zeda {
 
@@ -39,6 +42,27 @@ struct PlataformaPdf : PlataformaImpresion {
   QString predeterminada;
 };
 
+//! Answers Qt's "Guardar PDF" file dialog, each time it opens, with the file `ruta`, noting the
+//! file the dialog proposed. One at a time: a second one alive would answer the same dialog.
+class GuardarComo {
+ public:
+  explicit GuardarComo(std::filesystem::path ruta)
+      : ruta_(std::move(ruta)), dialogo_(QStringLiteral("GUARDAR_PDF"), [this](QWidget* v) {
+          auto* dialogo = qobject_cast<QFileDialog*>(v);
+          if (!dialogo) return;
+          propuestos.push_back(dialogo->selectedFiles().value(0).toStdString());
+          dialogo->selectFile(QString::fromStdString(ruta_.string()));
+          static_cast<QDialog*>(dialogo)->accept();
+        }) {}
+
+  int Veces() const { return dialogo_.veces; }
+  std::vector<std::string> propuestos;
+
+ private:
+  std::filesystem::path ruta_;
+  AlAbrirse dialogo_;
+};
+
 //! The text lines of a PDF, in reading order, blanks collapsed, empty lines left out.
 inline std::vector<std::string> TextoPdf(const std::filesystem::path& pdf) {
   QProcess proceso;
@@ -53,6 +77,14 @@ inline std::vector<std::string> TextoPdf(const std::filesystem::path& pdf) {
     if (!limpia.isEmpty()) lineas.push_back(limpia.toStdString());
   }
   return lineas;
+}
+
+//! The fonts a PDF uses, as pdffonts lists them.
+inline std::string FuentesPdf(const std::filesystem::path& pdf) {
+  QProcess proceso;
+  proceso.start(QStringLiteral("pdffonts"), {QString::fromStdString(pdf.string())});
+  proceso.waitForFinished();
+  return proceso.readAllStandardOutput().toStdString();
 }
 
 //! Pages and page size of a PDF as pdfinfo reads them, in whole points: "2 595x842" (A4),

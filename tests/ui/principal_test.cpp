@@ -208,6 +208,13 @@ TEST(Cierre, CancelKeepsTheProgramButTheFinalTablesAreGone) {
                             "SALFINAL.DBF"};
   for (const char* a : borrados) prueba::Escribir(e.app.Envios() / a, "x");
   prueba::Escribir(e.app.Envios() / "P10101_1234_032011_ON.ZIP", "x");
+  // Esc asks as "Salir del Aplicativo" does.
+  e.mensajes.respuestas = {Respuesta::Cancelar};
+  e.principal->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(e.principal.get()));
+  QTest::keyClick(e.principal.get(), Qt::Key_Escape);
+  ASSERT_EQ(e.mensajes.Textos(), std::vector<std::string>{"DESEA ABANDONAR EL SISTEMA"});
+  e.mensajes.cajas.clear();
   e.mensajes.respuestas = {Respuesta::Cancelar};
   e.Pulsar("SALIR");
   ASSERT_EQ(e.mensajes.cajas.size(), 1u);
@@ -245,6 +252,40 @@ TEST(Scrolador, TheWholeScreenIsReachableOnASmallDisplay) {
   barra->setValue(barra->maximum());
   EXPECT_EQ(inicial->y(), -barra->maximum());
   EXPECT_EQ(inicial->y() + inicial->height(), scrolador->viewport()->height());
+}
+
+TEST(Scrolador, TheScreenFitsA1024By768DisplayAndGrowsOnALargerOne) {
+  Escritorio e;
+  ASSERT_TRUE(e.Arrancar());
+  e.principal->showNormal();
+  Inicial* inicial = &e.Pantalla();
+  auto* scrolador = e.principal->findChild<Scrolador*>(QStringLiteral("SCROLADOR"));
+  // 1024 x 768 less the frame's title bar and the desktop's panel.
+  e.principal->resize(1024, 768 - 60);
+  QApplication::processEvents();
+  EXPECT_LE(inicial->minimumSizeHint().width(), scrolador->viewport()->width());
+  EXPECT_EQ(scrolador->horizontalScrollBar()->maximum(), 0);
+  for (const char* columna : {"Frame1", "Frame3", "Frame4"}) {
+    auto* marco = e.Control<QGroupBox>(columna);
+    EXPECT_LE(marco->mapTo(inicial, QPoint(marco->width(), 0)).x(), inicial->width()) << columna;
+  }
+  for (const char* boton : {"VERREPORT", "ELIMINAR", "C_INFO", "SALIR"}) {
+    auto* b = e.Control<QPushButton>(boton);
+    EXPECT_LE(b->mapTo(inicial, QPoint(b->width(), 0)).x(), scrolador->viewport()->width())
+        << boton;
+  }
+  // Every value box is a line of its font high at least, so its text is whole.
+  for (const char* casilla : {"CODEMP", "NOMEMP", "NUCUIT", "ASORSINO", "FECSERV"}) {
+    auto* valor = e.Control<QLabel>(casilla);
+    EXPECT_GE(valor->contentsRect().height(), valor->fontMetrics().height()) << casilla;
+    EXPECT_GE(valor->contentsRect().width(), valor->fontMetrics().horizontalAdvance(valor->text()))
+        << casilla;
+  }
+  // A larger display: the screen takes it.
+  e.principal->resize(1366, 768 - 60);
+  QApplication::processEvents();
+  EXPECT_EQ(inicial->width(), scrolador->viewport()->width());
+  EXPECT_EQ(inicial->height(), scrolador->viewport()->height());
 }
 
 }  // namespace

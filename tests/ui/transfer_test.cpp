@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QThread>
+#include <QTimer>
+#include <algorithm>
 #include <fstream>
 
 #include "shell/pantalla_memoria.h"
@@ -18,7 +20,9 @@
 #include "support/mensajes_grabados.h"
 #include "support/paquete_prueba.h"
 #include "support/servidor_ftp.h"
+#include "ui/acuserec.h"
 #include "ui/al_abrirse.h"
+#include "ui/vista_dibujo.h"
 
 namespace zeda {
 namespace {
@@ -55,10 +59,12 @@ class TransferTest : public ::testing::Test {
   }
 
   std::filesystem::path Raiz() const { return carpeta_ / "raiz"; }
-  void Arrancar(const ServidorFtp::Opciones& o = {}) {
+  // `espera`: the seconds an answer may take before the client gives up.
+  void Arrancar(const ServidorFtp::Opciones& o = {}, int espera = 10) {
     servidor_ = std::make_unique<ServidorFtp>(Raiz(), o);
     std::ofstream(app_.raiz / "CONFIGURACION.INI")
-        << "ftp.servidor=127.0.0.1\nftp.puerto=" << servidor_->Puerto() << "\nftp.espera=10\n";
+        << "ftp.servidor=127.0.0.1\nftp.puerto=" << servidor_->Puerto() << "\nftp.espera=" << espera
+        << "\n";
   }
   template <class T>
   T* Control(const char* nombre) {
@@ -143,10 +149,14 @@ TEST_F(TransferTest, TheFtpPathRunsApartFromTheWindowAndEndsInTheReceiptViewer) 
                         !Control<QPushButton>("SALIR")->isEnabled());
   };
   std::vector<std::string> recibo;
+  std::size_t cajasAlAcuse = 0;
   AlAbrirse acuse(QStringLiteral("ACUSEREC"), [&](QWidget* v) {
+    cajasAlAcuse = mensajes_.cajas.size();
     for (int i = 1; i <= 12; ++i)
-      recibo.push_back(
-          v->findChild<QLabel*>(QStringLiteral("LINEA_%1").arg(i))->text().toStdString());
+      recibo.push_back(qobject_cast<Acuserec*>(v)
+                           ->Formulario()
+                           .Elemento(QStringLiteral("LINEA_%1").arg(i))
+                           ->texto.toStdString());
   });
 
   Pulsar("VIAFTP");
@@ -162,11 +172,13 @@ TEST_F(TransferTest, TheFtpPathRunsApartFromTheWindowAndEndsInTheReceiptViewer) 
   EXPECT_EQ(mensajes_.enHiloDeVentana, std::vector<bool>(4, true));
   EXPECT_EQ(bloqueada, std::vector<bool>(4, true));
   EXPECT_EQ(acuse.veces, 1);
+  // The receipt is shown before the connection closes.
+  EXPECT_EQ(cajasAlAcuse, 3u);
   ASSERT_EQ(recibo.size(), 12u);
   EXPECT_EQ(recibo[0], "MUNICIPALIDAD DE PRUEBA");
   EXPECT_EQ(recibo[5], kPaquete);
   EXPECT_EQ(prueba::LeerBytes(Raiz() / "ZEDATRF" / kPaquete), prueba::LeerBytes(paquete_));
-  EXPECT_EQ(Texto("ESTADO"), "Conectado a: 127.0.0.1");
+  EXPECT_EQ(Texto("ESTADO"), "Desconectado de: 127.0.0.1");
   EXPECT_TRUE(Control<QPushButton>("VIAFTP")->isEnabled());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_TRUE(ventana_->isVisible());
@@ -185,6 +197,38 @@ TEST_F(TransferTest, AFailedUploadOpensNoReceipt) {
   EXPECT_TRUE(std::filesystem::is_empty(app_.Recibos()));
   EXPECT_TRUE(Control<QPushButton>("VIAFTP")->isEnabled());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(TransferTest, CancelStopsAnUploadTheServerNoLongerAnswersAndWritesNoReceipt) {
+  // The client would wait an hour for the silent server: only the cancel ends the transfer.
+  Arrancar({"colgar-en-subida", "zedaftp", "mkvlaw5", {}}, 3600);
+  AlAbrirse acuse(QStringLiteral("ACUSEREC"), [](QWidget*) {});
+  auto* cancelar = Control<QPushButton>("CANCELAR");
+  EXPECT_EQ(Texto("CANCELAR"), "Cancelar");
+  EXPECT_FALSE(cancelar->isEnabled());
+  // Once the server has stopped answering in the middle of the upload, the user cancels.
+  bool enMarcha = false;
+  QTimer vigia;
+  QObject::connect(&vigia, &QTimer::timeout, [&] {
+    const std::vector<std::string> registro = servidor_->Registro();
+    if (std::find(registro.begin(), registro.end(), "COLGADO") == registro.end()) return;
+    vigia.stop();
+    enMarcha = cancelar->isEnabled() && !Control<QPushButton>("VIAFTP")->isEnabled();
+    cancelar->click();
+  });
+  vigia.start(20);
+  Pulsar("VIAFTP");
+  EXPECT_TRUE(enMarcha);
+  EXPECT_EQ(
+      mensajes_.Textos(),
+      (std::vector<std::string>{
+          "SE TRANSFERIRAN " + std::to_string(std::filesystem::file_size(paquete_)) + " BYTES",
+          "TRANSFERENCIA CANCELADA", "Desconectado del Servidor"}));
+  EXPECT_EQ(acuse.veces, 0);
+  EXPECT_TRUE(std::filesystem::is_empty(app_.Recibos()));
+  EXPECT_EQ(Texto("ESTADO"), "Desconectado de: 127.0.0.1");
+  EXPECT_FALSE(cancelar->isEnabled());
+  EXPECT_TRUE(Control<QPushButton>("VIAFTP")->isEnabled());
 }
 
 }  // namespace

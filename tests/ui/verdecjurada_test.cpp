@@ -12,20 +12,23 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <set>
 
+#include "plataforma/impresora_aplicacion.h"
 #include "shell/rutinas_generales.h"
 #include "support/corrida_declaracion.h"
 #include "support/declaracion_prueba.h"
 #include "support/mensajes_grabados.h"
 #include "support/regional_fijo.h"
 #include "ui/difappat.h"
-#include "ui/formulario_dj.h"
-#include "ui/impresora_aplicacion.h"
 #include "ui/plataforma_pdf.h"
+#include "ui/vista_dibujo.h"
 #include "viewing/ajuste_patronal.h"
 
 namespace zeda {
@@ -92,6 +95,8 @@ class VerDecJuradaTest : public ::testing::Test {
     visor_ = std::make_unique<VerDecJurada>(mensajes_, app_);
     ASSERT_TRUE(visor_->Cargar(kReporteCorrida));
     visor_->show();
+    // The layout of the shown window, as the user sees it.
+    QApplication::processEvents();
   }
 
   template <class T>
@@ -100,11 +105,11 @@ class VerDecJuradaTest : public ::testing::Test {
     EXPECT_NE(control, nullptr) << nombre;
     return control;
   }
+  VistaDibujo* Hoja(int hoja) { return visor_->Hojas()[static_cast<std::size_t>(hoja - 1)]; }
   std::string Etiqueta(int hoja, const char* nombre) {
-    QLabel* etiqueta =
-        visor_->Hojas()[static_cast<std::size_t>(hoja - 1)]->Etiqueta(QString::fromLatin1(nombre));
-    EXPECT_NE(etiqueta, nullptr) << nombre;
-    return etiqueta ? etiqueta->text().toStdString() : "";
+    const ElementoDibujo* valor = Hoja(hoja)->Elemento(QString::fromLatin1(nombre));
+    EXPECT_NE(valor, nullptr) << nombre;
+    return valor ? valor->texto.toStdString() : "";
   }
   void ElegirHoja(int hoja) { Control<QComboBox>("HOJAS")->setCurrentIndex(hoja - 1); }
   static QColor Texto(QAbstractButton* opcion) {
@@ -167,16 +172,16 @@ TEST_F(VerDecJuradaTest, OpeningShowsTheSheetsOfTheReport) {
   for (const auto& c : casos)
     EXPECT_EQ(Etiqueta(c.hoja, c.etiqueta), c.texto) << c.hoja << " " << c.etiqueta;
 
-  // The amount in words over its whole row; bold rows in bold.
-  FormularioDJ* analitica = visor_->Hojas()[2];
+  // The amount in words over its whole row; bold rows in bold; rows past the detail empty.
+  VistaDibujo* analitica = Hoja(3);
   EXPECT_EQ(Etiqueta(3, "CONCEPTO_30").substr(0, 12), "Son Pesos : ");
-  EXPECT_TRUE(analitica->Etiqueta("DESCRI_30")->isHidden());
-  EXPECT_TRUE(analitica->Etiqueta("IMPORTE_30")->isHidden());
-  EXPECT_GT(analitica->Etiqueta("CONCEPTO_30")->width(),
-            4 * analitica->Etiqueta("CONCEPTO_3")->width());
-  EXPECT_TRUE(analitica->Etiqueta("CONCEPTO_0")->font().bold());
-  EXPECT_FALSE(analitica->Etiqueta("CONCEPTO_3")->font().bold());
-  EXPECT_EQ(Etiqueta(3, "CONCEPTO_39"), "");
+  EXPECT_EQ(analitica->Elemento("DESCRI_30"), nullptr);
+  EXPECT_EQ(analitica->Elemento("IMPORTE_30"), nullptr);
+  EXPECT_GT(analitica->Elemento("CONCEPTO_30")->caja.width(),
+            4 * analitica->Elemento("CONCEPTO_3")->caja.width());
+  EXPECT_TRUE(analitica->Elemento("CONCEPTO_0")->fuente.bold());
+  EXPECT_FALSE(analitica->Elemento("CONCEPTO_3")->fuente.bold());
+  EXPECT_EQ(analitica->Elemento("CONCEPTO_39"), nullptr);
 
   // Both adjustment files were created holding 0.
   for (int indice : {kHojaAsor, kHojaCjr})
@@ -195,6 +200,9 @@ TEST_F(VerDecJuradaTest, SheetChoiceScrollingAndPaper) {
                {3, "Ajustar Contrib. Patronales CJR", false},
                {1, "Ajustar Contrib. Patronales ASOR", true}};
   auto* sc = Control<QScrollBar>("SC");
+  // Taller than the area at any screen's height.
+  visor_->Zoom(2);
+  QApplication::processEvents();
   for (const auto& c : casos) {
     sc->setValue(sc->maximum());
     ElegirHoja(c.hoja);
@@ -205,10 +213,11 @@ TEST_F(VerDecJuradaTest, SheetChoiceScrollingAndPaper) {
       EXPECT_EQ(visor_->Hojas()[k]->isVisible(), k + 1 == static_cast<std::size_t>(c.hoja));
     EXPECT_EQ(sc->value(), 0);
   }
-  // The sheet is taller than the offscreen screen: SC moves it up.
+  // SC moves the sheet up.
   ASSERT_GT(sc->maximum(), 0);
+  const int arriba = Hoja(1)->mapTo(visor_.get(), QPoint()).y();
   sc->setValue(100);
-  EXPECT_EQ(visor_->Hojas()[0]->y(), -100);
+  EXPECT_EQ(Hoja(1)->mapTo(visor_.get(), QPoint()).y(), arriba - 100);
 
   auto* a4 = Control<QRadioButton>("SELEC_HOJA_9");
   auto* legal = Control<QRadioButton>("SELEC_HOJA_5");
@@ -261,8 +270,20 @@ TEST_F(VerDecJuradaTest, AnAdjustmentKeptAtOpeningAndANewOneRecorded) {
   EXPECT_EQ(Etiqueta(2, "TOTAPPATGR"), "-1.000,00");
   EXPECT_EQ(Etiqueta(2, "TOTGAPEAPA"), "-708,33");
   EXPECT_EQ(Etiqueta(2, "CPLETRAS"), "Menos un mil con 00/100");
-  EXPECT_EQ(Etiqueta(2, "CBARRA3"), "");  // no bar code carries a negative amount
   EXPECT_EQ(Etiqueta(1, "TOTAPPATGR"), "112,50");
+
+  // No bar code carries a negative amount: its place says why, on screen and on paper, and the
+  // other bar codes stay.
+  EXPECT_EQ(Etiqueta(2, "CBARRA3"), "");
+  EXPECT_EQ(Etiqueta(2, "SINBARRA3"), "SIN CÓDIGO DE BARRAS: CONTRIBUCIÓN NEGATIVA");
+  EXPECT_EQ(Etiqueta(2, "SINBARRA2"), "");
+  EXPECT_EQ(Etiqueta(1, "SINBARRA3"), "");
+  Control<QPushButton>("IMPRESIONES_0")->click();
+  const std::filesystem::path pdf = plataforma_.Pdf("PDF");
+  EXPECT_NE(TextoPagina(pdf, 1).find("SIN CÓDIGO DE BARRAS: CONTRIBUCIÓN NEGATIVA"),
+            std::string::npos);
+  EXPECT_EQ(BarrasPagina(pdf, 1, pdfs_.Ruta()),
+            (std::set<std::string>{"1027351101012303201101", "20000001000000208333"}));
 }
 
 TEST_F(VerDecJuradaTest, TheAdjustmentWindowFiltersKeysAndAsksBeforeSaving) {
@@ -365,6 +386,101 @@ TEST_F(VerDecJuradaTest, ASemicolonInTheFirstBarCodeStaysInIt) {
   const std::filesystem::path pdf = plataforma_.Pdf("PDF");
   Control<QPushButton>("IMPRESIONES_1")->click();
   EXPECT_TRUE(BarrasPagina(pdf, 2, pdfs_.Ruta()).count("1027351101012303201126"));
+}
+
+// The texts of a sheet's values, as the sheet shows them (blanks collapsed, empty ones left out).
+std::vector<std::string> ValoresMostrados(const VistaDibujo& hoja) {
+  std::vector<std::string> valores;
+  for (const ElementoDibujo& e : hoja.Formulario().Elementos()) {
+    const QString texto = e.texto.simplified();
+    if (e.tipo == ElementoDibujo::Tipo::Texto && !e.nombre.isEmpty() && !e.ajustar &&
+        !texto.isEmpty())
+      valores.push_back(texto.toStdString());
+  }
+  return valores;
+}
+
+TEST_F(VerDecJuradaTest, SavingAPdfWritesTheSheetsWithTheValuesShown) {
+  Abrir();
+  const std::filesystem::path destino = pdfs_ / "declaración de marzo.pdf";
+  {
+    GuardarComo usuario(destino);
+    Control<QPushButton>("PDF_1")->click();
+    ASSERT_EQ(usuario.Veces(), 1);
+    EXPECT_EQ(std::filesystem::path(usuario.propuestos[0]).filename(), "P10101_NV2735_0311_ON.pdf");
+  }
+  EXPECT_EQ(mensajes_.Textos(),
+            std::vector<std::string>{"SE HA GUARDADO EL ARCHIVO PDF\r" + destino.string()});
+  EXPECT_EQ(mensajes_.cajas[0].titulo, " OK");
+  EXPECT_EQ(PaginasPdf(destino), "3 595x842");
+  for (int hoja = 1; hoja <= 3; ++hoja) {
+    const std::string texto = TextoPagina(destino, hoja);
+    for (const std::string& valor : ValoresMostrados(*Hoja(hoja)))
+      EXPECT_NE(texto.find(valor), std::string::npos) << "hoja " << hoja << ": " << valor;
+  }
+  EXPECT_EQ(BarrasPagina(destino, 2, pdfs_.Ruta()),
+            (std::set<std::string>{"1027351101012303201101", "20000001000000208333",
+                                   "300000002916700000025000"}));
+
+  // The visible sheet on legal paper, under a name of its own; a dialog cancelled writes nothing.
+  ElegirHoja(3);
+  Control<QRadioButton>("SELEC_HOJA_5")->click();
+  const std::filesystem::path hoja3 = pdfs_ / "hoja3.pdf";
+  GuardarComo otro(hoja3);
+  Control<QPushButton>("PDF_0")->click();
+  EXPECT_EQ(std::filesystem::path(otro.propuestos.at(0)).filename(),
+            "P10101_NV2735_0311_ON_HOJA_3.pdf");
+  EXPECT_EQ(PaginasPdf(hoja3), "1 612x1008");
+  EXPECT_NE(TextoPagina(hoja3, 1).find("DECLARACIÓN JURADA MENSUAL ANALITICA"), std::string::npos);
+}
+
+TEST_F(VerDecJuradaTest, ItFitsASmallScreenScrollsWithTheWheelAndZoomsWithoutChangingThePrint) {
+  Abrir();
+  // Room for the frame's title bar under 768 pixels; on the screen it opens on, the window takes
+  // the available area, the sheet list whole beside the sheet.
+  EXPECT_LE(visor_->minimumSizeHint().width(), 1024);
+  EXPECT_LE(visor_->minimumSizeHint().height(), 768 - 40);
+  ASSERT_NE(visor_->screen(), nullptr);
+  EXPECT_TRUE(visor_->screen()->availableGeometry().contains(visor_->geometry()));
+  auto* lista = Control<QComboBox>("HOJAS");
+  EXPECT_LE(lista->mapTo(visor_.get(), QPoint(lista->width(), 0)).x(), visor_->width());
+
+  auto* area = Control<QScrollArea>("Marco");
+  auto* sc = Control<QScrollBar>("SC");
+  VistaDibujo* hoja = Hoja(1);
+  // It opens fitted to the width of its area.
+  EXPECT_LE(hoja->width(), area->viewport()->width());
+  EXPECT_GE(hoja->width(),
+            area->viewport()->width() - area->verticalScrollBar()->sizeHint().width() - 16);
+  // A turn of the wheel over the sheet: the sheet lets it through to the area's viewport.
+  auto rueda = [&](int giro, Qt::KeyboardModifiers teclas) {
+    const QPointF punto = hoja->mapTo(area->viewport(), hoja->rect().center());
+    QWheelEvent evento(punto, area->viewport()->mapToGlobal(punto), QPoint(), QPoint(0, giro),
+                       Qt::NoButton, teclas, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(area->viewport(), &evento);
+  };
+  const double ajustado = visor_->Zoom();
+  rueda(120, Qt::ControlModifier);
+  EXPECT_GT(visor_->Zoom(), ajustado);
+  rueda(120, Qt::ControlModifier);
+  EXPECT_GT(hoja->width(), area->viewport()->width());
+  rueda(-120, Qt::NoModifier);
+  EXPECT_GT(sc->value(), 0);
+
+  visor_->PasoZoom(-1);
+  visor_->PasoZoom(-1);
+  EXPECT_LT(visor_->Zoom(), ajustado);
+  for (int i = 0; i < 20; ++i) visor_->PasoZoom(1);
+  EXPECT_EQ(visor_->Zoom(), 3.0);
+  EXPECT_EQ(Control<QLabel>("ZOOM")->text(), QString("300 %"));
+
+  // The zoom is the screen's only.
+  Control<QPushButton>("IMPRESIONES_0")->click();
+  EXPECT_EQ(PaginasPdf(plataforma_.Pdf("PDF")), "1 595x842");
+  EXPECT_NE(TextoPagina(plataforma_.Pdf("PDF"), 1).find("Total Aporte Personal + Contribución"),
+            std::string::npos);
+  Control<QPushButton>("AJUSTAR_ANCHO")->click();
+  EXPECT_EQ(visor_->Zoom(), ajustado);
 }
 
 TEST_F(VerDecJuradaTest, AddingToThePackageFromTheViewer) {

@@ -13,10 +13,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include "plataforma/impresora_aplicacion.h"
 #include "support/carpeta_temporal.h"
 #include "support/mensajes_grabados.h"
 #include "support/reporte_prueba.h"
-#include "ui/impresora_aplicacion.h"
 #include "ui/plataforma_pdf.h"
 
 namespace zeda {
@@ -31,6 +31,7 @@ struct Entrada {
   QString titulo;
   QString pregunta;
   QString propuesta;
+  bool tituloEntero = false;  //!< the box is wider than its title
 };
 
 // Answers the next input box with `respuesta`, noting what it showed.
@@ -38,7 +39,8 @@ void Responder(const QString& respuesta, Entrada& vista) {
   QTimer::singleShot(0, [respuesta, &vista] {
     auto* caja = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(caja, nullptr);
-    vista = {caja->windowTitle(), caja->labelText(), caja->textValue()};
+    vista = {caja->windowTitle(), caja->labelText(), caja->textValue(),
+             caja->width() > caja->fontMetrics().horizontalAdvance(caja->windowTitle())};
     caja->setTextValue(respuesta);
     caja->accept();
   });
@@ -120,8 +122,8 @@ TEST_F(VisorTest, VerArchivoShowsTheFileModallyUntilItIsClosed) {
     primera = ventana->findChild<QLabel*>(QStringLiteral("LINEA_0"))->text().trimmed();
     ventana->findChild<QPushButton*>(QStringLiteral("SALIR"))->click();
   });
-  EXPECT_TRUE(VerArchivo(mensajes_, "M00123_001501_0311_ON.ERR", carpeta_.Ruta().string() + "/",
-                         86, "M00123_001501_0311_ON.ERR"));
+  EXPECT_TRUE(VerArchivo(mensajes_, "M00123_001501_0311_ON.ERR", carpeta_.Ruta().string() + "/", 86,
+                         "M00123_001501_0311_ON.ERR"));
   EXPECT_EQ(titulo, QString("M00123_001501_0311_ON.ERR"));
   EXPECT_EQ(primera, QString("linea 0"));
   EXPECT_TRUE(mensajes_.cajas.empty());
@@ -214,6 +216,7 @@ TEST_F(VisorTest, SearchIgnoresCaseMarksTheHitAndAMissLeavesThePage) {
   Responder("nacimiento errónea", vista);
   Pulsar("BUSCAR_0");
   EXPECT_EQ(vista.titulo, QString("Buscar desde principio "));
+  EXPECT_TRUE(vista.tituloEntero);
   EXPECT_EQ(vista.pregunta, QString("Ingrese cadena a localizar"));
   EXPECT_EQ(vista.propuesta, QString());
   EXPECT_EQ(Linea(0), "12 Fecha de Nacimiento errónea o dudosa");
@@ -355,18 +358,69 @@ TEST_F(VisorTest, PrintsTheChosenHeadingsSection) {
             (std::vector<std::string>{"10) TEMA 10", "Texto del tema 10.", "Nota del tema 10."}));
 }
 
-TEST_F(VisorTest, WithoutPrintersNothingIsReportedAsSent) {
+TEST_F(VisorTest, WithoutPrintersThePrintIsOfferedAsAPdf) {
   plataforma_.impresoras.clear();
   plataforma_.predeterminada.clear();
   Abrir(LineasNumeradas(10));
+  const std::filesystem::path destino = carpeta_ / "sin impresora.pdf";
+  GuardarComo usuario(destino);
+  Pulsar("IMPRIMIR");
+  ASSERT_EQ(mensajes_.cajas.size(), 2u);
+  EXPECT_EQ(mensajes_.cajas[0].texto,
+            "NO SE HAN HALLADO IMPRESORAS\rDESEA GUARDAR UN ARCHIVO PDF EN SU LUGAR");
+  EXPECT_EQ(mensajes_.cajas[0].titulo, " IMPRIMIR");
+  EXPECT_EQ(mensajes_.cajas[0].botones, Botones::AceptarCancelar);
+  EXPECT_EQ(mensajes_.cajas[1].texto, "SE HA GUARDADO EL ARCHIVO PDF\r" + destino.string());
+  EXPECT_EQ(std::filesystem::path(usuario.propuestos.at(0)).filename(), "R.pdf");
+  std::vector<std::string> diez;
+  for (int i = 0; i < 10; ++i) diez.push_back("linea " + std::to_string(i));
+  EXPECT_EQ(TextoPdf(destino), diez);
+
+  // Declined, or with the dialog cancelled: nothing is written; the printer selection has
+  // nothing to choose from.
+  std::filesystem::remove(destino);
+  mensajes_.cajas.clear();
+  mensajes_.respuestas = {Respuesta::Cancelar};
   Pulsar("IMPRIMIR");
   Pulsar("S_IMPRE");
-  ASSERT_EQ(mensajes_.cajas.size(), 2u);
-  for (const Caja& caja : mensajes_.cajas) {
-    EXPECT_EQ(caja.texto, "NO SE HAN HALLADO IMPRESORAS");
-    EXPECT_EQ(caja.titulo, " ERROR");
-    EXPECT_EQ(caja.icono, Icono::Critico);
+  EXPECT_EQ(mensajes_.Textos(),
+            (std::vector<std::string>{
+                "NO SE HAN HALLADO IMPRESORAS\rDESEA GUARDAR UN ARCHIVO PDF EN SU LUGAR",
+                "NO SE HAN HALLADO IMPRESORAS"}));
+  EXPECT_EQ(usuario.Veces(), 1);
+  EXPECT_FALSE(std::filesystem::exists(destino));
+}
+
+TEST_F(VisorTest, SavesThePrintRangeAndAHeadingsSectionAsPdfInTheirStyles) {
+  Abrir(Manual(), true);
+  const std::filesystem::path todo = carpeta_ / "manual.pdf";
+  {
+    GuardarComo usuario(todo);
+    EXPECT_TRUE(Control<QRadioButton>("Option1_0")->isChecked());
+    Pulsar("GUARDAR_PDF");
+    EXPECT_EQ(std::filesystem::path(usuario.propuestos.at(0)).filename(), "R.pdf");
   }
+  std::vector<std::string> esperadas;
+  for (const auto& linea : Manual())
+    esperadas.push_back(QString::fromStdString(linea.first).simplified().toStdString());
+  EXPECT_EQ(TextoPdf(todo), esperadas);
+  EXPECT_EQ(mensajes_.Textos(),
+            std::vector<std::string>{"SE HA GUARDADO EL ARCHIVO PDF\r" + todo.string()});
+  // Bold headings and italic notes keep their faces.
+  const std::string fuentes = FuentesPdf(todo);
+  EXPECT_NE(fuentes.find("Bold"), std::string::npos) << fuentes;
+  EXPECT_NE(fuentes.find("Italic"), std::string::npos) << fuentes;
+
+  Pulsar("TEMAS");
+  EXPECT_FALSE(Control<QPushButton>("PDFTEMA")->isVisible());
+  ElegirTema(1);
+  const std::filesystem::path tema = carpeta_ / "tema.pdf";
+  GuardarComo otro(tema);
+  Pulsar("PDFTEMA");
+  EXPECT_EQ(std::filesystem::path(otro.propuestos.at(0)).filename(), "R_TEMA_2.pdf");
+  EXPECT_EQ(TextoPdf(tema),
+            (std::vector<std::string>{"2) TEMA 2", "Texto del tema 2.", "Nota del tema 2."}));
+  EXPECT_EQ(PaginasPdf(tema), "1 595x842");
 }
 
 TEST_F(VisorTest, AJobThePrinterRefusesIsNotReportedAsSent) {

@@ -312,6 +312,8 @@ TEST_F(HojasDecJuradaTest, TheBlockTakesTheRecordedAdjustments) {
                  {"CPLETRAS", "Menos novecientos sesenta y dos con 00/100"},
                  // A negative amount cannot be carried by the bar code: none is drawn.
                  {"CBARRA3", ""}}));
+  EXPECT_EQ(hojas_.Hojas()[0].etiquetas.at("SINBARRA3"),
+            "SIN CÓDIGO DE BARRAS: CONTRIBUCIÓN NEGATIVA");
   EXPECT_EQ(hojas_.AjustesIlegibles(), std::vector<int>{kHojaCjr});
   EXPECT_EQ(hojas_.Hojas()[1].etiquetas.at("AJUSTEAPPATGR"), "0,00");
 
@@ -343,6 +345,27 @@ TEST(BloqueContribuciones, BarCodeDigits) {
   EXPECT_EQ(b.at("TLPESOS"), "Doscientos cuarenta con 00/100");
   EXPECT_EQ(DigitosCodigoBarras(b.at("CBARRA3")), "300000001400000000010000");
   EXPECT_EQ(DigitosCodigoBarras(b.at("CBARRA2")), "20000005000000100000");
+  EXPECT_EQ(b.at("SINBARRA2"), "");
+  EXPECT_EQ(b.at("SINBARRA3"), "");
+
+  // Where a bar code cannot carry its amounts its place says why; zero is an amount like any.
+  const struct {
+    TotalesResumen totales;
+    long long ajuste;
+    const char* sinBarra2;
+    const char* sinBarra3;
+  } casos[] = {
+      {{5, 100000, 14000, 12000}, -12000, "", ""},
+      {{5, 100000, 14000, 12000}, -12001, "", "SIN CÓDIGO DE BARRAS: CONTRIBUCIÓN NEGATIVA"},
+      {{5, 100000, 100000000000, 0}, 0, "", "SIN CÓDIGO DE BARRAS: IMPORTE DEMASIADO GRANDE"},
+      {{5, -1, 0, 0}, 0, "SIN CÓDIGO DE BARRAS: NOMINAL NEGATIVO", ""},
+  };
+  for (const auto& c : casos) {
+    const std::map<std::string, std::string> bloque = BloqueContribuciones(c.totales, c.ajuste);
+    EXPECT_EQ(bloque.at("SINBARRA2"), c.sinBarra2) << c.ajuste;
+    EXPECT_EQ(bloque.at("SINBARRA3"), c.sinBarra3) << c.ajuste;
+    EXPECT_EQ(bloque.at("CBARRA3").empty(), *c.sinBarra3 != '\0') << c.ajuste;
+  }
 }
 
 TEST(BarrasITF, TheFontTextGivesBackItsDigits) {

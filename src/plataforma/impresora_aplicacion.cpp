@@ -1,5 +1,5 @@
 // The process-wide choice of printer.
-#include "ui/impresora_aplicacion.h"
+#include "plataforma/impresora_aplicacion.h"
 
 #include <QPrinter>
 
@@ -39,22 +39,6 @@ std::optional<TrabajoImpresion> AbrirImpresora() {
   if (PlataformaActual().Impresoras().isEmpty()) return std::nullopt;
   QString nombre = ImpresoraActual();
   return TrabajoImpresion{PlataformaActual().Abrir(nombre), nombre};
-}
-
-bool EnviarAImpresora(Mensajes& mensajes, const std::function<bool(QPrinter&)>& imprimir,
-                      const std::string& enviada) {
-  std::optional<TrabajoImpresion> trabajo = AbrirImpresora();
-  if (!trabajo) {
-    mensajes.Error("NO SE HAN HALLADO IMPRESORAS");
-    return false;
-  }
-  const std::string nombre = trabajo->nombre.toUpper().toStdString();
-  if (!imprimir(*trabajo->impresora)) {
-    mensajes.Error("NO SE PUDO ENVIAR LA IMPRESION A " + nombre);
-    return false;
-  }
-  mensajes.Mostrar(enviada + nombre, " OK", Icono::Ninguno, Botones::Aceptar);
-  return true;
 }
 
 }  // namespace zeda

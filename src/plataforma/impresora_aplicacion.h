@@ -4,13 +4,10 @@
 
 #include <QPrinter>
 #include <QString>
-#include <functional>
 #include <memory>
 #include <optional>
-#include <string>
 
-#include "shell/mensajes.h"
-#include "ui/plataforma_impresion.h"
+#include "plataforma/plataforma_impresion.h"
 
 namespace zeda {
 
@@ -35,12 +32,5 @@ struct TrabajoImpresion {
 
 //! The application's printer, ready for a job; nothing when the platform has no printers.
 std::optional<TrabajoImpresion> AbrirImpresora();
-
-//! A job on the application's printer, as the viewers send it: "NO SE HAN HALLADO IMPRESORAS"
-//! when there are no printers; else `imprimir` prints on the printer and the user is told
-//! "NO SE PUDO ENVIAR LA IMPRESION A " or `enviada` followed by the printer's name in capitals.
-//! A job the printer refused is not reported as sent. True when it was sent.
-bool EnviarAImpresora(Mensajes& mensajes, const std::function<bool(QPrinter&)>& imprimir,
-                      const std::string& enviada = "IMPRESION ENVIADA A ");
 
 }  // namespace zeda

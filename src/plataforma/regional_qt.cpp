@@ -1,5 +1,5 @@
 // Regional settings from QLocale.
-#include "ui/regional_qt.h"
+#include "plataforma/regional_qt.h"
 
 #include <QDate>
 #include <QLocale>
@@ -15,7 +15,9 @@ Regional RegionalDelSistema() {
 }
 
 std::string FechaLargaDelSistema(const FechaHora& fecha) {
-  return QLocale::system().toString(QDate(fecha.anio, fecha.mes, fecha.dia), QLocale::LongFormat).toStdString();
+  return QLocale::system()
+      .toString(QDate(fecha.anio, fecha.mes, fecha.dia), QLocale::LongFormat)
+      .toStdString();
 }
 
 }  // namespace zeda

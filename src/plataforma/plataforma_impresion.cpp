@@ -1,5 +1,5 @@
 // The system's printers through Qt Print Support.
-#include "ui/plataforma_impresion.h"
+#include "plataforma/plataforma_impresion.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>

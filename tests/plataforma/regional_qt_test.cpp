@@ -1,5 +1,5 @@
 // The system locale's separators reach the core.
-#include "ui/regional_qt.h"
+#include "plataforma/regional_qt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Keyring access through QtKeychain.
-#include "ui/llavero_qt.h"
+#include "plataforma/llavero_qt.h"
 
 #include <qt6keychain/keychain.h>
 

@@ -1,0 +1,136 @@
+// zeda-ddjj-cli pdf: the printed pages of a report or a receipt as a PDF file, drawn as the
+// viewers print them, without a window, so reports can be archived or sent by batch.
+#include "cli/pdf.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "cli/mensajes_consola.h"
+#include "plataforma/dibujo_hoja_dj.h"
+#include "plataforma/dibujo_recibo.h"
+#include "plataforma/impresos.h"
+#include "plataforma/paginas_reporte.h"
+#include "shell/carpetas.h"
+#include "shell/texto.h"
+#include "transfer/recibo.h"
+#include "viewing/estado_visor.h"
+#include "viewing/hojas_dec_jurada.h"
+#include "viewing/textos_formulario.h"
+
+namespace zeda {
+namespace {
+
+constexpr const char* kUsoPdf =
+    "uso: zeda-ddjj-cli pdf ARCHIVO [--salida ARCHIVO.pdf] [--papel A4|Legal] [--app-dir CARPETA]\n"
+    "     ARCHIVO: una declaración jurada (.DJ), un reporte de errores (.ERR), el manual\n"
+    "     (AYUDA.HLP) o una constancia de recepción (.REC). Sin --salida, el PDF queda junto\n"
+    "     al archivo, con su nombre y la extensión .pdf.\n";
+
+int ErrorDeUso(const std::string& motivo) {
+  std::fprintf(stderr, "zeda-ddjj-cli pdf: %s\n%s", motivo.c_str(), kUsoPdf);
+  return 2;
+}
+
+// The pages of a file by its kind; nothing after the message when it cannot be read.
+std::optional<Impreso> Paginas(const std::filesystem::path& archivo, const std::string& extension,
+                               int papel, const CarpetaAplicacion& app, Mensajes& mensajes) {
+  const std::string nombre = archivo.filename().string();
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(archivo, ec)) {
+    mensajes.Error("NO SE ENCONTRO EL ARCHIVO " + nombre);
+    return std::nullopt;
+  }
+  if (extension == ".DJ") {
+    HojasDecJurada declaracion;
+    const LecturaDecJurada lectura = declaracion.Leer(archivo);
+    if (lectura != LecturaDecJurada::Ok) {
+      mensajes.Error(MensajeLectura(lectura, nombre, declaracion.Error()));
+      return std::nullopt;
+    }
+    const TextosFormulario textos = TextosFormulario::Cargar(app.raiz);
+    std::vector<Dibujo> hojas;
+    for (const HojaDJ& hoja : declaracion.Hojas()) hojas.push_back(DibujoHojaDJ(hoja, textos));
+    return [hojas, papel](QPagedPaintDevice& d) { return ImprimirDibujos(d, papel, hojas); };
+  }
+  if (extension == ".REC") {
+    const LecturaRecibo recibo = LeerRecibo(archivo);
+    if (recibo.estado != EstadoRecibo::Ok) {
+      mensajes.Error(MensajeRecibo(recibo, archivo));
+      return std::nullopt;
+    }
+    const Dibujo formulario =
+        DibujoRecibo(recibo.lineas, TextosFormulario::Cargar(app.raiz).domicilio);
+    return [formulario, papel](QPagedPaintDevice& d) {
+      return ImprimirDibujos(d, papel, {formulario});
+    };
+  }
+  EstadoVisor visor;
+  if (!visor.Abrir(archivo, extension == ".HLP" ? kLargoLineaManual : kLargoLineaReporte, false)) {
+    mensajes.Error("NO SE ENCONTRO EL ARCHIVO " + nombre);
+    return std::nullopt;
+  }
+  const std::vector<LineaVisor> lineas = visor.Leer(0, visor.TotalLineas());
+  return [lineas, papel](QPagedPaintDevice& d) { return ImprimirLineas(d, papel, lineas); };
+}
+
+}  // namespace
+
+int Pdf(int argc, char** argv) {
+  std::optional<std::string> archivo, salida, appDir;
+  int papel = kPapelA4;
+  for (int i = 0; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--salida" || a == "--app-dir" || a == "--papel") {
+      if (++i >= argc) return ErrorDeUso("falta el valor de " + a);
+      const std::string valor = argv[i];
+      if (a == "--salida") {
+        salida = valor;
+      } else if (a == "--app-dir") {
+        appDir = valor;
+      } else if (Mayusculas(valor) == "A4" || Mayusculas(valor) == "LEGAL") {
+        papel = Mayusculas(valor) == "A4" ? kPapelA4 : kPapelLegal;
+      } else {
+        return ErrorDeUso("papel desconocido '" + valor + "'");
+      }
+    } else if (a.starts_with("--")) {
+      return ErrorDeUso("argumento desconocido '" + a + "'");
+    } else if (!archivo) {
+      archivo = a;
+    } else {
+      return ErrorDeUso("sobra el argumento '" + a + "'");
+    }
+  }
+  if (!archivo) return ErrorDeUso("falta el archivo");
+  const std::filesystem::path ruta = std::filesystem::absolute(*archivo);
+  const std::string extension = Mayusculas(ruta.extension().string());
+  if (extension != ".DJ" && extension != ".ERR" && extension != ".HLP" && extension != ".REC")
+    return ErrorDeUso("no es una declaración, un reporte, el manual ni una constancia: " +
+                      ruta.filename().string());
+
+  // Fonts need the GUI library, never a display.
+  qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+  int qtArgc = 1;
+  char nombre[] = "zeda-ddjj-cli";
+  char* qtArgv[] = {nombre, nullptr};
+  QGuiApplication qt(qtArgc, qtArgv);
+
+  MensajesConsola mensajes;
+  const std::optional<Impreso> paginas =
+      Paginas(ruta, extension, papel, CarpetaDelPrograma(appDir), mensajes);
+  if (!paginas) return 1;
+  std::filesystem::path destino = salida ? std::filesystem::absolute(*salida)
+                                         : ruta.parent_path() / (ruta.stem().string() + ".pdf");
+  std::string error;
+  if (!EscribirPdf(destino, QString::fromStdString(ruta.stem().string()), *paginas, error)) {
+    mensajes.Error(MensajePdfFallido(destino, error));
+    return 1;
+  }
+  std::printf("%s\n", destino.c_str());
+  return 0;
+}
+
+}  // namespace zeda

@@ -1,0 +1,40 @@
+// Documents handed to the desktop or to the office program.
+#include "plataforma/abrir_documento.h"
+
+#include <QDesktopServices>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QUrl>
+
+namespace zeda {
+namespace {
+
+// How long the desktop may take to name its application.
+constexpr int kEsperaConsulta = 5000;
+
+}  // namespace
+
+bool AplicacionDelEscritorio(const std::filesystem::path& documento) {
+  const QString ruta = QString::fromStdString(documento.string());
+  QProcess consulta;
+  consulta.start(QStringLiteral("xdg-mime"),
+                 {QStringLiteral("query"), QStringLiteral("default"),
+                  QMimeDatabase().mimeTypeForFile(ruta, QMimeDatabase::MatchExtension).name()});
+  if (!consulta.waitForFinished(kEsperaConsulta)) {
+    consulta.kill();
+    consulta.waitForFinished();
+    return false;
+  }
+  return consulta.exitStatus() == QProcess::NormalExit && consulta.exitCode() == 0 &&
+         !consulta.readAllStandardOutput().trimmed().isEmpty();
+}
+
+bool AbrirDocumento(const std::filesystem::path& documento, const std::string& oficina) {
+  const QString ruta = QString::fromStdString(documento.string());
+  // Without a named application the desktop's opener fails after it has started, unseen.
+  if (AplicacionDelEscritorio(documento))
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
+  return QProcess::startDetached(QString::fromStdString(oficina), {ruta});
+}
+
+}  // namespace zeda

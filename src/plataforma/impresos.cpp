@@ -1,0 +1,83 @@
+// Pages on paper and in PDF files.
+#include "plataforma/impresos.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <algorithm>
+
+#include "viewing/estado_visor.h"
+
+namespace zeda {
+
+void PrepararPapel(QPagedPaintDevice& hoja, int papel) {
+  hoja.setPageSize(QPageSize(papel == kPapelLegal ? QPageSize::Legal : QPageSize::A4));
+  hoja.setPageOrientation(QPageLayout::Portrait);
+  QPageLayout disposicion = hoja.pageLayout();
+  disposicion.setUnits(QPageLayout::Millimeter);
+  const QMarginsF minimos = disposicion.minimumMargins();
+  hoja.setPageMargins(QMarginsF(std::max(kMargenMilimetros, minimos.left()),
+                                std::max(kMargenMilimetros, minimos.top()),
+                                std::max(kMargenMilimetros, minimos.right()),
+                                std::max(kMargenMilimetros, minimos.bottom())),
+                      QPageLayout::Millimeter);
+}
+
+bool ImprimirDibujos(QPagedPaintDevice& destino, int papel, const std::vector<Dibujo>& dibujos) {
+  PrepararPapel(destino, papel);
+  QPainter pintor;
+  if (!pintor.begin(&destino)) return false;
+  pintor.setRenderHint(QPainter::Antialiasing, false);
+  const QRectF area = destino.pageLayout().paintRectPixels(destino.logicalDpiX());
+  for (std::size_t i = 0; i < dibujos.size(); ++i) {
+    if (i > 0) destino.newPage();
+    const QSizeF tamano = dibujos[i].Tamano();
+    const double natural = destino.logicalDpiX() / kUnidadesPorPulgada;
+    const double escala =
+        std::min({natural, area.width() / tamano.width(), area.height() / tamano.height()});
+    pintor.save();
+    pintor.translate((area.width() - tamano.width() * escala) / 2, 0);
+    pintor.scale(escala, escala);
+    dibujos[i].Pintar(pintor);
+    pintor.restore();
+  }
+  return pintor.end();
+}
+
+bool EscribirPdf(const std::filesystem::path& ruta, const QString& titulo, const Impreso& imprimir,
+                 std::string& error) {
+  QSaveFile archivo(QString::fromStdString(ruta.string()));
+  if (!archivo.open(QIODevice::WriteOnly)) {
+    error = archivo.errorString().toStdString();
+    return false;
+  }
+  bool ok;
+  {
+    QPdfWriter pdf(&archivo);
+    pdf.setTitle(titulo);
+    pdf.setCreator(QStringLiteral("ZEDA DDJJ"));
+    ok = imprimir(pdf);
+  }
+  if (!ok) {
+    archivo.cancelWriting();
+    error = "no se pudieron escribir las páginas";
+    return false;
+  }
+  if (!archivo.commit()) {
+    error = archivo.errorString().toStdString();
+    return false;
+  }
+  return true;
+}
+
+std::string MensajePdfGuardado(const std::filesystem::path& ruta) {
+  return "SE HA GUARDADO EL ARCHIVO PDF\r" + ruta.string();
+}
+
+std::string MensajePdfFallido(const std::filesystem::path& ruta, const std::string& error) {
+  return "NO SE PUDO GUARDAR EL ARCHIVO PDF\r" + ruta.string() + "\r" + error;
+}
+
+}  // namespace zeda
