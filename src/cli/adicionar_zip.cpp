@@ -9,29 +9,25 @@
 #include <string>
 
 #include "cli/aplicacion_cli.h"
+#include "cli/argumentos.h"
 #include "shell/bloqueo_carpeta.h"
 #include "viewing/adicionar_zip.h"
 #include "viewing/ajuste_patronal.h"
 
 namespace zeda {
 
+const Orden kOrdenAdicionarZip = {
+    "adicionar-zip", "NOMBRE.DJ", 1, 1, {OpcionAppDir()},
+    "Incorpora la declaración jurada, sus ajustes y su planilla al ZIP para enviar, como \"ADICIONAR A\n"
+    "ZIP\" del visor (un nombre solo se busca en REPORTES_OK; una ruta se toma como está). Estado: 0\n"
+    "hecho; 1 no se pudo; 2 no empezó."};
+
 int AdicionarZip(int argc, char** argv) {
-  std::optional<std::string> reporte, appDir;
-  for (int i = 0; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--app-dir" && i + 1 < argc) {
-      appDir = argv[++i];
-    } else if (!reporte && a.rfind("--", 0) != 0) {
-      reporte = a;
-    } else {
-      reporte.reset();
-      break;
-    }
-  }
-  if (!reporte || reporte->empty()) {
-    std::fprintf(stderr, "uso: zeda-ddjj-cli adicionar-zip NOMBRE.DJ [--app-dir CARPETA]\n");
-    return 2;
-  }
+  int estado = 0;
+  const std::optional<Argumentos> args = LeerArgumentos(kOrdenAdicionarZip, argc, argv, estado);
+  if (!args) return estado;
+  const std::optional<std::string> reporte = args->Posicionales()[0], appDir = args->Valor("--app-dir");
+  if (reporte->empty()) return ErrorDeUso(kOrdenAdicionarZip, "falta NOMBRE.DJ");
   const CarpetaAplicacion app = CarpetaDelPrograma(appDir);
   const std::filesystem::path ruta = reporte->find('/') == std::string::npos
                                          ? app.ReportesOk() / *reporte

@@ -11,42 +11,35 @@
 
 #include "capture/pulsar_pegar_txt.h"
 #include "cli/aplicacion_cli.h"
+#include "cli/argumentos.h"
 #include "shell/texto.h"
 
 namespace zeda {
 namespace {
 
-constexpr const char* kUsoCapturar =
-    "uso: zeda-ddjj-cli capturar CARPETA [ARCHIVO.TXT ...] [--app-dir CARPETA]\n";
 const char* const kArchivos[] = {"DATOSEMP.TXT", "AFILIADO.TXT", "REVISTA.TXT", "SALARIO.TXT"};
-
-int ErrorDeUso(const std::string& motivo) {
-  std::fprintf(stderr, "zeda-ddjj-cli capturar: %s\n%s", motivo.c_str(), kUsoCapturar);
-  return 2;
-}
 
 }  // namespace
 
+const Orden kOrdenCapturar = {
+    "capturar",
+    "CARPETA [ARCHIVO.TXT ...]",
+    1,
+    -1,
+    {OpcionAppDir()},
+    "Captura los archivos de texto de CARPETA (los cuatro, o los nombrados) en TABLAS_TRANSFER, como\n"
+    "\"Pasar a DBF\" de la pantalla principal. Estado: 0 capturados; 1 no capturados (errores de ancho\n"
+    "en un reporte TXTERR_, o un mensaje); 2 no empezó."};
+
 int Capturar(int argc, char** argv) {
-  std::optional<std::string> carpeta, appDir;
-  std::vector<std::string> nombres;
-  for (int i = 0; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--app-dir") {
-      if (++i >= argc) return ErrorDeUso("falta el valor de --app-dir");
-      appDir = argv[i];
-    } else if (a.starts_with("--")) {
-      return ErrorDeUso("argumento desconocido '" + a + "'");
-    } else if (!carpeta) {
-      carpeta = a;
-    } else {
-      nombres.push_back(a);
-    }
-  }
-  if (!carpeta) return ErrorDeUso("falta la carpeta de los archivos de texto");
+  int estado = 0;
+  const std::optional<Argumentos> args = LeerArgumentos(kOrdenCapturar, argc, argv, estado);
+  if (!args) return estado;
+  const std::optional<std::string> carpeta = args->Posicionales()[0], appDir = args->Valor("--app-dir");
+  std::vector<std::string> nombres(args->Posicionales().begin() + 1, args->Posicionales().end());
   std::error_code ec;
   if (!std::filesystem::is_directory(*carpeta, ec))
-    return ErrorDeUso("no es una carpeta: " + *carpeta);
+    return ErrorDeUso(kOrdenCapturar, "no es una carpeta: " + *carpeta);
 
   // The file list of the main screen offers only the four text files, and only those present.
   std::string seleccion;
@@ -55,7 +48,7 @@ int Capturar(int argc, char** argv) {
   for (const std::string& n : nombres) {
     const std::string nombre = Mayusculas(n);
     if (std::find(std::begin(kArchivos), std::end(kArchivos), nombre) == std::end(kArchivos))
-      return ErrorDeUso("no es un archivo de la declaración: " + n);
+      return ErrorDeUso(kOrdenCapturar, "no es un archivo de la declaración: " + n);
     if (!BuscarArchivo(*carpeta, nombre)) {
       std::fprintf(stderr, "zeda-ddjj-cli capturar: no se encuentra %s en %s\n", nombre.c_str(),
                    carpeta->c_str());

@@ -2,6 +2,8 @@
 // desktop allows it, and never echoed or printed.
 #include "cli/clave_ftp.h"
 
+#include "cli/argumentos.h"
+
 #include <termios.h>
 #include <unistd.h>
 
@@ -42,17 +44,16 @@ std::optional<std::string> LeerClave() {
 
 }  // namespace
 
+const Orden kOrdenClaveFtp = {
+    "clave-ftp", "", 0, 0, {OpcionAppDir()},
+    "Lee la contraseña FTP de la entrada, sin eco, y la guarda en el llavero del escritorio (o, sin\n"
+    "llavero, en CONFIGURACION.INI legible solo por su dueño). Vacía: la de fábrica."};
+
 int PedirClaveFtp(int argc, char** argv) {
-  std::optional<std::string> appDir;
-  for (int i = 0; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--app-dir" && i + 1 < argc) {
-      appDir = argv[++i];
-    } else {
-      std::fprintf(stderr, "uso: zeda-ddjj-cli clave-ftp [--app-dir CARPETA]\n");
-      return 2;
-    }
-  }
+  int estado = 0;
+  const std::optional<Argumentos> args = LeerArgumentos(kOrdenClaveFtp, argc, argv, estado);
+  if (!args) return estado;
+  const std::optional<std::string> appDir = args->Valor("--app-dir");
   int qtArgc = 1;
   char nombre[] = "zeda-ddjj-cli";
   char* qtArgv[] = {nombre, nullptr};

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "cli/argumentos.h"
 #include "declaration/partes_dj.h"
 #include "shell/rutinas_generales.h"
 #include "shell/texto.h"
@@ -28,16 +29,20 @@ std::string Falta(const std::filesystem::path& ruta, const std::vector<std::stri
 
 }  // namespace
 
+const Orden kOrdenDecodificar = {
+    "decodificar", "ARCHIVO", 1, 1, {},
+    "Muestra en claro un archivo de líneas codificadas (.DJ, .DJ1, .DJ2, .REC). Estado: 0 mostrado;\n"
+    "1 cortado o sin las partes de su clase (no se muestra nada); 2 no se pudo leer, o error de uso."};
+
 int Decodificar(int argc, char** argv) {
-  if (argc != 1) {
-    std::fprintf(stderr, "uso: zeda-ddjj-cli decodificar ARCHIVO\n");
-    return 2;
-  }
-  const std::filesystem::path ruta = argv[0];
+  int estado = 0;
+  const std::optional<Argumentos> args = LeerArgumentos(kOrdenDecodificar, argc, argv, estado);
+  if (!args) return estado;
+  const std::filesystem::path ruta = args->Posicionales()[0];
   LecturaCodificada lectura = LeerLineasCodificadas(ruta);
   if (lectura.error.empty()) lectura.error = Falta(ruta, lectura.lineas);
   if (!lectura.error.empty()) {
-    std::fprintf(stderr, "zeda-ddjj-cli decodificar: %s: %s\n", argv[0], lectura.error.c_str());
+    std::fprintf(stderr, "zeda-ddjj-cli decodificar: %s: %s\n", ruta.c_str(), lectura.error.c_str());
     return lectura.noSeLee ? 2 : 1;
   }
   for (const std::string& linea : lectura.lineas) std::printf("%s\n", linea.c_str());

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/aplicacion_cli.h"
+#include "cli/argumentos.h"
 #include "plataforma/llavero_qt.h"
 #include "plataforma/regional_qt.h"
 #include "shell/configuracion.h"
@@ -16,14 +17,6 @@
 namespace zeda {
 namespace {
 
-constexpr const char* kUsoEnviar =
-    "uso: zeda-ddjj-cli enviar PAQUETE.ZIP [--servidor HOST[:PUERTO]] [--no] [--app-dir CARPETA]\n"
-    "     Un nombre sin carpeta se busca en ENVIOS.\n";
-
-int ErrorDeUso(const std::string& motivo) {
-  std::fprintf(stderr, "zeda-ddjj-cli enviar: %s\n%s", motivo.c_str(), kUsoEnviar);
-  return 2;
-}
 
 // Messages printed and answered OK, or Cancel to the question about earlier uploads (the only
 // question of the FTP path) when the user said no.
@@ -77,25 +70,25 @@ bool LeerServidor(const std::string& texto, OpcionesFtp& opciones) {
 
 }  // namespace
 
+const Orden kOrdenEnviar = {
+    "enviar",
+    "PAQUETE.ZIP",
+    1,
+    1,
+    {{"--servidor", "HOST[:PUERTO]", "el servidor FTP del instituto (el de ftp.servidor, si no se indica)"},
+     {"--no", "", "no envía si el servidor tiene envíos anteriores de la misma declaración"},
+     OpcionAppDir()},
+    "Envía el paquete de ENVIOS (un nombre) o el indicado (una ruta) por FTP al instituto, como la\n"
+    "pantalla de transferencia, y escribe la constancia de recepción en RECIBOS. Estado: 0 solo\n"
+    "cuando la escribió; 1 no se envió; 2 no empezó."};
+
 int Enviar(int argc, char** argv) {
-  std::optional<std::string> paquete, servidor, appDir;
-  bool no = false;
-  for (int i = 0; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--app-dir" || a == "--servidor") {
-      if (++i >= argc) return ErrorDeUso("falta el valor de " + a);
-      (a == "--app-dir" ? appDir : servidor) = argv[i];
-    } else if (a == "--no") {
-      no = true;
-    } else if (a.starts_with("--")) {
-      return ErrorDeUso("argumento desconocido '" + a + "'");
-    } else if (!paquete) {
-      paquete = a;
-    } else {
-      return ErrorDeUso("sobra el argumento '" + a + "'");
-    }
-  }
-  if (!paquete) return ErrorDeUso("falta el paquete");
+  int salida = 0;
+  const std::optional<Argumentos> args = LeerArgumentos(kOrdenEnviar, argc, argv, salida);
+  if (!args) return salida;
+  const std::optional<std::string> paquete = args->Posicionales()[0], servidor = args->Valor("--servidor"),
+                                   appDir = args->Valor("--app-dir");
+  const bool no = args->Tiene("--no");
 
   // The keyring is asked through Qt's event loop.
   int qtArgc = 1;
@@ -117,7 +110,7 @@ int Enviar(int argc, char** argv) {
   const Configuracion configuracion = Configuracion::Cargar(app.raiz);
   pedido.opciones = OpcionesFtp::Desde(configuracion);
   if (servidor && !LeerServidor(*servidor, pedido.opciones))
-    return ErrorDeUso("servidor inválido '" + *servidor + "'");
+    return ErrorDeUso(kOrdenEnviar, "servidor inválido '" + *servidor + "'");
   LlaveroQt llavero;
   pedido.clave = ClaveFtp(app.raiz, configuracion, pedido.opciones, &llavero);
   pedido.fechaLarga = FechaLargaDelSistema;

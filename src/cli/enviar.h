@@ -1,6 +1,8 @@
 // The "enviar" order of the command-line program.
 #pragma once
 
+#include "cli/argumentos.h"
+
 namespace zeda {
 
 //! zeda-ddjj-cli enviar PAQUETE.ZIP [--servidor HOST[:PUERTO]] [--no] [--app-dir CARPETA], with
@@ -8,6 +10,9 @@ namespace zeda {
 //! message printed and answered OK (with --no, the question about earlier uploads is answered
 //! Cancel). Returns 0 only when a receipt was written, 1 when the package was not sent or not
 //! confirmed, 2 on a usage error or a start-up that failed.
+//! The order's arguments and help.
+extern const Orden kOrdenEnviar;
+
 int Enviar(int argc, char** argv);
 
 }  // namespace zeda

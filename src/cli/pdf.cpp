@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/argumentos.h"
 #include "cli/mensajes_consola.h"
 #include "plataforma/dibujo_hoja_dj.h"
 #include "plataforma/dibujo_recibo.h"
@@ -24,16 +25,6 @@
 namespace zeda {
 namespace {
 
-constexpr const char* kUsoPdf =
-    "uso: zeda-ddjj-cli pdf ARCHIVO [--salida ARCHIVO.pdf] [--papel A4|Legal] [--app-dir CARPETA]\n"
-    "     ARCHIVO: una declaración jurada (.DJ), un reporte de errores (.ERR), el manual\n"
-    "     (AYUDA.HLP) o una constancia de recepción (.REC). Sin --salida, el PDF queda junto\n"
-    "     al archivo, con su nombre y la extensión .pdf.\n";
-
-int ErrorDeUso(const std::string& motivo) {
-  std::fprintf(stderr, "zeda-ddjj-cli pdf: %s\n%s", motivo.c_str(), kUsoPdf);
-  return 2;
-}
 
 // The pages of a file by its kind; nothing after the message when it cannot be read.
 std::optional<Impreso> Paginas(const std::filesystem::path& archivo, const std::string& extension,
@@ -79,36 +70,33 @@ std::optional<Impreso> Paginas(const std::filesystem::path& archivo, const std::
 
 }  // namespace
 
+const Orden kOrdenPdf = {
+    "pdf",
+    "ARCHIVO",
+    1,
+    1,
+    {{"--salida", "ARCHIVO.pdf", "el PDF a escribir (junto al archivo, con su nombre y .pdf, si no se indica)"},
+     {"--papel", "A4|Legal", "el papel (A4, si no se indica)"},
+     OpcionAppDir()},
+    "Guarda en PDF las páginas impresas de una declaración jurada (.DJ), un reporte de errores (.ERR),\n"
+    "el manual (AYUDA.HLP) o una constancia de recepción (.REC), como las imprimen los visores.\n"
+    "Estado: 0 escrito; 1 el archivo no se pudo leer o el PDF no se pudo escribir; 2 error de uso."};
+
 int Pdf(int argc, char** argv) {
-  std::optional<std::string> archivo, salida, appDir;
+  int estado = 0;
+  const std::optional<Argumentos> args = LeerArgumentos(kOrdenPdf, argc, argv, estado);
+  if (!args) return estado;
+  const std::optional<std::string> archivo = args->Posicionales()[0], salida = args->Valor("--salida"),
+                                   appDir = args->Valor("--app-dir");
   int papel = kPapelA4;
-  for (int i = 0; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--salida" || a == "--app-dir" || a == "--papel") {
-      if (++i >= argc) return ErrorDeUso("falta el valor de " + a);
-      const std::string valor = argv[i];
-      if (a == "--salida") {
-        salida = valor;
-      } else if (a == "--app-dir") {
-        appDir = valor;
-      } else if (Mayusculas(valor) == "A4" || Mayusculas(valor) == "LEGAL") {
-        papel = Mayusculas(valor) == "A4" ? kPapelA4 : kPapelLegal;
-      } else {
-        return ErrorDeUso("papel desconocido '" + valor + "'");
-      }
-    } else if (a.starts_with("--")) {
-      return ErrorDeUso("argumento desconocido '" + a + "'");
-    } else if (!archivo) {
-      archivo = a;
-    } else {
-      return ErrorDeUso("sobra el argumento '" + a + "'");
-    }
+  if (const std::optional<std::string> p = args->Valor("--papel")) {
+    if (Mayusculas(*p) != "A4" && Mayusculas(*p) != "LEGAL") return ErrorDeUso(kOrdenPdf, "papel desconocido '" + *p + "'");
+    papel = Mayusculas(*p) == "A4" ? kPapelA4 : kPapelLegal;
   }
-  if (!archivo) return ErrorDeUso("falta el archivo");
   const std::filesystem::path ruta = std::filesystem::absolute(*archivo);
   const std::string extension = Mayusculas(ruta.extension().string());
   if (extension != ".DJ" && extension != ".ERR" && extension != ".HLP" && extension != ".REC")
-    return ErrorDeUso("no es una declaración, un reporte, el manual ni una constancia: " +
+    return ErrorDeUso(kOrdenPdf, "no es una declaración, un reporte, el manual ni una constancia: " +
                       ruta.filename().string());
 
   // Fonts need the GUI library, never a display.

@@ -7,68 +7,57 @@
 #include <string>
 
 #include "cli/aplicacion_cli.h"
+#include "cli/argumentos.h"
 #include "pipeline/verificacion.h"
 #include "shell/fecha_hora.h"
 #include "shell/texto.h"
 
 namespace zeda {
 
+const Orden kOrdenVerificar = {
+    "verificar",
+    "CARPETA",
+    1,
+    1,
+    {{"--dj", "N", "número de declaración jurada (dígitos, no 0)", true},
+     {"--dj-mes", "M", "número de declaración del mes (dígitos, no 0)", true},
+     {"--verificador", "NNNN", "número verificador (el de la Original para una Rectificativa; fija el de una Original)"},
+     {"--fecha-servidor", "dd/mm/aaaa", "la fecha del servidor (hoy, si no se indica)"},
+     OpcionAppDir()},
+    "Verifica las tablas de CARPETA como el botón \"Verificar\" de la pantalla principal y, sin errores,\n"
+    "genera la declaración jurada, la planilla, las tablas finales y el paquete. Estado: 0 generada;\n"
+    "1 errores hallados (reporte escrito); 2 no empezó; 3 declaración escrita sin completar la corrida;\n"
+    "4 un archivo no se pudo grabar; 128 + la señal si se la interrumpió."};
+
 int Verificar(int argc, char** argv) {
-  std::optional<std::string> carpeta, dj, djMes, verificador, fechaServidor, appDir;
-  for (int i = 0; i < argc; ++i) {
-    std::string a = argv[i];
-    auto valor = [&]() -> std::optional<std::string> {
-      if (i + 1 < argc) return std::string(argv[++i]);
-      return std::nullopt;
-    };
-    std::optional<std::string>* destino = a == "--dj"               ? &dj
-                                          : a == "--dj-mes"         ? &djMes
-                                          : a == "--verificador"    ? &verificador
-                                          : a == "--fecha-servidor" ? &fechaServidor
-                                          : a == "--app-dir"        ? &appDir
-                                                                    : nullptr;
-    if (destino) {
-      *destino = valor();
-      if (!*destino) {
-        std::fprintf(stderr, "zeda-ddjj-cli verificar: falta el valor de %s\n", a.c_str());
-        return 2;
-      }
-    } else if (!carpeta && a.rfind("--", 0) != 0) {
-      carpeta = a;
-    } else {
-      std::fprintf(stderr, "zeda-ddjj-cli verificar: argumento desconocido '%s'\n", a.c_str());
-      return 2;
-    }
-  }
-  auto numeroValido = [](const std::optional<std::string>& n) {
-    return n && !n->empty() && n->find_first_not_of("0123456789") == std::string::npos && Val(*n) > 0;
+  int estado = 0;
+  const std::optional<Argumentos> args = LeerArgumentos(kOrdenVerificar, argc, argv, estado);
+  if (!args) return estado;
+  const std::string carpeta = args->Posicionales()[0];
+  const std::string dj = *args->Valor("--dj"), djMes = *args->Valor("--dj-mes");
+  const std::optional<std::string> verificador = args->Valor("--verificador"),
+                                   fechaServidor = args->Valor("--fecha-servidor"), appDir = args->Valor("--app-dir");
+  auto numeroValido = [](const std::string& n) {
+    return !n.empty() && n.find_first_not_of("0123456789") == std::string::npos && Val(n) > 0;
   };
-  if (!carpeta || !numeroValido(dj) || !numeroValido(djMes)) {
-    std::fprintf(stderr,
-                 "uso: zeda-ddjj-cli verificar CARPETA --dj N --dj-mes M [--verificador NNNN]\n"
-                 "                             [--fecha-servidor dd/mm/aaaa] [--app-dir CARPETA]\n"
-                 "     N y M: números de declaración jurada y de declaración del mes (dígitos, no 0)\n");
-    return 2;
-  }
+  if (!numeroValido(dj) || !numeroValido(djMes))
+    return ErrorDeUso(kOrdenVerificar, "N y M deben ser números de declaración (dígitos, no 0)");
   // Fewer than 4 digits, or 0000, get the entry check's message as on the main screen; what its
   // box could never hold is a usage error.
   if (verificador && (verificador->size() > 4 ||
                       verificador->find_first_not_of("0123456789") != std::string::npos)) {
-    std::fprintf(stderr, "zeda-ddjj-cli verificar: el número verificador debe tener 4 dígitos\n");
-    return 2;
+    return ErrorDeUso(kOrdenVerificar, "el número verificador debe tener 4 dígitos");
   }
-  if (fechaServidor && !LeerFechaCorta(*fechaServidor)) {
-    std::fprintf(stderr, "zeda-ddjj-cli verificar: fecha del servidor inválida (dd/mm/aaaa)\n");
-    return 2;
-  }
+  if (fechaServidor && !LeerFechaCorta(*fechaServidor))
+    return ErrorDeUso(kOrdenVerificar, "fecha del servidor inválida (dd/mm/aaaa)");
 
   const CarpetaAplicacion app = CarpetaDelPrograma(appDir);
   MensajesConsola mensajes;
   PantallaConsola pantalla;
   if (!Arrancar(app, pantalla, mensajes)) return 2;
-  pantalla.directorio = ConBarraFinal(std::filesystem::absolute(*carpeta).string());
-  pantalla.text1[0] = *dj;
-  pantalla.text1[1] = *djMes;
+  pantalla.directorio = ConBarraFinal(std::filesystem::absolute(carpeta).string());
+  pantalla.text1[0] = dj;
+  pantalla.text1[1] = djMes;
   pantalla.dVdor = verificador.value_or("");
   pantalla.fecServ = fechaServidor ? FechaCorta(*LeerFechaCorta(*fechaServidor)) : FechaCorta(Ahora());
 

@@ -69,7 +69,9 @@ bool ServidorValido(const std::string& servidor) {
 }  // namespace
 
 struct FTPCONECT::Curl {
-  CURL* h = nullptr;
+  //! The library's handle, released with the object.
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> manija{curl_easy_init(), &curl_easy_cleanup};
+  CURL* h = manija.get();
   char error[CURL_ERROR_SIZE] = {};
   // The running operation's data.
   std::string listado;
@@ -130,9 +132,7 @@ void FTPCONECT::Cerrar() {
     if (Cancelado() && curl_easy_getinfo(curl_->h, CURLINFO_ACTIVESOCKET, &conexion) == CURLE_OK &&
         conexion != CURL_SOCKET_BAD)
       shutdown(conexion, SHUT_RDWR);
-    curl_easy_cleanup(curl_->h);
-    delete curl_;
-    curl_ = nullptr;
+    curl_.reset();
   }
 }
 
@@ -218,7 +218,7 @@ bool FTPCONECT::Preparar(const std::string& url) {
   curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &Curl::Descartar);
   curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &Curl::Descartar);
   curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &Curl::Avance);
-  curl_easy_setopt(h, CURLOPT_XFERINFODATA, curl_);
+  curl_easy_setopt(h, CURLOPT_XFERINFODATA, curl_.get());
   curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
   if (!ok) error_ = "dirección inválida";
   return ok;
@@ -249,11 +249,9 @@ bool FTPCONECT::ConectarFtp(ControlStatus* status) {
   }
   Estado("...Intentando conectar a: " + opciones_.servidor);
   if (!curl_) {
-    curl_ = new Curl;
-    curl_->h = curl_easy_init();
+    curl_ = std::make_unique<Curl>();
     if (!curl_->h) {
-      delete curl_;
-      curl_ = nullptr;
+      curl_.reset();
       mensajes_.Mostrar("Error en la conexión a internet, compruebe la conexión", " ERROR",
                         Icono::Critico, Botones::Aceptar);
       return false;
@@ -315,7 +313,7 @@ std::optional<std::vector<std::string>> FTPCONECT::Nombres(const std::string& ca
   if (!curl_ || !SinControles(carpeta) || !Preparar(Url(carpeta))) return std::nullopt;
   curl_easy_setopt(curl_->h, CURLOPT_DIRLISTONLY, 1L);
   curl_easy_setopt(curl_->h, CURLOPT_WRITEFUNCTION, &Curl::Juntar);
-  curl_easy_setopt(curl_->h, CURLOPT_WRITEDATA, curl_);
+  curl_easy_setopt(curl_->h, CURLOPT_WRITEDATA, curl_.get());
   if (!Ejecutar()) return std::nullopt;
   std::vector<std::string> nombres;
   for (std::string& linea : Lineas(curl_->listado)) {
@@ -426,7 +424,7 @@ bool FTPCONECT::SubirArchivo(const std::filesystem::path& localArchivo,
     curl_->transferencia = true;
     curl_easy_setopt(curl_->h, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(curl_->h, CURLOPT_READFUNCTION, &Curl::Leer);
-    curl_easy_setopt(curl_->h, CURLOPT_READDATA, curl_);
+    curl_easy_setopt(curl_->h, CURLOPT_READDATA, curl_.get());
     curl_easy_setopt(curl_->h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(tamano));
     curl_easy_setopt(curl_->h, CURLOPT_TRANSFERTEXT, tipo_ == 1 ? 1L : 0L);
     ok = Ejecutar();
@@ -527,7 +525,7 @@ bool FTPCONECT::ObtenerArchivo(const std::string& ArchivoRemoto,
       curl_->salida = &salida;
       curl_->transferencia = true;
       curl_easy_setopt(curl_->h, CURLOPT_WRITEFUNCTION, &Curl::Escribir);
-      curl_easy_setopt(curl_->h, CURLOPT_WRITEDATA, curl_);
+      curl_easy_setopt(curl_->h, CURLOPT_WRITEDATA, curl_.get());
       curl_easy_setopt(curl_->h, CURLOPT_TRANSFERTEXT, tipo_ == 1 ? 1L : 0L);
       ok = Ejecutar();
       curl_->salida = nullptr;

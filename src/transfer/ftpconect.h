@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -167,7 +168,7 @@ class FTPCONECT {
   FormularioFtp* formulario_ = nullptr;
   ControlStatus* status_ = nullptr;
   const std::atomic<bool>* cancelado_ = nullptr;
-  Curl* curl_ = nullptr;
+  std::unique_ptr<Curl> curl_;
   std::string actual_;
   std::string error_;
 };

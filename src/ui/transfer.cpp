@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QThread>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "plataforma/llavero_qt.h"
 #include "plataforma/regional_qt.h"
@@ -250,13 +251,13 @@ void Transfer::VIAFTP_Click() {
   }
   MensajesDelHilo mensajes(mensajes_, this);
   EstadoDelHilo estado(estado_, progreso_);
-  QThread* hilo = QThread::create([&] { TransferirPorFtp(mensajes, &estado, app_, pedido); });
+  const std::unique_ptr<QThread> hilo(
+      QThread::create([&] { TransferirPorFtp(mensajes, &estado, app_, pedido); }));
   QEventLoop lazo;
-  connect(hilo, &QThread::finished, &lazo, &QEventLoop::quit);
+  connect(hilo.get(), &QThread::finished, &lazo, &QEventLoop::quit);
   hilo->start();
   lazo.exec();
   hilo->wait();
-  delete hilo;
   // The status texts the worker left are shown before the window is unlocked.
   QCoreApplication::sendPostedEvents();
   Ocupar(false);

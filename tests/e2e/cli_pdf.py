@@ -111,7 +111,7 @@ with tempfile.TemporaryDirectory() as tmp:
     with open(os.path.join(malos, "OTRA.REC"), "w") as f:
         f.write("v 141\r\n")
     for archivo, mensaje in (("NO_EXISTE.DJ", "NO SE ENCONTRO EL ARCHIVO NO_EXISTE.DJ"),
-                             ("OTRA.DJ", "LA VERSION DEL APLICATIVO ES INCORRECTA"),
+                             ("OTRA.DJ", "EL REPORTE OTRA.DJ ESTA DAÑADO"),
                              ("OTRA.REC", "ERROR AL GENERAR EL REPORTE"),
                              ("NO_EXISTE.ERR", "NO SE ENCONTRO EL ARCHIVO NO_EXISTE.ERR")):
         rc, out, err = correr("pdf", os.path.join(malos, archivo))
