@@ -8,6 +8,7 @@
 
 #include "cli/aplicacion_cli.h"
 #include "cli/argumentos.h"
+#include "declaration/planilla_remuneraciones.h"
 #include "pipeline/verificacion.h"
 #include "shell/fecha_hora.h"
 #include "shell/texto.h"
@@ -55,6 +56,9 @@ int Verificar(int argc, char** argv) {
   MensajesConsola mensajes;
   PantallaConsola pantalla;
   if (!Arrancar(app, pantalla, mensajes)) return 2;
+  // Said before the checks, which still run: they do not need the office.
+  if (const std::string aviso = AvisoOficinaAusente(app.raiz); !aviso.empty())
+    mensajes.Mostrar(aviso, " ATENCION", Icono::Exclamacion, Botones::Aceptar);
   pantalla.directorio = ConBarraFinal(std::filesystem::absolute(carpeta).string());
   pantalla.text1[0] = dj;
   pantalla.text1[1] = djMes;

@@ -2,6 +2,8 @@
 // saved by the office and written whole under its name by the program's writer.
 #include "declaration/planilla_remuneraciones.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <optional>
 
@@ -104,6 +106,15 @@ ResultadoPlanilla Falla(const std::string& nombre, const std::string& causa) {
 }
 
 }  // namespace
+
+std::string AvisoOficinaAusente(const std::filesystem::path& carpetaAplicacion) {
+  const std::filesystem::path programa = OpcionesPlanilla::Cargar(carpetaAplicacion).oficina.programa;
+  if (access(programa.c_str(), X_OK) == 0) return "";
+  return "NO SE ENCUENTRA LIBREOFFICE CALC (" + programa.string() +
+         ")\rLAS DECLARACIONES JURADAS SE PUEDEN VERIFICAR, PERO NO COMPLETAR (PLANILLA DE\r"
+         "REMUNERACIONES, TABLAS FINALES Y PAQUETE) HASTA QUE SE INSTALE EL PAQUETE\r"
+         "libreoffice-calc-nogui o libreoffice-calc";
+}
 
 std::string NombrePlanilla(const std::string& archivo) {
   const std::size_t n = archivo.size();

@@ -37,6 +37,10 @@ struct OpcionesPlanilla {
   static OpcionesPlanilla Cargar(const std::filesystem::path& carpetaAplicacion);
 };
 
+//! The notice for a folder whose office program (`planilla.oficina`) is missing: declarations can
+//! be checked but not completed, and which package to install; "" when the program is there.
+std::string AvisoOficinaAusente(const std::filesystem::path& carpetaAplicacion);
+
 //! The template's file name in the application folder.
 inline constexpr const char* kPlantillaPlanilla = "MODELOA1.XLS";
 

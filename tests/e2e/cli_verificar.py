@@ -30,6 +30,16 @@ with tempfile.TemporaryDirectory() as tmp:
     revisar("\r" not in out, "limpia: línea de progreso fuera de una terminal")
     revisar(not os.listdir(os.path.join(app, "REPORTES_ERR")), "limpia: quedó un reporte de errores")
 
+    # Without the office the run is said at once to be unable to complete, and still checks.
+    ini = os.path.join(app, "CONFIGURACION.INI")
+    with open(ini, "w") as f:
+        f.write("planilla.oficina=/no/instalado/soffice\n")
+    rc, out, err = correr("verificar", *base)
+    revisar(rc == 3 and out.startswith("[ ATENCION]\nNO SE ENCUENTRA LIBREOFFICE CALC (/no/instalado/soffice)\n")
+            and "libreoffice-calc-nogui o libreoffice-calc" in out and "[INFORMACION FINAL OK]" in out,
+            f"sin la oficina: estado {rc}\n{out}{err}")
+    os.remove(ini)
+
     subprocess.run([generador, datos, "--trabajadores", "20", "--falla", "sexo:3"], check=True, stdout=subprocess.DEVNULL)
     rc, out, err = correr("verificar", *base)
     reporte = os.path.join(app, "REPORTES_ERR", "P10101_001501_0311_ON.ERR")
