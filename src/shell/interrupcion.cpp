@@ -3,8 +3,10 @@
 
 #include <pthread.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -39,6 +41,17 @@ int Anotar(std::variant<std::filesystem::path, pid_t> que) {
   return r.siguiente;
 }
 
+// Waits up to five seconds for a process to end; a child is left to be collected by its owner.
+void EsperarFin(pid_t proceso) {
+  for (int i = 0; i < 250; ++i) {
+    siginfo_t info{};
+    const int r = waitid(P_PID, static_cast<id_t>(proceso), &info, WEXITED | WNOHANG | WNOWAIT);
+    if (r == 0 && info.si_pid == proceso) return;
+    if (r != 0 && errno == ECHILD && kill(proceso, 0) != 0) return;
+    usleep(20000);
+  }
+}
+
 }  // namespace
 
 int AnotarRuta(const std::filesystem::path& ruta) {
@@ -60,6 +73,10 @@ void Deshacer() {
   r.deshecho = true;
   for (const auto& [n, que] : r.anotaciones)
     if (const pid_t* proceso = std::get_if<pid_t>(&que)) kill(*proceso, SIGTERM);
+  // A process told to stop may still be writing into the folders below (the office creates the
+  // folder of the file it stores): they are removed once it has ended.
+  for (const auto& [n, que] : r.anotaciones)
+    if (const pid_t* proceso = std::get_if<pid_t>(&que)) EsperarFin(*proceso);
   for (const auto& [n, que] : r.anotaciones)
     if (const std::filesystem::path* ruta = std::get_if<std::filesystem::path>(&que)) {
       std::error_code ec;
