@@ -58,8 +58,6 @@ inline constexpr const char* kCarpetaEnvios = "/ZEDATRF";
 inline constexpr const char* kCarpetaVersion = "/ZEDATRF/VERSION";
 //! The packages the institute has already processed.
 inline constexpr const char* kCarpetaProcesados = "/BK-ZEDATRF-PROC";
-//! The title of the boxes the design leaves without one: each front end shows its own default.
-inline constexpr const char* kTituloPredeterminado = "";
 
 class FTPCONECT {
  public:
