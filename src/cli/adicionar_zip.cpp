@@ -29,7 +29,7 @@ int AdicionarZip(int argc, char** argv) {
   const std::optional<Argumentos> args = LeerArgumentos(kOrdenAdicionarZip, argc, argv, estado);
   if (!args) return estado;
   const std::optional<std::string> reporte = args->Posicionales()[0], appDir = args->Valor("--app-dir");
-  if (reporte->empty()) return ErrorDeUso(kOrdenAdicionarZip, FaltaElArgumento("NOMBRE.DJ"));
+  if (reporte->empty()) return ErrorDeUso(kOrdenAdicionarZip, FaltaElArgumento(kOrdenAdicionarZip.posicionales));
   const CarpetaAplicacion app = CarpetaDelPrograma(appDir);
   const std::filesystem::path ruta = reporte->find('/') == std::string::npos
                                          ? app.ReportesOk() / *reporte
