@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "capture/lector_lineas.h"
+#include "capture/textos.h"
 #include "shell/ansi.h"
 #include "shell/archivo_ansi.h"
 #include "shell/escritura_atomica.h"
@@ -165,9 +166,7 @@ bool Colec_VTXT::ComprobacionOk() {
   if (verificacionOk_) return true;
   Pantalla& pantalla = Formulario();
   const std::string nombre = "TXTERR_" + MarcaAAMMDDHHMM(Ahora()) + ".ERR";
-  mensajes_.Mostrar("SE HAN HALLADO ERRORES DE ANCHO DE LINEA EN ALGUNOS ARCHIVOS\rDETALLADOS EN " +
-                        nombre + " EN 'REPORTES DE ERRORES'",
-                    " ERROR", Icono::Critico, Botones::Aceptar);
+  mensajes_.Mostrar(ErroresDeAncho(nombre), kTituloError, Icono::Critico, Botones::Aceptar);
   SalidaAnsi salida(app_.ReportesErr() / nombre);
   salida.Escribir(LineaReporte("            ERRORES EN ARCHIVOS TXT", kNormal));
   salida.Escribir(LineaReporte(kRaya, kNormal));
@@ -176,7 +175,7 @@ bool Colec_VTXT::ComprobacionOk() {
   salida.Escribir(LineaReporte(
       "PUEDEN HABER INSERTOS CARACTERES NULOS QUE ALTERAN EL ANCHO DEL MISMO", kNormal));
   if (!salida.Confirmar()) {
-    mensajes_.Error("NO SE PUDO GRABAR EL REPORTE " + nombre + "\r" + salida.Error());
+    mensajes_.Error(NoSePudoGrabarElReporte(nombre, salida.Error()));
     return false;
   }
   pantalla.VerArchivo(nombre, app_.ReportesErr().string() + "/", kLargoLineaReporte, nombre, false);
@@ -184,19 +183,14 @@ bool Colec_VTXT::ComprobacionOk() {
 }
 
 bool Colec_VTXT::Fallo(const ValidarTXT& v, const std::string& detalle) {
-  mensajes_.Error("NO SE PUDO PEGAR " + v.ArchivoTXT() + "\r" + detalle +
-                  "\rNO SE MODIFICO LA CARPETA TABLAS_TRANSFER");
+  mensajes_.Error(NoSePudoPegar(v.ArchivoTXT(), detalle));
   return false;
 }
 
 ResultadoCaptura Colec_VTXT::PegarArchivosTXT() {
   Pantalla& pantalla = Formulario();
-  if (mensajes_.Mostrar("SE PEGARAN LOS ARCHIVOS TXT A LAS TABLAS CORRESPONDIENTES\r"
-                        "DE LA CARPETA TABLAS_TRANSFER DE SU APLICACION.\r"
-                        "SI DESEA RESGUARDAR LA INFORMACION EXISTE PRESIONE CANCELAR,\r"
-                        "DE LO CONTRARIO SE SOBREESCRIBIRAN LOS MISMOS",
-                        " ATENCION", Icono::Pregunta,
-                        Botones::AceptarCancelar) != Respuesta::Aceptar)
+  if (mensajes_.Mostrar(kPreguntaPegar, kTituloAtencion, Icono::Pregunta, Botones::AceptarCancelar) !=
+      Respuesta::Aceptar)
     return ResultadoCaptura::Cancelada;
 
   // The tables are filled away from TABLAS_TRANSFER and put in place together only when every
@@ -205,14 +199,14 @@ ResultadoCaptura Colec_VTXT::PegarArchivosTXT() {
   fs::create_directories(app_.TablasTransfer(), ec);
   Preparacion temporal(app_.raiz);
   if (!temporal.Ok()) {
-    mensajes_.Error("NO SE PUDO PREPARAR LA CARPETA TABLAS_TRANSFER\r" + temporal.Error());
+    mensajes_.Error(NoSePudoPrepararTablasTransfer(temporal.Error()));
     return ResultadoCaptura::Fallida;
   }
   for (const ValidarTXT& v : validadores_) {
     // A copy made by the writer: the user's permissions, whatever the installed template's.
     const std::string error = CopiarArchivo(v.OrigenDBF(), temporal.Preparar(app_.TablasTransfer() / v.DestinoDBF()));
     if (!error.empty()) {
-      Fallo(v, "NO SE PUDO COPIAR LA PLANTILLA " + v.OrigenDBF().string() + " (" + error + ")");
+      Fallo(v, NoSePudoCopiarLaPlantilla(v.OrigenDBF().string(), error));
       return ResultadoCaptura::Fallida;
     }
   }
@@ -234,14 +228,12 @@ ResultadoCaptura Colec_VTXT::PegarArchivosTXT() {
         return ResultadoCaptura::Fallida;
   }
   if (!temporal.Confirmar()) {
-    mensajes_.Error("NO SE PUDIERON COLOCAR LAS TABLAS EN LA CARPETA TABLAS_TRANSFER\r" + temporal.Error());
+    mensajes_.Error(NoSePudieronColocarLasTablas(temporal.Error()));
     return ResultadoCaptura::Fallida;
   }
 
-  mensajes_.Mostrar("SE HAN PROCESADO " + std::to_string(validadores_.size()) +
-                        " ARCHIVOS EN EL SIG. DETALLE :\r\r" + resumen +
-                        "\r\rEl Sistema se ubicará en la carpeta TABLAS_TRANSFER\rpara su proceso.",
-                    " TRANSFERENCIA OK", Icono::Ninguno, Botones::Aceptar);
+  mensajes_.Mostrar(ArchivosProcesados(validadores_.size(), resumen), kTituloTransferenciaOk, Icono::Ninguno,
+                    Botones::Aceptar);
   pantalla.Dir1(app_.TablasTransfer().string());
   pantalla.CAPTTXT();
   return ResultadoCaptura::Capturada;
@@ -260,38 +252,35 @@ bool Colec_VTXT::PegarArchivo(const ValidarTXT& v, Apertura& apertura, const std
   for (const CampoTXT& c : campos) {
     indices.push_back(tabla.IndiceCampo(c.nombre));
     if (indices.back() < 0)
-      return Fallo(v, "LA PLANTILLA " + v.OrigenDBF().filename().string() + " NO TIENE EL CAMPO " +
-                          c.nombre);
+      return Fallo(v, PlantillaSinElCampo(v.OrigenDBF().filename().string(), c.nombre));
   }
 
   std::optional<fs::path> ruta = BuscarArchivo(carpeta, v.ArchivoTXT());
-  if (!ruta) return Fallo(v, "NO SE ENCONTRO EL ARCHIVO");
+  if (!ruta) return Fallo(v, kNoSeEncontroElArchivoTxt);
   LectorLineas lector(*ruta);
-  if (!lector.Abierto()) return Fallo(v, "NO SE PUDO ABRIR EL ARCHIVO");
+  if (!lector.Abierto()) return Fallo(v, kNoSePudoAbrirElArchivo);
   const auto longitud = static_cast<std::size_t>(v.Longitud());
   long long transferidos = 0;
   std::string linea;
   for (long long i = 1; i <= v.CantidadLineas(); ++i) {
     AvanzarBarra(i, v.CantidadLineas(), pantalla);
     std::optional<std::uint64_t> largo = lector.Fin() ? std::nullopt : lector.Leer(linea, longitud);
-    if (lector.Fallo()) return Fallo(v, "NO SE PUDO LEER EL ARCHIVO");
+    if (lector.Fallo()) return Fallo(v, kNoSePudoLeerElArchivo);
     // The file was changed after its width was checked (the confirmation waits for the user).
     if (!largo || *largo != longitud || lector.ControlLeido())
-      return Fallo(
-          v, "EL ARCHIVO CAMBIO DESPUES DE VERIFICAR SU ANCHO (LINEA " + std::to_string(i) + ")");
+      return Fallo(v, ArchivoCambiado(i));
     tabla.AgregarNuevo();
     for (std::size_t k = 0; k < campos.size(); ++k)
       tabla.Asignar(indices[k], ValorDe(campos[k], linea));
     ErrorMotor error;
     if (!tabla.Guardar(error))
-      return Fallo(v, "LINEA " + std::to_string(i) + ": " + error.descripcion);
+      return Fallo(v, FallaEnLaLinea(i, error.descripcion));
     ++transferidos;
   }
   ErrorMotor error;
   if (!tabla.Confirmar(error)) return Fallo(v, error.descripcion);
   apertura.CerrarTabla();
-  resumen += v.ArchivoTXT() + "\rDE " + std::to_string(v.CantidadLineas()) + " SE TRANSFIRIERON " +
-             std::to_string(transferidos) + "\r\r";
+  resumen += ArchivoPegado(v.ArchivoTXT(), v.CantidadLineas(), transferidos);
   return true;
 }
 

@@ -1,6 +1,7 @@
 // The main screen's "Pasar a DBF" press.
 #include "capture/pulsar_pegar_txt.h"
 
+#include "capture/textos.h"
 #include "shell/bloqueo_carpeta.h"
 #include "shell/texto.h"
 
@@ -9,11 +10,11 @@ namespace zeda {
 ResultadoCaptura PulsarPegarTXT(Pantalla& pantalla, Mensajes& mensajes,
                                 const CarpetaAplicacion& app, const std::string& seleccion) {
   if (seleccion.empty()) {
-    mensajes.Error("NO HA SELECCIONADO ARCHIVOS");
+    mensajes.Error(kNoHaSeleccionadoArchivos);
     return ResultadoCaptura::NoEmpezo;
   }
-  if (mensajes.Mostrar("ESTA SEGURO DE PROCESAR LOS ARCHIVOS :\r\r" + seleccion, " PEGAR",
-                       Icono::Pregunta, Botones::AceptarCancelar) != Respuesta::Aceptar)
+  if (mensajes.Mostrar(PreguntaProcesar(seleccion), kTituloPegar, Icono::Pregunta, Botones::AceptarCancelar) !=
+      Respuesta::Aceptar)
     return ResultadoCaptura::Cancelada;
   const BloqueoCarpeta bloqueo = TomarCarpeta(app, mensajes);
   if (!bloqueo.Tomado()) return ResultadoCaptura::NoEmpezo;

@@ -10,7 +10,9 @@
 
 #include "cli/aplicacion_cli.h"
 #include "cli/argumentos.h"
+#include "cli/textos.h"
 #include "shell/bloqueo_carpeta.h"
+#include "shell/textos.h"
 #include "viewing/adicionar_zip.h"
 #include "viewing/ajuste_patronal.h"
 
@@ -27,7 +29,7 @@ int AdicionarZip(int argc, char** argv) {
   const std::optional<Argumentos> args = LeerArgumentos(kOrdenAdicionarZip, argc, argv, estado);
   if (!args) return estado;
   const std::optional<std::string> reporte = args->Posicionales()[0], appDir = args->Valor("--app-dir");
-  if (reporte->empty()) return ErrorDeUso(kOrdenAdicionarZip, "falta NOMBRE.DJ");
+  if (reporte->empty()) return ErrorDeUso(kOrdenAdicionarZip, FaltaElArgumento(kOrdenAdicionarZip.posicionales));
   const CarpetaAplicacion app = CarpetaDelPrograma(appDir);
   const std::filesystem::path ruta = reporte->find('/') == std::string::npos
                                          ? app.ReportesOk() / *reporte
@@ -38,12 +40,12 @@ int AdicionarZip(int argc, char** argv) {
   if (!bloqueo.Tomado()) return 2;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(ruta, ec)) {
-    mensajes.Error("NO SE ENCONTRO EL ARCHIVO " + ruta.string());
+    mensajes.Error(NoSeEncontroElArchivo(ruta.string()));
     return 1;
   }
   std::string error;
   if (!CrearAjustes(ruta, error)) {
-    mensajes.Error("NO SE PUDIERON CREAR LOS ARCHIVOS DE AJUSTE\r" + error);
+    mensajes.Error(NoSePudieronCrearLosAjustes(error));
     return 1;
   }
   switch (PulsarAdicionarZip(mensajes, app, ruta)) {

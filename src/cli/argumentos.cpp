@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "cli/textos.h"
+
 namespace zeda {
 
 std::optional<std::string> Argumentos::Valor(const std::string& opcion) const {
@@ -58,13 +60,13 @@ std::optional<Argumentos> LeerArgumentos(const Orden& orden, int argc, char** ar
       for (const OpcionOrden& o : orden.opciones)
         if (o.nombre == a) opcion = &o;
       if (!opcion) {
-        estado = ErrorDeUso(orden, "opción desconocida '" + a + "'");
+        estado = ErrorDeUso(orden, OpcionDesconocida(a));
         return std::nullopt;
       }
       std::string valor;
       if (!opcion->valor.empty()) {
         if (++i >= argc) {
-          estado = ErrorDeUso(orden, "falta el valor de " + a);
+          estado = ErrorDeUso(orden, FaltaElValor(a));
           return std::nullopt;
         }
         valor = argv[i];
@@ -73,18 +75,18 @@ std::optional<Argumentos> LeerArgumentos(const Orden& orden, int argc, char** ar
       continue;
     }
     if (orden.maximo >= 0 && static_cast<int>(r.posicionales_.size()) >= orden.maximo) {
-      estado = ErrorDeUso(orden, "sobra el argumento '" + a + "'");
+      estado = ErrorDeUso(orden, SobraElArgumento(a));
       return std::nullopt;
     }
     r.posicionales_.push_back(a);
   }
   if (static_cast<int>(r.posicionales_.size()) < orden.minimo) {
-    estado = ErrorDeUso(orden, "falta " + orden.posicionales.substr(0, orden.posicionales.find(' ')));
+    estado = ErrorDeUso(orden, FaltaElArgumento(orden.posicionales.substr(0, orden.posicionales.find(' '))));
     return std::nullopt;
   }
   for (const OpcionOrden& o : orden.opciones)
     if (o.obligatoria && !r.Tiene(o.nombre)) {
-      estado = ErrorDeUso(orden, "falta " + o.nombre);
+      estado = ErrorDeUso(orden, FaltaElArgumento(o.nombre));
       return std::nullopt;
     }
   return r;

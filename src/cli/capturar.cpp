@@ -12,6 +12,7 @@
 #include "capture/pulsar_pegar_txt.h"
 #include "cli/aplicacion_cli.h"
 #include "cli/argumentos.h"
+#include "cli/textos.h"
 #include "shell/texto.h"
 
 namespace zeda {
@@ -39,7 +40,7 @@ int Capturar(int argc, char** argv) {
   std::vector<std::string> nombres(args->Posicionales().begin() + 1, args->Posicionales().end());
   std::error_code ec;
   if (!std::filesystem::is_directory(*carpeta, ec))
-    return ErrorDeUso(kOrdenCapturar, "no es una carpeta: " + *carpeta);
+    return ErrorDeUso(kOrdenCapturar, NoEsUnaCarpeta(*carpeta));
 
   // The file list of the main screen offers only the four text files, and only those present.
   std::string seleccion;
@@ -48,10 +49,9 @@ int Capturar(int argc, char** argv) {
   for (const std::string& n : nombres) {
     const std::string nombre = Mayusculas(n);
     if (std::find(std::begin(kArchivos), std::end(kArchivos), nombre) == std::end(kArchivos))
-      return ErrorDeUso(kOrdenCapturar, "no es un archivo de la declaración: " + n);
+      return ErrorDeUso(kOrdenCapturar, NoEsUnArchivoDeLaDeclaracion(n));
     if (!BuscarArchivo(*carpeta, nombre)) {
-      std::fprintf(stderr, "zeda-ddjj-cli capturar: no se encuentra %s en %s\n", nombre.c_str(),
-                   carpeta->c_str());
+      std::fprintf(stderr, "zeda-ddjj-cli capturar: %s\n", NoSeEncuentraEn(nombre, *carpeta).c_str());
       return 2;
     }
     if (std::find(vistos.begin(), vistos.end(), nombre) != vistos.end()) continue;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "cli/aplicacion_cli.h"
+#include "cli/textos.h"
 #include "plataforma/llavero_qt.h"
 #include "transfer/opciones_ftp.h"
 
@@ -25,7 +26,7 @@ std::optional<std::string> LeerClave() {
   const bool terminal = isatty(STDIN_FILENO) != 0;
   termios antes{};
   if (terminal) {
-    std::fputs("Contraseña FTP (vacía: la predeterminada): ", stderr);
+    std::fputs(kPedirLaClave, stderr);
     tcgetattr(STDIN_FILENO, &antes);
     termios sinEco = antes;
     sinEco.c_lflag &= ~static_cast<tcflag_t>(ECHO);
@@ -62,22 +63,20 @@ int PedirClaveFtp(int argc, char** argv) {
   const CarpetaAplicacion app = CarpetaDelPrograma(appDir);
   const std::optional<std::string> clave = LeerClave();
   if (!clave) {
-    std::fprintf(stderr, "zeda-ddjj-cli clave-ftp: no se pudo leer la contraseña\n");
+    std::fprintf(stderr, "zeda-ddjj-cli clave-ftp: %s\n", kNoSePudoLeerLaClave);
     return 1;
   }
   LlaveroQt llavero;
   std::string error;
   switch (GuardarClaveFtp(app.raiz, OpcionesFtp::Cargar(app.raiz), &llavero, *clave, error)) {
     case LugarClave::Llavero:
-      std::printf("Contraseña guardada en el llavero del escritorio.\n");
+      std::printf("%s\n", kClaveEnElLlavero);
       return 0;
     case LugarClave::Configuracion:
-      std::printf(
-          "Contraseña guardada en %s, legible solo por su dueño (no hay llavero del escritorio).\n",
-          (app.raiz / "CONFIGURACION.INI").c_str());
+      std::printf("%s\n", ClaveEnLaConfiguracion((app.raiz / "CONFIGURACION.INI").string()).c_str());
       return 0;
     case LugarClave::Predeterminada:
-      std::printf("Se usará la contraseña predeterminada.\n");
+      std::printf("%s\n", kClavePredeterminada);
       return 0;
     case LugarClave::Error:
       break;

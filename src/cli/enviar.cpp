@@ -9,6 +9,7 @@
 
 #include "cli/aplicacion_cli.h"
 #include "cli/argumentos.h"
+#include "cli/textos.h"
 #include "plataforma/llavero_qt.h"
 #include "plataforma/regional_qt.h"
 #include "shell/configuracion.h"
@@ -110,7 +111,7 @@ int Enviar(int argc, char** argv) {
   const Configuracion configuracion = Configuracion::Cargar(app.raiz);
   pedido.opciones = OpcionesFtp::Desde(configuracion);
   if (servidor && !LeerServidor(*servidor, pedido.opciones))
-    return ErrorDeUso(kOrdenEnviar, "servidor inválido '" + *servidor + "'");
+    return ErrorDeUso(kOrdenEnviar, ServidorInvalido(*servidor));
   LlaveroQt llavero;
   pedido.clave = ClaveFtp(app.raiz, configuracion, pedido.opciones, &llavero);
   pedido.fechaLarga = FechaLargaDelSistema;
@@ -119,7 +120,7 @@ int Enviar(int argc, char** argv) {
   const ResultadoTransferencia r = TransferirPorFtp(mensajes, &estado, app, pedido);
   if (!r.empezo) return 2;
   if (r.recibo) {
-    std::printf("Constancia de recepción: %s\n", r.recibo->c_str());
+    std::printf("%s\n", ConstanciaEscrita(r.recibo->string()).c_str());
     return 0;
   }
   if (!r.detalle.empty()) std::fprintf(stderr, "zeda-ddjj-cli enviar: %s\n", r.detalle.c_str());

@@ -8,6 +8,7 @@
 #include "cli/decodificar.h"
 #include "cli/enviar.h"
 #include "cli/pdf.h"
+#include "cli/textos.h"
 #include "cli/verificar.h"
 #include "plataforma/regional_qt.h"
 #include "shell/interrupcion.h"
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
   }
   for (const OrdenCli& o : kOrdenes)
     if (primero == o.orden.nombre) return o.ejecutar(argc - 2, argv + 2);
-  if (argc >= 2) std::fprintf(stderr, "zeda-ddjj-cli: orden desconocida '%s'\n\n", argv[1]);
+  if (argc >= 2) std::fprintf(stderr, "zeda-ddjj-cli: %s\n\n", zeda::OrdenDesconocida(argv[1]).c_str());
   Uso(stderr);
   return 2;
 }

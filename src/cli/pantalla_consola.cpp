@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "cli/textos.h"
+
 namespace zeda {
 namespace {
 
@@ -48,7 +50,7 @@ void PantallaConsola::VerArchivo(const std::string& dato, const std::string& dir
                                  bool guia) {
   PantallaMemoria::VerArchivo(dato, direc, lg, titulo, guia);
   LimpiarLinea();
-  std::printf("Reporte: %s%s\n", direc.c_str(), dato.c_str());
+  std::printf("%s\n", ReporteEscrito(direc + dato).c_str());
 }
 
 void PantallaConsola::RESUMENLC(const ResumenTablasFinales& r) {

@@ -11,12 +11,14 @@
 
 #include "cli/argumentos.h"
 #include "cli/mensajes_consola.h"
+#include "cli/textos.h"
 #include "plataforma/dibujo_hoja_dj.h"
 #include "plataforma/dibujo_recibo.h"
 #include "plataforma/impresos.h"
 #include "plataforma/paginas_reporte.h"
 #include "shell/carpetas.h"
 #include "shell/texto.h"
+#include "shell/textos.h"
 #include "transfer/recibo.h"
 #include "viewing/estado_visor.h"
 #include "viewing/hojas_dec_jurada.h"
@@ -32,7 +34,7 @@ std::optional<Impreso> Paginas(const std::filesystem::path& archivo, const std::
   const std::string nombre = archivo.filename().string();
   std::error_code ec;
   if (!std::filesystem::is_regular_file(archivo, ec)) {
-    mensajes.Error("NO SE ENCONTRO EL ARCHIVO " + nombre);
+    mensajes.Error(NoSeEncontroElArchivo(nombre));
     return std::nullopt;
   }
   if (extension == ".DJ") {
@@ -61,7 +63,7 @@ std::optional<Impreso> Paginas(const std::filesystem::path& archivo, const std::
   }
   EstadoVisor visor;
   if (!visor.Abrir(archivo, extension == ".HLP" ? kLargoLineaManual : kLargoLineaReporte, false)) {
-    mensajes.Error("NO SE ENCONTRO EL ARCHIVO " + nombre);
+    mensajes.Error(NoSeEncontroElArchivo(nombre));
     return std::nullopt;
   }
   const std::vector<LineaVisor> lineas = visor.Leer(0, visor.TotalLineas());
@@ -90,14 +92,13 @@ int Pdf(int argc, char** argv) {
                                    appDir = args->Valor("--app-dir");
   int papel = kPapelA4;
   if (const std::optional<std::string> p = args->Valor("--papel")) {
-    if (Mayusculas(*p) != "A4" && Mayusculas(*p) != "LEGAL") return ErrorDeUso(kOrdenPdf, "papel desconocido '" + *p + "'");
+    if (Mayusculas(*p) != "A4" && Mayusculas(*p) != "LEGAL") return ErrorDeUso(kOrdenPdf, PapelDesconocido(*p));
     papel = Mayusculas(*p) == "A4" ? kPapelA4 : kPapelLegal;
   }
   const std::filesystem::path ruta = std::filesystem::absolute(*archivo);
   const std::string extension = Mayusculas(ruta.extension().string());
   if (extension != ".DJ" && extension != ".ERR" && extension != ".HLP" && extension != ".REC")
-    return ErrorDeUso(kOrdenPdf, "no es una declaración, un reporte, el manual ni una constancia: " +
-                      ruta.filename().string());
+    return ErrorDeUso(kOrdenPdf, NoEsImprimible(ruta.filename().string()));
 
   // Fonts need the GUI library, never a display.
   qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));

@@ -8,6 +8,7 @@
 
 #include "cli/aplicacion_cli.h"
 #include "cli/argumentos.h"
+#include "cli/textos.h"
 #include "declaration/planilla_remuneraciones.h"
 #include "pipeline/verificacion.h"
 #include "shell/fecha_hora.h"
@@ -42,15 +43,15 @@ int Verificar(int argc, char** argv) {
     return !n.empty() && n.find_first_not_of("0123456789") == std::string::npos && Val(n) > 0;
   };
   if (!numeroValido(dj) || !numeroValido(djMes))
-    return ErrorDeUso(kOrdenVerificar, "N y M deben ser números de declaración (dígitos, no 0)");
+    return ErrorDeUso(kOrdenVerificar, kNumerosDeDeclaracionInvalidos);
   // Fewer than 4 digits, or 0000, get the entry check's message as on the main screen; what its
   // box could never hold is a usage error.
   if (verificador && (verificador->size() > 4 ||
                       verificador->find_first_not_of("0123456789") != std::string::npos)) {
-    return ErrorDeUso(kOrdenVerificar, "el número verificador debe tener 4 dígitos");
+    return ErrorDeUso(kOrdenVerificar, kVerificadorDeCuatroDigitos);
   }
   if (fechaServidor && !LeerFechaCorta(*fechaServidor))
-    return ErrorDeUso(kOrdenVerificar, "fecha del servidor inválida (dd/mm/aaaa)");
+    return ErrorDeUso(kOrdenVerificar, kFechaDelServidorInvalida);
 
   const CarpetaAplicacion app = CarpetaDelPrograma(appDir);
   MensajesConsola mensajes;
@@ -66,8 +67,8 @@ int Verificar(int argc, char** argv) {
   pantalla.fecServ = fechaServidor ? FechaCorta(*LeerFechaCorta(*fechaServidor)) : FechaCorta(Ahora());
 
   const Verificacion v = PulsarVerificar(pantalla, mensajes, app);
-  if (!v.declaracion.empty()) std::printf("Declaración jurada: %s\n", (app.ReportesOk() / v.declaracion).c_str());
-  if (!v.paquete.empty()) std::printf("Paquete: %s\n", (app.Envios() / v.paquete).c_str());
+  if (!v.declaracion.empty()) std::printf("%s\n", DeclaracionEscrita((app.ReportesOk() / v.declaracion).string()).c_str());
+  if (!v.paquete.empty()) std::printf("%s\n", PaqueteEscrito((app.Envios() / v.paquete).string()).c_str());
   switch (v.resultado) {
     case ResultadoVerificacion::SinErrores: return 0;
     case ResultadoVerificacion::ConErrores: return 1;

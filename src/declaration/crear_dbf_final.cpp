@@ -1,11 +1,13 @@
 // Final tables for sending.
 #include "declaration/crear_dbf_final.h"
 
+#include "declaration/textos.h"
 #include "shell/escritura_atomica.h"
 #include "shell/formato.h"
 #include "shell/rutinas_generales.h"
 #include "tables/base_datos.h"
 #include "tables/disenos.h"
+#include "tables/textos.h"
 #include "tables/vigia_escritura.h"
 
 namespace zeda {
@@ -81,14 +83,14 @@ bool CrearDBFFinal::Generar(const std::vector<CantidadRegTablas>& clcr, const Re
     fm.ProcesarEventos();
     AvanzarBarra(static_cast<long long>(i) + 1, 4, fm);
     if (!r.errores[i].ok())
-      mensajes_.Mostrar(r.errores[i].descripcion, " Error de Apertura", Icono::Critico, Botones::Aceptar);
+      mensajes_.Mostrar(r.errores[i].descripcion, kTituloErrorDeApertura, Icono::Critico, Botones::Aceptar);
   }
 
   bool algunCero = false;
   for (long c : r.contadores) algunCero = algunCero || c == 0;
   ResumenTablasFinales resumen;
-  resumen.titulo = algunCero ? "INFORMACION FINAL C/ERRORES" : "INFORMACION FINAL OK";
-  if (algunCero) resumen.mensaje = "ERROR!!. Hay al menos una tabla que no capturó Registros";
+  resumen.titulo = algunCero ? kTituloInformacionFinalConErrores : kTituloInformacionFinalOk;
+  if (algunCero) resumen.mensaje = kTablaSinRegistros;
   for (std::size_t i = 0; i < 4; ++i) {
     resumen.tablas[i] = i < clcr.size() ? clcr[i].NombreTabla : "";
     resumen.leidos[i] = i < clcr.size() ? Formato(static_cast<double>(clcr[i].CantidadRegistros), "##,###,##0") : "";

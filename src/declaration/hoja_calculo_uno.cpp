@@ -45,6 +45,7 @@
 #include <rtl/bootstrap.hxx>
 
 #include "declaration/hoja_calculo.h"
+#include "declaration/textos.h"
 #include "shell/escritura_atomica.h"
 
 extern char** environ;
@@ -194,10 +195,6 @@ std::string NombreTubo() {
          std::to_string(azar());
 }
 
-std::string Segundos(std::chrono::seconds s) {
-  return std::to_string(s.count()) + " SEGUNDOS";
-}
-
 //! The office's watcher, run in a child of the program (so only calls that are safe after fork
 //! in a program with threads). It starts the office in a process group of its own and collects
 //! every process the office leaves behind (it is their subreaper). When the office ends, it ends
@@ -320,7 +317,7 @@ void HojaCalculoUno::Operar(const std::string& que, F&& f, bool reservado) {
     f();
   } catch (const css::lang::DisposedException&) {
     // The pipe closed under the call: the office is gone.
-    fallo = "LIBREOFFICE TERMINÓ INESPERADAMENTE: " + que;
+    fallo = TerminoInesperadamente(que);
   } catch (const uno::Exception& e) {
     fallo = reservado || e.Message.isEmpty() ? que : que + " (" + A(e.Message) + ")";
   } catch (const std::exception& e) {
@@ -328,7 +325,7 @@ void HojaCalculoUno::Operar(const std::string& que, F&& f, bool reservado) {
   }
   vigia_.Desarmar();
   if (vigia_.Vencido())
-    Fallo("LIBREOFFICE NO RESPONDIÓ EN " + Segundos(opciones_.espera) + ": " + que);
+    Fallo(NoRespondio(opciones_.espera.count(), que));
   else if (fallo)
     Fallo(*fallo);
 }
@@ -338,8 +335,7 @@ void HojaCalculoUno::Iniciar() {
                            (kPrefijoCarpetaOficina + std::to_string(getpid()) + "-XXXXXX"))
                               .string();
   if (!mkdtemp(plantilla.data())) {
-    Fallo("NO SE PUDO CREAR LA CARPETA TEMPORAL DE LIBREOFFICE (" +
-          std::string(std::strerror(errno)) + ")");
+    Fallo(NoSePudoCrearLaCarpetaTemporal(std::strerror(errno)));
     return;
   }
   temporal_ = plantilla;
@@ -347,7 +343,7 @@ void HojaCalculoUno::Iniciar() {
   try {
     local_ = ContextoLocal();
   } catch (const uno::Exception& e) {
-    Fallo("NO SE PUDO CARGAR LA INTERFAZ DE LIBREOFFICE (" + A(e.Message) + ")");
+    Fallo(NoSePudoCargarLaInterfaz(A(e.Message)));
     return;
   }
   if (Arrancar()) Conectar();
@@ -356,7 +352,7 @@ void HojaCalculoUno::Iniciar() {
 bool HojaCalculoUno::Arrancar() {
   const std::string programa = opciones_.programa.string();
   if (access(programa.c_str(), X_OK) != 0) {
-    Fallo("LIBREOFFICE NO ESTÁ INSTALADO: NO SE ENCUENTRA " + programa);
+    Fallo(LibreOfficeNoInstalado(programa));
     return false;
   }
   tubo_ = NombreTubo();
@@ -374,7 +370,7 @@ bool HojaCalculoUno::Arrancar() {
   argv.push_back(nullptr);
   const int nulo = open("/dev/null", O_RDWR | O_CLOEXEC);
   if (nulo < 0) {
-    Fallo("NO SE PUDO INICIAR LIBREOFFICE " + programa + " (" + std::strerror(errno) + ")");
+    Fallo(NoSePudoIniciarLibreOffice(programa, std::strerror(errno)));
     return false;
   }
   const pid_t padre = getpid();
@@ -383,7 +379,7 @@ bool HojaCalculoUno::Arrancar() {
   const int causa = errno;
   close(nulo);
   if (pid < 0) {
-    Fallo("NO SE PUDO INICIAR LIBREOFFICE " + programa + " (" + std::strerror(causa) + ")");
+    Fallo(NoSePudoIniciarLibreOffice(programa, std::strerror(causa)));
     return false;
   }
   pid_ = pid;
@@ -405,21 +401,21 @@ bool HojaCalculoUno::Conectar() {
         conexion = conector->connect(U("pipe,name=" + tubo_));
       } catch (const css::connection::NoConnectException&) {
         if (Termino()) {
-          Fallo("LIBREOFFICE TERMINÓ AL INICIAR, SIN ATENDER A LA CONEXIÓN");
+          Fallo(kTerminoAlIniciar);
           return false;
         }
         if (Reloj::now() >= limite) {
-          Fallo("LIBREOFFICE NO RESPONDIÓ EN " + Segundos(opciones_.espera) + " AL INICIAR");
+          Fallo(NoRespondioAlIniciar(opciones_.espera.count()));
           return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
       }
     }
   } catch (const uno::Exception& e) {
-    Fallo("NO SE PUDO CONECTAR CON LIBREOFFICE (" + A(e.Message) + ")");
+    Fallo(std::string(kNoSePudoConectar) + " (" + A(e.Message) + ")");
     return false;
   }
-  Operar("NO SE PUDO CONECTAR CON LIBREOFFICE", [&] {
+  Operar(kNoSePudoConectar, [&] {
     puente_ =
         css::bridge::BridgeFactory::create(local_)->createBridge("", "urp", conexion, nullptr);
     uno::Reference<uno::XComponentContext> remoto(
@@ -438,7 +434,7 @@ void HojaCalculoUno::Abrir(const std::filesystem::path& libro) {
                        : extension == ".fods" ? "OpenDocument Spreadsheet Flat XML"
                                               : nullptr;
   if (!filtro) {
-    Fallo("NO SE PUEDE ABRIR " + libro.string() + ": NO ES UN LIBRO .XLS NI .FODS");
+    Fallo(NoEsUnLibro(libro.string()));
     return;
   }
   // A copy is opened, so the office's lock file and anything it might write stay in its own
@@ -448,10 +444,10 @@ void HojaCalculoUno::Abrir(const std::filesystem::path& libro) {
   if (!std::filesystem::is_regular_file(libro, ec) ||
       !std::filesystem::copy_file(libro, copia, std::filesystem::copy_options::overwrite_existing,
                                   ec)) {
-    Fallo("NO SE PUDO LEER " + libro.string() + (ec ? " (" + ec.message() + ")" : ""));
+    Fallo(NoSePudoLeerElLibro(libro.string()) + (ec ? " (" + ec.message() + ")" : ""));
     return;
   }
-  const std::string que = "NO SE PUDO ABRIR " + libro.string();
+  const std::string que = NoSePudoAbrirElLibro(libro.string());
   Operar(que, [&] {
     documento_ = escritorio_->loadComponentFromURL(
         Url(copia), "_blank", 0,
@@ -459,17 +455,17 @@ void HojaCalculoUno::Abrir(const std::filesystem::path& libro) {
                      {"FilterName", uno::Any(OUString::createFromAscii(filtro))},
                      {"MacroExecutionMode", uno::Any(sal_Int16(0))}}));
     uno::Reference<css::sheet::XSpreadsheetDocument> libroCalc(documento_, uno::UNO_QUERY);
-    if (!libroCalc.is()) throw uno::RuntimeException(U("NO ES UN LIBRO DE CÁLCULO LEGIBLE"));
+    if (!libroCalc.is()) throw uno::RuntimeException(U(kNoEsUnLibroLegible));
     uno::Reference<css::container::XIndexAccess> hojas(libroCalc->getSheets(),
                                                        uno::UNO_QUERY_THROW);
-    if (hojas->getCount() < 1) throw uno::RuntimeException(U("NO TIENE HOJAS"));
+    if (hojas->getCount() < 1) throw uno::RuntimeException(U(kNoTieneHojas));
     hoja_.set(hojas->getByIndex(0), uno::UNO_QUERY_THROW);
   });
 }
 
 void HojaCalculoUno::Proteger(const std::string& clave) {
   Operar(
-      "NO SE PUDO PROTEGER LA HOJA",
+      kNoSePudoProtegerLaHoja,
       [&] {
         uno::Reference<css::util::XProtectable>(hoja_, uno::UNO_QUERY_THROW)->protect(U(clave));
       },
@@ -478,7 +474,7 @@ void HojaCalculoUno::Proteger(const std::string& clave) {
 
 void HojaCalculoUno::Desproteger(const std::string& clave) {
   Operar(
-      "LA CLAVE DE LA HOJA NO ES LA DE LA PLANTILLA: NO SE PUDO DESPROTEGER",
+      kClaveDeLaHojaDistinta,
       [&] {
         uno::Reference<css::util::XProtectable>(hoja_, uno::UNO_QUERY_THROW)->unprotect(U(clave));
       },
@@ -499,13 +495,13 @@ uno::Reference<css::beans::XPropertySet> HojaCalculoUno::Fila(int fila) {
 
 void HojaCalculoUno::EscribirTexto(const std::string& celda, const std::string& texto) {
   // Setting the cell's text, not its formula or value, is what keeps it text.
-  Operar("NO SE PUDO ESCRIBIR LA CELDA " + celda, [&] {
+  Operar(NoSePudoEscribirLaCelda(celda), [&] {
     uno::Reference<css::text::XText>(Celda(celda), uno::UNO_QUERY_THROW)->setString(U(texto));
   });
 }
 
 void HojaCalculoUno::InsertarFila(int fila) {
-  Operar("NO SE PUDO INSERTAR LA FILA " + std::to_string(fila), [&] {
+  Operar(NoSePudoInsertarLaFila(fila), [&] {
     uno::Reference<css::table::XColumnRowRange>(hoja_, uno::UNO_QUERY_THROW)
         ->getRows()
         ->insertByIndex(fila - 1, 1);
@@ -515,26 +511,26 @@ void HojaCalculoUno::InsertarFila(int fila) {
 void HojaCalculoUno::AltoFila(int fila, double puntos) {
   // The office measures in hundredths of a millimetre; a point is 1/72 inch.
   const auto centesimas = static_cast<sal_Int32>(std::lround(puntos * 2540.0 / 72.0));
-  Operar("NO SE PUDO FIJAR EL ALTO DE LA FILA " + std::to_string(fila),
+  Operar(NoSePudoFijarElAlto(fila),
          [&] { Fila(fila)->setPropertyValue("Height", uno::Any(centesimas)); });
 }
 
 void HojaCalculoUno::TamanoLetra(const std::string& celda, double puntos) {
-  Operar("NO SE PUDO FIJAR LA LETRA DE LA CELDA " + celda, [&] {
+  Operar(NoSePudoFijarLaLetra(celda), [&] {
     uno::Reference<css::beans::XPropertySet>(Celda(celda), uno::UNO_QUERY_THROW)
         ->setPropertyValue("CharHeight", uno::Any(static_cast<float>(puntos)));
   });
 }
 
 void HojaCalculoUno::Negrita(const std::string& celda) {
-  Operar("NO SE PUDO FIJAR LA LETRA DE LA CELDA " + celda, [&] {
+  Operar(NoSePudoFijarLaLetra(celda), [&] {
     uno::Reference<css::beans::XPropertySet>(Celda(celda), uno::UNO_QUERY_THROW)
         ->setPropertyValue("CharWeight", uno::Any(css::awt::FontWeight::BOLD));
   });
 }
 
 void HojaCalculoUno::Guardar(const std::filesystem::path& destino) {
-  Operar("LIBREOFFICE NO PUDO GRABAR " + destino.string(), [&] {
+  Operar(NoPudoGrabar(destino.string()), [&] {
     uno::Reference<css::frame::XStorable>(documento_, uno::UNO_QUERY_THROW)
         ->storeToURL(Url(destino), Propiedades({{"FilterName", uno::Any(OUString("MS Excel 97"))},
                                                 {"Overwrite", uno::Any(true)}}));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "declaration/hoja_calculo.h"
+#include "declaration/textos.h"
 #include "shell/interrupcion.h"
 
 namespace zeda {
@@ -49,14 +50,13 @@ const Adaptador& BuscarAdaptador() {
       void* modulo = dlopen(lugar.c_str(), RTLD_NOW | RTLD_LOCAL);
       if (!modulo) {
         const char* e = dlerror();
-        a.motivo = std::string("NO SE PUEDE CARGAR EL ADAPTADOR DE LIBREOFFICE (") + (e ? e : "") +
-                   "). VERIFIQUE QUE LIBREOFFICE CALC ESTE INSTALADO";
+        a.motivo = NoSePuedeCargarElAdaptador(e ? e : "");
         continue;
       }
       a.iniciar = reinterpret_cast<Iniciar>(dlsym(modulo, "zeda_iniciar_libreoffice"));
       if (a.iniciar) break;
     }
-    if (!a.iniciar && a.motivo.empty()) a.motivo = "NO SE ENCUENTRA EL ADAPTADOR DE LIBREOFFICE (libzeda_oficina.so)";
+    if (!a.iniciar && a.motivo.empty()) a.motivo = kNoSeEncuentraElAdaptador;
     return a;
   }();
   return adaptador;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "declaration/textos.h"
 #include "shell/archivo_ansi.h"
 #include "shell/escritura_atomica.h"
 #include "shell/texto.h"
@@ -96,7 +97,7 @@ std::optional<std::string> AgregarAlZip(const std::string& previo, const std::ve
   for (const std::filesystem::path& a : archivos) {
     rutas.push_back(RutaCorta(a));
     if (rutas.back().empty()) {
-      error = "falta el archivo " + a.filename().string();
+      error = FaltaElArchivo(a.filename().string());
       return std::nullopt;
     }
   }
@@ -137,7 +138,7 @@ bool AgregarAlPaquete(const std::filesystem::path& ruta, const std::vector<std::
   if (std::filesystem::exists(ruta, ec)) {
     const std::optional<std::string> leido = LeerBytes(ruta);
     if (!leido) {
-      error = "no se puede leer " + ruta.string();
+      error = NoSePuedeLeerElPaquete(ruta.string());
       return false;
     }
     previo = *leido;
@@ -157,7 +158,7 @@ bool Compactar(const std::filesystem::path& carpeta, const std::string& nombreZi
   for (const char* t : kTablasFinales) {
     tablas.push_back(carpeta / t);
     if (RutaCorta(tablas.back()).empty()) {
-      error = std::string("falta la tabla ") + t;
+      error = FaltaLaTabla(t);
       return false;
     }
   }
@@ -181,7 +182,7 @@ bool ControlarZip(const std::string& bytes, const std::array<std::string, 4>& ot
     zip_close(zip);
   }
   if (nombres.size() != 8) {
-    mensajes.Error("LA CANTIDAD DE ARCHIVOS DEL ZIP NO ES LA CORRECTA");
+    mensajes.Error(kCantidadDeArchivosIncorrecta);
     return false;
   }
   std::vector<std::string> esperados(kTablasFinales.begin(), kTablasFinales.end());
@@ -193,7 +194,7 @@ bool ControlarZip(const std::string& bytes, const std::array<std::string, 4>& ot
     if (!esta) faltan += esperado + "\r";
   }
   if (faltan.empty()) return true;
-  mensajes.Error("NO SE ENCONTRARON EN EL ARCHIVO ZIP :\r\r" + faltan);
+  mensajes.Error(NoSeEncontraronEnElZip(faltan));
   return false;
 }
 

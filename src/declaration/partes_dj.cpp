@@ -1,6 +1,8 @@
 // The parts every declaration report has.
 #include "declaration/partes_dj.h"
 
+#include "declaration/textos.h"
+
 namespace zeda {
 
 std::optional<std::size_t> LineaFinTitulo(const std::vector<std::string>& lineas) {
@@ -11,13 +13,13 @@ std::optional<std::size_t> LineaFinTitulo(const std::vector<std::string>& lineas
 
 std::string FaltaEnReporte(const std::vector<std::string>& lineas) {
   const std::optional<std::size_t> fin = LineaFinTitulo(lineas);
-  if (!fin) return "no tiene la línea FIN TITULO que cierra el título";
+  if (!fin) return kSinFinTitulo;
   const std::size_t n = lineas.size(), cierre = 2 + kTotalesRubros.size();
   bool completo = n >= *fin + 1 + cierre && lineas[n - cierre].starts_with(kResumenPorTotales) &&
                   lineas[n - cierre + 1] == kFilaVacia;
   for (std::size_t r = 0; completo && r < kTotalesRubros.size(); ++r)
     completo = lineas[n - kTotalesRubros.size() + r].starts_with(kTotalesRubros[r]);
-  if (!completo) return "le faltan las líneas finales del resumen por totales de los cinco Rubros";
+  if (!completo) return kSinResumenPorTotales;
   return "";
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "declaration/textos.h"
 #include "shell/archivo_ansi.h"
 #include "shell/configuracion.h"
 #include "shell/escritura_atomica.h"
@@ -102,7 +103,7 @@ void LlenarFirma(HojaCalculo& hoja, int conceptos) {
 }
 
 ResultadoPlanilla Falla(const std::string& nombre, const std::string& causa) {
-  return {false, "NO SE PUDO GRABAR LA PLANILLA DE REMUNERACIONES " + nombre + "\r" + causa};
+  return {false, NoSePudoGrabarLaPlanilla(nombre, causa)};
 }
 
 }  // namespace
@@ -110,10 +111,7 @@ ResultadoPlanilla Falla(const std::string& nombre, const std::string& causa) {
 std::string AvisoOficinaAusente(const std::filesystem::path& carpetaAplicacion) {
   const std::filesystem::path programa = OpcionesPlanilla::Cargar(carpetaAplicacion).oficina.programa;
   if (access(programa.c_str(), X_OK) == 0) return "";
-  return "NO SE ENCUENTRA LIBREOFFICE CALC (" + programa.string() +
-         ")\rLAS DECLARACIONES JURADAS SE PUEDEN VERIFICAR, PERO NO COMPLETAR (PLANILLA DE\r"
-         "REMUNERACIONES, TABLAS FINALES Y PAQUETE) HASTA QUE SE INSTALE EL PAQUETE\r"
-         "libreoffice-calc-nogui o libreoffice-calc";
+  return OficinaAusente(programa.string());
 }
 
 std::string NombrePlanilla(const std::string& archivo) {
@@ -143,14 +141,14 @@ ResultadoPlanilla GrabarPlanilla(const CarpetaAplicacion& app, const std::string
   std::error_code ec;
   if (std::filesystem::exists(destino, ec)) {
     std::filesystem::remove(destino, ec);
-    if (ec) return Falla(nombre, "NO SE PUDO BORRAR LA PLANILLA ANTERIOR (" + ec.message() + ")");
+    if (ec) return Falla(nombre, NoSePudoBorrarLaPlanillaAnterior(ec.message()));
   }
 
   const std::filesystem::path plantilla = app.raiz / kPlantillaPlanilla;
   if (!std::filesystem::exists(plantilla, ec))
-    return Falla(nombre, "NO SE ENCUENTRA LA PLANTILLA " + plantilla.string());
+    return Falla(nombre, NoSeEncuentraLaPlantilla(plantilla.string()));
   // Known before the office's seconds of start-up are spent.
-  if (!SePuedeEscribir(carpeta)) return Falla(nombre, "NO SE PUDO CREAR UN ARCHIVO EN " + carpeta.string());
+  if (!SePuedeEscribir(carpeta)) return Falla(nombre, NoSePudoCrearUnArchivoEn(carpeta.string()));
 
   // The office saves into a file of its own; its bytes then reach the workbook's name through
   // the program's writer, with the permissions of every other output.
@@ -169,7 +167,7 @@ ResultadoPlanilla GrabarPlanilla(const CarpetaAplicacion& app, const std::string
   if (causa.empty()) {
     const std::optional<std::string> bytes = LeerBytes(guardado);
     if (!bytes)
-      causa = "NO SE PUDO LEER LO QUE GRABO LIBREOFFICE EN " + guardado.string();
+      causa = NoSePudoLeerLoGrabado(guardado.string());
     else if (const std::string error = EscribirArchivo(destino, *bytes); !error.empty())
       causa = Mayusculas(error);
   }

@@ -7,6 +7,8 @@
 #include "declaration/crear_dbf_final.h"
 #include "declaration/dec_jur.h"
 #include "declaration/paquete.h"
+#include "declaration/textos.h"
+#include "pipeline/textos.h"
 #include "shell/escritura_atomica.h"
 #include "shell/fecha_hora.h"
 #include "shell/formato.h"
@@ -65,22 +67,20 @@ void GeneraDecJurada::BorrarTemporales() {
 bool GeneraDecJurada::CodigoEmpOK() {
   std::string fallo;
   if (!falloEscritura_.empty()) {
-    fallo = "LA CARPETA DE LAS TABLAS NO ADMITE ESCRITURA Y NO SE PUDO COPIARLAS A LA CARPETA DE LA "
-            "APLICACION\r" + falloEscritura_;
+    fallo = NoSePudoCopiarLasTablas(falloEscritura_);
     mensajes_.Error(fallo);
     tablas_->CerrarBase();
     return false;
   }
   tablas_->TablaDBF("DATOSEMP");
   if (tablas_->CantidadRegistros() > 1)
-    fallo = "LA TABLA 'DATOSEMP' DEBE CONTENER UN SOLO REGISTRO.\r"
-            "(Puede tener registros no borrados físicamente. Ver punto 8 Manual de Usuario)";
+    fallo = kDatosEmpConUnSoloRegistro;
   else if (!tablas_->Tabla_Ok())
     // A damaged table is not a missing one: its cause follows.
-    fallo = "NO EXISTE DATOSEMP o TABLA VACIA" +
+    fallo = kNoExisteDatosEmp +
             (tablas_->NumeroError() == kErrFormato ? "\r" + tablas_->DescripcionError() : std::string());
   else if (tablas_->Registros().Leer("CODEMP").ComoTexto() != pantalla_->CodEmp())
-    fallo = "EL CODIGO DE EMPLEADOR DE LA TABLA NO COINCIDE CON EL INGRESADO";
+    fallo = kCodigoDeEmpleadorDistinto;
   if (fallo.empty()) return true;
   mensajes_.Error(fallo);
   tablas_->CerrarBase();
@@ -324,20 +324,18 @@ void GeneraDecJurada::Finalizar(std::vector<CantidadRegTablas>& cantidades) {
     DescartarEnvio();
     reporte_.reset();
     desenlace_ = Desenlace::NoSePudoGrabar;
-    mensajes_.Error("NO SE PUDO GRABAR UN ARCHIVO DE LA VERIFICACION\r" + falloEscritura_ +
-                    "\rNO SE CONSERVO NADA DE ESTA VERIFICACION");
+    mensajes_.Error(NoSePudoGrabarLaVerificacion(falloEscritura_));
   } else if (!todoOk_) {
     DescartarEnvio();
     if (reporte_ && reporte_->Confirmar()) {
       desenlace_ = Desenlace::ConErrores;
-      mensajes_.Error("SE HAN HALLADO ERRORES.\rVER REPORTE CORRESPONDIENTE :\r'" + nombreReporte_ +
-                      "'\rEN REPORTE DE ERRORES");
+      mensajes_.Error(SeHanHalladoErrores(nombreReporte_));
       p.VerArchivo(nombreReporte_, app_.ReportesErr().string() + "/", kLargoLineaReporte, nombreReporte_, false);
       p.Vista(2);
     } else {
       // Without its report a run with errors could not be examined: it fails, and says why.
       desenlace_ = Desenlace::NoSePudoGrabar;
-      mensajes_.Error("NO SE PUDO GRABAR EL REPORTE DE ERRORES\r" + (reporte_ ? reporte_->Error() : nombreReporte_));
+      mensajes_.Error(NoSePudoGrabarElReporteDeErrores(reporte_ ? reporte_->Error() : nombreReporte_));
     }
     reporte_.reset();
   } else {
@@ -377,30 +375,24 @@ void GeneraDecJurada::Completar(std::vector<CantidadRegTablas>& cantidades) {
 
   std::string causa;
   if (!FalloEscritura().empty())
-    causa = "NO SE PUDIERON GRABAR LAS TABLAS FINALES\r" + falloEscritura_;
+    causa = NoSePudieronGrabarLasTablasFinales(falloEscritura_);
   else if (!finales)
-    causa = "ERROR!!. Hay al menos una tabla que no capturó Registros";
+    causa = kTablaSinRegistros;
   else if (!paquete.ok)
-    causa = "ERROR EN COMPACTADO, NO SE GENERO INFORMACION\r(" + paquete.error + ")";
+    causa = ErrorEnCompactado(paquete.error);
   if (!planilla.ok)
-    causa += (causa.empty() ? "" : "\r\r") + std::string("NO SE PUDO GENERAR LA PLANILLA DE REMUNERACIONES (EXCEL)\r") +
-             planilla.mensaje + "\rNO SE GENERO INFORMACION PARA ENVIAR";
+    causa += (causa.empty() ? "" : "\r\r") + NoSePudoGenerarLaPlanilla(planilla.mensaje);
 
   if (causa.empty()) {
     if (!preparacion_->Confirmar()) {
       desenlace_ = Desenlace::NoSePudoGrabar;
-      mensajes_.Error("NO SE PUDIERON COLOCAR LOS ARCHIVOS DE LA DECLARACION JURADA\r" + preparacion_->Error());
+      mensajes_.Error(NoSePudieronColocarLosArchivos(preparacion_->Error()));
       return;
     }
     desenlace_ = Desenlace::SinErrores;
     nombreZip_ = zipPrevisto_;
-    mensajes_.Mostrar("PROCESO TERMINADO\r\rIniciado a las :   " + inicio_ + "\rFinalizado a las : " + Hora(Ahora()) +
-                          "\r\rREPORTE GENERADO CON EL NOMBRE :\r" + nombreDeclaracion_ +
-                          "\rEN DECLARACIONES JURADAS OK\r\rDATOS COMPACTADOS CON EL NOMBRE :\r" + nombreZip_ +
-                          "\rEN ARCHIVOS PARA ENVIAR.\r\r                    IMPORTANTE!!\r"
-                          "No olvide presionar 'ADICIONAR A ZIP' para incorporar\r"
-                          "este Reporte a : " + nombreZip_ + "\rhaya o no diferencia de Aportes.",
-                      " OK", Icono::Ninguno, Botones::Aceptar);
+    mensajes_.Mostrar(ProcesoTerminado(inicio_, Hora(Ahora()), nombreDeclaracion_, nombreZip_), kTituloOk,
+                      Icono::Ninguno, Botones::Aceptar);
     p.MostrarReporte(nombreDeclaracion_);
     p.Vista(0);
     return;
@@ -414,12 +406,11 @@ void GeneraDecJurada::Completar(std::vector<CantidadRegTablas>& cantidades) {
   if (!planilla.ok) preparacion_->Reemplazar(app_.ReportesRemun() / NombrePlanilla(nombreDeclaracion_));
   if (!preparacion_->Confirmar()) {
     desenlace_ = Desenlace::NoSePudoGrabar;
-    mensajes_.Error(causa + "\r\rNO SE PUDO GRABAR LA DECLARACION JURADA\r" + preparacion_->Error());
+    mensajes_.Error(NoSePudoGrabarLaDeclaracion(causa, preparacion_->Error()));
     return;
   }
   desenlace_ = Desenlace::SinEnvio;
-  mensajes_.Error(causa + "\r\rLA DECLARACION JURADA QUEDO GRABADA CON EL NOMBRE :\r" + nombreDeclaracion_ +
-                  "\rEN DECLARACIONES JURADAS OK");
+  mensajes_.Error(DeclaracionSinEnvio(causa, nombreDeclaracion_));
   p.Vista(0);
 }
 

@@ -1,6 +1,7 @@
 // Declaration header from SALARIO.
 #include "pipeline/verif_dalmo.h"
 
+#include "pipeline/textos.h"
 #include "shell/formato.h"
 #include "shell/texto.h"
 
@@ -15,23 +16,21 @@ void VerifDalmo::CompletarSA() {
   if (!tablas_) return;
   tablas_->TablaDBF("SALARIO");
   if (!tablas_->Apertura_Ok()) {
-    mensaje_ = "SALARIO : Apertura Fallida";
+    mensaje_ = kSalarioAperturaFallida;
   } else if (tablas_->Registros().Fin()) {
-    mensaje_ = "SALARIO : Tabla Vacía";
+    mensaje_ = kSalarioVacia;
   } else {
     const Registros& r = tablas_->Registros();
     const Valor perliq = r.Leer("PERLIQ"), tipdjur = r.Leer("TIPDJUR"), tipoliq = r.Leer("TIPOLIQ"),
                 numliq = r.Leer("NUMLIQ");
     if (perliq.EsNulo() || tipdjur.EsNulo() || tipoliq.EsNulo() || numliq.EsNulo()) {
-      mensaje_ = "El registro 1 de Salario NO contiene algunos datos de la información básica\r"
-                 "(PERIODO LIQUIDADO, Nº LIQUIDACION, TIPO LIQUIDACION o TIPO DEC. JURADA)";
+      mensaje_ = kEncabezadoIncompleto;
     } else {
       const std::string p = perliq.ComoTexto();
       const std::size_t barra = Caracteres(p).find(U'/');
       if (Largo(Recortar(p)) < 7 || barra != 4 || !Contiene("OR", Mayusculas(tipdjur.ComoTexto())) ||
           !Contiene("NAC", Mayusculas(tipoliq.ComoTexto())) || numliq.Numero() <= 0) {
-        mensaje_ = "El registro 1 de Salario contiene datos erróneos\r"
-                   "(PERIODO LIQUIDADO, TIPO LIQUIDACION o TIPO DEC. JURADA)";
+        mensaje_ = kEncabezadoErroneo;
       } else {
         mensaje_.clear();
         encabezado_[2] = Formato(Val(Medio(p, 6, 2)), "00");

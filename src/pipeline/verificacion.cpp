@@ -2,6 +2,7 @@
 #include "pipeline/verificacion.h"
 
 #include "pipeline/genera_dec_jurada.h"
+#include "pipeline/textos.h"
 #include "pipeline/verif_dalmo.h"
 #include "shell/bloqueo_carpeta.h"
 #include "shell/texto.h"
@@ -45,16 +46,16 @@ bool ControlesIngreso(Pantalla& p, Mensajes& mensajes) {
     p.Foco(falta0 ? "text1_0" : "text1_1");
     return false;
   }
-  if (Recortar(p.Directorio()).empty()) return falla("NO HA SELECCIONADO CARPETA", "Dir1");
-  if (p.File1Cantidad() < 4) return falla("NO SE ENCUENTRAN LOS ARCHIVOS CORRESPONDIENTES", "Dir1");
+  if (Recortar(p.Directorio()).empty()) return falla(kNoHaSeleccionadoCarpeta, "Dir1");
+  if (p.File1Cantidad() < 4) return falla(kNoSeEncuentranLosArchivos, "Dir1");
   const double mes = Val(p.Text1(2)), anio = Val(p.Text1(3));
-  if (mes <= 0 || mes > 12) return falla("MES DEL PERIODO LIQUIDADO INCORRECTO", "text1_2");
-  if (anio < 2000) return falla("AÑO DEL PERIODO LIQUIDADO INCORRECTO", "text1_3");
+  if (mes <= 0 || mes > 12) return falla(kMesIncorrecto, "text1_2");
+  if (anio < 2000) return falla(kAnioIncorrecto, "text1_3");
   if (p.DVdorVisible() && (Val(p.DVdor()) == 0 || Largo(p.DVdor()) < 4))
-    return falla("DEBE INGRESAR Nº VERIFICADOR (4 Dígitos)", "DVDOR");
+    return falla(kDebeIngresarVerificador, "DVDOR");
   const std::string servidor = p.FecServ();
   const double distancia = (anio - Val(Medio(servidor, 7, 4))) * 12 + (mes - Val(Medio(servidor, 4, 2)));
-  if (distancia >= 2) return falla("PERIODO LIQUIDADO ADELANTADO", "text1_2");
+  if (distancia >= 2) return falla(kPeriodoAdelantado, "text1_2");
   return true;
 }
 

@@ -62,7 +62,7 @@ bool EscribirPdf(const std::filesystem::path& ruta, const QString& titulo, const
   }
   if (!ok) {
     archivo.cancelWriting();
-    error = "no se pudieron escribir las páginas";
+    error = kNoSePudieronEscribirLasPaginas;
     return false;
   }
   if (!archivo.commit()) {
@@ -70,14 +70,6 @@ bool EscribirPdf(const std::filesystem::path& ruta, const QString& titulo, const
     return false;
   }
   return true;
-}
-
-std::string MensajePdfGuardado(const std::filesystem::path& ruta) {
-  return "SE HA GUARDADO EL ARCHIVO PDF\r" + ruta.string();
-}
-
-std::string MensajePdfFallido(const std::filesystem::path& ruta, const std::string& error) {
-  return "NO SE PUDO GUARDAR EL ARCHIVO PDF\r" + ruta.string() + "\r" + error;
 }
 
 }  // namespace zeda

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "plataforma/dibujo.h"
+#include "plataforma/textos.h"
 
 class QPagedPaintDevice;
 
@@ -30,12 +31,9 @@ void PrepararPapel(QPagedPaintDevice& hoja, int papel);
 bool ImprimirDibujos(QPagedPaintDevice& destino, int papel, const std::vector<Dibujo>& dibujos);
 
 //! Writes the pages into the PDF file `ruta` with `titulo` as its document title. The file
-//! appears, whole, only when every page was written; false and `error` otherwise.
+//! appears, whole, only when every page was written; false and `error` otherwise. What the user
+//! is told of either outcome comes with the writer: MensajePdfGuardado and MensajePdfFallido.
 bool EscribirPdf(const std::filesystem::path& ruta, const QString& titulo, const Impreso& imprimir,
                  std::string& error);
-
-//! What the user is told of a PDF file written, and of one that could not be written.
-std::string MensajePdfGuardado(const std::filesystem::path& ruta);
-std::string MensajePdfFallido(const std::filesystem::path& ruta, const std::string& error);
 
 }  // namespace zeda

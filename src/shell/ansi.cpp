@@ -2,9 +2,9 @@
 #include "shell/ansi.h"
 
 #include <array>
-#include <cstdio>
 
 #include "shell/texto.h"
+#include "shell/textos.h"
 
 namespace zeda {
 namespace {
@@ -57,17 +57,12 @@ TextoAnsi AAnsi(std::string_view utf8) {
     std::size_t inicio = pos;
     std::optional<char32_t> c = LeerUtf8(utf8, pos);
     if (!c) {
-      char desc[64];
-      std::snprintf(desc, sizeof desc, "texto que no es UTF-8 en la posición %zu", inicio + 1);
-      return {{}, desc};
+      return {{}, TextoNoUtf8(inicio + 1)};
     }
     std::optional<unsigned char> b = ByteAnsi(*c);
     if (!b) {
-      char desc[96];
-      std::snprintf(desc, sizeof desc, "el carácter '%s' (U+%04X) no existe en Windows-1252",
-                    std::string(utf8.substr(inicio, pos - inicio)).c_str(),
-                    static_cast<unsigned>(*c));
-      return {{}, desc};
+      return {{}, CaracterFueraDeWindows1252(std::string(utf8.substr(inicio, pos - inicio)),
+                                             static_cast<unsigned>(*c))};
     }
     r.bytes.push_back(static_cast<char>(*b));
   }

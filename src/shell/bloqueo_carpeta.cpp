@@ -10,6 +10,7 @@
 #include <map>
 
 #include "shell/escritura_atomica.h"
+#include "shell/textos.h"
 
 namespace zeda {
 namespace {
@@ -37,13 +38,13 @@ BloqueoCarpeta::BloqueoCarpeta(const CarpetaAplicacion& app) {
   // Close-on-exec: a process the run starts (the office) must not keep the folder locked.
   const int fd = ::open(ruta.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) {
-    motivo_ = "NO SE PUEDE ABRIR " + ruta.string() + " (" + std::strerror(errno) + ")";
+    motivo_ = NoSePuedeAbrirElBloqueo(ruta.string(), std::strerror(errno));
     return;
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     motivo_ = errno == EWOULDBLOCK
                   ? MensajeCarpetaOcupada(app)
-                  : "NO SE PUEDE BLOQUEAR " + ruta.string() + " (" + std::strerror(errno) + ")";
+                  : NoSePuedeBloquear(ruta.string(), std::strerror(errno));
     ::close(fd);
     return;
   }
@@ -56,11 +57,6 @@ BloqueoCarpeta::~BloqueoCarpeta() {
   if (clave_.empty()) return;
   if (--tenidas[clave_] == 0) tenidas.erase(clave_);
   if (fd_ >= 0) ::close(fd_);
-}
-
-std::string MensajeCarpetaOcupada(const CarpetaAplicacion& app) {
-  return "OTRO PROCESO ESTA TRABAJANDO EN LA CARPETA DE LA APLICACION\r" + app.raiz.string() +
-         "\rESPERE A QUE TERMINE Y VUELVA A INTENTARLO";
 }
 
 BloqueoCarpeta TomarCarpeta(const CarpetaAplicacion& app, Mensajes& mensajes) {

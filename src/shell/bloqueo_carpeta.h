@@ -47,7 +47,4 @@ class BloqueoCarpeta {
 //! When another run holds it, its message box is shown and the result is not taken.
 BloqueoCarpeta TomarCarpeta(const CarpetaAplicacion& app, Mensajes& mensajes);
 
-//! The message of a command refused because another run works in the folder.
-std::string MensajeCarpetaOcupada(const CarpetaAplicacion& app);
-
 }  // namespace zeda

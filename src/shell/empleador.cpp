@@ -4,6 +4,7 @@
 #include "shell/archivo_ansi.h"
 #include "shell/cuit.h"
 #include "shell/texto.h"
+#include "shell/textos.h"
 #include "shell/tokenizen.h"
 
 namespace zeda {
@@ -46,15 +47,15 @@ bool GrabarEmpleador(const std::filesystem::path& carpetaAplicacion, const Datos
 std::optional<FallaEmpleador> ControlarEmpleador(const DatosEmpleador& d) {
   const std::string codigo = Recortar(d.codigo);
   const std::string inicial = Izquierda(codigo, 1);
-  if (Largo(codigo) != 6 || (inicial != "P" && inicial != "M")) return FallaEmpleador{0, "CODIGO DE EMPLEADOR ERRONEO"};
-  if (Recortar(d.nombre).empty()) return FallaEmpleador{1, "DEBE INGRESAR NOMBRE DE EMPLEADOR"};
-  if (Recortar(d.domicilio).empty()) return FallaEmpleador{2, "DEBE INGRESAR DOMICILIO"};
-  if (Recortar(d.localidad).empty()) return FallaEmpleador{3, "DEBE INGRESAR LOCALIDAD"};
-  if (Recortar(d.codigoPostal).empty()) return FallaEmpleador{4, "DEBE INGRESAR CODIGO POSTAL"};
+  if (Largo(codigo) != 6 || (inicial != "P" && inicial != "M")) return FallaEmpleador{0, kCodigoDeEmpleadorErroneo};
+  if (Recortar(d.nombre).empty()) return FallaEmpleador{1, kDebeIngresarNombre};
+  if (Recortar(d.domicilio).empty()) return FallaEmpleador{2, kDebeIngresarDomicilio};
+  if (Recortar(d.localidad).empty()) return FallaEmpleador{3, kDebeIngresarLocalidad};
+  if (Recortar(d.codigoPostal).empty()) return FallaEmpleador{4, kDebeIngresarCodigoPostal};
   // Only employers that are legal persons declare: the prefixes of their CUITs.
   if (Recortar(d.cuit).empty() ||
       !CuitValido(d.cuit, Val(Medio(d.cuit, 3, 8)), {"30", "33", "34", "35", "36", "37", "38"}, 1))
-    return FallaEmpleador{5, "Nº DE CUIT INCORRECTO"};
+    return FallaEmpleador{5, kCuitIncorrecto};
   return std::nullopt;
 }
 

@@ -10,10 +10,10 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 
 #include "shell/interrupcion.h"
+#include "shell/textos.h"
 
 namespace zeda {
 namespace fs = std::filesystem;
@@ -25,10 +25,6 @@ constexpr const char* kSufijo = ".tmp";
 constexpr const char* kDestinos = "DESTINOS";
 // Bytes gathered before a write to the disk.
 constexpr std::size_t kBloque = 1 << 16;
-
-std::string Sistema(int numero) {
-  return numero ? std::string(" (") + std::strerror(numero) + ")" : "";
-}
 
 // Makes a rename in `carpeta` durable; a folder that cannot be opened (some network shares) is
 // left to the system.
@@ -87,7 +83,7 @@ ArchivoAtomico::ArchivoAtomico(fs::path destino, bool soloDueno) : destino_(std:
   anotacion_ = interrupcion::AnotarRuta(temporal_);
   fd_ = ::open(temporal_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, soloDueno ? 0600 : 0666);
   if (fd_ < 0) {
-    Fallo("no se pudo crear el archivo", errno);
+    Fallo(kNoSePudoCrearElArchivo, errno);
     interrupcion::Quitar(anotacion_);
     anotacion_ = 0;
     temporal_.clear();
@@ -99,13 +95,13 @@ ArchivoAtomico::~ArchivoAtomico() {
 }
 
 void ArchivoAtomico::Fallo(const std::string& que, int numeroError) {
-  if (error_.empty()) error_ = destino_.string() + ": " + que + Sistema(numeroError);
+  if (error_.empty()) error_ = FalloDeArchivo(destino_.string(), que, numeroError);
 }
 
 bool ArchivoAtomico::Vaciar() {
   if (!Ok() || fd_ < 0) return false;
   if (!EscribirTodo(fd_, pendiente_.data(), pendiente_.size())) {
-    Fallo("no se pudo escribir", errno);
+    Fallo(kNoSePudoEscribir, errno);
     return false;
   }
   pendiente_.clear();
@@ -121,7 +117,7 @@ void ArchivoAtomico::Escribir(std::string_view bytes) {
 bool ArchivoAtomico::Sincronizar() {
   if (fd_ < 0 || !Vaciar()) return false;
   if (::fsync(fd_) != 0) {
-    Fallo("no se pudo escribir", errno);
+    Fallo(kNoSePudoEscribir, errno);
     return false;
   }
   return true;
@@ -129,14 +125,14 @@ bool ArchivoAtomico::Sincronizar() {
 
 bool ArchivoAtomico::Confirmar() {
   if (fd_ < 0) {
-    if (Ok()) Fallo("el archivo ya fue cerrado");
+    if (Ok()) Fallo(kElArchivoYaFueCerrado);
     return false;
   }
   Sincronizar();
-  if (::close(fd_) != 0 && Ok()) Fallo("no se pudo cerrar", errno);
+  if (::close(fd_) != 0 && Ok()) Fallo(kNoSePudoCerrar, errno);
   fd_ = -1;
   if (Ok() && std::rename(temporal_.c_str(), destino_.c_str()) != 0)
-    Fallo("no se pudo reemplazar", errno);
+    Fallo(kNoSePudoReemplazar, errno);
   if (!Ok()) {
     Descartar();
     return false;
@@ -159,7 +155,7 @@ void ArchivoAtomico::Descartar() {
 
 std::string CopiarArchivo(const fs::path& origen, const fs::path& destino) {
   const int fd = ::open(origen.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return origen.string() + ": no se pudo leer" + Sistema(errno);
+  if (fd < 0) return FalloDeArchivo(origen.string(), kNoSePudoLeer, errno);
   ArchivoAtomico copia(destino);
   char bloque[kBloque];
   for (;;) {
@@ -168,7 +164,7 @@ std::string CopiarArchivo(const fs::path& origen, const fs::path& destino) {
     if (n < 0) {
       const int causa = errno;
       ::close(fd);
-      return origen.string() + ": no se pudo leer" + Sistema(causa);
+      return FalloDeArchivo(origen.string(), kNoSePudoLeer, causa);
     }
     if (n == 0) break;
     copia.Escribir(std::string_view(bloque, static_cast<std::size_t>(n)));
@@ -198,7 +194,7 @@ Preparacion::Preparacion(const fs::path& carpeta) {
   carpeta_ = carpeta / NombreTemporal("PREPARACION");
   anotacion_ = interrupcion::AnotarRuta(carpeta_);
   if (::mkdir(carpeta_.c_str(), 0777) != 0) {
-    error_ = carpeta_.string() + ": no se pudo crear la carpeta" + Sistema(errno);
+    error_ = FalloDeArchivo(carpeta_.string(), kNoSePudoCrearLaCarpeta, errno);
     interrupcion::Quitar(anotacion_);
     anotacion_ = 0;
     carpeta_.clear();
@@ -235,7 +231,7 @@ std::string Mover(const fs::path& carpeta,
     const fs::path origen = carpeta / nombre;
     if (!fs::exists(origen, ec)) continue;
     if (std::rename(origen.c_str(), destino.c_str()) != 0 && error.empty())
-      error = destino.string() + ": no se pudo colocar" + Sistema(errno);
+      error = FalloDeArchivo(destino.string(), kNoSePudoColocar, errno);
     SincronizarCarpeta(destino.parent_path());
   }
   return error;

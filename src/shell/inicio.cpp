@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "shell/textos.h"
 
 namespace zeda {
 
@@ -18,15 +19,14 @@ bool ArchivosRequeridosOk(const CarpetaAplicacion& app, Mensajes& mensajes) {
   for (const std::string& a : ArchivosRequeridos())
     if (!std::filesystem::exists(app.raiz / a, ec)) faltan += a + "\r";
   if (faltan.empty()) return true;
-  mensajes.Error("No se encuentran los sig. Archivos : \r\r" + faltan);
+  mensajes.Error(NoSeEncuentranLosArchivos(faltan));
   return false;
 }
 
 void CargarEmpleador(const CarpetaAplicacion& app, Pantalla& pantalla, Mensajes& mensajes) {
   std::optional<DatosEmpleador> d = LeerEmpleador(app.raiz);
   if (!d) {
-    mensajes.Mostrar("NO HAY DATOS DEL EMPLEADOR.\rDEBE IR A LA OPCION 'EMPLEADOR' Y CARGAR LOS DATOS", " INGRESAR",
-                     Icono::Ninguno, Botones::Aceptar);
+    mensajes.Mostrar(kNoHayDatosDelEmpleador, kTituloIngresar, Icono::Ninguno, Botones::Aceptar);
     return;
   }
   MostrarEmpleador(*d, pantalla);

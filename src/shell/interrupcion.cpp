@@ -13,6 +13,8 @@
 #include <thread>
 #include <variant>
 
+#include "shell/textos.h"
+
 namespace zeda::interrupcion {
 namespace {
 
@@ -97,8 +99,7 @@ void AtenderSenales(const char* programa) {
     while (sigwait(&senales, &senal) != 0) {
     }
     Deshacer();
-    std::fprintf(stderr, "%s: interrumpido (señal %d); no quedó nada a medio hacer\n", programa,
-                 senal);
+    std::fprintf(stderr, "%s: %s\n", programa, Interrumpido(senal).c_str());
     std::fflush(stderr);
     _exit(128 + senal);
   }).detach();

@@ -16,10 +16,4 @@ AccionReporte AccionDeArchivo(const std::string& nombre) {
   return AccionReporte::Planilla;
 }
 
-std::string PreguntaEliminar(int cantidad) {
-  return "DESEA ELIMINAR " + (cantidad > 1
-                                  ? "LOS " + std::to_string(cantidad) + " ARCHIVOS SELECCIONADOS"
-                                  : std::string("EL ARCHIVO SELECCIONADO"));
-}
-
 }  // namespace zeda

@@ -1,6 +1,6 @@
 // The report lists of the main screen: for each choice of VISTA its caption, working folder, file
-// pattern, action caption and list title; which window opens a listed file; the question asked
-// before deleting ticked files.
+// pattern, action caption and list title; which window opens a listed file. The question asked
+// before deleting ticked files is among the shared texts (shell/textos.h).
 #pragma once
 
 #include <string>
@@ -31,9 +31,5 @@ enum class AccionReporte { Declaracion, Transferencia, Recibo, ReporteErrores, P
 //! as the lists take the names), so a name holding ".DJ" goes to the declaration viewer whatever
 //! list it stands in; any other name is a workbook.
 AccionReporte AccionDeArchivo(const std::string& nombre);
-
-//! "DESEA ELIMINAR EL ARCHIVO SELECCIONADO" for one file, "DESEA ELIMINAR LOS n ARCHIVOS
-//! SELECCIONADOS" for more.
-std::string PreguntaEliminar(int cantidad);
 
 }  // namespace zeda

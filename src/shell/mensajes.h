@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "shell/textos.h"
+
 namespace zeda {
 
 enum class Icono { Ninguno, Critico, Pregunta, Exclamacion, Informacion };
@@ -20,7 +22,7 @@ class Mensajes {
                             Botones botones) = 0;
 
   //! The most frequent box: a fault, critical icon, OK, title " ERROR".
-  void Error(const std::string& texto) { Mostrar(texto, " ERROR", Icono::Critico, Botones::Aceptar); }
+  void Error(const std::string& texto) { Mostrar(texto, kTituloError, Icono::Critico, Botones::Aceptar); }
 };
 
 }  // namespace zeda

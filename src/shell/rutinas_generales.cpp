@@ -12,6 +12,7 @@
 #include "shell/archivo_ansi.h"
 #include "shell/formato.h"
 #include "shell/texto.h"
+#include "shell/textos.h"
 
 namespace zeda {
 
@@ -71,25 +72,25 @@ LecturaCodificada LeerLineasCodificadas(const std::filesystem::path& ruta) {
   const std::optional<std::string> texto = LeerAnsi(ruta);
   if (!texto) {
     r.noSeLee = true;
-    r.error = "no se puede leer";
+    r.error = kNoSePuedeLeer;
     return r;
   }
-  if (texto->empty()) r.error = "está vacío";
+  if (texto->empty()) r.error = kEstaVacio;
   for (std::size_t inicio = 0; r.error.empty() && inicio < texto->size();) {
-    const std::string numero = std::to_string(r.lineas.size() + 1);
+    const std::size_t numero = r.lineas.size() + 1;
     const std::size_t fin = texto->find_first_of("\r\n", inicio);
     if (fin == std::string::npos) {
-      r.error = "la línea " + numero + " no termina en CR LF: el archivo está cortado";
+      r.error = LineaCortada(numero);
       break;
     }
     if (texto->compare(fin, 2, "\r\n") != 0) {
-      r.error = "la línea " + numero + " no termina en CR LF";
+      r.error = LineaSinCrLf(numero);
       break;
     }
     std::optional<std::string> plano =
         DecodificarTexto(std::string_view(*texto).substr(inicio, fin - inicio));
     if (!plano) {
-      r.error = "la línea " + numero + " no está codificada en grupos de tres dígitos";
+      r.error = LineaSinGruposDeTres(numero);
       break;
     }
     r.lineas.push_back(std::move(*plano));

@@ -3,6 +3,8 @@
 
 #include <exception>
 
+#include "tables/textos.h"
+
 namespace zeda {
 
 Apertura::~Apertura() {
@@ -17,9 +19,9 @@ void Apertura::Registrar(F&& operacion) {
   try {
     operacion(resultado);
   } catch (const std::exception& e) {
-    resultado.Fijar(kErrNoAbre, std::string("Error interno del motor de tablas: ") + e.what());
+    resultado.Fijar(kErrNoAbre, ErrorInternoDelMotor(e.what()));
   } catch (...) {
-    resultado.Fijar(kErrNoAbre, "Error interno del motor de tablas.");
+    resultado.Fijar(kErrNoAbre, kErrorInternoDelMotor);
   }
   error_ = resultado;
 }
@@ -33,7 +35,7 @@ void Apertura::ConsultaDBF(const std::string& consulta) {
   CerrarTabla();
   Registrar([&](ErrorMotor& e) {
     if (!base_) {
-      e.Fijar(kErrSinBase, "No hay una base de datos abierta.");
+      e.Fijar(kErrSinBase, kNoHayBaseAbierta);
       return;
     }
     registros_ = base_->Consultar(consulta, e);
@@ -44,7 +46,7 @@ void Apertura::TablaDBF(const std::string& tabla) {
   CerrarTabla();
   Registrar([&](ErrorMotor& e) {
     if (!base_) {
-      e.Fijar(kErrSinBase, "No hay una base de datos abierta.");
+      e.Fijar(kErrSinBase, kNoHayBaseAbierta);
       return;
     }
     registros_ = base_->AbrirTabla(tabla, e);
@@ -54,7 +56,7 @@ void Apertura::TablaDBF(const std::string& tabla) {
 void Apertura::Indice(const std::string& nombre) {
   Registrar([&](ErrorMotor& e) {
     if (!base_ || !registros_) {
-      e.Fijar(kErrIndiceNoExiste, "No hay una tabla abierta a la que aplicar el índice '" + nombre + "'.");
+      e.Fijar(kErrIndiceNoExiste, NoHayTablaParaElIndice(nombre));
       return;
     }
     base_->ActivarIndice(*registros_, nombre, e);
@@ -65,7 +67,7 @@ void Apertura::Ejecutar(const std::string& sql) {
   afectados_ = 0;
   Registrar([&](ErrorMotor& e) {
     if (!base_) {
-      e.Fijar(kErrSinBase, "No hay una base de datos abierta.");
+      e.Fijar(kErrSinBase, kNoHayBaseAbierta);
       return;
     }
     long n = base_->Ejecutar(sql, e);
@@ -75,7 +77,7 @@ void Apertura::Ejecutar(const std::string& sql) {
 
 bool Apertura::Apertura_Ok() {
   if (error_.ok()) return true;
-  mensajes_.Mostrar(error_.descripcion, " Error de Apertura", Icono::Critico, Botones::Aceptar);
+  mensajes_.Mostrar(error_.descripcion, kTituloErrorDeApertura, Icono::Critico, Botones::Aceptar);
   return false;
 }
 
@@ -84,7 +86,7 @@ bool Apertura::Tabla_Ok() {
     mensaje_ = error_.descripcion;
     return false;
   }
-  mensaje_ = "   No hay Datos en dicha Tabla";
+  mensaje_ = kNoHayDatosEnLaTabla;
   return !Registros().Fin();
 }
 

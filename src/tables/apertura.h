@@ -30,7 +30,7 @@ class Apertura {
   void Indice(const std::string& nombre);
 
   //! True when the last recorded operation succeeded; otherwise shows its description in a box
-  //! titled " Error de Apertura" and answers false.
+  //! titled kTituloErrorDeApertura (tables/textos.h) and answers false.
   bool Apertura_Ok();
   //! False (no box) after a failure, or when the open rows are empty; leaves a message.
   bool Tabla_Ok();

@@ -16,6 +16,7 @@
 #include "shell/decimal.h"
 #include "shell/fecha_hora.h"
 #include "shell/texto.h"
+#include "tables/textos.h"
 
 namespace zeda {
 namespace {
@@ -136,12 +137,12 @@ std::unique_ptr<ArchivoDbf> ArchivoDbf::Abrir(const std::filesystem::path& ruta,
                                               ErrorMotor& error) {
   const std::string nombre = Nombre(ruta);
   auto danada = [&](const std::string& que) {
-    error.Fijar(kErrFormato, "La tabla '" + nombre + "' está dañada o no es una tabla dBase: " + que + ".");
+    error.Fijar(kErrFormato, TablaDanada(nombre, que));
     return nullptr;
   };
   int fd = open(ruta.c_str(), (escritura ? O_RDWR : O_RDONLY) | O_CLOEXEC);
   if (fd < 0) {
-    error.Fijar(kErrNoAbre, "No se puede abrir la tabla '" + nombre + "' (" + std::strerror(errno) + ").");
+    error.Fijar(kErrNoAbre, NoSePuedeAbrirLaTabla(nombre, std::strerror(errno)));
     return nullptr;
   }
   std::unique_ptr<ArchivoDbf> t(new ArchivoDbf);
@@ -150,24 +151,24 @@ std::unique_ptr<ArchivoDbf> ArchivoDbf::Abrir(const std::filesystem::path& ruta,
   t->escritura_ = escritura;
 
   struct stat datos {};
-  if (fstat(fd, &datos) != 0 || !S_ISREG(datos.st_mode)) return danada("no es un archivo");
+  if (fstat(fd, &datos) != 0 || !S_ISREG(datos.st_mode)) return danada(kNoEsUnArchivo);
   const auto tamano = static_cast<std::uint64_t>(datos.st_size);
   unsigned char fijo[kLargoDescriptor];
   if (tamano < kLargoDescriptor || !LeerTodo(fd, fijo, sizeof fijo, 0))
-    return danada("encabezado truncado");
+    return danada(kEncabezadoTruncado);
   const std::uint32_t cantidad = Le32(fijo + 4);
   const std::uint16_t largoEncabezado = Le16(fijo + 8);
   const std::uint16_t largoRegistro = Le16(fijo + 10);
   if (largoEncabezado < kLargoDescriptor + 1 || largoEncabezado > tamano)
-    return danada("largo de encabezado imposible");
+    return danada(kLargoDeEncabezadoImposible);
 
   std::vector<unsigned char> encabezado(largoEncabezado);
-  if (!LeerTodo(fd, encabezado.data(), encabezado.size(), 0)) return danada("encabezado ilegible");
+  if (!LeerTodo(fd, encabezado.data(), encabezado.size(), 0)) return danada(kEncabezadoIlegible);
   int desplazamiento = 1;
   std::size_t pos = kLargoDescriptor;
   while (pos < encabezado.size() && encabezado[pos] != 0x0D) {
     if (pos + kLargoDescriptor > encabezado.size())
-      return danada("descriptores de campo más allá del encabezado");
+      return danada(kDescriptoresFueraDelEncabezado);
     const unsigned char* d = encabezado.data() + pos;
     std::size_t largoNombre = 0;
     while (largoNombre < 11 && d[largoNombre] != 0) ++largoNombre;
@@ -177,23 +178,20 @@ std::unique_ptr<ArchivoDbf> ArchivoDbf::Abrir(const std::filesystem::path& ruta,
     campo.ancho = d[16];
     campo.decimales = d[17];
     campo.desplazamiento = desplazamiento;
-    if (campo.nombre.empty()) return danada("campo sin nombre");
-    if (campo.ancho == 0) return danada("campo " + campo.nombre + " de largo 0");
+    if (campo.nombre.empty()) return danada(kCampoSinNombre);
+    if (campo.ancho == 0) return danada(CampoDeLargoCero(campo.nombre));
     if (!campo.DecimalesCaben())
-      return danada("el campo " + campo.nombre + " declara " + std::to_string(campo.decimales) +
-                    " decimales en un ancho de " + std::to_string(campo.ancho));
+      return danada(DecimalesQueNoCaben(campo.nombre, campo.decimales, campo.ancho));
     desplazamiento += campo.ancho;
     t->campos_.push_back(std::move(campo));
     pos += kLargoDescriptor;
   }
-  if (t->campos_.empty()) return danada("no tiene campos");
+  if (t->campos_.empty()) return danada(kNoTieneCampos);
   // The fields would be read at the wrong places of every record.
   if (largoRegistro != desplazamiento)
-    return danada("el encabezado declara registros de " + std::to_string(largoRegistro) +
-                  " bytes y la marca de borrado y los campos suman " +
-                  std::to_string(desplazamiento));
+    return danada(LargoDeRegistroDistinto(largoRegistro, desplazamiento));
   if (largoEncabezado + static_cast<std::uint64_t>(cantidad) * largoRegistro > tamano)
-    return danada("el encabezado declara " + std::to_string(cantidad) + " registros y el archivo no los contiene");
+    return danada(RegistrosQueFaltan(cantidad));
 
   t->largoEncabezado_ = largoEncabezado;
   t->largoRegistro_ = largoRegistro;
@@ -204,7 +202,7 @@ std::unique_ptr<ArchivoDbf> ArchivoDbf::Abrir(const std::filesystem::path& ruta,
 bool ArchivoDbf::Crear(const std::filesystem::path& ruta, std::vector<CampoDbf> campos, ErrorMotor& error) {
   const std::string nombre = Nombre(ruta);
   if (campos.empty() || campos.size() > 255) {
-    error.Fijar(kErrSintaxis, "La tabla '" + nombre + "' debe tener entre 1 y 255 campos.");
+    error.Fijar(kErrSintaxis, CantidadDeCamposInvalida(nombre));
     return false;
   }
   std::vector<unsigned char> encabezado(kLargoDescriptor * (campos.size() + 1) + 1, 0);
@@ -214,7 +212,7 @@ bool ArchivoDbf::Crear(const std::filesystem::path& ruta, std::vector<CampoDbf> 
     TextoAnsi n = AAnsi(c.nombre);
     if (!n.ok() || n.bytes.empty() || n.bytes.size() > 10 || c.ancho < 1 || c.ancho > 254 ||
         c.decimales < 0 || c.decimales > 15 || !c.DecimalesCaben()) {
-      error.Fijar(kErrSintaxis, "Definición inválida del campo '" + c.nombre + "' de la tabla '" + nombre + "'.");
+      error.Fijar(kErrSintaxis, CampoMalDefinido(c.nombre, nombre));
       return false;
     }
     unsigned char* d = encabezado.data() + kLargoDescriptor * (i + 1);
@@ -226,7 +224,7 @@ bool ArchivoDbf::Crear(const std::filesystem::path& ruta, std::vector<CampoDbf> 
     desplazamiento += c.ancho;
   }
   if (desplazamiento > 65535) {
-    error.Fijar(kErrSintaxis, "Los registros de la tabla '" + nombre + "' serían demasiado largos.");
+    error.Fijar(kErrSintaxis, RegistrosDemasiadoLargos(nombre));
     return false;
   }
   encabezado[0] = 0x03;
@@ -241,9 +239,9 @@ bool ArchivoDbf::Crear(const std::filesystem::path& ruta, std::vector<CampoDbf> 
   int fd = open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) {
     if (errno == EEXIST)
-      error.Fijar(kErrTablaExiste, "La tabla '" + nombre + "' ya existe.");
+      error.Fijar(kErrTablaExiste, LaTablaYaExiste(nombre));
     else
-      error.Fijar(kErrEscritura, "No se puede crear la tabla '" + nombre + "' (" + std::strerror(errno) + ").");
+      error.Fijar(kErrEscritura, NoSePuedeCrearLaTabla(nombre, std::strerror(errno)));
     return false;
   }
   bool ok = EscribirTodo(fd, encabezado.data(), encabezado.size(), 0) && fsync(fd) == 0;
@@ -251,7 +249,7 @@ bool ArchivoDbf::Crear(const std::filesystem::path& ruta, std::vector<CampoDbf> 
   close(fd);
   if (!ok) {
     unlink(ruta.c_str());
-    error.Fijar(kErrEscritura, "No se puede escribir la tabla '" + nombre + "' (" + std::strerror(errno_) + ").");
+    error.Fijar(kErrEscritura, NoSePuedeEscribirLaTabla(nombre, std::strerror(errno_)));
   }
   return ok;
 }
@@ -289,9 +287,7 @@ const char* ArchivoDbf::Registro(std::uint32_t n) {
   if (!LeerTodo(
           fd_, ventana_.data(), ventana_.size(),
           static_cast<off_t>(largoEncabezado_ + static_cast<std::uint64_t>(n) * largoRegistro_))) {
-    errorLectura_.Fijar(kErrNoAbre, "No se pueden leer los registros de la tabla '" +
-                                        Nombre(ruta_) + "' desde el " + std::to_string(n + 1) +
-                                        ".");
+    errorLectura_.Fijar(kErrNoAbre, NoSePuedenLeerLosRegistros(Nombre(ruta_), n + 1));
     return nullptr;
   }
   // A flag that is neither blank nor "*" leaves unknown whether the record counts: the table is
@@ -300,11 +296,7 @@ const char* ArchivoDbf::Registro(std::uint32_t n) {
     const auto marca =
         static_cast<unsigned char>(ventana_[static_cast<std::size_t>(k) * largoRegistro_]);
     if (marca == ' ' || marca == '*') continue;
-    char codigo[8];
-    std::snprintf(codigo, sizeof codigo, "0x%02X", marca);
-    errorLectura_.Fijar(kErrFormato, "La tabla '" + Nombre(ruta_) + "' está dañada: el registro " +
-                                         std::to_string(n + k + 1) + " tiene la marca de borrado " +
-                                         codigo + ", que no es un blanco ni \"*\".");
+    errorLectura_.Fijar(kErrFormato, MarcaDeBorradoInvalida(Nombre(ruta_), n + k + 1, marca));
     return nullptr;
   }
   ventanaInicio_ = n;
@@ -392,19 +384,18 @@ bool ArchivoDbf::Codificar(const CampoDbf& c, const Valor& valor, char* destino,
   std::memset(destino, ' ', ancho);
   if (valor.EsNulo()) return true;
   auto noCoincide = [&] {
-    error.Fijar(kErrTipos, "El valor '" + valor.ComoTexto() + "' no corresponde al tipo del campo " + c.nombre + ".");
+    error.Fijar(kErrTipos, ValorDeOtroTipo(valor.ComoTexto(), c.nombre));
     return false;
   };
   switch (c.tipo) {
     case 'C': {
       TextoAnsi t = AAnsi(valor.ComoTexto());
       if (!t.ok()) {
-        error.Fijar(kErrTipos, "Campo " + c.nombre + ": " + t.error + ".");
+        error.Fijar(kErrTipos, CampoConTextoInvalido(c.nombre, t.error));
         return false;
       }
       if (t.bytes.size() > ancho) {
-        error.Fijar(kErrCampoChico, "El campo " + c.nombre + " (" + std::to_string(ancho) +
-                                        " caracteres) es demasiado pequeño para '" + valor.ComoTexto() + "'.");
+        error.Fijar(kErrCampoChico, CampoDemasiadoChico(c.nombre, ancho, valor.ComoTexto()));
         return false;
       }
       std::memcpy(destino, t.bytes.data(), t.bytes.size());
@@ -445,7 +436,7 @@ bool ArchivoDbf::Codificar(const CampoDbf& c, const Valor& valor, char* destino,
         if (c.decimales > 0) texto += "." + d.ParteDecimal(c.decimales);
       }
       if (texto.size() > ancho) {
-        error.Fijar(kErrDesborde, "El número " + valor.ComoTexto() + " no cabe en el campo " + c.nombre + ".");
+        error.Fijar(kErrDesborde, NumeroQueNoCabe(valor.ComoTexto(), c.nombre));
         return false;
       }
       std::memcpy(destino + ancho - texto.size(), texto.data(), texto.size());
@@ -488,11 +479,11 @@ bool ArchivoDbf::Codificar(const CampoDbf& c, const Valor& valor, char* destino,
 
 bool ArchivoDbf::PuedeAgregar(ErrorMotor& error) {
   if (!escritura_) {
-    error.Fijar(kErrEscritura, "La tabla '" + Nombre(ruta_) + "' está abierta solo para lectura.");
+    error.Fijar(kErrEscritura, TablaSoloDeLectura(Nombre(ruta_)));
     return false;
   }
   if (Cantidad() == UINT32_MAX) {
-    error.Fijar(kErrEscritura, "La tabla '" + Nombre(ruta_) + "' no admite más registros.");
+    error.Fijar(kErrEscritura, TablaSinLugar(Nombre(ruta_)));
     return false;
   }
   return true;
@@ -530,7 +521,7 @@ bool ArchivoDbf::VaciarPendiente(ErrorMotor& error) {
   if (pendiente_.empty()) return true;
   const std::uint64_t desde = largoEncabezado_ + static_cast<std::uint64_t>(confirmados_ + escritos_) * largoRegistro_;
   if (!EscribirTodo(fd_, pendiente_.data(), pendiente_.size(), static_cast<off_t>(desde))) {
-    error.Fijar(kErrEscritura, "No se puede escribir la tabla '" + Nombre(ruta_) + "' (" + std::strerror(errno) + ").");
+    error.Fijar(kErrEscritura, NoSePuedeEscribirLaTabla(Nombre(ruta_), std::strerror(errno)));
     return false;
   }
   escritos_ += static_cast<std::uint32_t>(pendiente_.size() / largoRegistro_);
@@ -557,7 +548,7 @@ bool ArchivoDbf::Confirmar(ErrorMotor& error) {
        ftruncate(fd_, static_cast<off_t>(fin + 1)) == 0 && fdatasync(fd_) == 0 &&
        EscribirTodo(fd_, encabezado, sizeof encabezado, 0) && fdatasync(fd_) == 0;
   if (!ok) {
-    error.Fijar(kErrEscritura, "No se puede escribir la tabla '" + Nombre(ruta_) + "' (" + std::strerror(errno) + ").");
+    error.Fijar(kErrEscritura, NoSePuedeEscribirLaTabla(Nombre(ruta_), std::strerror(errno)));
     Descartar();
     return false;
   }

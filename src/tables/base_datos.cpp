@@ -9,6 +9,7 @@
 #include "tables/nombre_tabla.h"
 #include "tables/sql_ejecucion.h"
 #include "tables/sql_sintaxis.h"
+#include "tables/textos.h"
 
 namespace zeda {
 
@@ -16,13 +17,12 @@ std::unique_ptr<BaseDatos> BaseDatos::Abrir(const std::string& carpeta, ErrorMot
   std::error_code ec;
   std::filesystem::path ruta(carpeta);
   if (carpeta.empty() || !std::filesystem::is_directory(ruta, ec)) {
-    error.Fijar(kErrCarpeta, "'" + carpeta + "' no es una ruta válida. Compruebe que la carpeta existe y que está "
-                                             "escrita correctamente.");
+    error.Fijar(kErrCarpeta, RutaInvalida(carpeta));
     return nullptr;
   }
   std::filesystem::directory_iterator prueba(ruta, ec);
   if (ec) {
-    error.Fijar(kErrNoAbre, "No se puede leer la carpeta '" + carpeta + "' (" + ec.message() + ").");
+    error.Fijar(kErrNoAbre, NoSePuedeLeerLaCarpeta(carpeta, ec.message()));
     return nullptr;
   }
   return std::unique_ptr<BaseDatos>(new BaseDatos(ruta));
@@ -31,7 +31,7 @@ std::unique_ptr<BaseDatos> BaseDatos::Abrir(const std::string& carpeta, ErrorMot
 std::unique_ptr<Registros> BaseDatos::AbrirTabla(std::string_view nombre, ErrorMotor& error) {
   std::optional<std::filesystem::path> ruta = BuscarTabla(carpeta_, nombre);
   if (!ruta) {
-    error.Fijar(kErrTablaNoExiste, "No se encuentra la tabla '" + ArchivoDeTabla(nombre) + "' en '" + carpeta_.string() + "'.");
+    error.Fijar(kErrTablaNoExiste, NoSeEncuentraLaTablaEn(ArchivoDeTabla(nombre), carpeta_.string()));
     return nullptr;
   }
   ErrorMotor escritura;
@@ -57,7 +57,7 @@ std::unique_ptr<Registros> BaseDatos::Consultar(std::string_view consulta, Error
   std::unique_ptr<Sentencia> s = AnalizarSql(texto, error);
   if (!s) return nullptr;
   if (s->clase != Sentencia::Clase::Seleccionar) {
-    error.Fijar(kErrSintaxis, "Se esperaba una consulta SELECT.");
+    error.Fijar(kErrSintaxis, kSeEsperabaUnaConsulta);
     return nullptr;
   }
   return EjecutarConsulta(s->select, carpeta_, error);
@@ -66,7 +66,7 @@ std::unique_ptr<Registros> BaseDatos::Consultar(std::string_view consulta, Error
 bool BaseDatos::ActivarIndice(Registros& registros, std::string_view nombre, ErrorMotor& error) {
   ArchivoDbf* archivo = ArchivoDeRegistros(registros);
   if (!archivo) {
-    error.Fijar(kErrIndiceNoExiste, "No hay una tabla abierta a la que aplicar el índice '" + std::string(nombre) + "'.");
+    error.Fijar(kErrIndiceNoExiste, NoHayTablaParaElIndice(std::string(nombre)));
     return false;
   }
   std::vector<DefinicionIndice> indices;
@@ -77,7 +77,7 @@ bool BaseDatos::ActivarIndice(Registros& registros, std::string_view nombre, Err
     for (const std::string& c : d.campos) {
       int i = archivo->IndiceCampo(c);
       if (i < 0) {
-        error.Fijar(kErrFormato, "El índice '" + d.nombre + "' nombra el campo '" + c + "', que la tabla no tiene.");
+        error.Fijar(kErrFormato, IndiceConCampoAjeno(d.nombre, c));
         return false;
       }
       campos.push_back(i);
@@ -86,8 +86,8 @@ bool BaseDatos::ActivarIndice(Registros& registros, std::string_view nombre, Err
     if (!orden) return false;
     return registros.ActivarIndice(std::move(orden));
   }
-  error.Fijar(kErrIndiceNoExiste, "'" + std::string(nombre) + "' no es un índice de la tabla '" +
-                                      archivo->Ruta().filename().string() + "'.");
+  error.Fijar(kErrIndiceNoExiste,
+              NoEsUnIndiceDeLaTabla(std::string(nombre), archivo->Ruta().filename().string()));
   return false;
 }
 

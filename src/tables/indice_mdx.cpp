@@ -11,6 +11,7 @@
 #include "shell/archivo_ansi.h"
 #include "shell/texto.h"
 #include "shell/tokenizen.h"
+#include "tables/textos.h"
 
 namespace zeda {
 namespace {
@@ -72,7 +73,7 @@ bool LeerIndices(const std::filesystem::path& tabla, std::vector<DefinicionIndic
   Tokenizen lineas;
   if (texto) lineas.GenerarCortes(*texto, '\n');
   if (!texto || lineas.Cortes(1) != kFirma) {
-    error.Fijar(kErrFormato, "El archivo de índices '" + mdx.filename().string() + "' está dañado.");
+    error.Fijar(kErrFormato, ArchivoDeIndicesDanado(mdx.filename().string()));
     return false;
   }
   for (int i = 2; i <= lineas.CantCortes(); ++i) {
@@ -93,8 +94,7 @@ bool AgregarIndice(const std::filesystem::path& tabla, const DefinicionIndice& i
   if (!LeerIndices(tabla, indices, error)) return false;
   for (const DefinicionIndice& d : indices)
     if (IgualesSinMayusculas(d.nombre, indice.nombre)) {
-      error.Fijar(kErrIndiceExiste, "El índice '" + indice.nombre + "' ya existe en la tabla '" +
-                                        tabla.filename().string() + "'.");
+      error.Fijar(kErrIndiceExiste, ElIndiceYaExiste(indice.nombre, tabla.filename().string()));
       return false;
     }
   indices.push_back(indice);
@@ -106,7 +106,7 @@ bool AgregarIndice(const std::filesystem::path& tabla, const DefinicionIndice& i
     salida.Escribir(d.nombre + ";" + campos + "\n");
   }
   if (!salida.Confirmar()) {
-    error.Fijar(kErrEscritura, "No se puede escribir el índice: " + salida.Error());
+    error.Fijar(kErrEscritura, NoSePuedeEscribirElIndice(salida.Error()));
     return false;
   }
   return true;

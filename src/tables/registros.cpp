@@ -2,6 +2,7 @@
 #include "tables/registros.h"
 
 #include "shell/texto.h"
+#include "tables/textos.h"
 
 namespace zeda {
 
@@ -22,7 +23,7 @@ const ErrorMotor& Registros::ErrorLectura() const {
 }
 
 bool Registros::Guardar(ErrorMotor& error) {
-  error.Fijar(kErrEscritura, "Estos registros no admiten agregar filas.");
+  error.Fijar(kErrEscritura, kNoAdmitenAgregarFilas);
   return false;
 }
 
@@ -113,7 +114,7 @@ class RegistrosTabla : public Registros {
   }
   bool Guardar(ErrorMotor& error) override {
     if (!hayNueva_) {
-      error.Fijar(kErrEscritura, "No hay un registro nuevo para guardar.");
+      error.Fijar(kErrEscritura, kNoHayRegistroNuevo);
       return false;
     }
     hayNueva_ = false;

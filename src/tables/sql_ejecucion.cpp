@@ -17,6 +17,7 @@
 #include "shell/texto.h"
 #include "tables/indice_mdx.h"
 #include "tables/nombre_tabla.h"
+#include "tables/textos.h"
 
 namespace zeda {
 namespace {
@@ -250,7 +251,7 @@ class Plan {
     if (s.unida) PlanearUnion();
     if (s.todos) {
       if (!s.agrupar.empty()) {
-        Falla(kErrSintaxis, "No se puede agrupar una consulta que selecciona todos los campos con '*'.");
+        Falla(kErrSintaxis, kNoSePuedeAgruparTodos);
         return;
       }
       for (std::size_t t = 0; t < fuentes_.size(); ++t) {
@@ -289,7 +290,7 @@ class Plan {
       bool conAgregado = false;
       if (!Compilar(*g, n, false, conAgregado)) return;
       if (conAgregado) {
-        Falla(kErrAgregado, "No se puede agrupar por una función de agregado.");
+        Falla(kErrAgregado, kNoSePuedeAgruparPorAgregado);
         return;
       }
       grupos_.push_back(std::move(n));
@@ -343,7 +344,7 @@ class Plan {
     std::filesystem::path carpeta = CarpetaDeSentencia(base, t.carpeta);
     std::optional<std::filesystem::path> ruta = BuscarTabla(carpeta, t.nombre);
     if (!ruta) {
-      Falla(kErrTablaNoExiste, "No se encuentra la tabla '" + ArchivoDeTabla(t.nombre) + "' en '" + carpeta.string() + "'.");
+      Falla(kErrTablaNoExiste, NoSeEncuentraLaTablaEn(ArchivoDeTabla(t.nombre), carpeta.string()));
       return;
     }
     Fuente f;
@@ -360,7 +361,7 @@ class Plan {
       int c = fuentes_[t].archivo->IndiceCampo(e.columna);
       if (c < 0) continue;
       if (hallada >= 0) {
-        Falla(kErrCampoNoExiste, "El campo '" + e.columna + "' puede referirse a más de una tabla.");
+        Falla(kErrCampoNoExiste, CampoAmbiguo(e.columna));
         return false;
       }
       hallada = static_cast<int>(t);
@@ -368,7 +369,7 @@ class Plan {
       n.campo = c;
     }
     if (hallada < 0) {
-      Falla(kErrCampoNoExiste, "No se encuentra el campo '" + (e.tabla.empty() ? "" : e.tabla + ".") + e.columna + "'.");
+      Falla(kErrCampoNoExiste, NoSeEncuentraElCampo((e.tabla.empty() ? "" : e.tabla + ".") + e.columna));
       return false;
     }
     return true;
@@ -385,7 +386,7 @@ class Plan {
       case C::Funcion:
         if (e.texto == "SUM" || e.texto == "COUNT") {
           if (dentroDeAgregado) {
-            Falla(kErrAgregado, "No se puede usar una función de agregado dentro de otra.");
+            Falla(kErrAgregado, kAgregadoDentroDeOtro);
             return false;
           }
           Agregado a;
@@ -463,7 +464,7 @@ class Plan {
     for (const Salida& s : salidas_) {
       if (s.conAgregado) {
         if (UsaColumnas(s.nodo)) {
-          Falla(kErrAgregado, "La consulta mezcla el campo '" + s.nombre + "' con una función de agregado.");
+          Falla(kErrAgregado, CampoMezcladoConAgregado(s.nombre));
           return;
         }
         continue;
@@ -472,8 +473,7 @@ class Plan {
       bool agrupada = false;
       for (const Nodo& g : grupos_) agrupada = agrupada || Firma(g) == Firma(s.nodo);
       if (!agrupada) {
-        Falla(kErrAgregado, "La consulta no incluye la expresión '" + s.nombre +
-                                "' como parte de una función de agregado ni de GROUP BY.");
+        Falla(kErrAgregado, ExpresionSinAgrupar(s.nombre));
         return;
       }
     }
@@ -504,12 +504,12 @@ class Plan {
       Nodo a, b;
       if (e->clase != Expresion::Clase::Binaria || e->texto != "=" ||
           e->hijos[0]->clase != Expresion::Clase::Columna || e->hijos[1]->clase != Expresion::Clase::Columna) {
-        Falla(kErrSintaxis, "La combinación solo admite igualdades entre campos de las dos tablas unidas por AND.");
+        Falla(kErrSintaxis, kCombinacionSoloIgualdades);
         return;
       }
       if (!Columna(*e->hijos[0], a) || !Columna(*e->hijos[1], b)) return;
       if (a.tabla == b.tabla) {
-        Falla(kErrSintaxis, "Cada igualdad de la combinación debe relacionar las dos tablas.");
+        Falla(kErrSintaxis, kIgualdadEntreLasDosTablas);
         return;
       }
       if (a.tabla == 1) std::swap(a, b);
@@ -677,7 +677,7 @@ class Plan {
 
 long CrearTabla(const Sentencia& s, const std::filesystem::path& carpeta, ErrorMotor& error) {
   if (BuscarTabla(carpeta, s.tabla.nombre)) {
-    error.Fijar(kErrTablaExiste, "La tabla '" + ArchivoDeTabla(s.tabla.nombre) + "' ya existe.");
+    error.Fijar(kErrTablaExiste, LaTablaYaExiste(ArchivoDeTabla(s.tabla.nombre)));
     return -1;
   }
   std::vector<CampoDbf> campos;
@@ -695,7 +695,7 @@ long CrearTabla(const Sentencia& s, const std::filesystem::path& carpeta, ErrorM
 long CrearIndice(const Sentencia& s, const std::filesystem::path& carpeta, ErrorMotor& error) {
   std::optional<std::filesystem::path> ruta = BuscarTabla(carpeta, s.tabla.nombre);
   if (!ruta) {
-    error.Fijar(kErrTablaNoExiste, "No se encuentra la tabla '" + ArchivoDeTabla(s.tabla.nombre) + "'.");
+    error.Fijar(kErrTablaNoExiste, NoSeEncuentraLaTabla(ArchivoDeTabla(s.tabla.nombre)));
     return -1;
   }
   std::unique_ptr<ArchivoDbf> tabla = ArchivoDbf::Abrir(*ruta, false, error);
@@ -704,7 +704,7 @@ long CrearIndice(const Sentencia& s, const std::filesystem::path& carpeta, Error
   for (const std::string& c : s.columnas) {
     int i = tabla->IndiceCampo(c);
     if (i < 0) {
-      error.Fijar(kErrCampoNoExiste, "No se encuentra el campo '" + c + "' en la tabla '" + ruta->filename().string() + "'.");
+      error.Fijar(kErrCampoNoExiste, NoSeEncuentraElCampoEnLaTabla(c, ruta->filename().string()));
       return -1;
     }
     d.campos.push_back(tabla->Campos()[static_cast<std::size_t>(i)].nombre);
@@ -716,7 +716,7 @@ long Insertar(const Sentencia& s, const std::filesystem::path& carpeta, ErrorMot
   std::filesystem::path destino = CarpetaDeSentencia(carpeta, s.tabla.carpeta);
   std::optional<std::filesystem::path> ruta = BuscarTabla(destino, s.tabla.nombre);
   if (!ruta) {
-    error.Fijar(kErrTablaNoExiste, "No se encuentra la tabla '" + ArchivoDeTabla(s.tabla.nombre) + "' en '" + destino.string() + "'.");
+    error.Fijar(kErrTablaNoExiste, NoSeEncuentraLaTablaEn(ArchivoDeTabla(s.tabla.nombre), destino.string()));
     return -1;
   }
   Plan plan(s.select, carpeta, error);
@@ -727,8 +727,7 @@ long Insertar(const Sentencia& s, const std::filesystem::path& carpeta, ErrorMot
   for (const std::string& nombre : plan.Nombres()) {
     int i = tabla->IndiceCampo(nombre);
     if (i < 0) {
-      error.Fijar(kErrCampoDestino, "La instrucción INSERT INTO contiene un nombre de campo desconocido: '" + nombre +
-                                        "' (la tabla '" + ruta->filename().string() + "' no lo tiene).");
+      error.Fijar(kErrCampoDestino, CampoDestinoDesconocido(nombre, ruta->filename().string()));
       return -1;
     }
     destinos.push_back(i);
@@ -764,9 +763,7 @@ long Insertar(const Sentencia& s, const std::filesystem::path& carpeta, ErrorMot
         // empty field in the target, which nobody could tell from a field left empty.
         if (fuente[d]->op == Nodo::Op::Columna) {
           if (std::optional<std::string> t = fila.Ilegible(fuente[d]->tabla, fuente[d]->campo)) {
-            error.Fijar(kErrFormato, "La tabla '" + *t + "' guarda en el campo " +
-                                         plan.CampoDe(*fuente[d]).nombre +
-                                         " un valor ilegible, que no se copia como vacío.");
+            error.Fijar(kErrFormato, ValorIlegibleNoSeCopia(*t, plan.CampoDe(*fuente[d]).nombre));
             return false;
           }
         }
@@ -805,7 +802,7 @@ long EjecutarAccion(const Sentencia& sentencia, const std::filesystem::path& car
     case Sentencia::Clase::Insertar: return Insertar(sentencia, carpeta, error);
     case Sentencia::Clase::Seleccionar: break;
   }
-  error.Fijar(kErrSintaxis, "Una consulta SELECT no es una instrucción de acción.");
+  error.Fijar(kErrSintaxis, kSelectNoEsUnaAccion);
   return -1;
 }
 

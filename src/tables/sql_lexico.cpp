@@ -1,6 +1,8 @@
 // Tokens of the SQL subset.
 #include "tables/sql_lexico.h"
 
+#include "tables/textos.h"
+
 namespace zeda {
 namespace {
 
@@ -15,8 +17,7 @@ std::vector<Token> AnalizarLexico(std::string_view sql, ErrorMotor& error) {
   std::vector<Token> fichas;
   std::size_t i = 0;
   auto falla = [&](const std::string& que, std::size_t pos) {
-    error.Fijar(kErrSintaxis, "Error de sintaxis en la instrucción SQL: " + que + " (posición " +
-                                  std::to_string(pos + 1) + ").");
+    error.Fijar(kErrSintaxis, ErrorDeSintaxis(que, pos + 1));
     return std::vector<Token>{};
   };
   while (i < sql.size()) {
@@ -46,14 +47,14 @@ std::vector<Token> AnalizarLexico(std::string_view sql, ErrorMotor& error) {
       i = j;
     } else if (c == '[') {
       std::size_t fin = sql.find(']', i + 1);
-      if (fin == std::string_view::npos) return falla("falta el ']' que cierra el nombre", i);
+      if (fin == std::string_view::npos) return falla(kFaltaElCorcheteDeCierre, i);
       t.tipo = Ficha::Corchete;
       t.texto = sql.substr(i + 1, fin - i - 1);
       i = fin + 1;
     } else if (c == '\'' || c == '"') {
       std::size_t j = i + 1;
       for (;;) {
-        if (j >= sql.size()) return falla("texto sin cerrar", i);
+        if (j >= sql.size()) return falla(kTextoSinCerrar, i);
         if (sql[j] == c) {
           if (j + 1 < sql.size() && sql[j + 1] == c) {  // a doubled quote stands for itself
             t.texto.push_back(c);
@@ -73,7 +74,7 @@ std::vector<Token> AnalizarLexico(std::string_view sql, ErrorMotor& error) {
         if (sql.substr(i, 2) == d) t.texto = d;
       if (t.texto.empty()) {
         if (std::string_view("(),.*=<>+-/&;").find(c) == std::string_view::npos)
-          return falla(std::string("carácter inesperado '") + c + "'", i);
+          return falla(CaracterInesperado(c), i);
         t.texto = std::string(1, c);
       }
       i += t.texto.size();

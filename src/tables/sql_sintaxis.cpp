@@ -5,6 +5,7 @@
 
 #include "shell/texto.h"
 #include "tables/sql_lexico.h"
+#include "tables/textos.h"
 
 namespace zeda {
 namespace {
@@ -39,7 +40,7 @@ class Analizador {
         } while (Simbolo(",") && ok());
         Simbolo(")", true);
       } else {
-        Falla("se esperaba TABLE o INDEX");
+        Falla(kSeEsperabaTablaOIndice);
       }
     } else if (Palabra("INSERT")) {
       s->clase = Sentencia::Clase::Insertar;
@@ -51,10 +52,10 @@ class Analizador {
       s->clase = Sentencia::Clase::Seleccionar;
       Select_(s->select);
     } else {
-      Falla("se esperaba CREATE, INSERT o SELECT");
+      Falla(kSeEsperabaUnaInstruccion);
     }
     Simbolo(";");
-    if (ok() && Actual().tipo != Ficha::Fin) Falla("sobra texto al final");
+    if (ok() && Actual().tipo != Ficha::Fin) Falla(kSobraTextoAlFinal);
     if (!ok()) return nullptr;
     return s;
   }
@@ -67,16 +68,15 @@ class Analizador {
   }
   void Falla(const std::string& que) {
     const Token& t = Actual();
-    std::string cerca = t.tipo == Ficha::Fin ? "el final" : "'" + t.texto + "'";
-    error_.Fijar(kErrSintaxis, "Error de sintaxis en la instrucción SQL cerca de " + cerca + " (posición " +
-                                   std::to_string(t.posicion) + "): " + que + ".");
+    std::string cerca = t.tipo == Ficha::Fin ? kElFinal : "'" + t.texto + "'";
+    error_.Fijar(kErrSintaxis, ErrorDeSintaxisCerca(cerca, t.posicion, que));
   }
   bool Palabra(std::string_view p, bool obligatoria = false) {
     if (ok() && Actual().tipo == Ficha::Palabra && Mayusculas(Actual().texto) == p) {
       Avanzar();
       return true;
     }
-    if (obligatoria && ok()) Falla("se esperaba " + std::string(p));
+    if (obligatoria && ok()) Falla(SeEsperaba(std::string(p)));
     return false;
   }
   bool Simbolo(std::string_view s, bool obligatorio = false) {
@@ -84,7 +84,7 @@ class Analizador {
       Avanzar();
       return true;
     }
-    if (obligatorio && ok()) Falla("se esperaba '" + std::string(s) + "'");
+    if (obligatorio && ok()) Falla(SeEsperabaElSimbolo(std::string(s)));
     return false;
   }
   static bool Reservada(const std::string& w) {
@@ -105,7 +105,7 @@ class Analizador {
       Avanzar();
       return n;
     }
-    Falla("se esperaba un nombre");
+    Falla(kSeEsperabaUnNombre);
     return {};
   }
   // A table name: [NAME.DBF], NAME or NAME.DBF.
@@ -124,13 +124,13 @@ class Analizador {
     t.nombre = NombreTabla();
     if (Palabra("IN")) {
       if (Actual().tipo != Ficha::Cadena) {
-        Falla("se esperaba la carpeta entre comillas");
+        Falla(kSeEsperabaLaCarpeta);
         return t;
       }
       t.carpeta = Actual().texto;
       Avanzar();
       if (Actual().tipo != Ficha::Cadena || Mayusculas(Actual().texto).rfind("DBASE", 0) != 0) {
-        Falla("se esperaba el tipo de base 'DBASE IV;'");
+        Falla(kSeEsperabaElTipoDeBase);
         return t;
       }
       Avanzar();
@@ -149,7 +149,7 @@ class Analizador {
     bool conocido = false;
     for (std::string_view k : kTipos) conocido = conocido || tipo == k;
     if (Actual().tipo != Ficha::Palabra || !conocido) {
-      Falla("se esperaba el tipo de la columna (DOUBLE, TEXT, DATE...)");
+      Falla(kSeEsperabaElTipoDeColumna);
       return c;
     }
     Avanzar();
@@ -169,7 +169,7 @@ class Analizador {
       c.ancho = 254;
       if (Simbolo("(")) {
         if (Actual().tipo != Ficha::Numero) {
-          Falla("se esperaba el tamaño");
+          Falla(kSeEsperabaElTamano);
           return c;
         }
         std::from_chars(Actual().texto.data(), Actual().texto.data() + Actual().texto.size(), c.ancho);
@@ -233,7 +233,7 @@ class Analizador {
   class Nivel {
    public:
     explicit Nivel(Analizador& a) : a_(a) {
-      if (++a_.profundidad_ > kAnidamientoMaximo && a_.ok()) a_.Falla("expresión demasiado anidada");
+      if (++a_.profundidad_ > kAnidamientoMaximo && a_.ok()) a_.Falla(kExpresionDemasiadoAnidada);
     }
     ~Nivel() { --a_.profundidad_; }
     Nivel(const Nivel&) = delete;
@@ -331,7 +331,7 @@ class Analizador {
       bool conocida = false;
       for (std::string_view k : kFunciones) conocida = conocida || funcion == k;
       if (!conocida) {
-        Falla("función desconocida");
+        Falla(kFuncionDesconocida);
         return Nodo(Expresion::Clase::Nulo);
       }
       Avanzar();
@@ -354,7 +354,7 @@ class Analizador {
       }
       return e;
     }
-    Falla("se esperaba una expresión");
+    Falla(kSeEsperabaUnaExpresion);
     return Nodo(Expresion::Clase::Nulo);
   }
 

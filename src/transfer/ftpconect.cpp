@@ -15,6 +15,8 @@
 #include "shell/carpetas.h"
 #include "shell/rutinas_generales.h"
 #include "shell/texto.h"
+#include "shell/textos.h"
+#include "transfer/textos.h"
 
 namespace zeda {
 namespace {
@@ -181,7 +183,7 @@ std::string FTPCONECT::Absoluta(const std::string& nombre) const {
 
 bool FTPCONECT::Preparar(const std::string& url) {
   if (Cancelado()) {
-    error_ = "cancelado por el usuario";
+    error_ = kCanceladoPorElUsuario;
     return false;
   }
   CURL* h = curl_->h;
@@ -220,7 +222,7 @@ bool FTPCONECT::Preparar(const std::string& url) {
   curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &Curl::Avance);
   curl_easy_setopt(h, CURLOPT_XFERINFODATA, curl_.get());
   curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-  if (!ok) error_ = "dirección inválida";
+  if (!ok) error_ = kDireccionInvalida;
   return ok;
 }
 
@@ -240,11 +242,7 @@ bool FTPCONECT::Visitar(const std::string& url) {
 bool FTPCONECT::ConectarFtp(ControlStatus* status) {
   status_ = status;
   if (opciones_.servidor.empty() || opciones_.usuario.empty() || clave_.empty()) {
-    mensajes_.Mostrar(
-        "No se puede conectar. Verifique el Nombre de usuario,El nombre del Servidor y la "
-        "contraseña que estén "
-        "establecidas",
-        kTituloPredeterminado, Icono::Critico, Botones::Aceptar);
+    mensajes_.Mostrar(kNoSePuedeConectar, kTituloPredeterminado, Icono::Critico, Botones::Aceptar);
     return false;
   }
   Estado("...Intentando conectar a: " + opciones_.servidor);
@@ -252,19 +250,18 @@ bool FTPCONECT::ConectarFtp(ControlStatus* status) {
     curl_ = std::make_unique<Curl>();
     if (!curl_->h) {
       curl_.reset();
-      mensajes_.Mostrar("Error en la conexión a internet, compruebe la conexión", " ERROR",
-                        Icono::Critico, Botones::Aceptar);
+      mensajes_.Mostrar(kErrorEnLaConexion, kTituloError, Icono::Critico, Botones::Aceptar);
       return false;
     }
   }
   bool ok =
       ServidorValido(opciones_.servidor) && SinControles(opciones_.usuario) && SinControles(clave_);
-  if (!ok) error_ = "servidor, usuario o contraseña con caracteres no permitidos";
+  if (!ok) error_ = kCaracteresNoPermitidos;
   // The address without a path: the login folder.
   if (ok) ok = Visitar(Base());
   if (!ok) {
     Cerrar();
-    Falla("Compruebe los datos del servidor Ftp sin son correctos", " ERROR", Icono::Critico);
+    Falla(kCompruebeLosDatosDelServidor, kTituloError, Icono::Critico);
     return false;
   }
   const char* entrada = nullptr;
@@ -280,8 +277,7 @@ void FTPCONECT::Desconectar() {
   Estado("Desconectado de: " + opciones_.servidor);
   // Closing a libcurl connection cannot fail: the design's "Error al desconectar" has no cause
   // here.
-  mensajes_.Mostrar("Desconectado del Servidor", kTituloPredeterminado, Icono::Ninguno,
-                    Botones::Aceptar);
+  mensajes_.Mostrar(kDesconectadoDelServidor, kTituloPredeterminado, Icono::Ninguno, Botones::Aceptar);
 }
 
 bool FTPCONECT::CambiarD(const std::string& strDir) {
@@ -290,7 +286,7 @@ bool FTPCONECT::CambiarD(const std::string& strDir) {
   if (ok)
     actual_ = destino;
   else
-    Falla("Error al cambiar de Carpeta", kTituloPredeterminado, Icono::Ninguno);
+    Falla(kErrorAlCambiarDeCarpeta, kTituloPredeterminado, Icono::Ninguno);
   return ok;
 }
 
@@ -377,7 +373,7 @@ bool FTPCONECT::VersionActualOk(const std::string& ver_act) {
     }
   }
   CambiarD(kCarpetaEnvios);
-  if (!ok) Falla("ERROR EN VERSION. NO SE PUEDE TRANSFERIR", "ERROR", Icono::Critico);
+  if (!ok) Falla(kErrorEnVersion, kTituloErrorEnVersion, Icono::Critico);
   return ok;
 }
 
@@ -386,8 +382,7 @@ void FTPCONECT::Reportar(const std::string& titulo, const std::vector<EntradaFtp
   if (entradas.empty()) return;
   reporte += titulo + "\r";
   for (const EntradaFtp& e : entradas)
-    reporte += "     " + Izquierda(e.nombre, largo) + "  con fecha " +
-               (e.fecha ? FechaGeneral(*e.fecha) : "") + "\r";
+    reporte += Similitud(Izquierda(e.nombre, largo), e.fecha ? FechaGeneral(*e.fecha) : "") + "\r";
 }
 
 bool FTPCONECT::NoExisteArchivo(const std::string& Archivo) {
@@ -396,16 +391,14 @@ bool FTPCONECT::NoExisteArchivo(const std::string& Archivo) {
   const std::size_t largo = Largo(Archivo);
   std::string reporte;
   if (std::optional<std::vector<EntradaFtp>> enviados = Listar(actual_, patron))
-    Reportar("Enviados :", *enviados, largo, reporte);
+    Reportar(kEnviados, *enviados, largo, reporte);
   if (CambiarD(kCarpetaProcesados)) {
     if (std::optional<std::vector<EntradaFtp>> procesados = Listar(kCarpetaProcesados, patron))
-      Reportar("Procesados :", *procesados, largo, reporte);
+      Reportar(kProcesados, *procesados, largo, reporte);
   }
   bool enviar = !Cancelado();
   if (enviar && !reporte.empty())
-    enviar = mensajes_.Mostrar("SE HAN HALLADO EN EL SERVIDOR LAS SIG. SIMILITUDES\r\r" + reporte +
-                                   "\r\rPROCEDE A ENVIAR INFORMACION ?",
-                               " " + Archivo, Icono::Pregunta,
+    enviar = mensajes_.Mostrar(SimilitudesEnElServidor(reporte), TituloSimilitudes(Archivo), Icono::Pregunta,
                                Botones::AceptarCancelar) == Respuesta::Aceptar;
   CambiarD(kCarpetaEnvios);
   return enviar;
@@ -433,12 +426,11 @@ bool FTPCONECT::SubirArchivo(const std::filesystem::path& localArchivo,
     curl_off_t subidos = -1;
     curl_easy_getinfo(curl_->h, CURLINFO_SIZE_UPLOAD_T, &subidos);
     if (ok && tipo_ != 1 && static_cast<std::uintmax_t>(subidos) != tamano) {
-      error_ =
-          "se enviaron " + std::to_string(subidos) + " de " + std::to_string(tamano) + " bytes";
+      error_ = SeEnviaronBytes(subidos, tamano);
       ok = false;
     }
   }
-  if (!ok) Falla("ERROR AL SUBIR EL ARCHIVO " + NombreArchivoRemoto, " ERROR", Icono::Critico);
+  if (!ok) Falla(ErrorAlSubirElArchivo(NombreArchivoRemoto), kTituloError, Icono::Critico);
   return ok;
 }
 
@@ -453,7 +445,7 @@ std::optional<Recepcion> FTPCONECT::Recepcion_Ok(const std::string& Archivo,
   for (const std::string& n : *nombres)
     if (!listado && Mayusculas(n) == Mayusculas(Archivo)) listado = &n;
   if (!listado) {
-    error_ = "el servidor no lista " + Archivo;
+    error_ = ElServidorNoLista(Archivo);
     return std::nullopt;
   }
   std::optional<EntradaFtp> e = Datos(actual_, *listado, *listado);
@@ -462,7 +454,7 @@ std::optional<Recepcion> FTPCONECT::Recepcion_Ok(const std::string& Archivo,
   const std::uintmax_t tamano = std::filesystem::file_size(local, ec);
   const std::optional<FechaHora> creado = FechaArchivo(local);
   if (!e || !e->fecha || ec || !creado) {
-    if (e && !e->fecha) error_ = "el servidor no informa la fecha de " + Archivo;
+    if (e && !e->fecha) error_ = ElServidorNoInformaLaFecha(Archivo);
     return std::nullopt;
   }
   return Recepcion{Recortar(e->nombre), *creado, *e->fecha, static_cast<long long>(tamano),

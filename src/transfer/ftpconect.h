@@ -58,8 +58,6 @@ inline constexpr const char* kCarpetaEnvios = "/ZEDATRF";
 inline constexpr const char* kCarpetaVersion = "/ZEDATRF/VERSION";
 //! The packages the institute has already processed.
 inline constexpr const char* kCarpetaProcesados = "/BK-ZEDATRF-PROC";
-//! The title of the boxes the design leaves without one: each front end shows its own default.
-inline constexpr const char* kTituloPredeterminado = "";
 
 class FTPCONECT {
  public:
@@ -94,18 +92,18 @@ class FTPCONECT {
   //! Connects and logs in; the messages of a failure are shown. Status texts go to `status`.
   bool ConectarFtp(ControlStatus* status = nullptr);
   //! Closes the connection, says so in the status text ("Desconectado de: " and the server) and
-  //! shows "Desconectado del Servidor".
+  //! in a box (kDesconectadoDelServidor).
   void Desconectar();
 
   //! The current server folder.
   std::string GetDirectorioActual() const { return actual_; }
   //! Relative move for a folder browser: a folder name, or "../Subir un nivel" for the parent.
   void CambiarDirectorio(const std::string& PathDirectorio);
-  //! Makes an absolute folder the current one; "Error al cambiar de Carpeta" when it cannot.
+  //! Makes an absolute folder the current one; a box (kErrorAlCambiarDeCarpeta) when it cannot.
   bool CambiarD(const std::string& strDir);
 
-  //! The server's version marker in the version folder begins with `ver_act`; shows
-  //! "ERROR EN VERSION. NO SE PUEDE TRANSFERIR" otherwise. Back in the upload folder after.
+  //! The server's version marker in the version folder begins with `ver_act`; a box
+  //! (kErrorEnVersion) otherwise. Back in the upload folder after.
   bool VersionActualOk(const std::string& ver_act);
   //! Earlier uploads of the same declaration (a name that differs only in characters 8 to 11)
   //! in the upload and the processed folders: when there are, the user is asked whether to send
@@ -113,7 +111,7 @@ class FTPCONECT {
   bool NoExisteArchivo(const std::string& Archivo);
 
   //! Stores a local file in the current folder under `NombreArchivoRemoto`, in the transfer
-  //! type; shows "ERROR AL SUBIR EL ARCHIVO " + the name when the server did not take it whole.
+  //! type; a box (ErrorAlSubirElArchivo) when the server did not take it whole.
   bool SubirArchivo(const std::filesystem::path& localArchivo,
                     const std::string& NombreArchivoRemoto);
   //! What the server lists for `Archivo` in the current folder, with the local file

@@ -8,6 +8,7 @@
 #include "shell/configuracion.h"
 #include "shell/texto.h"
 #include "transfer/llavero.h"
+#include "transfer/textos.h"
 
 namespace zeda {
 
@@ -63,12 +64,12 @@ LugarClave GuardarClaveFtp(const std::filesystem::path& carpetaAplicacion,
   const bool conLlavero = llavero && llavero->Disponible();
   if (clave.empty()) {
     if (conLlavero && !llavero->Borrar(opciones.Cuenta())) {
-      error = "el llavero del escritorio no permitió borrar la contraseña";
+      error = kLlaveroNoPermitioBorrar;
       return LugarClave::Error;
     }
   } else if (conLlavero) {
     if (!llavero->Guardar(opciones.Cuenta(), clave)) {
-      error = "el llavero del escritorio no aceptó la contraseña";
+      error = kLlaveroNoAcepto;
       return LugarClave::Error;
     }
   }
@@ -77,7 +78,7 @@ LugarClave GuardarClaveFtp(const std::filesystem::path& carpetaAplicacion,
   if (enArchivo || !enConfiguracion.empty()) {
     c.Fijar(kClaveFtpConfiguracion, enConfiguracion);
     if (!c.Grabar(carpetaAplicacion)) {
-      error = "no se pudo grabar " + std::string(Configuracion::kArchivo);
+      error = NoSePudoGrabar(Configuracion::kArchivo);
       return LugarClave::Error;
     }
   }

@@ -6,6 +6,7 @@
 #include "shell/rutinas_generales.h"
 #include "shell/texto.h"
 #include "shell/version.h"
+#include "transfer/textos.h"
 
 namespace zeda {
 namespace {
@@ -69,10 +70,9 @@ std::string MensajeRecibo(const LecturaRecibo& lectura, const std::filesystem::p
     case EstadoRecibo::Ok:
       break;
     case EstadoRecibo::NoCodificado:
-      return "ERROR AL GENERAR EL REPORTE\rEL ACUSE DE RECIBO " + ruta.filename().string() + " ESTA DAÑADO\r(" +
-             lectura.error + ")";
+      return ReciboDanado(ruta.filename().string(), lectura.error);
     case EstadoRecibo::OtraVersion:
-      return "ESTE ACUSE RECIBO NO CORRESPONDE A LA VERSION ACTUAL";
+      return kReciboDeOtraVersion;
   }
   return {};
 }
@@ -98,8 +98,7 @@ LecturaRecibo LeerRecibo(const std::filesystem::path& ruta) {
 
 std::string FaltaEnRecibo(const std::vector<std::string>& lineas) {
   if (lineas.size() == kLineasRecibo) return "";
-  return "debe tener " + std::to_string(kLineasRecibo) + " líneas y tiene " +
-         std::to_string(lineas.size());
+  return ReciboConLineas(kLineasRecibo, lineas.size());
 }
 
 }  // namespace zeda

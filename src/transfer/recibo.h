@@ -42,9 +42,9 @@ struct LecturaRecibo {
   std::string error;                //!< what is wrong with a receipt that is NoCodificado
 };
 
-//! What the user is told of a receipt that cannot be shown: "ERROR AL GENERAR EL REPORTE" with
-//! the file's name and what is wrong for one that is damaged or cut short, "ESTE ACUSE RECIBO NO
-//! CORRESPONDE A LA VERSION ACTUAL" for another version's; "" when it was read.
+//! What the user is told of a receipt that cannot be shown: the file's name and what is wrong
+//! for one that is damaged or cut short (ReciboDanado), or that it is another version's
+//! (kReciboDeOtraVersion); "" when it was read.
 std::string MensajeRecibo(const LecturaRecibo& lectura, const std::filesystem::path& ruta);
 
 //! Reads a receipt, whole or not at all: whole encoded lines, the first this version's, and

@@ -9,7 +9,9 @@
 #include "shell/archivo_ansi.h"
 #include "shell/bloqueo_carpeta.h"
 #include "shell/texto.h"
+#include "shell/textos.h"
 #include "shell/version.h"
+#include "transfer/textos.h"
 
 namespace zeda {
 
@@ -30,22 +32,20 @@ ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* statu
   std::error_code ec;
   const std::uintmax_t tamano = std::filesystem::file_size(pedido.paquete, ec);
   if (ec) {
-    mensajes.Error("NO SE ENCONTRO EL ARCHIVO " + nombre);
+    mensajes.Error(NoSeEncontroElArchivo(nombre));
     return resultado;
   }
   if (!VersionOk(pedido.paquete)) {
     // Most often the declaration was never added to its package.
-    mensajes.Error(
-        "ARCHIVO GENERADO CON VERSIONES ANTERIORES. NO SE PUEDE TRANSFERIR\rABRA LA DECLARACION "
-        "JURADA CON 'Ver DDJJ' Y PRESIONE 'ADICIONAR A ZIP'");
+    mensajes.Error(kGeneradoConVersionesAnteriores);
     return resultado;
   }
   const std::string base = BaseDeclaracion(nombre);
   if (!ControlarZip(pedido.paquete, {base + ".DJ", base + ".DJ1", base + ".DJ2", base + ".XLS"},
                     mensajes))
     return resultado;
-  if (mensajes.Mostrar("SE TRANSFERIRAN " + std::to_string(tamano) + " BYTES", " TRANSFER",
-                       Icono::Exclamacion, Botones::AceptarCancelar) != Respuesta::Aceptar)
+  if (mensajes.Mostrar(SeTransferiran(tamano), kTituloTransfer, Icono::Exclamacion, Botones::AceptarCancelar) !=
+      Respuesta::Aceptar)
     return resultado;
 
   FTPCONECT ftp(mensajes);
@@ -62,9 +62,8 @@ ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* statu
           ftp.Recepcion_Ok(nombre, pedido.paquete.parent_path());
       if (!recepcion || recepcion->AnchoArchivoRec != recepcion->AnchoArchivoEnv) {
         if (recepcion)
-          resultado.detalle = "el servidor informa " + std::to_string(recepcion->AnchoArchivoRec) +
-                              " bytes de " + std::to_string(recepcion->AnchoArchivoEnv);
-        if (!ftp.Cancelado()) mensajes.Error("ERROR AL SUBIR EL ARCHIVO " + nombre);
+          resultado.detalle = ElServidorInforma(recepcion->AnchoArchivoRec, recepcion->AnchoArchivoEnv);
+        if (!ftp.Cancelado()) mensajes.Error(ErrorAlSubirElArchivo(nombre));
       } else {
         const std::string recibo = NombreRecibo(nombre);
         const std::filesystem::path ruta = app.Recibos() / recibo;
@@ -73,19 +72,17 @@ ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* statu
         if (GrabarRecibo(ruta, LineasRecibo(pedido.nomEmp, recibo, *recepcion, pedido.fechaLarga),
                          error)) {
           resultado.recibo = ruta;
-          mensajes.Mostrar("SE HA GENERADO LA CONSTANCIA DE RECEPCION\rCON EL NOMBRE " + recibo +
-                               " EN 'RECIBOS'",
-                           " OK", Icono::Ninguno, Botones::Aceptar);
+          mensajes.Mostrar(ConstanciaGenerada(recibo), kTituloOk, Icono::Ninguno, Botones::Aceptar);
           if (pedido.mostrarRecibo) pedido.mostrarRecibo(ruta);
         } else {
-          mensajes.Error("NO SE PUDO GRABAR LA CONSTANCIA DE RECEPCION " + recibo + "\r" + error);
+          mensajes.Error(NoSePudoGrabarLaConstancia(recibo, error));
         }
       }
     }
   }
   if (resultado.detalle.empty() && !resultado.recibo) resultado.detalle = ftp.UltimoError();
   if (ftp.Cancelado() && !resultado.recibo)
-    mensajes.Mostrar("TRANSFERENCIA CANCELADA", " TRANSFER", Icono::Exclamacion, Botones::Aceptar);
+    mensajes.Mostrar(kTransferenciaCancelada, kTituloTransfer, Icono::Exclamacion, Botones::Aceptar);
   ftp.Desconectar();
   return resultado;
 }
@@ -99,14 +96,10 @@ ResultadoCopia CopiarADispositivo(Mensajes& mensajes, const std::filesystem::pat
     mensajes.Error(ec.message());
     return ResultadoCopia::Error;
   }
-  if (mensajes.Mostrar(
-          // The folder as it is on disk (Linux tells the cases apart), and the main screen's box
-          // by the caption it has.
-          "SE COPIARA EL ARCHIVO :\r'" + nombre + "'\rAL DISPOSITIVO :\r'" + destino +
-              "'\rCON UN TAMAÑO DE " + std::to_string(tamano) +
-              " BYTES\r\rPARA CAMBIAR PRESIONE CANCELAR Y SELECCIONE UNIDAD o CARPETA DEL CUADRO\r"
-              "'Carpeta de las Tablas'",
-          " Copia a Dispositivo", Icono::Pregunta, Botones::AceptarCancelar) != Respuesta::Aceptar)
+  // The folder as it is on disk (Linux tells the cases apart), and the main screen's box by the
+  // caption it has.
+  if (mensajes.Mostrar(PreguntaCopiar(nombre, destino, tamano), kTituloCopiaADispositivo, Icono::Pregunta,
+                       Botones::AceptarCancelar) != Respuesta::Aceptar)
     return ResultadoCopia::Cancelado;
   if (!std::filesystem::is_directory(destino, ec)) {
     mensajes.Error(std::strerror(ENOENT));
@@ -115,8 +108,8 @@ ResultadoCopia CopiarADispositivo(Mensajes& mensajes, const std::filesystem::pat
   const std::filesystem::path copia = std::filesystem::path(destino) / nombre;
   // The file in place is replaced only by a complete copy, so no delete comes before it.
   if (std::filesystem::exists(copia, ec) &&
-      mensajes.Mostrar("DICHO ARCHIVO EXISTE. DESEA SOBREESCRIBIR", " YA EXISTE", Icono::Ninguno,
-                       Botones::AceptarCancelar) != Respuesta::Aceptar)
+      mensajes.Mostrar(kArchivoExiste, kTituloYaExiste, Icono::Ninguno, Botones::AceptarCancelar) !=
+          Respuesta::Aceptar)
     return ResultadoCopia::Cancelado;
   std::ifstream entrada(paquete, std::ios::binary);
   SalidaAnsi salida(copia);
@@ -138,7 +131,7 @@ ResultadoCopia CopiarADispositivo(Mensajes& mensajes, const std::filesystem::pat
     mensajes.Error(salida.Error());
     return ResultadoCopia::Error;
   }
-  mensajes.Mostrar("ARCHIVO COPIADO OK", " OK", Icono::Ninguno, Botones::Aceptar);
+  mensajes.Mostrar(kArchivoCopiadoOk, kTituloOk, Icono::Ninguno, Botones::Aceptar);
   return ResultadoCopia::Copiado;
 }
 

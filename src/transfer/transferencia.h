@@ -44,10 +44,10 @@ struct ResultadoTransferencia {
 //! through `mensajes`; status texts and the upload's progress to `status`. A receipt is written
 //! only when the server lists the uploaded file with the package's size, and shown (with
 //! `mostrarRecibo`) before the connection closes; every attempt that reached the server ends with
-//! "Desconectado del Servidor". A cancelled attempt says "TRANSFERENCIA CANCELADA" and writes no
-//! receipt, whatever part of the package reached the server.
+//! the box that says it is disconnected. A cancelled attempt says so (kTransferenciaCancelada) and
+//! writes no receipt, whatever part of the package reached the server.
 //! A package without the version mark, which "ADICIONAR A ZIP" appends, is refused with
-//! "ARCHIVO GENERADO CON VERSIONES ANTERIORES. NO SE PUEDE TRANSFERIR" and what to do.
+//! kGeneradoConVersionesAnteriores, which says what to do.
 ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* status,
                                         const CarpetaAplicacion& app,
                                         const PedidoTransferencia& pedido);

@@ -3,6 +3,7 @@
 
 #include "shell/rutinas_generales.h"
 #include "tables/base_datos.h"
+#include "tables/textos.h"
 
 namespace zeda {
 
@@ -70,7 +71,7 @@ void CrearTablasTrans::Generar(Pantalla& fr, std::future<ResultadoTablasTrans>* 
     const ErrorMotor& e = r.creacion[static_cast<std::size_t>(i)];
     // A failure to write ends the run, whose closing message names it.
     if (!e.ok() && e.numero != kErrEscritura)
-      mensajes_.Mostrar(e.descripcion, " Error de Apertura", Icono::Critico, Botones::Aceptar);
+      mensajes_.Mostrar(e.descripcion, kTituloErrorDeApertura, Icono::Critico, Botones::Aceptar);
   }
   static constexpr const char* kIndices[3] = {"CREANDO INDICE TRANS. AFILIADO. ESPERE ...",
                                               "CREANDO INDICE TRANS. REVISTA. ESPERE ...",

@@ -10,7 +10,9 @@
 #include "shell/bloqueo_carpeta.h"
 #include "shell/escritura_atomica.h"
 #include "shell/texto.h"
+#include "shell/textos.h"
 #include "viewing/ajuste_patronal.h"
+#include "viewing/textos.h"
 
 namespace zeda {
 
@@ -28,7 +30,7 @@ ResultadoAdicion PulsarAdicionarZip(Mensajes& mensajes, const CarpetaAplicacion&
   const std::filesystem::path paquete = app.Envios() / nombreZip;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(paquete, ec)) {
-    mensajes.Error("NO SE HA ENCONTRADO " + nombreZip);
+    mensajes.Error(NoSeHaEncontrado(nombreZip));
     return ResultadoAdicion::NoAdicionado;
   }
   const std::vector<std::filesystem::path> archivos = {
@@ -37,33 +39,31 @@ ResultadoAdicion PulsarAdicionarZip(Mensajes& mensajes, const CarpetaAplicacion&
   // A file left out would only show up as a wrong count in the content check; name it instead.
   for (const std::filesystem::path& a : archivos) {
     if (RutaCorta(a).empty()) {
-      mensajes.Error("NO SE HA ENCONTRADO " + a.filename().string());
+      mensajes.Error(NoSeHaEncontrado(a.filename().string()));
       return ResultadoAdicion::NoAdicionado;
     }
   }
 
   auto fallar = [&](const std::string& causa) {
-    mensajes.Error("NO SE PUDO ADICIONAR LA INFORMACION AL ARCHIVO " + nombreZip + "\r(" + causa +
-                   ")");
+    mensajes.Error(NoSePudoAdicionar(nombreZip, causa));
     return ResultadoAdicion::NoAdicionado;
   };
   std::optional<std::string> bytes = LeerBytes(paquete);
-  if (!bytes) return fallar("no se pudo leer el paquete");
+  if (!bytes) return fallar(kNoSePudoLeerElPaquete);
   // The trailer of an earlier addition comes off first: it is appended once, at the very end.
   QuitarTrailerVersion(*bytes);
   std::string error;
   std::optional<std::string> nuevo = AgregarAlZip(*bytes, archivos, Medio(nombre, 10, 4), error);
   if (!nuevo) return fallar(error);
 
-  mensajes.Mostrar("Se incorporará esta información al Archivo :\r'" + nombreZip + "'", " ATENCION",
-                   Icono::Informacion, Botones::Aceptar);
+  mensajes.Mostrar(SeIncorporaraLaInformacion(nombreZip), kTituloAtencion, Icono::Informacion, Botones::Aceptar);
   std::array<std::string, 4> nombres;
   for (std::size_t k = 0; k < 4; ++k) nombres[k] = archivos[k].filename().string();
   if (!ControlarZip(*nuevo, nombres, mensajes)) return ResultadoAdicion::NoAdicionado;
   *nuevo += TrailerVersion();
   error = EscribirArchivo(paquete, *nuevo);
   if (!error.empty()) return fallar(error);
-  mensajes.Mostrar("HECHO", " OK", Icono::Ninguno, Botones::Aceptar);
+  mensajes.Mostrar(kHecho, kTituloOk, Icono::Ninguno, Botones::Aceptar);
   return ResultadoAdicion::Adicionado;
 }
 

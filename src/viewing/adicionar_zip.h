@@ -18,9 +18,9 @@ namespace zeda {
 std::string NombreZipDeReporte(const std::string& reporte);
 
 //! Adds the report at `reporte` (its adjustment files beside it) and its workbook in
-//! REPORTES_REMUN to its package in ENVIOS of `app`. Shows "NO SE HA ENCONTRADO " + name when the
-//! package or one of the four files is missing, the notice of the files being added, the content
-//! check's messages, and "HECHO". Adicionado when the package holds the eight entries and ends
+//! REPORTES_REMUN to its package in ENVIOS of `app`. Says which file was not found when the
+//! package or one of the four files is missing; shows the notice of the files being added, the
+//! content check's messages, and that it is done. Adicionado when the package holds the eight entries and ends
 //! with the trailer; NoEmpezo when another run works in the application folder.
 enum class ResultadoAdicion { Adicionado, NoAdicionado, NoEmpezo };
 ResultadoAdicion PulsarAdicionarZip(Mensajes& mensajes, const CarpetaAplicacion& app,

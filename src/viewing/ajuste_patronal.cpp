@@ -5,6 +5,7 @@
 #include "shell/regional.h"
 #include "shell/rutinas_generales.h"
 #include "viewing/lectura_numeros.h"
+#include "viewing/textos.h"
 
 namespace zeda {
 namespace {
@@ -43,8 +44,8 @@ std::optional<long long> LeerAjuste(const std::filesystem::path& archivo) {
 
 std::string FaltaEnAjuste(const std::vector<std::string>& lineas) {
   if (lineas.size() != 1)
-    return "debe tener una sola línea y tiene " + std::to_string(lineas.size());
-  if (!Importe(lineas[0])) return "su línea no es un importe";
+    return AjusteConLineas(lineas.size());
+  if (!Importe(lineas[0])) return kAjusteSinImporte;
   return "";
 }
 

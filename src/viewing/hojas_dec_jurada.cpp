@@ -8,10 +8,12 @@
 #include "shell/formato.h"
 #include "shell/rutinas_generales.h"
 #include "shell/texto.h"
+#include "shell/textos.h"
 #include "shell/version.h"
 #include "shell/tokenizen.h"
 #include "viewing/ajuste_patronal.h"
 #include "viewing/lectura_numeros.h"
+#include "viewing/textos.h"
 
 namespace zeda {
 namespace {
@@ -131,11 +133,11 @@ std::string MensajeLectura(LecturaDecJurada lectura, const std::string& arch,
     case LecturaDecJurada::Ok:
       break;
     case LecturaDecJurada::NoSeLee:
-      return "NO SE ENCONTRO EL ARCHIVO " + arch;
+      return NoSeEncontroElArchivo(arch);
     case LecturaDecJurada::VersionIncorrecta:
-      return "LA VERSION DEL APLICATIVO ES INCORRECTA";
+      return kVersionDelAplicativoIncorrecta;
     case LecturaDecJurada::Danada:
-      return "EL REPORTE " + arch + " ESTA DAÑADO Y NO SE PUEDE MOSTRAR\r(" + error + ")";
+      return ReporteDanado(arch, error);
   }
   return {};
 }
@@ -198,14 +200,14 @@ bool HojasDecJurada::LeerResumen(const std::vector<std::string>& lineas, std::si
   std::map<char, Suma> grupos = {{'P', {}}, {'C', {}}, {'M', {}}};
   for (;; ++i) {
     if (i >= lineas.size())
-      return Danada("falta la línea FIN DECTOTAL de la hoja " + std::to_string(indice));
+      return Danada(FaltaFinDecTotal(indice));
     Tokenizen t;
     t.GenerarCortes(lineas[i], ';');
     if (t.Cortes(1) == "FIN DECTOTAL") {
       const std::optional<long long> agentes = LeerEntero(t.Cortes(2)),
                                      aportantes = LeerEntero(t.Cortes(3));
       if (!agentes || !aportantes)
-        return Danada("la línea " + std::to_string(i + 1) + " no trae las cantidades");
+        return Danada(LineaSinCantidades(i + 1));
       hoja.etiquetas["TOTAGGND"] = Cantidad(*agentes);
       hoja.etiquetas["TOTAGAP"] = Cantidad(*aportantes);
       ++i;
@@ -217,13 +219,12 @@ bool HojasDecJurada::LeerResumen(const std::vector<std::string>& lineas, std::si
                                    personal = LeerCentavos(t.Cortes(4), kSeparadores),
                                    patronal = LeerCentavos(t.Cortes(5), kSeparadores);
     if (!codigo || !cantidad || !nominal || !personal || !patronal)
-      return Danada("la línea " + std::to_string(i + 1) + " no es una línea de totales");
+      return Danada(LineaSinTotales(i + 1));
     // The form has rows for these codes only; a total it cannot show would be missing from the
     // sheet's totals without a trace.
     const char grupo = Grupo(*codigo);
     if (!grupo)
-      return Danada("la línea " + std::to_string(i + 1) + " trae el encuadre " +
-                    std::to_string(*codigo) + ", que no tiene fila en la hoja");
+      return Danada(EncuadreSinFila(i + 1, *codigo));
     const std::string n = std::to_string(*codigo);
     hoja.etiquetas["CANTAG_" + n] = Cantidad(*cantidad);
     hoja.etiquetas["NOMINAL_" + n] = Importe(*nominal);

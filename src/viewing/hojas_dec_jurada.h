@@ -60,8 +60,8 @@ enum class LecturaDecJurada {
   Danada,             //!< not whole encoded lines, a part missing, or a totals section out of shape
 };
 
-//! What the user is told when the report `arch` cannot be shown: "NO SE ENCONTRO EL ARCHIVO ",
-//! "LA VERSION DEL APLICATIVO ES INCORRECTA", or a damaged report with `error`; "" for `Ok`.
+//! What the user is told when the report `arch` cannot be shown: that it was not found, that it
+//! is of another version, or that it is damaged, with `error`; "" for `Ok`.
 std::string MensajeLectura(LecturaDecJurada lectura, const std::string& arch,
                            const std::string& error);
 

@@ -14,6 +14,7 @@
 #include "support/paquete_prueba.h"
 #include "support/servidor_ftp.h"
 #include "support/tablas_prueba.h"
+#include "transfer/textos.h"
 
 namespace zeda {
 namespace {
