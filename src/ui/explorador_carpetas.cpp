@@ -39,12 +39,14 @@ QString ConBarra(const QString& carpeta) {
 
 }  // namespace
 
-QStringList MediosExtraibles(const QStringList& montajes) {
+QStringList MediosExtraibles(const std::vector<Montaje>& montajes) {
   QStringList medios;
-  for (const QString& montaje : montajes) {
-    const QString raiz = QDir::cleanPath(montaje);
-    for (const QString& lugar : {QStringLiteral("/media"), QStringLiteral("/run/media"),
-                                QStringLiteral("/mnt")})
+  for (const Montaje& montaje : montajes) {
+    const QByteArray& origen = montaje.dispositivo;
+    if (!origen.startsWith("/dev/") && !origen.startsWith("//") && !origen.contains(":/")) continue;
+    const QString raiz = QDir::cleanPath(montaje.raiz);
+    for (const QString& lugar :
+         {QStringLiteral("/media"), QStringLiteral("/run/media"), QStringLiteral("/mnt")})
       if (raiz != lugar && DentroDe(raiz, lugar)) {
         medios << raiz;
         break;
@@ -114,14 +116,14 @@ void ExploradorCarpetas::LlenarDrive1() {
   const QSignalBlocker bloqueo(drive1_);
   drive1_->clear();
   auto agregar = [this](QStyle::StandardPixmap icono, const QString& lugar) {
-    if (drive1_->findData(lugar) < 0)
-      drive1_->addItem(style()->standardIcon(icono), lugar, lugar);
+    if (drive1_->findData(lugar) < 0) drive1_->addItem(style()->standardIcon(icono), lugar, lugar);
   };
   agregar(QStyle::SP_DirHomeIcon, QDir::cleanPath(QDir::homePath()));
   agregar(QStyle::SP_ComputerIcon, aplicacion_);
-  QStringList montajes;
+  std::vector<Montaje> montajes;
   for (const QStorageInfo& volumen : QStorageInfo::mountedVolumes())
-    if (volumen.isValid() && volumen.isReady()) montajes << volumen.rootPath();
+    if (volumen.isValid() && volumen.isReady())
+      montajes.push_back({volumen.rootPath(), volumen.device()});
   for (const QString& medio : MediosExtraibles(montajes)) agregar(QStyle::SP_DriveHDIcon, medio);
   if (!ajena_.isEmpty()) agregar(QStyle::SP_DirIcon, ajena_);
   drive1_->setCurrentIndex(drive1_->findData(RaizDe(carpeta_.isEmpty() ? aplicacion_ : carpeta_)));
@@ -165,7 +167,8 @@ void ExploradorCarpetas::Dir1(const QString& ruta) {
 
 void ExploradorCarpetas::Dir1_Change(const QString& carpeta) {
   carpeta_ = carpeta;
-  if (RaizDe(carpeta_) == carpeta_ && drive1_->findData(carpeta_) < 0) {
+  const bool fueraDeLosLugares = RaizDe(carpeta_) == carpeta_ && drive1_->findData(carpeta_) < 0;
+  if (fueraDeLosLugares) {
     ajena_ = carpeta_;
     LlenarDrive1();
   }

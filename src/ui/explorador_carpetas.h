@@ -5,10 +5,12 @@
 // is on disk, in DIRECTORIO.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <string>
+#include <vector>
 
 #include "shell/mensajes.h"
 
@@ -77,8 +79,17 @@ class ExploradorCarpetas : public QWidget {
   QLineEdit* directorio_;
 };
 
-//! The mount points among `montajes` that removable media use: folders under /media, /run/media
-//! or /mnt. The system's own volumes (/, /boot, /home, /proc...) are left out.
-QStringList MediosExtraibles(const QStringList& montajes);
+//! A mounted volume: its mount point and the source of the mount (a device, a share, or the
+//! name of a file system that lives in memory).
+struct Montaje {
+  QString raiz;
+  QByteArray dispositivo;
+};
+
+//! The mount points of removable media and shares among `montajes`, in name order: folders under
+//! /media, /run/media or /mnt mounted from a device (/dev/...) or a server (host:/path,
+//! //host/share). The system's own volumes (/, /boot, /home...) and the file systems in memory
+//! it mounts there (tmpfs, a container's overlays) are left out.
+QStringList MediosExtraibles(const std::vector<Montaje>& montajes);
 
 }  // namespace zeda

@@ -96,8 +96,8 @@ Inicial::Inicial(Mensajes& mensajes, CarpetaAplicacion app, QWidget* padre)
 QWidget* Inicial::ArmarCarpetas() {
   auto* marco = new QGroupBox(QStringLiteral("Carpeta de las Tablas"), this);
   marco->setObjectName(QStringLiteral("Frame1"));
-  campos_.carpetas = new ExploradorCarpetas(mensajes_, QString::fromStdString(app_.raiz.string()),
-                                            marco);
+  campos_.carpetas =
+      new ExploradorCarpetas(mensajes_, QString::fromStdString(app_.raiz.string()), marco);
   capttxt_ = Boton(marco, "CAPTTXT", QStringLiteral("Capturar desde Arch TXT"));
   pegartxt_ = Boton(marco, "PEGARTXT", QStringLiteral("Pasar a DBF"));
   auto* botones = new QHBoxLayout;
@@ -162,7 +162,8 @@ QWidget* Inicial::ArmarIngreso() {
     c.tDecJ->addItem(QString::fromUtf8(item.texto), item.dato);
   c.tLiq = new QComboBox(m);
   c.tLiq->setObjectName(QStringLiteral("TLIQ"));
-  for (const ItemLista& item : kItemsTLIQ) c.tLiq->addItem(QString::fromUtf8(item.texto), item.dato);
+  for (const ItemLista& item : kItemsTLIQ)
+    c.tLiq->addItem(QString::fromUtf8(item.texto), item.dato);
   c.tDvdor =
       Etiqueta(m, "TDVDOR",
                QStringLiteral("Deberá ingresar el Nº Verificador con el que se envió la Original"));
@@ -326,7 +327,8 @@ void Inicial::CONS_M_U_Click() {
 }
 
 void Inicial::Marcador(int indice) {
-  MarcadorID(indice, Val(campos_.text1[static_cast<std::size_t>(indice)]->text().toStdString()) == 0);
+  MarcadorID(indice,
+             Val(campos_.text1[static_cast<std::size_t>(indice)]->text().toStdString()) == 0);
 }
 
 void Inicial::AlBloquear(bool bloqueado) {

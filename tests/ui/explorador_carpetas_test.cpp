@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalSpy>
+#include <QStorageInfo>
 #include <QTest>
 #include <QTreeView>
 #include <memory>
@@ -27,21 +28,25 @@ QString Q(const std::filesystem::path& ruta) {
   return QString::fromStdString(ruta.string());
 }
 
-TEST(MediosExtraibles, OnlyVolumesMountedUnderTheMediaFolders) {
-  const QStringList montajes = {"/",
-                                "/boot",
-                                "/home",
-                                "/proc",
-                                "/run/user/1000",
-                                "/media",
-                                "/mnt",
-                                "/mntx/copia",
-                                "/media/ana/PENDRIVE",
-                                "/media/ana/PENDRIVE/",
-                                "/run/media/ana/DISCO USB",
-                                "/mnt/datos"};
-  EXPECT_EQ(MediosExtraibles(montajes),
-            QStringList({"/media/ana/PENDRIVE", "/mnt/datos", "/run/media/ana/DISCO USB"}));
+TEST(MediosExtraibles, OnlyDevicesAndSharesMountedUnderTheMediaFolders) {
+  const std::vector<Montaje> montajes = {
+      {"/", "/dev/sda2"},
+      {"/boot", "/dev/sda1"},
+      {"/home", "/dev/sda3"},
+      {"/proc", "proc"},
+      {"/run/user/1000", "tmpfs"},
+      {"/media", "/dev/sda4"},
+      {"/mntx/copia", "/dev/sdc1"},
+      {"/mnt/contenedor", "overlay"},
+      {"/run/media/ana/temporal", "tmpfs"},
+      {"/media/ana/PENDRIVE", "/dev/sdb1"},
+      {"/media/ana/PENDRIVE/", "/dev/sdb1"},
+      {"/run/media/ana/DISCO USB", "/dev/sdc1"},
+      {"/mnt/nomina", "//servidor/nomina"},
+      {"/mnt/sueldos", "servidor:/exportado/sueldos"},
+  };
+  EXPECT_EQ(MediosExtraibles(montajes), QStringList({"/media/ana/PENDRIVE", "/mnt/nomina",
+                                                     "/mnt/sueldos", "/run/media/ana/DISCO USB"}));
 }
 
 // Reading a folder as an ordinary user does: the calling thread gives up the rights to read any
@@ -137,9 +142,11 @@ TEST_F(Explorador, ThePlacesAreTheHomeTheApplicationFolderAndRemovableMedia) {
   const QStringList lugares = Lugares();
   ASSERT_GE(lugares.size(), 2);
   EXPECT_EQ(lugares.mid(0, 2), QStringList({Q(personal.Ruta()), Q(app.Ruta())}));
-  // Every other place is a removable medium, never a volume of the system.
-  for (const QString& lugar : lugares.mid(2))
-    EXPECT_EQ(MediosExtraibles({lugar}), QStringList{lugar});
+  // Every other place is a removable medium or a share, never a volume of the system.
+  for (const QString& lugar : lugares.mid(2)) {
+    const QStorageInfo volumen(lugar);
+    EXPECT_EQ(MediosExtraibles({{volumen.rootPath(), volumen.device()}}), QStringList{lugar});
+  }
   EXPECT_EQ(drive1->currentData().toString(), Q(app.Ruta()));
   // The place is the tree's one top item, named by its whole path.
   EXPECT_EQ(dir1->model()->rowCount(dir1->rootIndex()), 1);
@@ -169,8 +176,8 @@ TEST_F(Explorador, AFolderAndItsSubfolderOpenWithTheirTables) {
   const std::filesystem::path datos = app / "Liquidación Marzo";
   std::filesystem::create_directories(datos / "SUB");
   std::filesystem::create_directories(app / ".oculta");
-  for (const char* archivo : {"DATOSEMP.DBF", "afiliado.dbf", "REVISTA.DBF", "SALARIO.DBF",
-                              "SALARIO.TXT", "OTRA.DBF"})
+  for (const char* archivo :
+       {"DATOSEMP.DBF", "afiliado.dbf", "REVISTA.DBF", "SALARIO.DBF", "SALARIO.TXT", "OTRA.DBF"})
     prueba::Escribir(datos / archivo, "");
   ASSERT_NO_FATAL_FAILURE(Abrir());
   QSignalSpy cambios(explorador.get(), &ExploradorCarpetas::CambioCarpeta);
@@ -247,7 +254,8 @@ TEST_F(Explorador, AFolderOrAPlaceThatCannotBeOpened) {
   emit drive1->activated(drive1->currentIndex());
   ASSERT_EQ(mensajes.cajas.size(), 1u);
   EXPECT_EQ(mensajes.cajas[0].texto,
-            "Dispositivo \"" + QString::fromStdString(fuera.Ruta().string()).toUpper().toStdString() +
+            "Dispositivo \"" +
+                QString::fromStdString(fuera.Ruta().string()).toUpper().toStdString() +
                 "\"\rNO DISPONIBLE");
   EXPECT_EQ(mensajes.cajas[0].titulo, " ERROR !!!");
   EXPECT_EQ(explorador->Directorio(), app.Texto());
