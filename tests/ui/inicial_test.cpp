@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTreeView>
 #include <QUrl>
 
 #include "escritorio_prueba.h"
@@ -35,11 +36,20 @@ QListWidgetItem* Item(QListWidget* lista, const QString& texto) {
   return hallados.isEmpty() ? nullptr : hallados.first();
 }
 
-// A folder of Dir1 by its name (the list indents the names by their depth).
-QListWidgetItem* Carpeta(QListWidget* dir1, const QString& nombre) {
-  for (int i = 0; i < dir1->count(); ++i)
-    if (dir1->item(i)->text().trimmed() == nombre) return dir1->item(i);
-  return nullptr;
+// The names of the subfolders of a folder of Dir1.
+QStringList Nombres(QTreeView* dir1, const QModelIndex& padre) {
+  QStringList nombres;
+  for (int i = 0; i < dir1->model()->rowCount(padre); ++i)
+    nombres << dir1->model()->index(i, 0, padre).data().toString();
+  return nombres;
+}
+
+// A subfolder of a folder of Dir1 by its name (the tree reads the folders in the background: it
+// is waited for, the folder above kept by a persistent index as the tree sorts what it reads).
+QModelIndex Carpeta(QTreeView* dir1, const QPersistentModelIndex& padre, const QString& nombre) {
+  if (!QTest::qWaitFor([&] { return Nombres(dir1, padre).contains(nombre); }, 5000)) return {};
+  const int fila = static_cast<int>(Nombres(dir1, padre).indexOf(nombre));
+  return dir1->model()->index(fila, 0, padre);
 }
 
 QStringList Textos(QListWidget* lista) {
@@ -180,15 +190,15 @@ TEST(Carpetas, Dir1OpensFoldersAndFile1ShowsTheTables) {
   std::filesystem::rename(e.carpeta / "DATOS" / "AFILIADO.DBF",
                           e.carpeta / "DATOS" / "afiliado.dbf");
   prueba::Escribir(e.carpeta / "DATOS" / "OTRA.DBF", "x");
-  auto* dir1 = e.Control<QListWidget>("Dir1");
+  auto* dir1 = e.Control<QTreeView>("Dir1");
   // Opening the folder shown again lists what appeared in it meanwhile.
-  dir1->setCurrentRow(dir1->currentRow());
+  dir1->setCurrentIndex(dir1->currentIndex());
   QTest::keyClick(dir1, Qt::Key_Return);
   e.Teclear("text1_0", "7");
-  QListWidgetItem* datos = Carpeta(dir1, "DATOS");
-  ASSERT_NE(datos, nullptr) << Textos(dir1).join('|').toStdString();
+  const QModelIndex datos = Carpeta(dir1, dir1->currentIndex(), "DATOS");
+  ASSERT_TRUE(datos.isValid()) << Nombres(dir1, dir1->currentIndex()).join('|').toStdString();
   // A double click opens the folder once, not the folder then under the mouse.
-  const QPoint centro = dir1->visualItemRect(datos).center();
+  const QPoint centro = dir1->visualRect(datos).center();
   QTest::mouseClick(dir1->viewport(), Qt::LeftButton, {}, centro);
   QMouseEvent doble(QEvent::MouseButtonDblClick, centro, dir1->viewport()->mapToGlobal(centro),
                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -198,16 +208,17 @@ TEST(Carpetas, Dir1OpensFoldersAndFile1ShowsTheTables) {
   EXPECT_EQ(e.Pantalla().Text1(0), "");  // a new folder clears the entry fields
   EXPECT_EQ(Textos(e.Control<QListWidget>("File1")),
             QStringList({"afiliado.dbf", "DATOSEMP.DBF", "REVISTA.DBF", "SALARIO.DBF"}));
-  EXPECT_EQ(dir1->currentItem()->text().trimmed(), QString("DATOS"));
-  ASSERT_NE(Carpeta(dir1, "SUB"), nullptr);
+  EXPECT_EQ(dir1->currentIndex().data().toString(), QString("DATOS"));
+  const QModelIndex sub = Carpeta(dir1, dir1->currentIndex(), "SUB");
+  ASSERT_TRUE(sub.isValid());
 
   // Enter opens the highlighted folder; a folder gone meanwhile cannot be opened.
   std::filesystem::remove_all(e.carpeta / "DATOS" / "SUB");
-  dir1->setCurrentRow(dir1->count() - 1);
+  dir1->setCurrentIndex(sub);
   QTest::keyClick(dir1, Qt::Key_Return);
   EXPECT_EQ(e.mensajes.Textos(), std::vector<std::string>{"NO SE PUEDE ACCEDER A LA CARPETA"});
   EXPECT_EQ(e.Pantalla().Directorio(), e.carpeta.Texto() + "DATOS/");
-  dir1->setCurrentRow(dir1->currentRow() - 1);
+  dir1->setCurrentIndex(dir1->currentIndex().parent());
   QTest::keyClick(dir1, Qt::Key_Return);
   EXPECT_EQ(e.Pantalla().Directorio(), e.carpeta.Texto());
 }
@@ -443,7 +454,7 @@ TEST(Captura, TextModeAndACaptureFromTheScreen) {
     estados.push_back(caja.titulo + "|" +
                       std::to_string(e.Control<QPushButton>("VERIFICA")->isEnabled()) +
                       std::to_string(e.Control<QPushButton>("CAPTTXT")->isEnabled()) +
-                      std::to_string(e.Control<QListWidget>("Dir1")->isEnabled()) +
+                      std::to_string(e.Control<QWidget>("Dir1")->isEnabled()) +
                       std::to_string(e.Control<QListWidget>("LISTAREPORT")->isEnabled()) +
                       std::to_string(e.principal->findChild<QAction*>("EMPLE")->isEnabled()) + "|" +
                       e.Control<QGroupBox>("Frame2")->title().toStdString());

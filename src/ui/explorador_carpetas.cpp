@@ -1,0 +1,240 @@
+// The folder browser of the main screen.
+#include "ui/explorador_carpetas.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStorageInfo>
+#include <QStyle>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "shell/carpetas.h"
+#include "shell/texto.h"
+#include "ui/arbol_carpetas.h"
+#include "ui/controles.h"
+
+namespace zeda {
+namespace {
+
+constexpr const char* kTablasDBF = "DATOSEMP.DBF;AFILIADO.DBF;REVISTA.DBF;SALARIO.DBF";
+constexpr const char* kTablasTXT = "DATOSEMP.TXT;AFILIADO.TXT;REVISTA.TXT;SALARIO.TXT";
+
+bool Accesible(const QString& carpeta) {
+  std::error_code ec;
+  std::filesystem::directory_iterator prueba(carpeta.toStdString(), ec);
+  return !ec;
+}
+
+QString ConBarra(const QString& carpeta) {
+  return carpeta.endsWith(QLatin1Char('/')) ? carpeta : carpeta + QLatin1Char('/');
+}
+
+}  // namespace
+
+QStringList MediosExtraibles(const std::vector<Montaje>& montajes) {
+  QStringList medios;
+  for (const Montaje& montaje : montajes) {
+    const QByteArray& origen = montaje.dispositivo;
+    if (!origen.startsWith("/dev/") && !origen.startsWith("//") && !origen.contains(":/")) continue;
+    const QString raiz = QDir::cleanPath(montaje.raiz);
+    for (const QString& lugar :
+         {QStringLiteral("/media"), QStringLiteral("/run/media"), QStringLiteral("/mnt")})
+      if (raiz != lugar && DentroDe(raiz, lugar)) {
+        medios << raiz;
+        break;
+      }
+  }
+  medios.removeDuplicates();
+  medios.sort();
+  return medios;
+}
+
+ExploradorCarpetas::ExploradorCarpetas(Mensajes& mensajes, const QString& aplicacion,
+                                       QWidget* padre)
+    : QWidget(padre), mensajes_(mensajes), aplicacion_(QDir::cleanPath(aplicacion)) {
+  drive1_ = new QComboBox(this);
+  drive1_->setObjectName(QStringLiteral("Drive1"));
+  drive1_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  drive1_->setMinimumContentsLength(16);
+  image1_ = new QToolButton(this);
+  image1_->setObjectName(QStringLiteral("Image1"));
+  image1_->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+  image1_->setToolTip(QStringLiteral("Click aqui para actualizar Dispositivos"));
+
+  arbol_ = new ArbolCarpetas(this);
+  dir1_ = new QTreeView(this);
+  dir1_->setObjectName(QStringLiteral("Dir1"));
+  dir1_->setModel(arbol_);
+  dir1_->setHeaderHidden(true);
+  for (int columna = 1; columna < arbol_->columnCount(); ++columna) dir1_->hideColumn(columna);
+  // A long name widens the column and the tree scrolls sideways, rather than cutting the name.
+  dir1_->header()->setStretchLastSection(false);
+  dir1_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  // A click opens the folder; a double click would fold the folder it has just unfolded.
+  dir1_->setExpandsOnDoubleClick(false);
+  dir1_->setMinimumHeight(dir1_->fontMetrics().height() * 8);
+  dir1_->installEventFilter(this);
+
+  tituloFile1_ =
+      Etiqueta(this, "TITULO_FILE1", QStringLiteral("Tablas de la Carpeta Seleccionada (DBF)"));
+  file1_ = new QListWidget(this);
+  file1_->setObjectName(QStringLiteral("File1"));
+  file1_->setSelectionMode(QAbstractItemView::MultiSelection);
+  file1_->setFixedHeight(file1_->fontMetrics().height() * 4 + 16);
+  directorio_ = new QLineEdit(this);
+  directorio_->setObjectName(QStringLiteral("DIRECTORIO"));
+  directorio_->setReadOnly(true);
+
+  auto* unidad = new QHBoxLayout;
+  unidad->addWidget(drive1_, 1);
+  unidad->addWidget(image1_);
+  auto* diseno = new QVBoxLayout(this);
+  diseno->setContentsMargins(0, 0, 0, 0);
+  diseno->addLayout(unidad);
+  diseno->addWidget(dir1_, 1);
+  diseno->addWidget(tituloFile1_);
+  diseno->addWidget(file1_);
+  diseno->addWidget(Etiqueta(this, nullptr, QStringLiteral("Carpeta seleccionada :")));
+  diseno->addWidget(directorio_);
+
+  connect(drive1_, &QComboBox::activated, this, &ExploradorCarpetas::Drive1_Change);
+  connect(image1_, &QToolButton::clicked, this, &ExploradorCarpetas::LlenarDrive1);
+  connect(dir1_, &QTreeView::clicked, this,
+          [this](const QModelIndex& indice) { Dir1(arbol_->Ruta(indice)); });
+  LlenarDrive1();
+}
+
+void ExploradorCarpetas::LlenarDrive1() {
+  const QSignalBlocker bloqueo(drive1_);
+  drive1_->clear();
+  auto agregar = [this](QStyle::StandardPixmap icono, const QString& lugar) {
+    if (drive1_->findData(lugar) < 0) drive1_->addItem(style()->standardIcon(icono), lugar, lugar);
+  };
+  agregar(QStyle::SP_DirHomeIcon, QDir::cleanPath(QDir::homePath()));
+  agregar(QStyle::SP_ComputerIcon, aplicacion_);
+  std::vector<Montaje> montajes;
+  for (const QStorageInfo& volumen : QStorageInfo::mountedVolumes())
+    if (volumen.isValid() && volumen.isReady())
+      montajes.push_back({volumen.rootPath(), volumen.device()});
+  for (const QString& medio : MediosExtraibles(montajes)) agregar(QStyle::SP_DriveHDIcon, medio);
+  if (!ajena_.isEmpty()) agregar(QStyle::SP_DirIcon, ajena_);
+  drive1_->setCurrentIndex(drive1_->findData(RaizDe(carpeta_.isEmpty() ? aplicacion_ : carpeta_)));
+}
+
+QString ExploradorCarpetas::RaizDe(const QString& carpeta) const {
+  QString raiz;
+  for (int i = 0; i < drive1_->count(); ++i) {
+    const QString lugar = drive1_->itemData(i).toString();
+    if (DentroDe(carpeta, lugar) && lugar.size() > raiz.size()) raiz = lugar;
+  }
+  return raiz.isEmpty() ? carpeta : raiz;
+}
+
+void ExploradorCarpetas::Drive1_Change(int indice) {
+  const QString lugar = drive1_->itemData(indice).toString();
+  if (!Accesible(lugar)) {
+    mensajes_.Mostrar("Dispositivo \"" + Mayusculas(lugar.toStdString()) + "\"\rNO DISPONIBLE",
+                      " ERROR !!!", Icono::Critico, Botones::Aceptar);
+    Dir1_Change(aplicacion_);
+    return;
+  }
+  Dir1_Change(lugar);
+}
+
+void ExploradorCarpetas::Dir1(const QString& ruta) {
+  const QString carpeta = QDir::cleanPath(ruta);
+  if (!Accesible(carpeta)) {
+    mensajes_.Error("NO SE PUEDE ACCEDER A LA CARPETA");
+    if (!carpeta_.isEmpty()) MostrarCarpeta();
+    return;
+  }
+  if (carpeta != carpeta_) {
+    Dir1_Change(carpeta);
+  } else {
+    // The folder opened again: its tables as they are now (Dir1 follows the disk by itself).
+    MostrarCarpeta();
+    LlenarFile1();
+  }
+}
+
+void ExploradorCarpetas::Dir1_Change(const QString& carpeta) {
+  carpeta_ = carpeta;
+  const bool fueraDeLosLugares = RaizDe(carpeta_) == carpeta_ && drive1_->findData(carpeta_) < 0;
+  if (fueraDeLosLugares) {
+    ajena_ = carpeta_;
+    LlenarDrive1();
+  }
+  MostrarCarpeta();
+  LlenarFile1();
+  directorio_->setText(ConBarra(carpeta_));
+  emit CambioCarpeta();
+}
+
+void ExploradorCarpetas::MostrarCarpeta() {
+  const QString raiz = RaizDe(carpeta_);
+  {
+    const QSignalBlocker bloqueo(drive1_);
+    drive1_->setCurrentIndex(drive1_->findData(raiz));
+  }
+  const QModelIndex encima = arbol_->Raiz(raiz);
+  if (dir1_->rootIndex() != encima) dir1_->setRootIndex(encima);
+  const QModelIndex indice = arbol_->Indice(carpeta_);
+  for (QModelIndex i = indice; i.isValid() && i != encima; i = i.parent()) dir1_->expand(i);
+  dir1_->setCurrentIndex(indice);
+  dir1_->scrollTo(indice);
+}
+
+void ExploradorCarpetas::LlenarFile1() {
+  file1_->clear();
+  for (const std::string& nombre :
+       ListarArchivos(carpeta_.toStdString(), modoTexto_ ? kTablasTXT : kTablasDBF))
+    file1_->addItem(QString::fromStdString(nombre));
+}
+
+std::string ExploradorCarpetas::Directorio() const {
+  return directorio_->text().toStdString();
+}
+
+int ExploradorCarpetas::File1Cantidad() const {
+  return file1_->count();
+}
+
+std::string ExploradorCarpetas::Seleccion() const {
+  std::string seleccion;
+  for (int i = 0; i < file1_->count(); ++i)
+    if (file1_->item(i)->isSelected()) seleccion += file1_->item(i)->text().toStdString() + "\r";
+  return seleccion;
+}
+
+void ExploradorCarpetas::ModoTexto(bool texto) {
+  modoTexto_ = texto;
+  tituloFile1_->setText(texto ? QStringLiteral("Archivos de la Carpeta seleccionada (TXT)")
+                              : QStringLiteral("Tablas de la Carpeta Seleccionada (DBF)"));
+  LlenarFile1();
+}
+
+void ExploradorCarpetas::Habilitar(bool habilitado) {
+  drive1_->setEnabled(habilitado);
+  dir1_->setEnabled(habilitado);
+}
+
+bool ExploradorCarpetas::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == dir1_ && evento->type() == QEvent::KeyPress) {
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && dir1_->currentIndex().isValid()) {
+      Dir1(arbol_->Ruta(dir1_->currentIndex()));
+      return true;
+    }
+  }
+  return QWidget::eventFilter(objeto, evento);
+}
+
+}  // namespace zeda

@@ -1,0 +1,172 @@
+// The report lists of the main screen.
+#include "ui/marco_reportes.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "declaration/planilla_remuneraciones.h"
+#include "plataforma/abrir_documento.h"
+#include "shell/linea_visor.h"
+#include "shell/lista_reportes.h"
+#include "ui/controles.h"
+#include "ui/visor.h"
+
+namespace zeda {
+
+MarcoReportes::MarcoReportes(Mensajes& mensajes, CarpetaAplicacion app, QWidget* padre)
+    : QGroupBox(padre), mensajes_(mensajes), app_(std::move(app)), listas_(mensajes) {
+  setObjectName(QStringLiteral("Frame4"));
+  vista_ = new QButtonGroup(this);
+  auto* opciones = new QGridLayout;
+  for (int i = 0; i < 5; ++i) {
+    const VistaReportes& v = kVistas[i];
+    auto* opcion = new QRadioButton(QString::fromUtf8(v.caption), this);
+    opcion->setObjectName(QStringLiteral("VISTA_%1").arg(i));
+    opcion->setProperty("tag", QString::fromUtf8(v.carpeta) + QLatin1Char(';') +
+                                   QString::fromUtf8(v.patron) + QLatin1Char(';') +
+                                   QString::fromUtf8(v.accion));
+    opcion->setToolTip(QString::fromUtf8(v.titulo));
+    vista_->addButton(opcion, i);
+    opciones->addWidget(opcion, i / 3, i % 3);
+  }
+  listaReporte_ = new QListWidget(this);
+  listaReporte_->setObjectName(QStringLiteral("LISTAREPORT"));
+  listaReporte_->setToolTip(QStringLiteral("Tilde para Eliminar"));
+  listaReporte_->setMinimumHeight(listaReporte_->fontMetrics().height() * 10);
+  verReporte_ = Boton(this, "VERREPORT", QString());
+  eliminar_ = Boton(this, "ELIMINAR", QStringLiteral("Eliminar"));
+  auto* botones = new QHBoxLayout;
+  botones->addWidget(verReporte_);
+  botones->addWidget(eliminar_);
+  auto* diseno = new QVBoxLayout(this);
+  diseno->addLayout(opciones);
+  diseno->addWidget(Etiqueta(this, "Label_Tilde", QStringLiteral("Tilde para Eliminar")));
+  diseno->addWidget(listaReporte_, 1);
+  diseno->addLayout(botones);
+  // The longest name the lists show: a declaration report's.
+  setMinimumWidth(Caracteres(this, 30));
+  listas_.Lista(listaReporte_);
+
+  connect(vista_, &QButtonGroup::idClicked, this, &MarcoReportes::Vista);
+  connect(listaReporte_, &QListWidget::itemChanged, this, &MarcoReportes::Reglas);
+  connect(listaReporte_, &QListWidget::currentRowChanged, this, &MarcoReportes::Reglas);
+  connect(verReporte_, &QPushButton::clicked, this, &MarcoReportes::VERREPORT_Click);
+  connect(eliminar_, &QPushButton::clicked, this, &MarcoReportes::ELIMINAR_Click);
+  Reglas();
+}
+
+void MarcoReportes::GanchoDeclaracion(Gancho gancho) {
+  declaracion_ = std::move(gancho);
+  Reglas();
+}
+
+void MarcoReportes::GanchoTransferencia(Gancho gancho) {
+  transferencia_ = std::move(gancho);
+  Reglas();
+}
+
+void MarcoReportes::GanchoRecibo(Gancho gancho) {
+  recibo_ = std::move(gancho);
+  Reglas();
+}
+
+void MarcoReportes::Declaracion(const std::string& arch) {
+  if (declaracion_) declaracion_(arch);
+}
+
+void MarcoReportes::Vista(int indice) {
+  QAbstractButton* opcion = vista_->button(indice);
+  if (!opcion) return;
+  opcion->setChecked(true);
+  setTitle(opcion->toolTip());
+  const VistaReportes& vista = kVistas[indice];
+  listas_.Sendero((app_.raiz / vista.carpeta).string());
+  listas_.Patron(vista.patron);
+  listas_.Refresh_D();
+  verReporte_->setText(QString::fromUtf8(vista.accion));
+  Reglas();
+}
+
+void MarcoReportes::Habilitar(bool comandos, bool lista) {
+  comandos_ = comandos;
+  lista_ = lista;
+  Reglas();
+}
+
+bool MarcoReportes::AccionDisponible() const {
+  const QListWidgetItem* item = listaReporte_->currentItem();
+  if (!item) return false;
+  switch (AccionDeArchivo(item->text().toStdString())) {
+    case AccionReporte::Declaracion:
+      return static_cast<bool>(declaracion_);
+    case AccionReporte::Transferencia:
+      return static_cast<bool>(transferencia_);
+    case AccionReporte::Recibo:
+      return static_cast<bool>(recibo_);
+    case AccionReporte::ReporteErrores:
+    case AccionReporte::Planilla:
+      return true;
+  }
+  return false;
+}
+
+void MarcoReportes::VERREPORT_Click() {
+  const QListWidgetItem* item = listaReporte_->currentItem();
+  if (listas_.CANTIDAD() == 0 || !item || !AccionDisponible()) return;
+  const std::string nombre = item->text().toStdString();
+  switch (AccionDeArchivo(nombre)) {
+    case AccionReporte::Declaracion:
+      declaracion_(nombre);
+      break;
+    case AccionReporte::Transferencia:
+      transferencia_(nombre);
+      break;
+    case AccionReporte::Recibo:
+      recibo_((app_.Recibos() / nombre).string());
+      break;
+    case AccionReporte::ReporteErrores:
+      VerArchivo(mensajes_, nombre, app_.ReportesErr().string() + "/", kLargoLineaReporte, nombre,
+                 false, this);
+      break;
+    case AccionReporte::Planilla:
+      // The workbook opens in the desktop's application for it, or in the office program with
+      // its window; neither is the program's to quit.
+      if (!AbrirDocumento(app_.ReportesRemun() / nombre,
+                          OpcionesPlanilla::Cargar(app_.raiz).oficina.programa))
+        mensajes_.Error("NO SE PUDO ABRIR LA PLANILLA " + nombre);
+      break;
+  }
+}
+
+void MarcoReportes::ELIMINAR_Click() {
+  const int n = listas_.Hay_Seleccion();
+  if (n <= 0) return;
+  if (mensajes_.Mostrar(PreguntaEliminar(n), " ELIMINAR", Icono::Pregunta,
+                        Botones::AceptarCancelar) != Respuesta::Aceptar)
+    return;
+  std::string fallidos;
+  for (const std::string& nombre : listas_.Tildados()) {
+    std::error_code ec;
+    if (!std::filesystem::remove(std::filesystem::path(listas_.Sendero()) / nombre, ec) || ec)
+      fallidos += "\r" + nombre;
+  }
+  listas_.Refresh_D();
+  Reglas();
+  if (!fallidos.empty()) mensajes_.Error("NO SE PUDO ELIMINAR :" + fallidos);
+}
+
+void MarcoReportes::Reglas() {
+  for (QAbstractButton* opcion : vista_->buttons()) opcion->setEnabled(lista_);
+  listaReporte_->setEnabled(lista_);
+  verReporte_->setEnabled(comandos_ && listas_.CANTIDAD() > 0 && AccionDisponible());
+  eliminar_->setEnabled(comandos_ && !listas_.Tildados().empty());
+}
+
+}  // namespace zeda
