@@ -67,6 +67,17 @@ bool ServidorValido(const std::string& servidor) {
 
 }  // namespace
 
+std::vector<std::string> NombresDeListado(std::string_view listado) {
+  std::vector<std::string> nombres;
+  for (std::string& linea : Lineas(listado)) {
+    // Some servers answer with the folder in front of each name.
+    const std::size_t barra = linea.rfind('/');
+    if (barra != std::string::npos) linea.erase(0, barra + 1);
+    if (NombreDeArchivoValido(linea)) nombres.push_back(std::move(linea));
+  }
+  return nombres;
+}
+
 struct FTPCONECT::Curl {
   CURL* h = nullptr;
   char error[CURL_ERROR_SIZE] = {};
@@ -300,14 +311,7 @@ std::optional<std::vector<std::string>> FTPCONECT::Nombres(const std::string& ca
   curl_easy_setopt(curl_->h, CURLOPT_WRITEFUNCTION, &Curl::Juntar);
   curl_easy_setopt(curl_->h, CURLOPT_WRITEDATA, curl_);
   if (!Ejecutar()) return std::nullopt;
-  std::vector<std::string> nombres;
-  for (std::string& linea : Lineas(curl_->listado)) {
-    // Some servers answer with the folder in front of each name.
-    const std::size_t barra = linea.rfind('/');
-    if (barra != std::string::npos) linea.erase(0, barra + 1);
-    if (NombreDeArchivoValido(linea)) nombres.push_back(std::move(linea));
-  }
-  return nombres;
+  return NombresDeListado(curl_->listado);
 }
 
 std::optional<EntradaFtp> FTPCONECT::Datos(const std::string& carpeta, const std::string& nombre,

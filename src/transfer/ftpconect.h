@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/fecha_hora.h"
@@ -58,6 +59,11 @@ inline constexpr const char* kCarpetaVersion = "/ZEDATRF/VERSION";
 inline constexpr const char* kCarpetaProcesados = "/BK-ZEDATRF-PROC";
 //! The title of the boxes the design leaves without one: each front end shows its own default.
 inline constexpr const char* kTituloPredeterminado = "";
+
+//! The file names of a bare-name listing (NLST), in the server's order: one a line (LF or CR LF),
+//! without the folder some servers put in front; an empty line, "." and "..", and a name holding a
+//! control character are left out.
+std::vector<std::string> NombresDeListado(std::string_view listado);
 
 class FTPCONECT {
  public:
