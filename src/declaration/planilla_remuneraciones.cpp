@@ -2,7 +2,6 @@
 // saved by the office and written whole under its name by the program's writer.
 #include "declaration/planilla_remuneraciones.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "shell/archivo_ansi.h"
@@ -117,7 +116,7 @@ OpcionesPlanilla OpcionesPlanilla::Cargar(const std::filesystem::path& carpetaAp
   OpcionesPlanilla o;
   o.clave = c.Texto("planilla.clave", "quenaro");
   o.oficina.programa = c.Texto("planilla.oficina", ProgramaLibreOffice().string());
-  o.oficina.espera = std::chrono::seconds(std::max(1L, c.Numero("planilla.espera", 60)));
+  o.oficina.espera = c.Espera("planilla.espera", 60);
   return o;
 }
 
