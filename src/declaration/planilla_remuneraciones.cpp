@@ -4,7 +4,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <optional>
 
 #include "declaration/textos.h"
@@ -126,7 +125,7 @@ OpcionesPlanilla OpcionesPlanilla::Cargar(const std::filesystem::path& carpetaAp
   OpcionesPlanilla o;
   o.clave = c.Texto("planilla.clave", "quenaro");
   o.oficina.programa = c.Texto("planilla.oficina", ProgramaLibreOffice().string());
-  o.oficina.espera = std::chrono::seconds(std::max(1L, c.Numero("planilla.espera", 60)));
+  o.oficina.espera = c.Espera("planilla.espera", 60);
   return o;
 }
 

@@ -1,6 +1,7 @@
 // Settings file.
 #include "shell/configuracion.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -34,6 +35,11 @@ long Configuracion::Numero(const std::string& clave, long predeterminado) const 
   char* fin = nullptr;
   long v = std::strtol(it->second.c_str(), &fin, 10);
   return fin && *fin == '\0' && !it->second.empty() ? v : predeterminado;
+}
+
+std::chrono::seconds Configuracion::Espera(const std::string& clave, long predeterminado) const {
+  constexpr long kDia = 24 * 60 * 60;
+  return std::chrono::seconds(std::clamp(Numero(clave, predeterminado), 1L, kDia));
 }
 
 bool Configuracion::Grabar(const std::filesystem::path& carpetaAplicacion) const {

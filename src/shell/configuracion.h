@@ -3,6 +3,7 @@
 // hold secrets (passwords): it is written for its owner only, and its values are never logged.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -16,6 +17,9 @@ class Configuracion {
 
   std::string Texto(const std::string& clave, const std::string& predeterminado) const;
   long Numero(const std::string& clave, long predeterminado) const;
+  //! A time-out in whole seconds (`predeterminado` when missing or not a number), held between
+  //! one second and a day, so that any clock it is added to can hold it.
+  std::chrono::seconds Espera(const std::string& clave, long predeterminado) const;
   void Fijar(const std::string& clave, const std::string& valor) { valores_[clave] = valor; }
 
   //! Writes the file back (owner-only permissions); false when it cannot be written.

@@ -276,7 +276,8 @@ double Val(std::string_view texto) {
     for (char d = siguiente(); d != '\0'; d = siguiente()) {
       int cifra = d >= '0' && d <= '9' ? d - '0' : (d | 0x20) >= 'a' && (d | 0x20) <= 'f' ? (d | 0x20) - 'a' + 10 : 99;
       if (cifra >= radix) break;
-      v = v * radix + cifra;
+      // A whole number past 2^63 - 1 is no number, as a decimal one past a double is.
+      if (__builtin_mul_overflow(v, radix, &v) || __builtin_add_overflow(v, cifra, &v)) return 0;
       ++i;
     }
     return static_cast<double>(v);

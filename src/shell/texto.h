@@ -68,7 +68,8 @@ bool Contiene(std::string_view texto, std::string_view parte);
 //! The number at the start of a text: blanks, tabs and line feeds are skipped wherever they
 //! stand, then an optional sign, digits, one decimal point ".", digits and an exponent (E or D);
 //! "&H" and "&O" start hexadecimal and octal whole numbers. Reading stops at the first character
-//! that cannot continue the number; 0 when there is none.
+//! that cannot continue the number; 0 when there is none, or when it is too large (beyond a
+//! double, or a hexadecimal or octal number beyond 2^63 - 1).
 double Val(std::string_view texto);
 
 }  // namespace zeda

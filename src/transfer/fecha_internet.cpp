@@ -87,7 +87,7 @@ ServidorFecha ServidorFecha::Cargar(const std::filesystem::path& carpetaAplicaci
   const Configuracion c = Configuracion::Cargar(carpetaAplicacion);
   ServidorFecha s;
   s.direccion = c.Texto("fecha.servidor", "http://deb.debian.org");
-  s.espera = std::chrono::seconds(std::max(1L, c.Numero("fecha.espera", 5)));
+  s.espera = c.Espera("fecha.espera", 5);
   return s;
 }
 

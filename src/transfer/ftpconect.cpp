@@ -70,6 +70,17 @@ bool ServidorValido(const std::string& servidor) {
 
 }  // namespace
 
+std::vector<std::string> NombresDeListado(std::string_view listado) {
+  std::vector<std::string> nombres;
+  for (std::string& linea : Lineas(listado)) {
+    // Some servers answer with the folder in front of each name.
+    const std::size_t barra = linea.rfind('/');
+    if (barra != std::string::npos) linea.erase(0, barra + 1);
+    if (NombreDeArchivoValido(linea)) nombres.push_back(std::move(linea));
+  }
+  return nombres;
+}
+
 struct FTPCONECT::Curl {
   //! The library's handle, released with the object.
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> manija{curl_easy_init(), &curl_easy_cleanup};
@@ -311,14 +322,7 @@ std::optional<std::vector<std::string>> FTPCONECT::Nombres(const std::string& ca
   curl_easy_setopt(curl_->h, CURLOPT_WRITEFUNCTION, &Curl::Juntar);
   curl_easy_setopt(curl_->h, CURLOPT_WRITEDATA, curl_.get());
   if (!Ejecutar()) return std::nullopt;
-  std::vector<std::string> nombres;
-  for (std::string& linea : Lineas(curl_->listado)) {
-    // Some servers answer with the folder in front of each name.
-    const std::size_t barra = linea.rfind('/');
-    if (barra != std::string::npos) linea.erase(0, barra + 1);
-    if (NombreDeArchivoValido(linea)) nombres.push_back(std::move(linea));
-  }
-  return nombres;
+  return NombresDeListado(curl_->listado);
 }
 
 std::optional<EntradaFtp> FTPCONECT::Datos(const std::string& carpeta, const std::string& nombre,

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/fecha_hora.h"
@@ -58,6 +59,11 @@ inline constexpr const char* kCarpetaEnvios = "/ZEDATRF";
 inline constexpr const char* kCarpetaVersion = "/ZEDATRF/VERSION";
 //! The packages the institute has already processed.
 inline constexpr const char* kCarpetaProcesados = "/BK-ZEDATRF-PROC";
+
+//! The file names of a bare-name listing (NLST), in the server's order: one a line (LF or CR LF),
+//! without the folder some servers put in front; an empty line, "." and "..", and a name holding a
+//! control character are left out.
+std::vector<std::string> NombresDeListado(std::string_view listado);
 
 class FTPCONECT {
  public:

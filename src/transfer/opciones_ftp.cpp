@@ -3,8 +3,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
-
 #include "shell/configuracion.h"
 #include "shell/texto.h"
 #include "transfer/llavero.h"
@@ -25,7 +23,7 @@ OpcionesFtp OpcionesFtp::Desde(const Configuracion& c) {
   const std::string tls = Mayusculas(c.Texto("ftp.tls", "no"));
   o.tls = tls == "SI" || tls == "SÍ" || tls == "1";
   o.certificados = c.Texto("ftp.ca", "");
-  o.espera = std::chrono::seconds(std::max(1L, c.Numero("ftp.espera", 30)));
+  o.espera = c.Espera("ftp.espera", 30);
   return o;
 }
 

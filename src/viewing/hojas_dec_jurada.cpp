@@ -1,7 +1,9 @@
 // Reading the declaration report into the sheets of the printed declaration.
 #include "viewing/hojas_dec_jurada.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "declaration/partes_dj.h"
 #include "declaration/titulo_dj.h"
@@ -29,16 +31,25 @@ constexpr const char* kCantidadAnalitica = "###,##0";
 // grouping, so either character can only be the decimal separator.
 constexpr const char* kSeparadores = ",.";
 
+// A sheet's sums are held to the digits of any number of the report, so they, and the
+// contribution block's sums of them with an adjustment, are always exact.
 struct Suma {
   long long cantidad = 0, nominal = 0, personal = 0, patronal = 0;
-  Suma& operator+=(const Suma& o) {
+  //! False when a sum passes the largest number a report holds.
+  bool Agregar(const Suma& o) {
     cantidad += o.cantidad;
     nominal += o.nominal;
     personal += o.personal;
     patronal += o.patronal;
-    return *this;
+    return std::max({std::llabs(cantidad), std::llabs(nominal), std::llabs(personal),
+                     std::llabs(patronal)}) <= kMayorLeido;
   }
 };
+
+std::string SumasDemasiadoGrandes(int hoja) {
+  return "los totales de la hoja " + std::to_string(hoja) + " pasan de " +
+         std::to_string(kDigitosMaximos) + " cifras";
+}
 
 std::string Importe(long long centavos) {
   return Formato(Pesos(centavos), kImportes);
@@ -230,7 +241,8 @@ bool HojasDecJurada::LeerResumen(const std::vector<std::string>& lineas, std::si
     hoja.etiquetas["NOMINAL_" + n] = Importe(*nominal);
     hoja.etiquetas["APPER_" + n] = Importe(*personal);
     hoja.etiquetas["APPAT_" + n] = Importe(*patronal);
-    grupos[grupo] += Suma{*cantidad, *nominal, *personal, *patronal};
+    if (!grupos[grupo].Agregar({*cantidad, *nominal, *personal, *patronal}))
+      return Danada(SumasDemasiadoGrandes(indice));
   }
 
   Suma general;
@@ -240,7 +252,7 @@ bool HojasDecJurada::LeerResumen(const std::vector<std::string>& lineas, std::si
     hoja.etiquetas["TOTNOM" + g] = Importe(s.nominal);
     hoja.etiquetas["TOTAPPER" + g] = Importe(s.personal);
     hoja.etiquetas["TOTAPPAT" + g] = Importe(s.patronal);
-    general += s;
+    if (!general.Agregar(s)) return Danada(SumasDemasiadoGrandes(indice));
   }
   hoja.etiquetas["TOTAGGEP"] = Cantidad(general.cantidad);
   hoja.etiquetas["TOTNOMG"] = Importe(general.nominal);

@@ -4,8 +4,6 @@
 namespace zeda {
 namespace {
 
-constexpr std::size_t kDigitosMaximos = 15;
-
 bool EsDigito(char c) {
   return c >= '0' && c <= '9';
 }

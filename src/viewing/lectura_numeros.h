@@ -2,10 +2,19 @@
 // files) or that a clerk typed: amounts as whole cents, so sums and differences are exact.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
 namespace zeda {
+
+//! Digits a number read here has at most, and the largest magnitude that gives.
+inline constexpr std::size_t kDigitosMaximos = 15;
+inline constexpr long long kMayorLeido = [] {
+  long long n = 0;
+  for (std::size_t i = 0; i < kDigitosMaximos; ++i) n = n * 10 + 9;
+  return n;
+}();
 
 //! The amount of a text "[-]digits[S digits]" in cents, S being any one character of
 //! `separadores` (the decimal separators accepted). Decimals beyond the second are rounded,

@@ -46,6 +46,9 @@ TEST(Texto, ValReadsTheLeadingNumber) {
       {"2008/05", 2008}, {"&H1F", 31},  {"&O17", 15},      {"+7", 7},
       {"-", 0},       {"1e", 1},        {"1,5", 1},        {"1e999", 0},
       {"0041", 41},   {"\t\n 9", 9},
+      // Hexadecimal and octal numbers up to 2^63 - 1; past it no number, like "1e999".
+      {"&H7FFFFFFFFFFFFFFF", 9223372036854775807.0}, {"&H8000000000000000", 0},
+      {"&O1012222222222222222222222222", 0},
   };
   for (const Caso& c : casos) EXPECT_DOUBLE_EQ(Val(c.texto), c.valor) << c.texto;
 }

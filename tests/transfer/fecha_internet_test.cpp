@@ -81,6 +81,9 @@ TEST(ServidorFecha, TheAddressAndTheWaitAreSettings) {
   const ServidorFecha fijado = ServidorFecha::Cargar(app.Ruta());
   EXPECT_EQ(fijado.direccion, "http://127.0.0.1:8080");
   EXPECT_EQ(fijado.espera, std::chrono::seconds(2));
+  // A wait too long for milliseconds is a day's.
+  prueba::Escribir(app / "CONFIGURACION.INI", "fecha.espera=99999999999999999\n");
+  EXPECT_EQ(ServidorFecha::Cargar(app.Ruta()).espera, std::chrono::hours(24));
 }
 
 }  // namespace

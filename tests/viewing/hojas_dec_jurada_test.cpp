@@ -231,6 +231,12 @@ TEST_F(HojasDecJuradaTest, ReportsOfAnotherVersionOrDamagedAreRefused) {
     l[linea] = texto;
     return l;
   };
+  // Totals lines added in front of the first sheet's own.
+  auto mas = [&](const std::vector<std::string>& totales) {
+    std::vector<std::string> l = original;
+    l.insert(l.begin() + 2, totales.begin(), totales.end());
+    return l;
+  };
   const std::string kSinCierre =
       "le faltan las líneas finales del resumen por totales de los cinco Rubros";
   struct Caso {
@@ -257,6 +263,12 @@ TEST_F(HojasDecJuradaTest, ReportsOfAnotherVersionOrDamagedAreRefused) {
        kSinCierre},
       {"sin el encabezado del resumen", con(original.size() - 7, " ; ; ; ;0"),
        LecturaDecJurada::Danada, kSinCierre},
+      // Sums past what a number of the report holds: its totals could not be shown exact.
+      {"la suma de un grupo pasa de 15 cifras", mas({"2;1;9999999999999.99;1;1", "3;1;0.01;1;1"}),
+       LecturaDecJurada::Danada, "los totales de la hoja 1 pasan de 15 cifras"},
+      {"la suma de los grupos pasa de 15 cifras",
+       mas({"1;1;1;1;5000000000000", "13;1;1;1;5000000000000", "6;1;1;1;5000000000000"}),
+       LecturaDecJurada::Danada, "los totales de la hoja 1 pasan de 15 cifras"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
