@@ -27,11 +27,8 @@ done
 # A relation field's entries, one a line, without versions: "a (>= 1) | b" gives "a | b".
 entradas() { dpkg-deb -f "$deb" "$1" | tr ',' '\n' | sed -E 's/ *\([^)]*\)//g; s/^ +//; s/ +$//'; }
 tiene() { entradas "$1" | grep -qxF "$2" || falla "$1 sin '$2': $(dpkg-deb -f "$deb" "$1")"; }
-# What the programs link (found by dpkg-shlibdeps), and what no link shows.
-for dep in libc6 libstdc++6 libqt6widgets6 libqt6printsupport6 libqt6keychain1 libzip4 libcurl4 \
-           qt6-translations-l10n xdg-utils; do
-  tiene Depends "$dep"
-done
+# What no link shows (what the programs link is checked below, from the unpacked files).
+for dep in qt6-translations-l10n xdg-utils; do tiene Depends "$dep"; done
 # Without the office no declaration can be completed: the package depends on it (the one without
 # windows is enough) and on what the office adapter needs at run time, the UNO libraries it links
 # and the runtime whose registries it reads.
@@ -47,7 +44,7 @@ raiz="$tmp/raiz"
 dpkg -x "$deb" "$raiz"
 # What a Debian developer runs first: no error, and every warning fixed or overridden with its
 # reason (packaging/lintian-overrides).
-lintian --fail-on error,warning --no-tag-display-limit "$deb" > "$tmp/lintian.txt" 2>&1 \
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" > "$tmp/lintian.txt" 2>&1 \
   || { cat "$tmp/lintian.txt"; falla "lintian"; }
 
 # Both manual pages, read from the package as man reads them: no complaint from the formatter,
