@@ -1,9 +1,10 @@
 #!/bin/bash
-# The Debian package: built with cpack, inspected with dpkg-deb, unpacked into a throw-away root
-# and run through its launchers with a throw-away HOME on a generated declaration; a second
-# unpacking of a newer version keeps what the user's folder holds.
+# The Debian package: built with cpack, inspected with dpkg-deb and lintian, laid out by
+# `cmake --install` exactly as it carries, its manual pages read with man, unpacked into a
+# throw-away root and run through its launchers with a throw-away HOME on a generated
+# declaration; a second unpacking of a newer version keeps what the user's folder holds.
 set -euo pipefail
-construccion=$1 generador=$2 version=$3
+construccion=$1 generador=$2 version=$3 fuentes=$4
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 falla() { echo "FALLA: $*" >&2; exit 1; }
@@ -23,17 +24,93 @@ control=$(dpkg-deb -I "$deb")
 for campo in "Package: zeda-ddjj" "Version: $version" "Architecture: amd64"; do
   grep -q "$campo" <<< "$control" || falla "control sin '$campo'"
 done
-for dep in libqt6widgets6 libqt6printsupport6 libzip4 libcurl4 qt6-translations-l10n xdg-utils; do
-  dpkg-deb -f "$deb" Depends | grep -q "$dep" || falla "Depends sin $dep"
-done
-# The office with its windows first: it also shows the workbooks.
-dpkg-deb -f "$deb" Recommends | grep -q "^libreoffice-calc | libreoffice-calc-nogui," \
-  || falla "Recommends sin LibreOffice Calc con ventanas primero"
+# A relation field's entries, one a line, without versions: "a (>= 1) | b" gives "a | b".
+entradas() { dpkg-deb -f "$deb" "$1" | tr ',' '\n' | sed -E 's/ *\([^)]*\)//g; s/^ +//; s/ +$//'; }
+tiene() { entradas "$1" | grep -qxF "$2" || falla "$1 sin '$2': $(dpkg-deb -f "$deb" "$1")"; }
+# What no link shows (what the programs link is checked below, from the unpacked files).
+for dep in qt6-translations-l10n xdg-utils; do tiene Depends "$dep"; done
+# Without the office no declaration can be completed: the package depends on it (the one without
+# windows is enough) and on what the office adapter needs at run time, the UNO libraries it links
+# and the runtime whose registries it reads.
+tiene Depends "libreoffice-calc-nogui | libreoffice-calc"
+for dep in libuno-sal3 libuno-cppu3 libuno-cppuhelpergcc3-3 ure; do tiene Depends "$dep"; done
+# The windowed office shows the workbooks; with the database drivers Calc writes .dbf tables.
+tiene Recommends libreoffice-calc
+tiene Suggests libreoffice-base-drivers
 grep -q "Categories=Office;Finance;" <<< "$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/zeda-ddjj.desktop)" \
   || falla "entrada de menú sin categoría"
 
 raiz="$tmp/raiz"
 dpkg -x "$deb" "$raiz"
+# What a Debian developer runs first: no error, and every warning fixed or overridden with its
+# reason (packaging/lintian-overrides).
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" > "$tmp/lintian.txt" 2>&1 \
+  || { cat "$tmp/lintian.txt"; falla "lintian"; }
+
+# Both manual pages, read from the package as man reads them: no complaint from the formatter,
+# every order and option the program's --help lists, the exit statuses and every setting the
+# program reads (the sources name them) documented.
+for pagina in zeda-ddjj zeda-ddjj-cli; do
+  archivo="$raiz/usr/share/man/man1/$pagina.1.gz"
+  [ -f "$archivo" ] || falla "falta la página de manual $pagina(1)"
+  LC_ALL=C.UTF-8 MANWIDTH=100 man --warnings -l "$archivo" > "$tmp/$pagina.txt" 2> "$tmp/$pagina.err" \
+    || falla "man -l $pagina"
+  [ ! -s "$tmp/$pagina.err" ] || { cat "$tmp/$pagina.err"; falla "advertencias de man en $pagina(1)"; }
+  grep -qE "^ *$pagina +- " "$tmp/$pagina.txt" || falla "$pagina(1) sin su línea de nombre"
+  for seccion in SINOPSIS DESCRIPCIÓN OPCIONES "ESTADO DE SALIDA" CONFIGURACIÓN ENTORNO ARCHIVOS; do
+    grep -q "^$seccion\$" "$tmp/$pagina.txt" || falla "$pagina(1) sin la sección $seccion"
+  done
+  for archivo in ZEDA_APP_DIR EMPLEADOR.TXT CONFIGURACION.INI .BLOQUEO; do
+    grep -qF "$archivo" "$tmp/$pagina.txt" || falla "$pagina(1) no nombra $archivo"
+  done
+done
+ayuda=$("$construccion/app/zeda-ddjj-cli" --help)
+ordenes=$(sed -n '/^Órdenes:/,/^$/p' <<< "$ayuda" | awk '/^  [a-z]/ {print $1}')
+grep -qx verificar <<< "$ordenes" || falla "no se leyeron las órdenes de --help"
+for orden in $ordenes; do
+  grep -qE "^ {7}$orden( |\$)" "$tmp/zeda-ddjj-cli.txt" || falla "zeda-ddjj-cli(1) no describe la orden $orden"
+done
+for opcion in $(grep -oE -- '--[a-z-]+' <<< "$ayuda" | sort -u); do
+  grep -qE -- "^ +$opcion( |,|\$)" "$tmp/zeda-ddjj-cli.txt" || falla "zeda-ddjj-cli(1) no describe la opción $opcion"
+done
+for estado in 0 1 2 3 4 "128 \\+ señal"; do
+  grep -qE "^ {7}$estado( |\$)" "$tmp/zeda-ddjj-cli.txt" || falla "zeda-ddjj-cli(1) sin el estado de salida $estado"
+done
+claves=$(grep -rhoE '"(planilla|formulario|ftp|fecha)\.[a-z0-9]+"' "$fuentes/src" | tr -d '"' | sort -u)
+grep -qx planilla.oficina <<< "$claves" || falla "no se leyeron las claves de CONFIGURACION.INI de $fuentes/src"
+for clave in $claves; do
+  grep -qE "^ {7}${clave//./\\.}( |\$)" "$tmp/zeda-ddjj-cli.txt" || falla "zeda-ddjj-cli(1) no describe $clave"
+  grep -qF "$clave" "$tmp/zeda-ddjj.txt" || falla "zeda-ddjj(1) no nombra $clave"
+done
+
+# The documentation Debian asks for: the copyright file in the machine-readable format and a
+# changelog whose latest entry is this version.
+grep -q "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \
+  "$raiz/usr/share/doc/zeda-ddjj/copyright" || falla "copyright sin el formato legible por máquina"
+zcat "$raiz/usr/share/doc/zeda-ddjj/changelog.gz" > "$tmp/changelog"
+[ "$(dpkg-parsechangelog -l "$tmp/changelog" -S Version)" = "$version" ] \
+  || falla "la última entrada de packaging/changelog no es la versión $version"
+
+# `cmake --install` lays out the very tree the package carries: the same paths, kinds and modes.
+DESTDIR="$tmp/instalado" cmake --install "$construccion" --prefix /usr > /dev/null
+(cd "$tmp/instalado" && find . -mindepth 1 -printf '%M %p\n' | sort) > "$tmp/instalado.txt"
+dpkg-deb -c "$deb" | awk '{print $1, $6}' | sed 's|/$||' | grep -v ' \.$' | sort > "$tmp/paquete.txt"
+diff "$tmp/paquete.txt" "$tmp/instalado.txt" > "$tmp/arbol.diff" \
+  || { cat "$tmp/arbol.diff"; falla "cmake --install y el paquete difieren (< paquete, > instalado)"; }
+
+# The installed office adapter loads from where it is installed (a failure there would be hidden
+# in the run below, which falls back to the build tree's adapter).
+python3 -c 'import ctypes, sys; ctypes.CDLL(sys.argv[1]).zeda_iniciar_libreoffice' \
+  "$raiz/usr/lib/zeda-ddjj/libzeda_oficina.so" || falla "el adaptador de LibreOffice instalado no carga"
+
+# Every library the programs and the office adapter link comes from a package it depends on.
+for elf in "$raiz"/usr/lib/zeda-ddjj/*; do
+  for lib in $(objdump -p "$elf" | awk '$1 == "NEEDED" {print $2}'); do
+    dueno=$(dpkg -S "/usr/lib/x86_64-linux-gnu/$lib" 2>/dev/null || dpkg -S "/lib/x86_64-linux-gnu/$lib") \
+      || falla "$lib (de $(basename "$elf")) no es de ningún paquete"
+    tiene Depends "${dueno%%:*}"
+  done
+done
 export HOME="$tmp/casa"
 mkdir -p "$HOME"
 unset ZEDA_APP_DIR
