@@ -15,10 +15,12 @@
 #include <QVBoxLayout>
 
 #include "capture/pulsar_pegar_txt.h"
+#include "declaration/planilla_remuneraciones.h"
 #include "pipeline/verificacion.h"
 #include "shell/inicio.h"
 #include "shell/linea_visor.h"
 #include "shell/texto.h"
+#include "shell/textos.h"
 #include "shell/version.h"
 #include "transfer/fecha_internet.h"
 #include "ui/acerca_de.h"
@@ -275,6 +277,9 @@ bool Inicial::Cargar() {
   std::string fecha = FechaServidor(internet);
   if (fecha.empty()) fecha = FrmFInternet(mensajes_, this).PeriodoLiqOK();
   FecServ(fecha);
+  // Said once, at start: the tables can still be checked without the office.
+  if (const std::string aviso = AvisoOficinaAusente(app_.raiz); !aviso.empty())
+    mensajes_.Mostrar(aviso, kTituloAtencion, Icono::Exclamacion, Botones::Aceptar);
   return true;
 }
 

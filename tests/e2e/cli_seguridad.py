@@ -130,15 +130,21 @@ with tempfile.TemporaryDirectory() as tmp:
     generar(otro, app, 7)
     primera = subprocess.Popen(orden(uno, app, "--verificador", "2735"), stdout=subprocess.PIPE,
                                stderr=subprocess.STDOUT, text=True)
-    cerrojo = open(os.path.join(app, ".BLOQUEO"), "a")
 
     def tomada():
+        # Read from the system's table of locks: trying the lock would, for a moment, hold it
+        # against the run being watched.
         try:
-            fcntl.flock(cerrojo, fcntl.LOCK_EX | fcntl.LOCK_NB)
-            fcntl.flock(cerrojo, fcntl.LOCK_UN)
+            inodo = os.stat(os.path.join(app, ".BLOQUEO")).st_ino
+        except FileNotFoundError:
             return False
-        except BlockingIOError:
-            return True
+        with open("/proc/locks") as f:
+            for linea in f:
+                campos = linea.split()
+                if (len(campos) > 5 and campos[1] == "FLOCK" and campos[4] == str(primera.pid)
+                        and campos[5].rsplit(":", 1)[-1] == str(inodo)):
+                    return True
+        return False
 
     revisar(esperar(tomada, 30), "la primera corrida no tomó la carpeta")
     rc, out, _ = ejecutar(cli, *orden(otro, app, "--verificador", "1111")[1:])
@@ -155,7 +161,6 @@ with tempfile.TemporaryDirectory() as tmp:
         revisar(registros == 1500, f"el paquete de la primera corrida tiene {registros} agentes, no 1500")
     else:
         revisar(False, f"7z no abre el paquete: {r.stdout}{r.stderr}")
-    cerrojo.close()
 
     # SIGTERM while the office writes the workbook: the office stops, nothing is left, 128 + 15.
     # SIGKILL at several moments: the office ends with the program; the outputs are the whole

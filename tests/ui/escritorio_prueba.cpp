@@ -54,7 +54,8 @@ Escritorio::Escritorio(bool empleador) : app{carpeta.Ruta()} {
 }
 
 bool Escritorio::Arrancar(const std::string& servidorFecha, bool argumento) {
-  Configuracion configuracion;
+  // The settings a test wrote stay; the date's are the start's own.
+  Configuracion configuracion = Configuracion::Cargar(carpeta.Ruta());
   configuracion.Fijar("fecha.servidor", servidorFecha);
   configuracion.Fijar("fecha.espera", "2");
   configuracion.Grabar(carpeta.Ruta());

@@ -109,6 +109,23 @@ TEST(Arranque, WithoutEmployerDataTheProgramAsksForThemAndGoesOn) {
   EXPECT_EQ(Texto(cinco, "ASORSINO"), QString("OTRA"));
 }
 
+TEST(Arranque, WithoutTheOfficeTheStartSaysSoOnceAndTheProgramGoesOn) {
+  Escritorio e;
+  prueba::Escribir(e.carpeta / "CONFIGURACION.INI", "planilla.oficina=/no/instalado/soffice\n");
+  ASSERT_TRUE(e.Arrancar());
+  ASSERT_EQ(e.mensajes.cajas.size(), 1u);
+  EXPECT_EQ(e.mensajes.cajas[0].texto,
+            "NO SE ENCUENTRA LIBREOFFICE CALC (/no/instalado/soffice)\rLAS DECLARACIONES JURADAS SE "
+            "PUEDEN VERIFICAR, PERO NO COMPLETAR (PLANILLA DE\rREMUNERACIONES, TABLAS FINALES Y "
+            "PAQUETE) HASTA QUE SE INSTALE EL PAQUETE\rlibreoffice-calc-nogui o libreoffice-calc");
+  EXPECT_EQ(e.mensajes.cajas[0].titulo, " ATENCION");
+  EXPECT_EQ(e.mensajes.cajas[0].icono, Icono::Exclamacion);
+  // The screen is ready and the tables can be checked.
+  EXPECT_TRUE(e.principal->isVisible());
+  EXPECT_EQ(Texto(e, "CODEMP"), QString("P10101"));
+  EXPECT_TRUE(e.Control<QPushButton>("VERIFICA")->isEnabled());
+}
+
 TEST(Arranque, ASecondInstanceIsRefusedUntilTheFirstEnds) {
   Escritorio primero;
   ASSERT_TRUE(primero.Arrancar());
