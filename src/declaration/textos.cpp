@@ -112,9 +112,10 @@ std::string NoRespondio(long long segundos, const std::string& que) {
 
 std::string OficinaAusente(const std::string& programa) {
   return "NO SE ENCUENTRA LIBREOFFICE CALC (" + programa +
-         ")\rLAS DECLARACIONES JURADAS SE PUEDEN VERIFICAR, PERO NO COMPLETAR (PLANILLA DE\r"
-         "REMUNERACIONES, TABLAS FINALES Y PAQUETE) HASTA QUE SE INSTALE EL PAQUETE\r"
-         "libreoffice-calc-nogui o libreoffice-calc";
+         ")\rLAS DECLARACIONES JURADAS SE PUEDEN VERIFICAR,\r"
+         "PERO NO COMPLETAR (PLANILLA DE REMUNERACIONES,\r"
+         "TABLAS FINALES Y PAQUETE) HASTA QUE SE INSTALE\r"
+         "libreoffice-calc-nogui O libreoffice-calc";
 }
 
 }  // namespace zeda

@@ -36,7 +36,7 @@ with tempfile.TemporaryDirectory() as tmp:
         f.write("planilla.oficina=/no/instalado/soffice\n")
     rc, out, err = correr("verificar", *base)
     revisar(rc == 3 and out.startswith("[ ATENCION]\nNO SE ENCUENTRA LIBREOFFICE CALC (/no/instalado/soffice)\n")
-            and "libreoffice-calc-nogui o libreoffice-calc" in out and "[INFORMACION FINAL OK]" in out,
+            and "\nlibreoffice-calc-nogui O libreoffice-calc\n" in out and "[INFORMACION FINAL OK]" in out,
             f"sin la oficina: estado {rc}\n{out}{err}")
     os.remove(ini)
 

@@ -116,8 +116,8 @@ TEST(Arranque, WithoutTheOfficeTheStartSaysSoOnceAndTheProgramGoesOn) {
   ASSERT_EQ(e.mensajes.cajas.size(), 1u);
   EXPECT_EQ(e.mensajes.cajas[0].texto,
             "NO SE ENCUENTRA LIBREOFFICE CALC (/no/instalado/soffice)\rLAS DECLARACIONES JURADAS SE "
-            "PUEDEN VERIFICAR, PERO NO COMPLETAR (PLANILLA DE\rREMUNERACIONES, TABLAS FINALES Y "
-            "PAQUETE) HASTA QUE SE INSTALE EL PAQUETE\rlibreoffice-calc-nogui o libreoffice-calc");
+            "PUEDEN VERIFICAR,\rPERO NO COMPLETAR (PLANILLA DE REMUNERACIONES,\rTABLAS FINALES Y "
+            "PAQUETE) HASTA QUE SE INSTALE\rlibreoffice-calc-nogui O libreoffice-calc");
   EXPECT_EQ(e.mensajes.cajas[0].titulo, " ATENCION");
   EXPECT_EQ(e.mensajes.cajas[0].icono, Icono::Exclamacion);
   // The screen is ready and the tables can be checked.
