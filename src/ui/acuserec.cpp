@@ -16,6 +16,7 @@
 #include "ui/imp_selecc.h"
 #include "ui/impresion.h"
 #include "ui/marcar_opcion.h"
+#include "ui/textos.h"
 #include "ui/vista_dibujo.h"
 #include "viewing/estado_visor.h"
 #include "viewing/textos_formulario.h"
@@ -106,7 +107,8 @@ bool VerRecibo(Mensajes& mensajes, const CarpetaAplicacion& app, const std::stri
       mensajes.Error(MensajeRecibo(recibo, rec));
       return false;
     case EstadoRecibo::OtraVersion:
-      mensajes.Mostrar(MensajeRecibo(recibo, rec), "ERROR", Icono::Critico, Botones::Aceptar);
+      mensajes.Mostrar(MensajeRecibo(recibo, rec), kTituloErrorSinBlanco, Icono::Critico,
+                       Botones::Aceptar);
       return false;
     case EstadoRecibo::Ok:
       break;

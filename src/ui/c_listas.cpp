@@ -5,13 +5,13 @@
 
 #include "pipeline/verificacion.h"
 #include "shell/carpetas.h"
+#include "ui/textos.h"
 
 namespace zeda {
 
 void C_Listas::Refresh_D() {
   if (patron_.empty() || !lista_) {
-    mensajes_.Mostrar("Se están obviando algunos de los miembros de la Clase", "ERROR",
-                      Icono::Critico, Botones::Aceptar);
+    mensajes_.Mostrar(kObviandoMiembros, kTituloErrorSinBlanco, Icono::Critico, Botones::Aceptar);
     ok_ = false;
     return;
   }
@@ -41,9 +41,11 @@ std::vector<std::string> C_Listas::Tildados() const {
 
 int C_Listas::Hay_Seleccion() {
   const int tildados = static_cast<int>(Tildados().size());
-  if (tildados == 0)
-    mensajes_.Error("NO HA SELECCIONADO ITEMS " +
-                    (lista_ ? lista_->property("tag").toString().toStdString() : ""));
+  if (tildados == 0) {
+    // The list's tag names what it holds.
+    const std::string lista = lista_ ? lista_->property("tag").toString().toStdString() : "";
+    mensajes_.Error(NoHaSeleccionadoItems(lista));
+  }
   return tildados;
 }
 

@@ -12,7 +12,9 @@
 
 #include "shell/regional.h"
 #include "shell/rutinas_generales.h"
+#include "shell/textos.h"
 #include "ui/controles.h"
+#include "ui/textos.h"
 
 namespace zeda {
 namespace {
@@ -119,7 +121,7 @@ bool DifApPat::eventFilter(QObject* objeto, QEvent* evento) {
 
 void DifApPat::Cambio() {
   if (!ajuste_.Entrada(declarado_->text().toStdString())) {
-    mensajes_.Error("IMPORTE INVALIDO");
+    mensajes_.Error(kImporteInvalido);
     const QSignalBlocker bloqueo(declarado_);
     declarado_->clear();
     ajuste_.Entrada("");
@@ -128,16 +130,16 @@ void DifApPat::Cambio() {
 }
 
 void DifApPat::Aceptar() {
-  if (mensajes_.Mostrar("GUARDA ESTA INFORMACION", " GUARDAR", Icono::Pregunta,
+  if (mensajes_.Mostrar(kGuardaEstaInformacion, kTituloGuardar, Icono::Pregunta,
                         Botones::AceptarCancelar) != Respuesta::Aceptar)
     return;
   std::string error;
   if (!GrabarAjuste(archivo_, diferencia_->text().toStdString(), error)) {
-    mensajes_.Error("NO SE PUDO GRABAR LA INFORMACION\r" + error);
+    mensajes_.Error(NoSePudoGrabarLaInformacion(error));
     return;
   }
   guardado_ = true;
-  mensajes_.Mostrar("INFORMACION ASENTADA", " OK", Icono::Ninguno, Botones::Aceptar);
+  mensajes_.Mostrar(kInformacionAsentada, kTituloOk, Icono::Ninguno, Botones::Aceptar);
   accept();
 }
 

@@ -10,9 +10,11 @@
 
 #include "shell/empleador.h"
 #include "shell/inicio.h"
+#include "shell/textos.h"
 #include "ui/avance_con_enter.h"
 #include "ui/controles.h"
 #include "ui/filtro_teclas.h"
+#include "ui/textos.h"
 
 namespace zeda {
 
@@ -82,10 +84,10 @@ void Empleador::CONFIRMAR_Click() {
   std::string error;
   if (!GrabarEmpleador(app_.raiz, d, error)) {
     // The file is replaced only when complete; the old data stay as they were.
-    mensajes_.Error("NO SE PUDO GRABAR EMPLEADOR.TXT\r" + error);
+    mensajes_.Error(NoSePudoGrabarEmpleador(error));
     return;
   }
-  mensajes_.Mostrar("EMPLEADOR OK", " OK", Icono::Ninguno, Botones::Aceptar);
+  mensajes_.Mostrar(kEmpleadorOk, kTituloOk, Icono::Ninguno, Botones::Aceptar);
   MostrarEmpleador(d, principal_);
   accept();
 }

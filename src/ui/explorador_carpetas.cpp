@@ -20,6 +20,7 @@
 #include "shell/texto.h"
 #include "ui/arbol_carpetas.h"
 #include "ui/controles.h"
+#include "ui/textos.h"
 
 namespace zeda {
 namespace {
@@ -141,8 +142,8 @@ QString ExploradorCarpetas::RaizDe(const QString& carpeta) const {
 void ExploradorCarpetas::Drive1_Change(int indice) {
   const QString lugar = drive1_->itemData(indice).toString();
   if (!Accesible(lugar)) {
-    mensajes_.Mostrar("Dispositivo \"" + Mayusculas(lugar.toStdString()) + "\"\rNO DISPONIBLE",
-                      " ERROR !!!", Icono::Critico, Botones::Aceptar);
+    mensajes_.Mostrar(DispositivoNoDisponible(Mayusculas(lugar.toStdString())), kTituloErrorFuerte,
+                      Icono::Critico, Botones::Aceptar);
     Dir1_Change(aplicacion_);
     return;
   }
@@ -152,7 +153,7 @@ void ExploradorCarpetas::Drive1_Change(int indice) {
 void ExploradorCarpetas::Dir1(const QString& ruta) {
   const QString carpeta = QDir::cleanPath(ruta);
   if (!Accesible(carpeta)) {
-    mensajes_.Error("NO SE PUEDE ACCEDER A LA CARPETA");
+    mensajes_.Error(kNoSePuedeAccederALaCarpeta);
     if (!carpeta_.isEmpty()) MostrarCarpeta();
     return;
   }

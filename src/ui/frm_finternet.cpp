@@ -9,6 +9,7 @@
 #include "shell/fecha_hora.h"
 #include "ui/controles.h"
 #include "ui/filtro_teclas.h"
+#include "ui/textos.h"
 
 namespace zeda {
 
@@ -63,7 +64,7 @@ std::string FrmFInternet::PeriodoLiqOK() {
 void FrmFInternet::ACEPTAR_Click() {
   const std::optional<FechaHora> fecha = LeerFechaCorta(fecha_->text().toStdString());
   if (!fecha) {
-    mensajes_.Error("FECHA ERRONEA");
+    mensajes_.Error(kFechaErronea);
     fecha_->setFocus();
     return;
   }

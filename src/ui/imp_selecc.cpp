@@ -14,6 +14,7 @@
 
 #include "plataforma/impresora_aplicacion.h"
 #include "ui/controles.h"
+#include "ui/textos.h"
 
 namespace zeda {
 
@@ -85,7 +86,7 @@ void Imp_Selecc::EstablecerPredeterminada() {
   QListWidgetItem* elegida = lista_->currentItem();
   if (!elegida) return;
   if (!EstablecerImpresora(elegida->text())) {
-    mensajes_.Error("ERROR AL SELECCIONAR\r" + elegida->text().toStdString());
+    mensajes_.Error(ErrorAlSeleccionar(elegida->text().toStdString()));
     return;
   }
   MostrarActual();
@@ -93,7 +94,7 @@ void Imp_Selecc::EstablecerPredeterminada() {
 
 void Imp_Inic(Mensajes& mensajes, int xtop, int xleft, QWidget* padre) {
   if (PlataformaActual().Impresoras().isEmpty()) {
-    mensajes.Error("NO SE HAN HALLADO IMPRESORAS");
+    mensajes.Error(kNoSeHanHalladoImpresoras);
     return;
   }
   Imp_Selecc ventana(mensajes, padre);

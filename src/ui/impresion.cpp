@@ -6,6 +6,8 @@
 #include <QStandardPaths>
 
 #include "plataforma/impresora_aplicacion.h"
+#include "shell/textos.h"
+#include "ui/textos.h"
 
 namespace zeda {
 namespace {
@@ -48,7 +50,7 @@ bool GuardarPdf(Mensajes& mensajes, QWidget* ventana, const std::string& nombreP
     mensajes.Error(MensajePdfFallido(ruta, error));
     return false;
   }
-  mensajes.Mostrar(MensajePdfGuardado(ruta), " OK", Icono::Ninguno, Botones::Aceptar);
+  mensajes.Mostrar(MensajePdfGuardado(ruta), kTituloOk, Icono::Ninguno, Botones::Aceptar);
   return true;
 }
 
@@ -56,18 +58,17 @@ bool EnviarAImpresora(Mensajes& mensajes, QWidget* ventana, const Impreso& impri
                       const std::string& nombrePdf, const std::string& enviada) {
   std::optional<TrabajoImpresion> trabajo = AbrirImpresora();
   if (!trabajo) {
-    if (mensajes.Mostrar("NO SE HAN HALLADO IMPRESORAS\rDESEA GUARDAR UN ARCHIVO PDF EN SU LUGAR",
-                         " IMPRIMIR", Icono::Pregunta,
-                         Botones::AceptarCancelar) != Respuesta::Aceptar)
+    if (mensajes.Mostrar(kOfrecerPdf, kTituloImprimir, Icono::Pregunta, Botones::AceptarCancelar) !=
+        Respuesta::Aceptar)
       return false;
     return GuardarPdf(mensajes, ventana, nombrePdf, imprimir);
   }
   const std::string nombre = trabajo->nombre.toUpper().toStdString();
   if (!imprimir(*trabajo->impresora)) {
-    mensajes.Error("NO SE PUDO ENVIAR LA IMPRESION A " + nombre);
+    mensajes.Error(NoSePudoEnviarLaImpresion(nombre));
     return false;
   }
-  mensajes.Mostrar(enviada + nombre, " OK", Icono::Ninguno, Botones::Aceptar);
+  mensajes.Mostrar(enviada + nombre, kTituloOk, Icono::Ninguno, Botones::Aceptar);
   return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "plataforma/impresos.h"
 #include "shell/mensajes.h"
+#include "ui/textos.h"
 
 class QWidget;
 
@@ -19,8 +20,7 @@ namespace zeda {
 //! named `nombrePdf` unless the user names it otherwise. True when the pages were printed or
 //! saved.
 bool EnviarAImpresora(Mensajes& mensajes, QWidget* ventana, const Impreso& imprimir,
-                      const std::string& nombrePdf,
-                      const std::string& enviada = "IMPRESION ENVIADA A ");
+                      const std::string& nombrePdf, const std::string& enviada = kImpresionEnviada);
 
 //! Asks for a PDF file proposing `nombrePdf`, writes the pages into it and tells the user the
 //! file written. False when the user cancelled or the file could not be written (its message

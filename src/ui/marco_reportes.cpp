@@ -16,6 +16,7 @@
 #include "shell/linea_visor.h"
 #include "shell/lista_reportes.h"
 #include "ui/controles.h"
+#include "ui/textos.h"
 #include "ui/visor.h"
 
 namespace zeda {
@@ -140,7 +141,7 @@ void MarcoReportes::VERREPORT_Click() {
       // its window; neither is the program's to quit.
       if (!AbrirDocumento(app_.ReportesRemun() / nombre,
                           OpcionesPlanilla::Cargar(app_.raiz).oficina.programa))
-        mensajes_.Error("NO SE PUDO ABRIR LA PLANILLA " + nombre);
+        mensajes_.Error(NoSePudoAbrirLaPlanilla(nombre));
       break;
   }
 }
@@ -148,7 +149,7 @@ void MarcoReportes::VERREPORT_Click() {
 void MarcoReportes::ELIMINAR_Click() {
   const int n = listas_.Hay_Seleccion();
   if (n <= 0) return;
-  if (mensajes_.Mostrar(PreguntaEliminar(n), " ELIMINAR", Icono::Pregunta,
+  if (mensajes_.Mostrar(PreguntaEliminar(n), kTituloEliminar, Icono::Pregunta,
                         Botones::AceptarCancelar) != Respuesta::Aceptar)
     return;
   std::string fallidos;
@@ -159,7 +160,7 @@ void MarcoReportes::ELIMINAR_Click() {
   }
   listas_.Refresh_D();
   Reglas();
-  if (!fallidos.empty()) mensajes_.Error("NO SE PUDO ELIMINAR :" + fallidos);
+  if (!fallidos.empty()) mensajes_.Error(NoSePudoEliminar(fallidos));
 }
 
 void MarcoReportes::Reglas() {

@@ -12,6 +12,7 @@
 #include "ui/empleador.h"
 #include "ui/inicial.h"
 #include "ui/scrolador.h"
+#include "ui/textos.h"
 
 namespace zeda {
 
@@ -50,7 +51,7 @@ Principal::Principal(Mensajes& mensajes, CarpetaAplicacion app, OpcionesPrincipa
 
 bool Principal::Arrancar(bool conArgumento) {
   if (!instancia_.Primera()) {
-    mensajes_.Error("EL PROGRAMA YA SE ESTA EJECUTANDO");
+    mensajes_.Error(kYaSeEstaEjecutando);
     return false;
   }
   // Without a window manager a maximised window keeps its own size: start it at the screen's.
@@ -79,7 +80,7 @@ void Principal::closeEvent(QCloseEvent* evento) {
   LimpiarAlCerrar(app_);
   // A workbook is shown by the desktop's own application, which the program neither started as
   // its own nor has to quit.
-  if (mensajes_.Mostrar("DESEA ABANDONAR EL SISTEMA", " SALIDA", Icono::Pregunta,
+  if (mensajes_.Mostrar(kDeseaAbandonar, kTituloSalida, Icono::Pregunta,
                         Botones::AceptarCancelar) != Respuesta::Aceptar)
     return;
   inicial_->MostrarSalida();

@@ -27,6 +27,7 @@
 #include "ui/imp_selecc.h"
 #include "ui/impresion.h"
 #include "ui/marcar_opcion.h"
+#include "ui/textos.h"
 #include "ui/vista_dibujo.h"
 #include "viewing/adicionar_zip.h"
 #include "viewing/ajuste_patronal.h"
@@ -254,9 +255,7 @@ void VerDecJurada::ElegirPapel(int codigo) {
 }
 
 void VerDecJurada::AvisarAjusteIlegible(int indice) {
-  mensajes_.Error("NO SE PUEDE LEER EL AJUSTE GUARDADO EN " +
-                  ArchivoAjuste(reporte_, indice).filename().string() +
-                  "\rSE MUESTRA LA HOJA SIN AJUSTE. INGRESELO NUEVAMENTE.");
+  mensajes_.Error(AjusteIlegible(ArchivoAjuste(reporte_, indice).filename().string()));
 }
 
 void VerDecJurada::AjustarContribuciones() {
@@ -289,8 +288,8 @@ void VerDecJurada::Imprimir(int rango) {
   const std::string texto =
       rango == 0 ? "LA HOJA " + std::to_string(actual_ + 1) : "REPORTE COMPLETO";
   const std::string papel = papel_ == kPapelLegal ? "LEGAL" : "A4";
-  if (mensajes_.Mostrar("DESEA IMPRIMIR " + texto + " EN HOJA " + papel, " IMPRIMIR",
-                        Icono::Pregunta, Botones::AceptarCancelar) != Respuesta::Aceptar)
+  if (mensajes_.Mostrar(DeseaImprimir(texto, papel), kTituloImprimir, Icono::Pregunta,
+                        Botones::AceptarCancelar) != Respuesta::Aceptar)
     return;
   const std::vector<Dibujo> dibujos = Rango(rango);
   const std::string nombre = reporte_.filename().string();
@@ -298,7 +297,7 @@ void VerDecJurada::Imprimir(int rango) {
       mensajes_, this,
       [&](QPagedPaintDevice& destino) { return ImprimirDibujos(destino, papel_, dibujos); },
       NombrePdf(nombre, rango == 0 ? "_HOJA_" + std::to_string(actual_ + 1) : ""),
-      "IMPRESION DE '" + texto + "' ENVIADA A ");
+      ImpresionDeEnviada(texto));
 }
 
 void VerDecJurada::Pdf(int rango) {

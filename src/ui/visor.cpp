@@ -19,10 +19,12 @@
 #include <algorithm>
 
 #include "plataforma/paginas_reporte.h"
+#include "shell/textos.h"
 #include "ui/controles.h"
 #include "ui/imp_selecc.h"
 #include "ui/impresion.h"
 #include "ui/marcar_opcion.h"
+#include "ui/textos.h"
 
 namespace zeda {
 namespace {
@@ -387,7 +389,7 @@ void Visor::Buscar(int indice) {
   const bool hallado = estado_.Buscar(indice == 0, texto);
   frame3_->hide();
   if (!hallado)
-    mensajes_.Mostrar("NO SE HALLARON COINCIDENCIAS", " NO", Icono::Critico, Botones::Aceptar);
+    mensajes_.Mostrar(kNoSeHallaronCoincidencias, kTituloNo, Icono::Critico, Botones::Aceptar);
   Pintar();
 }
 
@@ -480,7 +482,7 @@ bool VerArchivo(Mensajes& mensajes, const std::string& dato, const std::string& 
                 const std::string& titulo, bool guia, QWidget* padre) {
   Visor visor(mensajes, padre);
   if (!visor.Cargar(dato, direc, lg, titulo, guia)) {
-    mensajes.Error("NO SE ENCONTRO EL ARCHIVO " + dato);
+    mensajes.Error(NoSeEncontroElArchivo(dato));
     return false;
   }
   visor.exec();

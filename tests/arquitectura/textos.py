@@ -1,13 +1,13 @@
 """The texts of each folder of src/ stay in that folder's textos.h (or .cpp): no message box's text
 or title, no description of a failure of the engine and no usage error of the command line is
-written where it is shown. src/ui and src/app are not read: their texts are not gathered."""
+written where it is shown."""
 import os
 import re
 import sys
 
 raiz = sys.argv[1]
 CARPETAS = ["shell", "tables", "capture", "validation", "declaration", "pipeline", "viewing",
-            "transfer", "plataforma", "cli"]
+            "transfer", "plataforma", "cli", "ui", "app"]
 # The call and the positions of its arguments that are texts shown to the user.
 TEXTOS = {"Mostrar": (0, 1), "Error": (0,), "Fijar": (1,), "ErrorDeUso": (1,)}
 LLAMADA = re.compile(r"\b(" + "|".join(TEXTOS) + r")\s*\(")

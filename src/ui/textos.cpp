@@ -1,0 +1,51 @@
+// The windows' texts built from values.
+#include "ui/textos.h"
+
+namespace zeda {
+
+std::string DispositivoNoDisponible(const std::string& lugar) {
+  return "Dispositivo \"" + lugar + "\"\rNO DISPONIBLE";
+}
+
+std::string NoHaSeleccionadoItems(const std::string& lista) {
+  return "NO HA SELECCIONADO ITEMS " + lista;
+}
+
+std::string NoSePudoAbrirLaPlanilla(const std::string& nombre) {
+  return "NO SE PUDO ABRIR LA PLANILLA " + nombre;
+}
+
+std::string NoSePudoEliminar(const std::string& fallidos) {
+  return "NO SE PUDO ELIMINAR :" + fallidos;
+}
+
+std::string NoSePudoGrabarEmpleador(const std::string& causa) {
+  return "NO SE PUDO GRABAR EMPLEADOR.TXT\r" + causa;
+}
+
+std::string NoSePudoGrabarLaInformacion(const std::string& causa) {
+  return "NO SE PUDO GRABAR LA INFORMACION\r" + causa;
+}
+
+std::string ErrorAlSeleccionar(const std::string& impresora) {
+  return "ERROR AL SELECCIONAR\r" + impresora;
+}
+
+std::string NoSePudoEnviarLaImpresion(const std::string& impresora) {
+  return "NO SE PUDO ENVIAR LA IMPRESION A " + impresora;
+}
+
+std::string ImpresionDeEnviada(const std::string& que) {
+  return "IMPRESION DE '" + que + "' ENVIADA A ";
+}
+
+std::string DeseaImprimir(const std::string& que, const std::string& papel) {
+  return "DESEA IMPRIMIR " + que + " EN HOJA " + papel;
+}
+
+std::string AjusteIlegible(const std::string& archivo) {
+  return "NO SE PUEDE LEER EL AJUSTE GUARDADO EN " + archivo +
+         "\rSE MUESTRA LA HOJA SIN AJUSTE. INGRESELO NUEVAMENTE.";
+}
+
+}  // namespace zeda
