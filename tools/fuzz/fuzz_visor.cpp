@@ -10,7 +10,7 @@
 
 #include "entrada_fuzz.h"
 #include "viewing/estado_visor.h"
-#include "viewing/linea_visor.h"
+#include "shell/linea_visor.h"
 
 using namespace zeda;
 
