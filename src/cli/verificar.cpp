@@ -58,8 +58,7 @@ int Verificar(int argc, char** argv) {
   PantallaConsola pantalla;
   if (!Arrancar(app, pantalla, mensajes)) return 2;
   // Said before the checks, which still run: they do not need the office.
-  if (const std::string aviso = AvisoOficinaAusente(app.raiz); !aviso.empty())
-    mensajes.Mostrar(aviso, kTituloAtencion, Icono::Exclamacion, Botones::Aceptar);
+  AvisarSiFaltaLaOficina(app.raiz, mensajes);
   pantalla.directorio = ConBarraFinal(std::filesystem::absolute(carpeta).string());
   pantalla.text1[0] = dj;
   pantalla.text1[1] = djMes;

@@ -12,6 +12,7 @@
 #include "shell/escritura_atomica.h"
 #include "shell/interrupcion.h"
 #include "shell/texto.h"
+#include "shell/textos.h"
 
 namespace zeda {
 
@@ -107,10 +108,11 @@ ResultadoPlanilla Falla(const std::string& nombre, const std::string& causa) {
 
 }  // namespace
 
-std::string AvisoOficinaAusente(const std::filesystem::path& carpetaAplicacion) {
+void AvisarSiFaltaLaOficina(const std::filesystem::path& carpetaAplicacion, Mensajes& mensajes) {
   const std::filesystem::path programa = OpcionesPlanilla::Cargar(carpetaAplicacion).oficina.programa;
-  if (access(programa.c_str(), X_OK) == 0) return "";
-  return OficinaAusente(programa.string());
+  if (access(programa.c_str(), X_OK) != 0)
+    mensajes.Mostrar(OficinaAusente(programa.string()), kTituloAtencion, Icono::Exclamacion,
+                     Botones::Aceptar);
 }
 
 std::string NombrePlanilla(const std::string& archivo) {

@@ -11,6 +11,7 @@
 #include "declaration/hoja_calculo.h"
 #include "declaration/reg_dec_jur.h"
 #include "shell/carpetas.h"
+#include "shell/mensajes.h"
 
 namespace zeda {
 
@@ -37,9 +38,10 @@ struct OpcionesPlanilla {
   static OpcionesPlanilla Cargar(const std::filesystem::path& carpetaAplicacion);
 };
 
-//! The notice for a folder whose office program (`planilla.oficina`) is missing: declarations can
-//! be checked but not completed, and which package to install; "" when the program is there.
-std::string AvisoOficinaAusente(const std::filesystem::path& carpetaAplicacion);
+//! When the office program of a folder (`planilla.oficina`) is missing, tells the user that
+//! declarations can be checked but not completed, and which package to install; both programs
+//! say it once, at start.
+void AvisarSiFaltaLaOficina(const std::filesystem::path& carpetaAplicacion, Mensajes& mensajes);
 
 //! The template's file name in the application folder.
 inline constexpr const char* kPlantillaPlanilla = "MODELOA1.XLS";

@@ -20,7 +20,6 @@
 #include "shell/inicio.h"
 #include "shell/linea_visor.h"
 #include "shell/texto.h"
-#include "shell/textos.h"
 #include "shell/version.h"
 #include "transfer/fecha_internet.h"
 #include "ui/acerca_de.h"
@@ -278,8 +277,7 @@ bool Inicial::Cargar() {
   if (fecha.empty()) fecha = FrmFInternet(mensajes_, this).PeriodoLiqOK();
   FecServ(fecha);
   // Said once, at start: the tables can still be checked without the office.
-  if (const std::string aviso = AvisoOficinaAusente(app_.raiz); !aviso.empty())
-    mensajes_.Mostrar(aviso, kTituloAtencion, Icono::Exclamacion, Botones::Aceptar);
+  AvisarSiFaltaLaOficina(app_.raiz, mensajes_);
   return true;
 }
 
