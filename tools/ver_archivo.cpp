@@ -2,12 +2,11 @@
 // the report viewer, the way the desktop program does, so it can be looked at on its own. With
 // --captura it saves an image of the window as soon as it is shown, and closes it.
 #include <QApplication>
-#include <QTimer>
-#include <QWidget>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "captura_ventana.h"
 #include "plataforma/traducciones_qt.h"
 #include "ui/mensajes_qt.h"
 #include "ui/visor.h"
@@ -57,14 +56,7 @@ int main(int argc, char** argv) {
   if (titulo.empty()) titulo = dato;
 
   bool guardada = true;
-  if (!captura.empty()) {
-    QTimer::singleShot(0, [&] {
-      if (QWidget* visor = QApplication::activeModalWidget()) {
-        guardada = visor->grab().save(QString::fromStdString(captura));
-        visor->close();
-      }
-    });
-  }
+  zeda::herramientas::CapturarAlMostrarse(captura, guardada);
   zeda::MensajesQt mensajes;
   if (!zeda::VerArchivo(mensajes, dato, ruta.parent_path().string() + "/", largo, titulo, temas))
     return 1;

@@ -3,13 +3,12 @@
 // shown, and closes it. The institute's postal address comes from the settings of the application
 // folder the receipt lies in (its RECIBOS folder's parent), or of --app-dir.
 #include <QApplication>
-#include <QTimer>
-#include <QWidget>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
 
+#include "captura_ventana.h"
 #include "plataforma/traducciones_qt.h"
 #include "shell/carpetas.h"
 #include "ui/acuserec.h"
@@ -51,14 +50,7 @@ int main(int argc, char** argv) {
                                                : ruta.parent_path().parent_path()};
 
   bool guardada = true;
-  if (!captura.empty()) {
-    QTimer::singleShot(0, [&] {
-      if (QWidget* visor = QApplication::activeModalWidget()) {
-        guardada = visor->grab().save(QString::fromStdString(captura));
-        visor->close();
-      }
-    });
-  }
+  zeda::herramientas::CapturarAlMostrarse(captura, guardada);
   zeda::MensajesQt mensajes;
   if (!zeda::VerRecibo(mensajes, carpeta, ruta.string())) return 1;
   if (!guardada) {
