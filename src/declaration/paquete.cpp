@@ -150,7 +150,7 @@ bool AgregarAlPaquete(const std::filesystem::path& ruta, const std::vector<std::
 }
 
 bool Compactar(const std::filesystem::path& carpeta, const std::string& nombreZip, const std::string& verificador,
-               std::string& error) {
+               std::string& error, bool* escritura) {
   const std::filesystem::path destino = carpeta / nombreZip;
   std::error_code ec;
   std::filesystem::remove(destino, ec);
@@ -165,6 +165,7 @@ bool Compactar(const std::filesystem::path& carpeta, const std::string& nombreZi
   const std::optional<std::string> bytes = AgregarAlZip("", tablas, verificador, error);
   if (!bytes) return false;
   error = EscribirArchivo(destino, *bytes);
+  if (escritura) *escritura = !error.empty();
   return error.empty();
 }
 

@@ -26,9 +26,10 @@ std::string RutaCorta(const std::filesystem::path& ruta);
 
 //! Packs the four final tables of `carpeta` into `carpeta`/`nombreZip`, replacing a package of
 //! that name. The package is written whole or not at all; false (and `error`) when a table is
-//! missing or anything fails, and then no package of that name remains.
+//! missing or anything fails, and then no package of that name remains. `escritura`, when given,
+//! tells whether the failure was writing the package (a full disk, no permission).
 bool Compactar(const std::filesystem::path& carpeta, const std::string& nombreZip, const std::string& verificador,
-               std::string& error);
+               std::string& error, bool* escritura = nullptr);
 
 //! The bytes of the ZIP `previo` (empty: a new ZIP) with files added under their bare names,
 //! replacing entries of the same name, each compressed and protected with the password of

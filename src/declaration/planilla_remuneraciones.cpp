@@ -149,7 +149,11 @@ ResultadoPlanilla GrabarPlanilla(const CarpetaAplicacion& app, const std::string
   if (!std::filesystem::exists(plantilla, ec))
     return Falla(nombre, NoSeEncuentraLaPlantilla(plantilla.string()));
   // Known before the office's seconds of start-up are spent.
-  if (!SePuedeEscribir(carpeta)) return Falla(nombre, NoSePudoCrearUnArchivoEn(carpeta.string()));
+  if (!SePuedeEscribir(carpeta)) {
+    ResultadoPlanilla r = Falla(nombre, NoSePudoCrearUnArchivoEn(carpeta.string()));
+    r.escritura = true;
+    return r;
+  }
 
   // The office saves into a file of its own; its bytes then reach the workbook's name through
   // the program's writer, with the permissions of every other output.
@@ -165,17 +169,23 @@ ResultadoPlanilla GrabarPlanilla(const CarpetaAplicacion& app, const std::string
   hoja->Cerrar();
 
   std::string causa = hoja->Error();
+  bool escritura = false;
   if (causa.empty()) {
     const std::optional<std::string> bytes = LeerBytes(guardado);
-    if (!bytes)
+    if (!bytes) {
       causa = NoSePudoLeerLoGrabado(guardado.string());
-    else if (const std::string error = EscribirArchivo(destino, *bytes); !error.empty())
+    } else if (const std::string error = EscribirArchivo(destino, *bytes); !error.empty()) {
       causa = Mayusculas(error);
+      escritura = true;
+    }
   }
   std::filesystem::remove(guardado, ec);
   interrupcion::Quitar(anotacion);
-  if (!causa.empty()) return Falla(nombre, causa);
-  return {true, ""};
+  if (causa.empty()) return {true, ""};
+  ResultadoPlanilla r = Falla(nombre, causa);
+  // The office cannot tell a full disk from its own failures: the folder can.
+  r.escritura = escritura || !SePuedeEscribir(carpeta);
+  return r;
 }
 
 }  // namespace zeda

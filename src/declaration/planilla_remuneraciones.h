@@ -25,6 +25,9 @@ struct DatosPlanilla {
 struct ResultadoPlanilla {
   bool ok = false;
   std::string mensaje;  //!< on failure: what failed, for the user ("" on success)
+  //! On failure: the workbook could not be written (a full disk, a folder without permission),
+  //! as opposed to the office failing.
+  bool escritura = false;
 };
 
 //! The workbook's settings, from CONFIGURACION.INI of the application folder:

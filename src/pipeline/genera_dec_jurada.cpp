@@ -4,6 +4,7 @@
 #include <array>
 #include <random>
 
+#include "declaration/conjunto_declaracion.h"
 #include "declaration/crear_dbf_final.h"
 #include "declaration/dec_jur.h"
 #include "declaration/paquete.h"
@@ -58,9 +59,10 @@ bool GeneraDecJurada::CarpetaDeDatos(Pantalla& pantalla) {
 }
 
 void GeneraDecJurada::BorrarTemporales() {
+  // The final tables in ENVIOS belong to the set of the run that made them: they go when a run
+  // puts a new set in place (or keeps a declaration without one), not before a run that may fail.
   BorrarArchivos(app_.raiz, "*.MDX");
   BorrarArchivos(app_.raiz, "???TRANS.DBF");
-  BorrarArchivos(app_.Envios(), "???FINAL.DBF");
   BorrarArchivos(pantalla_->Directorio(), "*.MDX");
 }
 
@@ -120,7 +122,7 @@ void GeneraDecJurada::EmpezarEnvio() {
     ResultadoPaquete r;
     if (todas) {
       r.intentado = true;
-      r.ok = Compactar(carpeta, zip, verificador, r.error);
+      r.ok = Compactar(carpeta, zip, verificador, r.error, &r.escritura);
     }
     return r;
   });
@@ -321,6 +323,7 @@ void GeneraDecJurada::Finalizar(std::vector<CantidadRegTablas>& cantidades) {
   if (!FalloEscritura().empty()) {
     // What was built after a failure to write cannot be trusted: nothing of the run is kept,
     // and no message points to a report that was not written.
+    if (preparacion_) falloEscritura_ = preparacion_->EnDestinos(falloEscritura_);
     DescartarEnvio();
     reporte_.reset();
     desenlace_ = Desenlace::NoSePudoGrabar;
@@ -351,6 +354,7 @@ void GeneraDecJurada::Completar(std::vector<CantidadRegTablas>& cantidades) {
   // declaration left.
   reporte_.reset();
   preparacion_->Reemplazar(app_.ReportesErr() / nombreReporte_);
+  const ConjuntoDeclaracion conjunto = ConjuntoDe(app_, nombreDeclaracion_);
 
   ResultadoFinales construidos;
   if (finales_.valid()) {
@@ -372,11 +376,23 @@ void GeneraDecJurada::Completar(std::vector<CantidadRegTablas>& cantidades) {
     p.LeyendaSucesos("GENERANDO PLANILLA DE REMUNERACIONES. ESPERE ...");
     planilla = Esperar(planilla_, p);
   }
+  p.LeyendaSucesos("");
+
+  // A file of the set that could not be written (a full disk, a folder without permission) fails
+  // the whole run: nothing of it is kept, and the earlier set of the name stays as it was.
+  std::string escritura = FalloEscritura();
+  if (escritura.empty() && paquete.escritura) escritura = paquete.error;
+  if (escritura.empty() && !planilla.ok && planilla.escritura) escritura = planilla.mensaje;
+  if (!escritura.empty()) {
+    escritura = preparacion_->EnDestinos(escritura);
+    DescartarEnvio();
+    desenlace_ = Desenlace::NoSePudoGrabar;
+    mensajes_.Error(NoSePudoGrabarLaVerificacion(escritura));
+    return;
+  }
 
   std::string causa;
-  if (!FalloEscritura().empty())
-    causa = NoSePudieronGrabarLasTablasFinales(falloEscritura_);
-  else if (!finales)
+  if (!finales)
     causa = kTablaSinRegistros;
   else if (!paquete.ok)
     causa = ErrorEnCompactado(paquete.error);
@@ -384,6 +400,9 @@ void GeneraDecJurada::Completar(std::vector<CantidadRegTablas>& cantidades) {
     causa += (causa.empty() ? "" : "\r\r") + NoSePudoGenerarLaPlanilla(planilla.mensaje);
 
   if (causa.empty()) {
+    // The new set has no adjustment yet: the earlier run's ones would open with it.
+    preparacion_->Reemplazar(conjunto.ajusteAsor);
+    preparacion_->Reemplazar(conjunto.ajusteCjr);
     if (!preparacion_->Confirmar()) {
       desenlace_ = Desenlace::NoSePudoGrabar;
       mensajes_.Error(NoSePudieronColocarLosArchivos(preparacion_->Error()));
@@ -399,18 +418,25 @@ void GeneraDecJurada::Completar(std::vector<CantidadRegTablas>& cantidades) {
   }
 
   // The declaration report stays as written (and the workbook, when it was); what is sent is
-  // not kept, and a workbook of an earlier run of the same declaration would no longer match it.
+  // not kept. Every earlier piece of the same name would no longer match the new report: the
+  // package, the adjustments and a workbook not written anew go, with the final tables in ENVIOS.
   std::error_code ec;
   for (const char* t : kTablasFinales) std::filesystem::remove(preparacion_->Carpeta() / t, ec);
   std::filesystem::remove(preparacion_->Carpeta() / zipPrevisto_, ec);
-  if (!planilla.ok) preparacion_->Reemplazar(app_.ReportesRemun() / NombrePlanilla(nombreDeclaracion_));
+  std::vector<std::filesystem::path> anteriores = {conjunto.ajusteAsor, conjunto.ajusteCjr, conjunto.paquete};
+  if (!planilla.ok) anteriores.push_back(conjunto.planilla);
+  anteriores = Existentes(anteriores);
+  for (const std::filesystem::path& a : anteriores) preparacion_->Reemplazar(a);
+  for (const std::string& t : ListarArchivos(app_.Envios(), "???FINAL.DBF")) preparacion_->Reemplazar(app_.Envios() / t);
   if (!preparacion_->Confirmar()) {
     desenlace_ = Desenlace::NoSePudoGrabar;
     mensajes_.Error(NoSePudoGrabarLaDeclaracion(causa, preparacion_->Error()));
     return;
   }
+  std::vector<std::string> nombres;
+  for (const std::filesystem::path& a : anteriores) nombres.push_back(a.filename().string());
   desenlace_ = Desenlace::SinEnvio;
-  mensajes_.Error(DeclaracionSinEnvio(causa, nombreDeclaracion_));
+  mensajes_.Error(DeclaracionSinEnvio(causa, nombreDeclaracion_, nombres));
   p.Vista(0);
 }
 

@@ -113,6 +113,7 @@ class GeneraDecJurada {
   struct ResultadoPaquete {
     bool intentado = false;
     bool ok = false;
+    bool escritura = false;  // the failure was writing the package
     std::string error;
   };
   std::future<ResultadoTablasTrans> tablasTrans_;

@@ -34,10 +34,6 @@ std::string NoSePudieronColocarLosArchivos(const std::string& causa) {
   return "NO SE PUDIERON COLOCAR LOS ARCHIVOS DE LA DECLARACION JURADA\r" + causa;
 }
 
-std::string NoSePudieronGrabarLasTablasFinales(const std::string& causa) {
-  return "NO SE PUDIERON GRABAR LAS TABLAS FINALES\r" + causa;
-}
-
 std::string ErrorEnCompactado(const std::string& causa) {
   return "ERROR EN COMPACTADO, NO SE GENERO INFORMACION\r(" + causa + ")";
 }
@@ -50,9 +46,16 @@ std::string NoSePudoGrabarLaDeclaracion(const std::string& causas, const std::st
   return causas + "\r\rNO SE PUDO GRABAR LA DECLARACION JURADA\r" + error;
 }
 
-std::string DeclaracionSinEnvio(const std::string& causas, const std::string& declaracion) {
-  return causas + "\r\rLA DECLARACION JURADA QUEDO GRABADA CON EL NOMBRE :\r" + declaracion +
-         "\rEN DECLARACIONES JURADAS OK";
+std::string DeclaracionSinEnvio(const std::string& causas, const std::string& declaracion,
+                                const std::vector<std::string>& quitados) {
+  std::string texto = causas + "\r\rLA DECLARACION JURADA QUEDO GRABADA CON EL NOMBRE :\r" + declaracion +
+                      "\rEN DECLARACIONES JURADAS OK";
+  if (!quitados.empty()) {
+    texto += "\r\rSE ELIMINARON LOS ARCHIVOS DE LA GENERACION ANTERIOR DE ESTA DECLARACION,\r"
+             "QUE YA NO CORRESPONDEN A ELLA :";
+    for (const std::string& q : quitados) texto += "\r" + q;
+  }
+  return texto;
 }
 
 }  // namespace zeda

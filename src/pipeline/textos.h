@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace zeda {
 
@@ -44,10 +45,11 @@ std::string ProcesoTerminado(const std::string& inicio, const std::string& fin, 
 std::string NoSePudieronColocarLosArchivos(const std::string& causa);
 //! The causes of a run whose declaration report is all that is kept; the final tables' one is
 //! the declaration's (kTablaSinRegistros).
-std::string NoSePudieronGrabarLasTablasFinales(const std::string& causa);
 std::string ErrorEnCompactado(const std::string& causa);
 std::string NoSePudoGenerarLaPlanilla(const std::string& causa);
 std::string NoSePudoGrabarLaDeclaracion(const std::string& causas, const std::string& error);
-std::string DeclaracionSinEnvio(const std::string& causas, const std::string& declaracion);
+//! `quitados`: the files of the earlier run of the same declaration that were removed with it.
+std::string DeclaracionSinEnvio(const std::string& causas, const std::string& declaracion,
+                                const std::vector<std::string>& quitados);
 
 }  // namespace zeda

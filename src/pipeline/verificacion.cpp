@@ -80,10 +80,9 @@ Verificacion PulsarVerificar(Pantalla& p, Mensajes& mensajes, const CarpetaAplic
         case Desenlace::SinEnvio: v.resultado = ResultadoVerificacion::SinEnvio; break;
         case Desenlace::NoSePudoGrabar: v.resultado = ResultadoVerificacion::NoSePudoGrabar; break;
       }
-      auto existe = [](const std::filesystem::path& f) { return std::filesystem::exists(f); };
-      if (!driver.NombreReporte().empty() && existe(app.ReportesErr() / driver.NombreReporte()))
-        v.reporteErrores = driver.NombreReporte();
-      if (!driver.NombreDeclaracion().empty() && existe(app.ReportesOk() / driver.NombreDeclaracion()))
+      // Only what this run wrote: after a failure the files of those names are an earlier run's.
+      if (v.resultado == ResultadoVerificacion::ConErrores) v.reporteErrores = driver.NombreReporte();
+      if (v.resultado == ResultadoVerificacion::SinErrores || v.resultado == ResultadoVerificacion::SinEnvio)
         v.declaracion = driver.NombreDeclaracion();
       if (!driver.NombreZip().empty()) v.paquete = driver.NombreZip();
     }

@@ -214,36 +214,118 @@ fs::path Preparacion::Preparar(const fs::path& destino) {
   return carpeta_ / nombre;
 }
 
+std::string Preparacion::EnDestinos(std::string texto) const {
+  for (const auto& [nombre, destino] : destinos_) {
+    const std::string preparado = (carpeta_ / nombre).string();
+    for (std::size_t i = texto.find(preparado); !carpeta_.empty() && i != std::string::npos;
+         i = texto.find(preparado, i + destino.string().size()))
+      texto.replace(i, preparado.size(), destino.string());
+  }
+  return texto;
+}
+
 void Preparacion::Reemplazar(const fs::path& destino) {
   reemplazos_.push_back(destino);
 }
 
 namespace {
 
-// Moves the files of a preparation folder to the destinations of its list; "" when all went.
-std::string Mover(const fs::path& carpeta,
-                  const std::vector<std::pair<std::string, fs::path>>& destinos,
-                  const std::vector<fs::path>& reemplazos) {
+// The move of a preparation. Its list (kDestinos) names, one per line, a prepared file and its
+// destination ("NAME\tDESTINATION"), or an earlier file the set removes ("\tDESTINATION"). Before
+// a destination changes, the file it held is kept in kAnteriores under the line's number (a hard
+// link, so the destination never goes missing, or the file itself where links are refused); so
+// a move that fails midway is undone, and the list renamed kDeshacer tells a later start to
+// finish the undoing instead of the move.
+constexpr const char* kDeshacer = "DESHACER";
+constexpr const char* kAnteriores = "ANTERIORES";
+
+struct Movimiento {
+  std::string nombre;  // the prepared file; empty for a file to remove
+  fs::path destino;
+};
+
+bool Existe(const fs::path& p) {
+  struct stat st {};
+  return ::lstat(p.c_str(), &st) == 0;
+}
+
+fs::path Anterior(const fs::path& carpeta, std::size_t i) {
+  return carpeta / kAnteriores / std::to_string(i);
+}
+
+// Keeps the file at the destination of `m` in `anterior`; false (and errno) when it cannot.
+bool Guardar(const Movimiento& m, const fs::path& anterior) {
+  if (!Existe(m.destino) || Existe(anterior)) return true;
+  if (!m.nombre.empty() && ::link(m.destino.c_str(), anterior.c_str()) == 0) return true;
+  return std::rename(m.destino.c_str(), anterior.c_str()) == 0;
+}
+
+// Carries the move forward from wherever it stands; "" when every file went.
+std::string Avanzar(const fs::path& carpeta, const std::vector<Movimiento>& movimientos) {
+  ::mkdir((carpeta / kAnteriores).c_str(), 0700);
   std::string error;
-  std::error_code ec;
-  for (const fs::path& r : reemplazos) fs::remove(r, ec);
-  for (const auto& [nombre, destino] : destinos) {
-    const fs::path origen = carpeta / nombre;
-    if (!fs::exists(origen, ec)) continue;
-    if (std::rename(origen.c_str(), destino.c_str()) != 0 && error.empty())
-      error = FalloDeArchivo(destino.string(), kNoSePudoColocar, errno);
-    SincronizarCarpeta(destino.parent_path());
+  for (std::size_t i = 0; i < movimientos.size() && error.empty(); ++i) {
+    const Movimiento& m = movimientos[i];
+    const fs::path nuevo = carpeta / m.nombre;
+    if (!m.nombre.empty() && !Existe(nuevo)) continue;  // already in place
+    if (!Guardar(m, Anterior(carpeta, i)) ||
+        (!m.nombre.empty() && std::rename(nuevo.c_str(), m.destino.c_str()) != 0)) {
+      error = FalloDeArchivo(m.destino.string(), kNoSePudoColocar, errno);
+      break;
+    }
+    SincronizarCarpeta(m.destino.parent_path());
   }
   return error;
+}
+
+// Puts back every destination as it was before the move, from wherever the undoing stands: a
+// prepared file in place goes back to the folder first, then the earlier file takes its place.
+void Deshacer(const fs::path& carpeta, const std::vector<Movimiento>& movimientos) {
+  for (std::size_t i = movimientos.size(); i-- > 0;) {
+    const Movimiento& m = movimientos[i];
+    const fs::path anterior = Anterior(carpeta, i);
+    if (!m.nombre.empty() && !Existe(carpeta / m.nombre))
+      std::rename(m.destino.c_str(), (carpeta / m.nombre).c_str());
+    if (Existe(anterior) && !Existe(m.destino)) std::rename(anterior.c_str(), m.destino.c_str());
+    SincronizarCarpeta(m.destino.parent_path());
+  }
+}
+
+std::vector<Movimiento> LeerLista(const fs::path& ruta) {
+  std::ifstream f(ruta);
+  std::vector<Movimiento> r;
+  for (std::string linea; std::getline(f, linea);) {
+    const std::size_t tab = linea.find('\t');
+    if (tab != std::string::npos) r.push_back({linea.substr(0, tab), linea.substr(tab + 1)});
+  }
+  return r;
+}
+
+// The folder of every destination admits the change; "" when all do.
+std::string Comprobar(const std::vector<Movimiento>& movimientos) {
+  for (const Movimiento& m : movimientos) {
+    const fs::path carpeta = m.destino.parent_path();
+    if (::access(carpeta.c_str(), W_OK | X_OK) != 0)
+      return FalloDeArchivo(m.destino.string(), kNoSePudoColocar, errno);
+  }
+  return {};
 }
 
 }  // namespace
 
 bool Preparacion::Confirmar() {
   if (!Ok()) return false;
+  std::vector<Movimiento> movimientos;
+  std::error_code ec;
+  // Only what was written is moved: a name in the list is always a file this set brought.
+  for (const auto& [nombre, destino] : destinos_)
+    if (Existe(carpeta_ / nombre)) movimientos.push_back({nombre, destino});
+  for (const fs::path& r : reemplazos_)
+    if (Existe(r)) movimientos.push_back({"", r});
+  error_ = Comprobar(movimientos);
+  if (!error_.empty()) return false;
   std::string lista;
-  for (const auto& [nombre, destino] : destinos_) lista += nombre + "\t" + destino.string() + "\n";
-  for (const fs::path& r : reemplazos_) lista += "\t" + r.string() + "\n";
+  for (const Movimiento& m : movimientos) lista += m.nombre + "\t" + m.destino.string() + "\n";
   // The list is the mark that the set is complete: from here on the move is finished, now or at
   // the next start.
   const std::string error = EscribirArchivo(carpeta_ / kDestinos, lista);
@@ -251,8 +333,13 @@ bool Preparacion::Confirmar() {
     error_ = error;
     return false;
   }
-  error_ = Mover(carpeta_, destinos_, reemplazos_);
-  std::error_code ec;
+  error_ = Avanzar(carpeta_, movimientos);
+  if (!error_.empty()) {
+    // A later start must undo, not finish, what this one could not.
+    std::rename((carpeta_ / kDestinos).c_str(), (carpeta_ / kDeshacer).c_str());
+    SincronizarCarpeta(carpeta_);
+    Deshacer(carpeta_, movimientos);
+  }
   fs::remove_all(carpeta_, ec);
   interrupcion::Quitar(anotacion_);
   anotacion_ = 0;
@@ -262,21 +349,13 @@ bool Preparacion::Confirmar() {
 
 namespace {
 
-// A preparation of a killed process: its move is completed when its list was written, else it
-// is dropped.
+// A preparation of a killed process: its move is finished when its list was written, undone when
+// it had failed, else the preparation is dropped.
 void RecuperarPreparacion(const fs::path& carpeta) {
-  std::ifstream f(carpeta / kDestinos);
-  std::vector<std::pair<std::string, fs::path>> destinos;
-  std::vector<fs::path> reemplazos;
-  for (std::string linea; std::getline(f, linea);) {
-    const std::size_t tab = linea.find('\t');
-    if (tab == std::string::npos) continue;
-    if (tab == 0)
-      reemplazos.emplace_back(linea.substr(1));
-    else
-      destinos.emplace_back(linea.substr(0, tab), linea.substr(tab + 1));
-  }
-  if (!destinos.empty()) Mover(carpeta, destinos, reemplazos);
+  if (Existe(carpeta / kDeshacer))
+    Deshacer(carpeta, LeerLista(carpeta / kDeshacer));
+  else if (Existe(carpeta / kDestinos))
+    Avanzar(carpeta, LeerLista(carpeta / kDestinos));
   std::error_code ec;
   fs::remove_all(carpeta, ec);
 }

@@ -104,9 +104,12 @@ class Preparacion {
   std::filesystem::path Preparar(const std::filesystem::path& destino);
   //! A file to remove when the set is put in place (an earlier output the set replaces).
   void Reemplazar(const std::filesystem::path& destino);
-  //! Puts every prepared file that exists in place and removes the files to replace. False (and
-  //! `Error`) when it could not even start; the prepared files then stay where they were.
+  //! Puts every prepared file that exists in place and removes the files to replace, after
+  //! checking that every destination's folder admits it. False (and `Error`) when it could not:
+  //! every destination is then as it was before (what was already moved is put back).
   bool Confirmar();
+  //! A failure's text with the prepared files named by their destinations, as the user knows them.
+  std::string EnDestinos(std::string texto) const;
 
  private:
   std::filesystem::path carpeta_;

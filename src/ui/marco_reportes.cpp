@@ -11,8 +11,10 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "declaration/conjunto_declaracion.h"
 #include "declaration/planilla_remuneraciones.h"
 #include "plataforma/abrir_documento.h"
+#include "shell/bloqueo_carpeta.h"
 #include "shell/linea_visor.h"
 #include "shell/lista_reportes.h"
 #include "ui/controles.h"
@@ -149,14 +151,37 @@ void MarcoReportes::VERREPORT_Click() {
 void MarcoReportes::ELIMINAR_Click() {
   const int n = listas_.Hay_Seleccion();
   if (n <= 0) return;
-  if (mensajes_.Mostrar(PreguntaEliminar(n), kTituloEliminar, Icono::Pregunta,
-                        Botones::AceptarCancelar) != Respuesta::Aceptar)
+  // A declaration goes with its adjustments and its workbook; its package only if the clerk says so.
+  const bool declaraciones = std::filesystem::path(listas_.Sendero()) == app_.ReportesOk();
+  Eliminacion eliminacion;
+  if (declaraciones) {
+    eliminacion = EliminacionDeDeclaraciones(app_, listas_.Tildados());
+  } else {
+    for (const std::string& nombre : listas_.Tildados())
+      eliminacion.archivos.push_back(std::filesystem::path(listas_.Sendero()) / nombre);
+  }
+  auto nombres = [](const std::vector<std::filesystem::path>& archivos) {
+    std::vector<std::string> r;
+    for (const std::filesystem::path& a : archivos) r.push_back(a.filename().string());
+    return r;
+  };
+  const std::string pregunta = declaraciones ? PreguntaEliminarDeclaraciones(n, nombres(eliminacion.archivos),
+                                                                             nombres(eliminacion.paquetes))
+                                             : PreguntaEliminar(n);
+  if (mensajes_.Mostrar(pregunta, kTituloEliminar, Icono::Pregunta, Botones::AceptarCancelar) != Respuesta::Aceptar)
     return;
+  std::vector<std::filesystem::path> borrar = eliminacion.archivos;
+  if (!eliminacion.paquetes.empty() &&
+      mensajes_.Mostrar(PreguntaEliminarPaquetes(nombres(eliminacion.paquetes)), kTituloEliminar, Icono::Pregunta,
+                        Botones::AceptarCancelar) == Respuesta::Aceptar)
+    borrar.insert(borrar.end(), eliminacion.paquetes.begin(), eliminacion.paquetes.end());
+  // Deleting writes into the application folder: not while a run works there.
+  const BloqueoCarpeta bloqueo = TomarCarpeta(app_, mensajes_);
+  if (!bloqueo.Tomado()) return;
   std::string fallidos;
-  for (const std::string& nombre : listas_.Tildados()) {
+  for (const std::filesystem::path& archivo : borrar) {
     std::error_code ec;
-    if (!std::filesystem::remove(std::filesystem::path(listas_.Sendero()) / nombre, ec) || ec)
-      fallidos += "\r" + nombre;
+    if (!std::filesystem::remove(archivo, ec) || ec) fallidos += "\r" + archivo.filename().string();
   }
   listas_.Refresh_D();
   Reglas();

@@ -1,6 +1,8 @@
 // The windows' texts built from values.
 #include "ui/textos.h"
 
+#include "shell/textos.h"
+
 namespace zeda {
 
 std::string DispositivoNoDisponible(const std::string& lugar) {
@@ -17,6 +19,24 @@ std::string NoSePudoAbrirLaPlanilla(const std::string& nombre) {
 
 std::string NoSePudoEliminar(const std::string& fallidos) {
   return "NO SE PUDO ELIMINAR :" + fallidos;
+}
+
+std::string PreguntaEliminarDeclaraciones(int cantidad, const std::vector<std::string>& archivos,
+                                          const std::vector<std::string>& paquetes) {
+  std::string texto = PreguntaEliminar(cantidad) + "\r\rSE ELIMINARAN :";
+  for (const std::string& a : archivos) texto += "\r" + a;
+  if (!paquetes.empty()) {
+    texto += "\r\rESTA EN ARCHIVOS PARA ENVIAR (SE PREGUNTARA APARTE) :";
+    for (const std::string& p : paquetes) texto += "\r" + p;
+  }
+  return texto;
+}
+
+std::string PreguntaEliminarPaquetes(const std::vector<std::string>& paquetes) {
+  std::string texto = paquetes.size() > 1 ? "DESEA ELIMINAR TAMBIEN LOS PAQUETES DE ARCHIVOS PARA ENVIAR :"
+                                          : "DESEA ELIMINAR TAMBIEN EL PAQUETE DE ARCHIVOS PARA ENVIAR :";
+  for (const std::string& p : paquetes) texto += "\r" + p;
+  return texto;
 }
 
 std::string NoSePudoGrabarEmpleador(const std::string& causa) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace zeda {
 
@@ -34,6 +35,11 @@ inline constexpr const char* kObviandoMiembros =
 std::string NoHaSeleccionadoItems(const std::string& lista);
 std::string NoSePudoAbrirLaPlanilla(const std::string& nombre);
 std::string NoSePudoEliminar(const std::string& fallidos);
+//! The question before deleting `cantidad` ticked declaration reports, listing every file of their
+//! sets that goes (`archivos`) and naming their packages in ENVIOS, which are asked for apart.
+std::string PreguntaEliminarDeclaraciones(int cantidad, const std::vector<std::string>& archivos,
+                                          const std::vector<std::string>& paquetes);
+std::string PreguntaEliminarPaquetes(const std::vector<std::string>& paquetes);
 
 // The employer's window.
 std::string NoSePudoGrabarEmpleador(const std::string& causa);

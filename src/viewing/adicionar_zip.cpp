@@ -16,11 +16,6 @@
 
 namespace zeda {
 
-std::string NombreZipDeReporte(const std::string& reporte) {
-  return Medio(reporte, 1, 7) + Medio(reporte, 10, 4) + Medio(reporte, 14, 3) + "20" +
-         Medio(reporte, 17, 5) + ".ZIP";
-}
-
 ResultadoAdicion PulsarAdicionarZip(Mensajes& mensajes, const CarpetaAplicacion& app,
                                     const std::filesystem::path& reporte) {
   const BloqueoCarpeta bloqueo = TomarCarpeta(app, mensajes);

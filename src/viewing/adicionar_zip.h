@@ -8,14 +8,11 @@
 #include <filesystem>
 #include <string>
 
+#include "declaration/conjunto_declaracion.h"
 #include "shell/carpetas.h"
 #include "shell/mensajes.h"
 
 namespace zeda {
-
-//! The package name of a declaration report name: characters 1 to 7, 10 to 13, 14 to 16, "20",
-//! 17 to 21, ".ZIP" (P10101_NV2735_0311_ON.DJ gives P10101_2735_032011_ON.ZIP).
-std::string NombreZipDeReporte(const std::string& reporte);
 
 //! Adds the report at `reporte` (its adjustment files beside it) and its workbook in
 //! REPORTES_REMUN to its package in ENVIOS of `app`. Says which file was not found when the

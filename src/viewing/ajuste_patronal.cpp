@@ -18,12 +18,6 @@ std::optional<long long> Importe(const std::string& texto) {
 
 }  // namespace
 
-std::filesystem::path ArchivoAjuste(const std::filesystem::path& reporte, int indice) {
-  std::filesystem::path r = reporte;
-  r += std::to_string(indice);
-  return r;
-}
-
 bool CrearAjustes(const std::filesystem::path& reporte, std::string& error) {
   for (int indice : {kHojaAsor, kHojaCjr}) {
     const std::filesystem::path archivo = ArchivoAjuste(reporte, indice);

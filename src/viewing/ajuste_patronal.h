@@ -11,14 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "declaration/conjunto_declaracion.h"
+
 namespace zeda {
-
-//! Index of the health insurer's summary sheet (ASOR) and of the pension institute's (CJR).
-inline constexpr int kHojaAsor = 1;
-inline constexpr int kHojaCjr = 2;
-
-//! The adjustment file of summary sheet `indice` (1 or 2): the report's path followed by the digit.
-std::filesystem::path ArchivoAjuste(const std::filesystem::path& reporte, int indice);
 
 //! Creates the two adjustment files of a report holding "0" where they are missing; existing ones
 //! are kept as they are. False (and `error`) when one cannot be written.

@@ -2,14 +2,19 @@
 #include "declaration/paquete.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <fstream>
 
+#include "declaration/conjunto_declaracion.h"
 #include "generador/generador_declaracion.h"
 #include "pipeline/genera_dec_jurada.h"
+#include "support/corrida_declaracion.h"
 #include "support/declaracion_prueba.h"
 #include "support/mensajes_grabados.h"
 #include "tables/disenos.h"
@@ -137,8 +142,11 @@ TEST_F(PaqueteTest, AFailureAfterTheDeclarationKeepsItAndSendsNothing) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.que);
     c.preparar();
-    // What an earlier run of the same declaration left is replaced or removed.
-    Escribir(app_.ReportesRemun() / "P10101_NV2735_0311_ON.XLS", "planilla vieja");
+    // What an earlier run of the same declaration left is replaced or removed: its package (and
+    // the final tables in ENVIOS), its adjustments, its workbook, its error report.
+    const ConjuntoDeclaracion anterior = ConjuntoDe(app_, "P10101_NV2735_0311_ON.DJ");
+    for (const auto& a : anterior.Archivos()) Escribir(a, "de la corrida anterior");
+    for (const char* t : kTablasFinales) Escribir(app_.Envios() / t, "tabla vieja");
     Escribir(app_.ReportesErr() / "P10101_001501_0311_ON.ERR", "reporte viejo");
     mensajes_.cajas.clear();
     GeneraDecJurada d(mensajes_, app_);
@@ -150,7 +158,15 @@ TEST_F(PaqueteTest, AFailureAfterTheDeclarationKeepsItAndSendsNothing) {
     EXPECT_NE(texto.find("\r\rLA DECLARACION JURADA QUEDO GRABADA CON EL NOMBRE :\rP10101_NV2735_0311_ON.DJ\r"),
               std::string::npos)
         << texto;
-    EXPECT_TRUE(std::filesystem::exists(app_.ReportesOk() / "P10101_NV2735_0311_ON.DJ"));
+    EXPECT_NE(texto.find(std::string("\r\rSE ELIMINARON LOS ARCHIVOS DE LA GENERACION ANTERIOR DE ESTA DECLARACION,\r"
+                                     "QUE YA NO CORRESPONDEN A ELLA :\rP10101_NV2735_0311_ON.DJ1\r"
+                                     "P10101_NV2735_0311_ON.DJ2\rP10101_2735_032011_ON.ZIP") +
+                         (c.planilla ? "" : "\rP10101_NV2735_0311_ON.XLS")),
+              std::string::npos)
+        << texto;
+    EXPECT_NE(Bytes(anterior.declaracion), "de la corrida anterior");
+    EXPECT_FALSE(std::filesystem::exists(anterior.ajusteAsor));
+    EXPECT_FALSE(std::filesystem::exists(anterior.ajusteCjr));
     EXPECT_TRUE(std::filesystem::is_empty(app_.Envios()));
     EXPECT_TRUE(std::filesystem::is_empty(app_.ReportesErr()));
     EXPECT_EQ(d.NombreZip(), "");
@@ -162,6 +178,62 @@ TEST_F(PaqueteTest, AFailureAfterTheDeclarationKeepsItAndSendsNothing) {
     std::filesystem::remove(app_.raiz / "CONFIGURACION.INI");
     CopiarPlantillas(app_.raiz);
   }
+}
+
+TEST_F(PaqueteTest, AReRunReplacesTheWholeSetOfItsName) {
+  // The earlier run of the same declaration, with an adjustment recorded in the viewer.
+  GeneraDecJurada primera(mensajes_, app_);
+  Correr(primera);
+  ASSERT_EQ(primera.Resultado(), Desenlace::SinErrores);
+  const ConjuntoDeclaracion conjunto = ConjuntoDe(app_, primera.NombreDeclaracion());
+  EscribirLineasPlanas(conjunto.ajusteCjr, {"-27740,74"});
+  EscribirLineasPlanas(conjunto.ajusteAsor, {"0"});
+  GeneraDecJurada segunda(mensajes_, app_);
+  Correr(segunda);
+  ASSERT_EQ(segunda.Resultado(), Desenlace::SinErrores);
+  EXPECT_FALSE(std::filesystem::exists(conjunto.ajusteAsor));
+  EXPECT_FALSE(std::filesystem::exists(conjunto.ajusteCjr));
+  for (const auto& a : {conjunto.declaracion, conjunto.planilla, conjunto.paquete})
+    EXPECT_TRUE(std::filesystem::exists(a)) << a;
+}
+
+TEST_F(PaqueteTest, AFailureToPutTheSetInPlaceLeavesTheEarlierSetAsItWas) {
+  GeneraDecJurada primera(mensajes_, app_);
+  Correr(primera);
+  ASSERT_EQ(primera.Resultado(), Desenlace::SinErrores);
+  const ConjuntoDeclaracion conjunto = ConjuntoDe(app_, primera.NombreDeclaracion());
+  EscribirLineasPlanas(conjunto.ajusteCjr, {"-27740,74"});
+  EscribirLineasPlanas(conjunto.ajusteAsor, {"0"});
+  // The workbooks' folder on another file system: the move fails when the declaration and the
+  // package are already in place.
+  const std::filesystem::path otro = std::filesystem::path("/dev/shm") / ("zeda-remun-" + std::to_string(getpid()));
+  std::filesystem::create_directories(otro);
+  struct stat st1 {}, st2 {};
+  stat(otro.c_str(), &st1);
+  stat(app_.raiz.c_str(), &st2);
+  if (st1.st_dev == st2.st_dev) {
+    std::filesystem::remove_all(otro);
+    GTEST_SKIP() << "/dev/shm is on the same file system as the temporary folder";
+  }
+  for (const auto& e : std::filesystem::directory_iterator(app_.ReportesRemun()))
+    std::filesystem::copy(e.path(), otro / e.path().filename());
+  std::filesystem::remove_all(app_.ReportesRemun());
+  std::filesystem::create_directory_symlink(otro, app_.ReportesRemun());
+  std::map<std::filesystem::path, std::string> antes;
+  for (const auto& a : conjunto.Archivos()) antes[a] = Bytes(a);
+  for (const char* t : kTablasFinales) antes[app_.Envios() / t] = Bytes(app_.Envios() / t);
+
+  mensajes_.cajas.clear();
+  GeneraDecJurada segunda(mensajes_, app_);
+  Correr(segunda);
+  std::map<std::filesystem::path, std::string> despues;
+  for (const auto& [a, bytes] : antes) despues[a] = Bytes(a);
+  std::filesystem::remove_all(otro);
+  EXPECT_EQ(segunda.Resultado(), Desenlace::NoSePudoGrabar);
+  ASSERT_FALSE(mensajes_.cajas.empty());
+  EXPECT_EQ(mensajes_.cajas.back().texto.rfind("NO SE PUDIERON COLOCAR LOS ARCHIVOS DE LA DECLARACION JURADA\r", 0), 0u)
+      << mensajes_.cajas.back().texto;
+  EXPECT_TRUE(despues == antes);
 }
 
 TEST(Paquete, CompactarNeedsTheFourTables) {

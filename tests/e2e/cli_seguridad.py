@@ -223,8 +223,8 @@ with tempfile.TemporaryDirectory() as tmp:
 
     # A full application folder: the cause is named, nothing half-written stays, no message
     # points to a report that was not written, none about tables without records. On the larger
-    # disk the final tables run out of room (the declaration report may be in place, exit 3, or
-    # not, exit 4: they are written at once); on the smaller one the working tables do (exit 4).
+    # disk the final tables run out of room, on the smaller one the working tables do: a failure
+    # to write either way (exit 4), and nothing of the run is kept.
     lleno = """
 app="$1"; tamano="$2"; shift 2
 mkdir -p "$app.lleno"
@@ -240,19 +240,17 @@ exit $e
     datos = os.path.join(tmp, "datos_llena")
     generadora = nueva_app(tmp, "generador_llena")
     generar(datos, generadora, 800)
-    for tamano, estados in (("1500k", (3, 4)), ("150k", (4,))):
+    for tamano in ("1500k", "150k"):
         app = nueva_app(tmp, f"llena_{tamano}")
         shutil.copy(os.path.join(generadora, "EMPLEADOR.TXT"), app)
         r = en_espacio_propio(lleno, app, tamano, *orden(datos, app))
         mensajes, _, listado = r.stdout.partition("LISTADO:\n")
         quedan = listado.split()
-        revisar(r.returncode in estados and "No space left on device" in mensajes + r.stderr,
+        revisar(r.returncode == 4 and "No space left on device" in mensajes + r.stderr,
                 f"carpeta llena ({tamano}): estado {r.returncode}\n{r.stdout}{r.stderr}")
         revisar("no capturó Registros" not in mensajes and "VER REPORTE" not in mensajes,
                 f"carpeta llena ({tamano}): mensaje que no corresponde\n{mensajes}")
-        esperados = ["REPORTES_OK/P10101_NV"] if r.returncode == 3 else []
-        revisar([q[:len("REPORTES_OK/P10101_NV")] for q in quedan if not q.endswith(".XLS")] == esperados,
-                f"carpeta llena ({tamano}): quedaron {quedan}")
+        revisar(not quedan, f"carpeta llena ({tamano}): quedaron {quedan}")
 
     # The office fails: the declaration report stays, exit 3.
     app = nueva_app(tmp, "sin_oficina")

@@ -311,14 +311,16 @@ TEST_F(VerificacionTest, TheCleanUpDeletesEarlierWorkingFiles) {
   generador::Opciones o;
   o.trabajadores = 2;
   generador::GenerarDeclaracion(datos_.Ruta(), o);
-  for (auto ruta : {app_ / "X.MDX", app_ / "AFITRANS.DBF", app_ / "ENVIOS" / "SALFINAL.DBF", datos_ / "salario.mdx"})
-    prueba::Escribir(ruta, "viejo");
+  for (auto ruta : {app_ / "X.MDX", app_ / "AFITRANS.DBF", datos_ / "salario.mdx"}) prueba::Escribir(ruta, "viejo");
+  // The final tables belong to the earlier run's set: a run that may fail leaves them.
+  prueba::Escribir(app_ / "ENVIOS" / "SALFINAL.DBF", "del conjunto anterior");
   prueba::Escribir(app_ / "ENVIOS" / "OTRO.DBF", "queda");
   GeneraDecJurada d(mensajes_, App());
   d.FormularioControles(p_);
-  for (auto ruta : {app_ / "X.MDX", app_ / "AFITRANS.DBF", app_ / "ENVIOS" / "SALFINAL.DBF", datos_ / "salario.mdx"})
+  for (auto ruta : {app_ / "X.MDX", app_ / "AFITRANS.DBF", datos_ / "salario.mdx"})
     EXPECT_FALSE(std::filesystem::exists(ruta)) << ruta;
   EXPECT_TRUE(std::filesystem::exists(app_ / "ENVIOS" / "OTRO.DBF"));
+  EXPECT_TRUE(std::filesystem::exists(app_ / "ENVIOS" / "SALFINAL.DBF"));
 }
 
 TEST_F(VerificacionTest, TheEmployerCheck) {

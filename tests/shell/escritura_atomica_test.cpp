@@ -111,6 +111,81 @@ TEST(Preparacion, TheSetIsPutInPlaceTogetherOrNotAtAll) {
   EXPECT_EQ(Nombres(app.raiz).size(), 6u);
 }
 
+TEST(Preparacion, AMoveThatCannotBeFinishedLeavesEveryDestinationAsItWas) {
+  CarpetaTemporal c("deshacer");
+  const CarpetaAplicacion app{c.Ruta()};
+  CrearCarpetasDeTrabajo(app);
+  // A folder on another file system cannot take a file by rename: the move fails there, after
+  // the declaration and the package were already in place.
+  const fs::path otro = fs::path("/dev/shm") / ("zeda-otro-" + std::to_string(getpid()));
+  fs::create_directories(otro);
+  struct stat a {}, b {};
+  stat(otro.c_str(), &a);
+  stat(app.raiz.c_str(), &b);
+  if (a.st_dev == b.st_dev) {
+    fs::remove_all(otro);
+    GTEST_SKIP() << "/dev/shm is on the same file system as the temporary folder";
+  }
+  fs::remove_all(app.ReportesRemun());
+  fs::create_directory_symlink(otro, app.ReportesRemun());
+  std::ofstream(app.ReportesOk() / "X.DJ") << "dj viejo";
+  std::ofstream(app.ReportesOk() / "X.DJ1") << "ajuste viejo";
+  std::ofstream(app.ReportesRemun() / "X.XLS") << "planilla vieja";
+  {
+    Preparacion p(app.raiz);
+    EscribirArchivo(p.Preparar(app.ReportesOk() / "X.DJ"), "dj nuevo");
+    EscribirArchivo(p.Preparar(app.Envios() / "X.ZIP"), "zip nuevo");
+    EscribirArchivo(p.Preparar(app.ReportesRemun() / "X.XLS"), "planilla nueva");
+    p.Reemplazar(app.ReportesOk() / "X.DJ1");
+    EXPECT_FALSE(p.Confirmar());
+    EXPECT_NE(p.Error().find("X.XLS: no se pudo colocar (Invalid cross-device link)"), std::string::npos)
+        << p.Error();
+  }
+  EXPECT_EQ(Bytes(app.ReportesOk() / "X.DJ"), "dj viejo");
+  EXPECT_EQ(Bytes(app.ReportesOk() / "X.DJ1"), "ajuste viejo");
+  EXPECT_EQ(Bytes(app.ReportesRemun() / "X.XLS"), "planilla vieja");
+  EXPECT_TRUE(fs::is_empty(app.Envios()));
+  EXPECT_EQ(Nombres(app.raiz).size(), 6u);  // no preparation left
+  fs::remove_all(otro);
+
+  // A folder that does not admit the change is known before anything moves.
+  {
+    Preparacion p(app.raiz);
+    EscribirArchivo(p.Preparar(app.ReportesOk() / "X.DJ"), "dj nuevo");
+    EscribirArchivo(p.Preparar(app.raiz / "NO_EXISTE" / "X.ZIP"), "zip nuevo");
+    EXPECT_FALSE(p.Confirmar());
+    EXPECT_NE(p.Error().find("NO_EXISTE/X.ZIP: no se pudo colocar (No such file or directory)"),
+              std::string::npos)
+        << p.Error();
+  }
+  EXPECT_EQ(Bytes(app.ReportesOk() / "X.DJ"), "dj viejo");
+}
+
+TEST(LimpiarRestos, AnUndoingThatWasKilledIsFinished) {
+  CarpetaTemporal c("restos_deshacer");
+  const CarpetaAplicacion app{c.Ruta()};
+  CrearCarpetasDeTrabajo(app);
+  const std::string muerto = std::to_string(ProcesoTerminado());
+  const fs::path prep = app.raiz / (".PREPARACION." + muerto + "-1.tmp");
+  fs::create_directories(prep / "ANTERIORES");
+  // A.DJ was in place, its earlier file kept; B.ZIP not yet moved (its earlier file linked);
+  // C.ERR removed.
+  std::ofstream(app.ReportesOk() / "A.DJ") << "nuevo";
+  std::ofstream(prep / "ANTERIORES" / "0") << "viejo";
+  std::ofstream(prep / "B.ZIP") << "zip nuevo";
+  std::ofstream(app.Envios() / "B.ZIP") << "zip viejo";
+  fs::create_hard_link(app.Envios() / "B.ZIP", prep / "ANTERIORES" / "1");
+  std::ofstream(prep / "ANTERIORES" / "2") << "err viejo";
+  std::ofstream(prep / "DESHACER") << "A.DJ\t" << (app.ReportesOk() / "A.DJ").string() << "\n"
+                                   << "B.ZIP\t" << (app.Envios() / "B.ZIP").string() << "\n"
+                                   << "\t" << (app.ReportesErr() / "C.ERR").string() << "\n";
+  LimpiarRestos(app);
+  EXPECT_EQ(Bytes(app.ReportesOk() / "A.DJ"), "viejo");
+  EXPECT_EQ(Bytes(app.Envios() / "B.ZIP"), "zip viejo");
+  EXPECT_EQ(Bytes(app.ReportesErr() / "C.ERR"), "err viejo");
+  EXPECT_FALSE(fs::exists(prep));
+}
+
 TEST(LimpiarRestos, WhatKilledRunsLeftGoesAndAStartedMoveIsFinished) {
   CarpetaTemporal c("restos");
   const CarpetaAplicacion app{c.Ruta()};

@@ -21,6 +21,7 @@
 #include <QTreeView>
 #include <QUrl>
 
+#include "declaration/conjunto_declaracion.h"
 #include "escritorio_prueba.h"
 #include "shell/configuracion.h"
 #include "support/servidor_fecha.h"
@@ -362,6 +363,53 @@ TEST(Listas, TheFiveChoicesTheirActionsAndTheHooks) {
   });
   QTest::mouseClick(e.Control<QLabel>("CONS_M_U"), Qt::LeftButton);
   EXPECT_EQ(titulo, QString("MANUAL DE USUARIO"));
+}
+
+TEST(Listas, DeletingADeclarationTakesItsSetAndItsPackageOnlyIfTheClerkAgrees) {
+  Escritorio e;
+  ASSERT_TRUE(e.Arrancar());
+  const std::string dj = "P10101_NV1234_0311_ON.DJ", otra = "P10101_NV5678_0311_ON.DJ";
+  const ConjuntoDeclaracion c = ConjuntoDe(e.app, dj);
+  for (const auto& a : c.Archivos()) prueba::Escribir(a, "x");
+  prueba::Escribir(e.app.ReportesOk() / otra, "x");  // another declaration: untouched
+  prueba::Escribir(e.app.ReportesRemun() / "P10101_NV5678_0311_ON.XLS", "x");
+  e.Pantalla().Vista(0);
+  auto* lista = e.Control<QListWidget>("LISTAREPORT");
+  Item(lista, QString::fromStdString(dj))->setCheckState(Qt::Checked);
+
+  // Declined: nothing goes.
+  e.mensajes.respuestas = {Respuesta::Cancelar};
+  e.Pulsar("ELIMINAR");
+  ASSERT_EQ(e.mensajes.cajas.size(), 1u);
+  EXPECT_EQ(e.mensajes.cajas[0].texto,
+            "DESEA ELIMINAR EL ARCHIVO SELECCIONADO\r\rSE ELIMINARAN :\rP10101_NV1234_0311_ON.DJ\r"
+            "P10101_NV1234_0311_ON.DJ1\rP10101_NV1234_0311_ON.DJ2\rP10101_NV1234_0311_ON.XLS\r\r"
+            "ESTA EN ARCHIVOS PARA ENVIAR (SE PREGUNTARA APARTE) :\rP10101_1234_032011_ON.ZIP");
+  for (const auto& a : c.Archivos()) EXPECT_TRUE(std::filesystem::exists(a)) << a;
+
+  // The set goes; the package is kept when the clerk says so.
+  e.mensajes.cajas.clear();
+  e.mensajes.respuestas = {Respuesta::Aceptar, Respuesta::Cancelar};
+  e.Pulsar("ELIMINAR");
+  ASSERT_EQ(e.mensajes.cajas.size(), 2u);
+  EXPECT_EQ(e.mensajes.cajas[1].texto,
+            "DESEA ELIMINAR TAMBIEN EL PAQUETE DE ARCHIVOS PARA ENVIAR :\rP10101_1234_032011_ON.ZIP");
+  EXPECT_EQ(e.mensajes.cajas[1].botones, Botones::AceptarCancelar);
+  for (const auto& a : {c.declaracion, c.ajusteAsor, c.ajusteCjr, c.planilla})
+    EXPECT_FALSE(std::filesystem::exists(a)) << a;
+  EXPECT_TRUE(std::filesystem::exists(c.paquete));
+  EXPECT_TRUE(std::filesystem::exists(e.app.ReportesOk() / otra));
+  EXPECT_TRUE(std::filesystem::exists(e.app.ReportesRemun() / "P10101_NV5678_0311_ON.XLS"));
+  EXPECT_EQ(Textos(lista), QStringList({QString::fromStdString(otra)}));
+
+  // A declaration whose package the clerk lets go too.
+  for (const auto& a : c.Archivos()) prueba::Escribir(a, "x");
+  e.Pantalla().Vista(0);
+  Item(lista, QString::fromStdString(dj))->setCheckState(Qt::Checked);
+  e.mensajes.cajas.clear();
+  e.mensajes.respuestas = {Respuesta::Aceptar, Respuesta::Aceptar};
+  e.Pulsar("ELIMINAR");
+  for (const auto& a : c.Archivos()) EXPECT_FALSE(std::filesystem::exists(a)) << a;
 }
 
 TEST(Listas, DeletingOneAndTwoReceipts) {
