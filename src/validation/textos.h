@@ -1,0 +1,15 @@
+// The lines the checks write into the error report beyond their rules' messages and headings:
+// a value that cannot be sent. Clerks quote them to support staff and the tests compare them:
+// every byte is as it is written.
+#pragma once
+
+#include <string>
+
+namespace zeda {
+
+// The quality check.
+//! A number of field `campo` that its column in a final table cannot hold; `limite` is the
+//! largest number the column holds, or the smallest when the number is negative.
+std::string NoCabeEnLaTablaAEnviar(const std::string& campo, const std::string& limite, bool negativo);
+
+}  // namespace zeda
