@@ -149,6 +149,7 @@ void Colec_VDBF::ImprimirErrores(ValidadorTabla& ob, Registros& r, long nr, long
     libre.Linea(std::string(10, ' ') + "No se pudo leer la tabla: " + r.ErrorLectura().descripcion);
     ContarError(ob);
     lecturaCortada_ = true;
+    noLeidas_.push_back(ob.Tabla());
     return;
   }
   // Records flagged deleted are counted by the engine but never visited: the rows run out early.
@@ -210,6 +211,7 @@ void Colec_VDBF::Terminar(ArchivoReporte& libre) {
 void Colec_VDBF::TablaNoDisponible(ValidadorTabla& ob, const std::string& descripcion, ArchivoReporte& libre) {
   libre.Linea(std::string(10, ' ') + "No se pudo abrir la tabla: " + descripcion);
   ContarError(ob);
+  noLeidas_.push_back(ob.Tabla());
 }
 
 }  // namespace zeda

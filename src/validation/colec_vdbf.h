@@ -39,6 +39,8 @@ class Colec_VDBF {
 
   //! A table that could not be opened: its description as an error line of the section, counted.
   void TablaNoDisponible(ValidadorTabla& ob, const std::string& descripcion, ArchivoReporte& libre);
+  //! The tables that could not be opened, or whose records could not all be read, in order.
+  const std::vector<std::string>& TablasNoLeidas() const { return noLeidas_; }
 
  private:
   void ContarError(ValidadorTabla& ob) {
@@ -72,6 +74,7 @@ class Colec_VDBF {
   long leidos_ = 0;
   std::optional<std::vector<CampoLegible>> legibles_;
   std::optional<std::vector<CampoAEnviar>> aEnviar_;
+  std::vector<std::string> noLeidas_;
   bool lecturaCortada_ = false;  // a record of the current table could not be read
 };
 

@@ -7,4 +7,12 @@ std::string NoCabeEnLaTablaAEnviar(const std::string& campo, const std::string& 
   return campo + " no cabe en la tabla a enviar (" + (negativo ? "mínimo " : "máximo ") + limite + ")";
 }
 
+std::string ControlNoRealizado(const std::vector<std::string>& tablas) {
+  std::string nombres;
+  for (std::size_t i = 0; i < tablas.size(); ++i)
+    nombres += (i == 0 ? "" : i + 1 == tablas.size() ? " y " : ", ") + tablas[i];
+  return std::string("    -Control no realizado: no se ") +
+         (tablas.size() == 1 ? "pudo leer la tabla " : "pudieron leer las tablas ") + nombres + "-";
+}
+
 }  // namespace zeda

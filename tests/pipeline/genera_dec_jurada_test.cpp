@@ -6,6 +6,8 @@
 
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <regex>
 
 #include "generador/generador_declaracion.h"
@@ -83,6 +85,7 @@ class VerificacionTest : public ::testing::Test {
     d.ControlInconsistencias();
     cantidades_ = cantidades;
     nombre_ = d.NombreReporte();
+    todoOk_ = d.TodoOk();
     return prueba::Bytes(d.ReporteEnCurso());
   }
   // The run's time as the report wrote it (line 6, after the caption).
@@ -104,6 +107,7 @@ class VerificacionTest : public ::testing::Test {
   MensajesGrabados mensajes_;
   std::vector<CantidadRegTablas> cantidades_;
   std::string nombre_;
+  bool todoOk_ = true;
 };
 
 TEST_F(VerificacionTest, CleanFolder) {
@@ -389,6 +393,78 @@ TEST_F(VerificacionTest, AnAmountSalfinalCannotHoldEndsTheRunBeforeTheDeclaratio
   ASSERT_EQ(importes.size(), 5u);
   EXPECT_EQ(importes[3][0], Valor(-99999.99));
   EXPECT_EQ(importes[4][0], Valor(999999.99));
+}
+
+TEST_F(VerificacionTest, NoConsistencyCheckVouchesForATableTheQualityCheckCouldNotRead) {
+  // The six checks by their headings.
+  const std::string controles[6] = {
+      "Documentos existentes en SALARIO y no en AFILIADO",
+      "Cargos existentes en SALARIO y no en REVISTA",
+      "Documentos repetidos en AFILIADO",
+      "Cargos repetidos en REVISTA",
+      "Diferencias de Aportes Personales y existencia del Tipo de Concepto LIQ",
+      "Variedad de antiguedades en REVISTA por Agente",
+  };
+  auto cortar = [&](const char* tabla) {
+    prueba::Escribir(datos_ / tabla, prueba::Bytes(datos_ / tabla).substr(0, 700));
+  };
+  // A record whose deletion flag is neither blank nor "*": the table opens, its reading stops there.
+  auto danarRegistro = [&](const char* tabla) {
+    std::string bytes = prueba::Bytes(datos_ / tabla);
+    const auto encabezado = static_cast<unsigned char>(bytes[8]) | (static_cast<unsigned char>(bytes[9]) << 8);
+    const auto largo = static_cast<unsigned char>(bytes[10]) | (static_cast<unsigned char>(bytes[11]) << 8);
+    bytes[static_cast<std::size_t>(encabezado + largo)] = '\0';
+    prueba::Escribir(datos_ / tabla, bytes);
+  };
+  struct Caso {
+    const char* que;
+    std::function<void()> danar;
+    std::map<std::string, std::string> omitidos;  // heading, the line in place of its summary
+  } casos[] = {
+      {"REVISTA cortada", [&] { cortar("REVISTA.DBF"); },
+       {{controles[1], "    -Control no realizado: no se pudo leer la tabla REVISTA-"},
+        {controles[3], "    -Control no realizado: no se pudo leer la tabla REVISTA-"},
+        {controles[5], "    -Control no realizado: no se pudo leer la tabla REVISTA-"}}},
+      {"un registro de AFILIADO ilegible", [&] { danarRegistro("AFILIADO.DBF"); },
+       {{controles[0], "    -Control no realizado: no se pudo leer la tabla AFILIADO-"},
+        {controles[2], "    -Control no realizado: no se pudo leer la tabla AFILIADO-"}}},
+      {"SALARIO cortada y un registro de AFILIADO ilegible",
+       [&] {
+         cortar("SALARIO.DBF");
+         danarRegistro("AFILIADO.DBF");
+       },
+       {{controles[0], "    -Control no realizado: no se pudieron leer las tablas SALARIO y AFILIADO-"},
+        {controles[1], "    -Control no realizado: no se pudo leer la tabla SALARIO-"},
+        {controles[2], "    -Control no realizado: no se pudo leer la tabla AFILIADO-"},
+        {controles[4], "    -Control no realizado: no se pudo leer la tabla SALARIO-"}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    generador::Opciones o;
+    o.trabajadores = 3;
+    generador::GenerarDeclaracion(datos_.Ruta(), o);
+    c.danar();
+    const std::vector<std::string> lineas = LineasDelReporte(Etapas());
+    EXPECT_FALSE(todoOk_);
+    // Each check's section: its heading, down to the blank line before the next heading or the
+    // end of the report.
+    for (std::size_t i = 0; i < 6; ++i) {
+      const std::string& titulo = controles[i];
+      const auto inicio = std::find(lineas.begin(), lineas.end(), titulo);
+      ASSERT_NE(inicio, lineas.end()) << titulo;
+      const auto fin = i + 1 < 6 ? std::find(inicio, lineas.end(), controles[i + 1]) : lineas.end();
+      std::vector<std::string> seccion(inicio, fin);
+      while (seccion.back().empty()) seccion.pop_back();
+      const auto omitido = c.omitidos.find(titulo);
+      const std::string cierre =
+          omitido != c.omitidos.end() ? omitido->second : "    -No se han hallado inconsistencias-";
+      EXPECT_EQ(seccion.back(), cierre) << titulo;
+      // Nothing else in the section speaks for the check.
+      EXPECT_EQ(std::count_if(seccion.begin(), seccion.end(), [](const std::string& l) { return l.starts_with("    -"); }),
+                1)
+          << titulo;
+    }
+  }
 }
 
 TEST_F(VerificacionTest, ErrorsEndWithTheMessageTheReportAndTheErrorList) {
