@@ -187,6 +187,7 @@ void GeneraDecJurada::ControlCalidad(std::vector<CantidadRegTablas>& cantidades)
     coleccion.Resumen(*validador, *reporte_);
     tablas_->CerrarTabla();
   }
+  tablasNoLeidas_ = coleccion.TablasNoLeidas();
   coleccion.Terminar(*reporte_);
   p.Barra(kBarraMinima);
   p.LeyendaSucesos("");
@@ -208,6 +209,10 @@ void GeneraDecJurada::ControlInconsistencias() {
       p.LeyendaSucesos(control->MjePantalla());
       p.ProcesarEventos();
       control->SubTitulo(*reporte_);
+      if (control->Omitir(tablasNoLeidas_, *reporte_)) {
+        todoOk_ = false;
+        continue;
+      }
       trabajo.TablaDBF(control->Tabla(p));
       if (!FalloEscritura().empty()) break;
       if (trabajo.Apertura_Ok()) {

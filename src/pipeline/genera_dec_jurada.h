@@ -49,7 +49,8 @@ class GeneraDecJurada {
   //! record counts of the tables whose structure is sound.
   void ControlCalidad(std::vector<CantidadRegTablas>& cantidades);
   //! Stage 2, when every structure was sound: builds the working tables and runs the
-  //! consistency checks. Closes the error report in every case.
+  //! consistency checks, but for those that need a table stage 1 could not read, which say they
+  //! were not made. Closes the error report in every case.
   void ControlInconsistencias();
   //! When nothing was found wrong: walks SALARIO in INDSALA order twice, fixes the verifier
   //! number and the report name, and writes the declaration report.
@@ -99,6 +100,9 @@ class GeneraDecJurada {
   // Written by both stages, put in place only when the run found errors.
   std::unique_ptr<ArchivoReporte> reporte_;
   bool estructurasOk_ = true;
+  // Tables the quality check could not open or read to the end: no consistency check vouches
+  // for them.
+  std::vector<std::string> tablasNoLeidas_;
   bool todoOk_ = true;
   std::string falloEscritura_;
   Desenlace desenlace_ = Desenlace::ConErrores;

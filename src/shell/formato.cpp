@@ -110,6 +110,10 @@ std::string TextoNumero(double valor) {
   return r;
 }
 
+std::string NumeroConDecimales(double valor, int decimales) {
+  return Formato(valor, decimales > 0 ? "0." + std::string(static_cast<std::size_t>(decimales), '0') : "0");
+}
+
 double Redondear(double valor, int decimales) {
   return Decimal::DesdeDouble(valor).Redondeado(decimales, true).ADouble();
 }

@@ -19,6 +19,10 @@ std::string Formato(double valor, std::string_view patron);
 //! zeros, the regional decimal separator; exponent form ("1E+15") from 10^15 and below 10^-4.
 std::string TextoNumero(double valor);
 
+//! A number with exactly `decimales` decimals (rounded as by `Formato`), no grouping, the
+//! regional decimal separator: how messages write a value of a numeric field ("1600000,00").
+std::string NumeroConDecimales(double valor, int decimales);
+
 //! Rounded to `decimales` places with halves to the even neighbour, on the 15 significant
 //! digits of the value.
 double Redondear(double valor, int decimales);

@@ -15,6 +15,7 @@
 #include "shell/ansi.h"
 #include "shell/decimal.h"
 #include "shell/fecha_hora.h"
+#include "shell/formato.h"
 #include "shell/texto.h"
 #include "tables/textos.h"
 
@@ -436,7 +437,7 @@ bool ArchivoDbf::Codificar(const CampoDbf& c, const Valor& valor, char* destino,
         if (c.decimales > 0) texto += "." + d.ParteDecimal(c.decimales);
       }
       if (texto.size() > ancho) {
-        error.Fijar(kErrDesborde, NumeroQueNoCabe(valor.ComoTexto(), c.nombre));
+        error.Fijar(kErrDesborde, NumeroQueNoCabe(NumeroConDecimales(numero, c.decimales), c.nombre));
         return false;
       }
       std::memcpy(destino + ancho - texto.size(), texto.data(), texto.size());
@@ -475,6 +476,24 @@ bool ArchivoDbf::Codificar(const CampoDbf& c, const Valor& valor, char* destino,
     default:
       return true;
   }
+}
+
+namespace {
+
+// Digits a numeric field has room for before the point.
+int DigitosEnteros(const CampoDbf& c) { return c.ancho - (c.decimales > 0 ? c.decimales + 1 : 0); }
+
+// The number whose `digitos` whole digits and the field's decimals are all nines.
+double Nueves(int digitos, int decimales) {
+  return digitos < 1 ? 0 : std::pow(10.0, digitos) - std::pow(10.0, -decimales);
+}
+
+}  // namespace
+
+double ArchivoDbf::MayorNumero(const CampoDbf& campo) { return Nueves(DigitosEnteros(campo), campo.decimales); }
+
+double ArchivoDbf::MenorNumero(const CampoDbf& campo) {
+  return -Nueves(DigitosEnteros(campo) - 1, campo.decimales);
 }
 
 bool ArchivoDbf::PuedeAgregar(ErrorMotor& error) {

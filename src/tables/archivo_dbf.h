@@ -103,6 +103,11 @@ class ArchivoDbf {
 
   //! Encodes one value into its field's bytes (blanks for null). Shared with the index keys.
   static bool Codificar(const CampoDbf& campo, const Valor& valor, char* destino, ErrorMotor& error);
+  //! The largest and the smallest number a numeric field holds as `Codificar` writes it: a sign
+  //! only before a negative number, a digit always before the point. 0 when it holds no
+  //! positive, or no negative, number.
+  static double MayorNumero(const CampoDbf& campo);
+  static double MenorNumero(const CampoDbf& campo);
 
  private:
   ArchivoDbf() = default;

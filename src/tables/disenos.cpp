@@ -125,6 +125,51 @@ std::vector<CampoDbf> Columnas(TablaDeclaracion tabla, std::initializer_list<con
   return r;
 }
 
+// The final tables: each column with the declaration table and field it is copied from (the
+// seniority values of a worker come from the posts of REVISTA). The templates take each column's
+// type, width and decimals from its source.
+struct ColumnaFinal {
+  const char* nombre;
+  TablaDeclaracion origen;
+  const char* campo;
+};
+struct TablaFinal {
+  const char* archivo;
+  std::vector<ColumnaFinal> columnas;
+};
+
+const std::vector<TablaFinal>& TablasFinales() {
+  using T = TablaDeclaracion;
+  static const std::vector<TablaFinal> finales = [] {
+    auto de = [](T origen, std::initializer_list<const char*> campos) {
+      std::vector<ColumnaFinal> r;
+      for (const char* c : campos) r.push_back({c, origen, c});
+      return r;
+    };
+    auto todos = [](T origen) {
+      std::vector<ColumnaFinal> r;
+      for (const CampoDiseno& c : DisenoDe(origen).campos) r.push_back({c.nombre, origen, c.nombre});
+      return r;
+    };
+    auto unir = [](std::vector<ColumnaFinal> a, const std::vector<ColumnaFinal>& b) {
+      a.insert(a.end(), b.begin(), b.end());
+      return a;
+    };
+    return std::vector<TablaFinal>{
+        {"DEMFINAL.DBF", todos(T::DatosEmp)},
+        {"AFIFINAL.DBF",
+         unir(todos(T::Afiliado), {{"XARCJR", T::Revista, "ARCJR"}, {"XAROTS", T::Revista, "AROTS"}})},
+        {"REVFINAL.DBF", unir(unir(de(T::Revista, {"CODEMP"}), de(T::Afiliado, {"CUIL"})),
+                              de(T::Revista, {"NCARGO", "NROLEG", "FINGEMP", "FECBAJA", "REGEST", "ENCPREV", "MODREV",
+                                              "AGRUP", "CATRE", "CATFU", "CARGO", "FECPOS", "REGH", "FORPAGO"}))},
+        {"SALFINAL.DBF", unir(unir(de(T::SalarioP, {"CODEMP"}), de(T::Afiliado, {"CUIL"})),
+                              de(T::SalarioP, {"NCARGO", "PERLIQ", "NUMLIQ", "TIPOLIQ", "TIPDJUR", "CODCCJR",
+                                               "CODCEMP", "TIPCONC", "DESCRI", "IMPORTE"}))},
+    };
+  }();
+  return finales;
+}
+
 }  // namespace
 
 const Diseno& DisenoDe(TablaDeclaracion tabla) { return kDisenos[static_cast<int>(tabla)]; }
@@ -174,28 +219,26 @@ std::vector<Plantilla> Plantillas() {
   std::vector<Plantilla> r;
   for (T t : {T::DatosEmp, T::Afiliado, T::Revista, T::SalarioM, T::SalarioP})
     r.push_back({DisenoDe(t).plantilla, CamposDbf(DisenoDe(t))});
-
-  r.push_back({"DEMFINAL.DBF", CamposDbf(DisenoDe(T::DatosEmp))});
-  Plantilla afi{"AFIFINAL.DBF", CamposDbf(DisenoDe(T::Afiliado))};
-  afi.campos.push_back(ADbf(Campo(T::Revista, "ARCJR"), "XARCJR"));
-  afi.campos.push_back(ADbf(Campo(T::Revista, "AROTS"), "XAROTS"));
-  r.push_back(afi);
-  Plantilla rev{"REVFINAL.DBF", Columnas(T::Revista, {"CODEMP"})};
-  rev.campos.push_back(ADbf(Campo(T::Afiliado, "CUIL")));
-  for (CampoDbf& c : Columnas(T::Revista, {"NCARGO", "NROLEG", "FINGEMP", "FECBAJA", "REGEST", "ENCPREV", "MODREV",
-                                            "AGRUP", "CATRE", "CATFU", "CARGO", "FECPOS", "REGH", "FORPAGO"}))
-    rev.campos.push_back(c);
-  r.push_back(rev);
-  Plantilla sal{"SALFINAL.DBF", Columnas(T::SalarioP, {"CODEMP"})};
-  sal.campos.push_back(ADbf(Campo(T::Afiliado, "CUIL")));
-  for (CampoDbf& c : Columnas(T::SalarioP, {"NCARGO", "PERLIQ", "NUMLIQ", "TIPOLIQ", "TIPDJUR", "CODCCJR", "CODCEMP",
-                                             "TIPCONC", "DESCRI", "IMPORTE"}))
-    sal.campos.push_back(c);
-  r.push_back(sal);
+  for (const TablaFinal& f : TablasFinales()) {
+    Plantilla p{f.archivo, {}};
+    for (const ColumnaFinal& c : f.columnas) p.campos.push_back(ADbf(Campo(c.origen, c.campo), c.nombre));
+    r.push_back(std::move(p));
+  }
   Plantilla modelo{"REVMODEL.DBF", Columnas(T::Revista, {"TIPODOC", "NRODOC"})};
   modelo.campos.push_back(ADbf(Campo(T::Revista, "ARCJR"), "XARCJR"));
   modelo.campos.push_back(ADbf(Campo(T::Revista, "AROTS"), "XAROTS"));
   r.push_back(modelo);
+  return r;
+}
+
+std::vector<CampoEnviado> CamposEnviados(TablaDeclaracion tabla) {
+  const Diseno& diseno = DisenoDe(tabla);
+  std::vector<CampoEnviado> r;
+  for (const TablaFinal& f : TablasFinales())
+    for (const ColumnaFinal& c : f.columnas)
+      // By the table's name: the salary columns come from either variant of SALARIO.
+      if (std::string_view(DisenoDe(c.origen).tabla) == diseno.tabla)
+        r.push_back({Campo(tabla, c.campo), ADbf(Campo(c.origen, c.campo), c.nombre)});
   return r;
 }
 

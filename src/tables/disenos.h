@@ -57,6 +57,16 @@ std::vector<std::string> LineasEstructura(const Diseno& diseno);
 //! The dBase fields of the layout, for its template table.
 std::vector<CampoDbf> CamposDbf(const Diseno& diseno);
 
+//! A field of a declaration table that a final table receives, with the column of the final
+//! table's template that receives it.
+struct CampoEnviado {
+  CampoDiseno campo;
+  CampoDbf columna;
+};
+//! The fields of `tabla` that the final tables receive, in the order of the final tables and
+//! their columns (a field sent to several tables comes once for each).
+std::vector<CampoEnviado> CamposEnviados(TablaDeclaracion tabla);
+
 //! A template table delivered with the program: its file name and fields.
 struct Plantilla {
   std::string archivo;

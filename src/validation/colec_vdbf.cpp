@@ -2,8 +2,11 @@
 #include "validation/colec_vdbf.h"
 
 #include "shell/fecha_hora.h"
+#include "shell/formato.h"
 #include "shell/texto.h"
 #include "shell/tokenizen.h"
+#include "tables/archivo_dbf.h"
+#include "validation/textos.h"
 #include "validation/validar_afiliado_dbf.h"
 #include "validation/validar_datosemp_dbf.h"
 #include "validation/validar_revista_dbf.h"
@@ -18,6 +21,13 @@ std::string Entero(double v) { return std::to_string(static_cast<long long>(v));
 std::string LeyendaIlegible(const CampoDiseno& c) {
   return std::string(c.descripcion) + ": valor ilegible, no es " +
          (c.tipo == 'D' ? "una fecha" : "un número");
+}
+
+// Whether the writer of the final tables takes the number into the column.
+bool Cabe(const CampoDbf& columna, const Valor& numero) {
+  std::string bytes(static_cast<std::size_t>(columna.ancho), ' ');
+  ErrorMotor error;
+  return ArchivoDbf::Codificar(columna, numero, bytes.data(), error) || error.numero != kErrDesborde;
 }
 
 }  // namespace
@@ -110,6 +120,27 @@ const std::vector<Colec_VDBF::CampoLegible>& Colec_VDBF::Legibles(const Validado
   return *legibles_;
 }
 
+const std::vector<Colec_VDBF::CampoAEnviar>& Colec_VDBF::AEnviar(const ValidadorTabla& ob, const Registros& r) {
+  if (!aEnviar_) {
+    aEnviar_.emplace();
+    for (const CampoEnviado& e : ob.CamposAEnviar()) {
+      const int i = r.IndiceCampo(e.campo.nombre);
+      if (i < 0 || e.columna.tipo != 'N') continue;
+      // The structure check takes a number field of any width: only a table whose field holds
+      // more than the column can bring a number the column cannot hold.
+      const CampoDbf& propio = r.Campo(i);
+      if (ArchivoDbf::MayorNumero(propio) <= ArchivoDbf::MayorNumero(e.columna) &&
+          ArchivoDbf::MenorNumero(propio) >= ArchivoDbf::MenorNumero(e.columna))
+        continue;
+      const int decimales = e.columna.decimales;
+      aEnviar_->push_back({i, e.campo.nombre, e.columna,
+                           NumeroConDecimales(ArchivoDbf::MayorNumero(e.columna), decimales),
+                           NumeroConDecimales(ArchivoDbf::MenorNumero(e.columna), decimales)});
+    }
+  }
+  return *aEnviar_;
+}
+
 void Colec_VDBF::ImprimirErrores(ValidadorTabla& ob, Registros& r, long nr, long treg, ArchivoReporte& libre) {
   if (lecturaCortada_) return;
   // A damaged record stops the rows: the records after it are neither checked nor taken for
@@ -118,6 +149,7 @@ void Colec_VDBF::ImprimirErrores(ValidadorTabla& ob, Registros& r, long nr, long
     libre.Linea(std::string(10, ' ') + "No se pudo leer la tabla: " + r.ErrorLectura().descripcion);
     ContarError(ob);
     lecturaCortada_ = true;
+    noLeidas_.push_back(ob.Tabla());
     return;
   }
   // Records flagged deleted are counted by the engine but never visited: the rows run out early.
@@ -136,6 +168,14 @@ void Colec_VDBF::ImprimirErrores(ValidadorTabla& ob, Registros& r, long nr, long
   // leave date): the damage is an error of its own.
   for (const CampoLegible& c : Legibles(ob, r))
     if (r.Ilegible(c.indice)) error(c.leyenda);
+  // Found here, a number the final tables cannot hold stops the run before any declaration is
+  // written, rather than after.
+  for (const CampoAEnviar& c : AEnviar(ob, r)) {
+    const Valor v = r.Leer(c.indice);
+    if (!v.EsNumero() || Cabe(c.columna, v)) continue;
+    const bool negativo = v.Numero() < 0;
+    error(NoCabeEnLaTablaAEnviar(c.nombre, negativo ? c.menor : c.mayor, negativo));
+  }
   r.MoverSiguiente();
   if (!r.Fin()) ++leidos_;
 }
@@ -156,6 +196,7 @@ void Colec_VDBF::Resumen(ValidadorTabla& ob, ArchivoReporte& libre) {
   borrados_ = 0;
   leidos_ = 0;
   legibles_.reset();
+  aEnviar_.reset();
   lecturaCortada_ = false;
 }
 
@@ -170,6 +211,7 @@ void Colec_VDBF::Terminar(ArchivoReporte& libre) {
 void Colec_VDBF::TablaNoDisponible(ValidadorTabla& ob, const std::string& descripcion, ArchivoReporte& libre) {
   libre.Linea(std::string(10, ' ') + "No se pudo abrir la tabla: " + descripcion);
   ContarError(ob);
+  noLeidas_.push_back(ob.Tabla());
 }
 
 }  // namespace zeda

@@ -39,6 +39,8 @@ class Colec_VDBF {
 
   //! A table that could not be opened: its description as an error line of the section, counted.
   void TablaNoDisponible(ValidadorTabla& ob, const std::string& descripcion, ArchivoReporte& libre);
+  //! The tables that could not be opened, or whose records could not all be read, in order.
+  const std::vector<std::string>& TablasNoLeidas() const { return noLeidas_; }
 
  private:
   void ContarError(ValidadorTabla& ob) {
@@ -54,12 +56,25 @@ class Colec_VDBF {
   };
   const std::vector<CampoLegible>& Legibles(const ValidadorTabla& ob, const Registros& r);
 
+  // The numeric fields of the current table that a final table receives in a column narrower
+  // than the table's own, by position in its rows, each with the column and the numbers it
+  // holds as the messages write them; found at its first record.
+  struct CampoAEnviar {
+    int indice;
+    std::string nombre;
+    CampoDbf columna;
+    std::string mayor, menor;
+  };
+  const std::vector<CampoAEnviar>& AEnviar(const ValidadorTabla& ob, const Registros& r);
+
   std::array<std::string, 7> items_;
   std::vector<std::unique_ptr<ValidadorTabla>> coleccion_;
   long total_ = 0;
   long borrados_ = 0;
   long leidos_ = 0;
   std::optional<std::vector<CampoLegible>> legibles_;
+  std::optional<std::vector<CampoAEnviar>> aEnviar_;
+  std::vector<std::string> noLeidas_;
   bool lecturaCortada_ = false;  // a record of the current table could not be read
 };
 

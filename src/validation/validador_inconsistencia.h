@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "shell/pantalla.h"
 #include "tables/registros.h"
@@ -23,6 +24,12 @@ class ValidadorInconsistencia {
   virtual void ImprimirErrores(const Registros& r, ArchivoReporte& libre) = 0;
   //! Writes the summary, releases what `Tabla` opened; true when nothing was found.
   virtual bool Resumen(ArchivoReporte& libre) { return ResumenComun(libre); }
+  //! The input tables whose rows the check examines through its working tables.
+  virtual std::vector<std::string> TablasQueLee() const = 0;
+  //! When the check needs a table of `noLeidas` (tables the quality check could not read), writes
+  //! in place of its summary that it was not made and why, and returns true: `Tabla`,
+  //! `ImprimirErrores` and `Resumen` are then not called.
+  bool Omitir(const std::vector<std::string>& noLeidas, ArchivoReporte& libre) const;
 
  protected:
   //! A blank line and "-No se han hallado inconsistencias-" or the count of errors.

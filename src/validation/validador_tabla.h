@@ -39,6 +39,9 @@ class ValidadorTabla {
   //! The fields whose stored bytes must be a value of their type (`CamposRevisados` of the
   //! table's layout).
   virtual std::vector<CampoDiseno> CamposLegibles() const = 0;
+  //! The fields the final tables receive, each with its column there (`CamposEnviados` of the
+  //! table's layout).
+  virtual std::vector<CampoEnviado> CamposAEnviar() const = 0;
 
   void Contar_errores() { ++errores_; }
   long Total_errores() const { return errores_; }

@@ -15,6 +15,10 @@ std::vector<CampoDiseno> ValidarAfiliadoDBF::CamposLegibles() const {
   return CamposRevisados(TablaDeclaracion::Afiliado);
 }
 
+std::vector<CampoEnviado> ValidarAfiliadoDBF::CamposAEnviar() const {
+  return CamposEnviados(TablaDeclaracion::Afiliado);
+}
+
 // Empty, or holding a digit, or three characters or fewer once trimmed.
 bool ValidarAfiliadoDBF::NombreErroneo(const Valor& nombre) {
   if (Vacio(nombre)) return true;

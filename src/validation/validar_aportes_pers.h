@@ -12,6 +12,7 @@ class ValidarAportesPers : public ValidadorInconsistencia {
   std::string MjePantalla() const override { return "VERIFICANDO APORTES PERSONALES. ESPERE..."; }
   void SubTitulo(ArchivoReporte& libre) override;
   std::string Tabla(Pantalla&) override { return "APPTRANS.DBF"; }
+  std::vector<std::string> TablasQueLee() const override { return {"SALARIO"}; }
   void ImprimirErrores(const Registros& r, ArchivoReporte& libre) override;
 
   //! The personal rate of a framing code 0 to 11.

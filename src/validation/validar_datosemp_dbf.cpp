@@ -15,6 +15,10 @@ std::vector<CampoDiseno> ValidarDatosempDBF::CamposLegibles() const {
   return CamposRevisados(TablaDeclaracion::DatosEmp);
 }
 
+std::vector<CampoEnviado> ValidarDatosempDBF::CamposAEnviar() const {
+  return CamposEnviados(TablaDeclaracion::DatosEmp);
+}
+
 bool ValidarDatosempDBF::Errores(const Registros& r, int i) const {
   switch (i) {
     case 1: return Vacio_o_Distinto(campos_.Leer(r, CODEMP), codEmp_);

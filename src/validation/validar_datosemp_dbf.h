@@ -14,6 +14,7 @@ class ValidarDatosempDBF : public ValidadorTabla {
   bool Errores(const Registros& r, int i) const override;
   std::string Leyenda(int i) const override;
   std::vector<CampoDiseno> CamposLegibles() const override;
+  std::vector<CampoEnviado> CamposAEnviar() const override;
 
  private:
   enum { CODEMP, NOMEMP, DOMICILIO, LOCALIDAD, CODPOSTAL, NCUIT };

@@ -16,6 +16,7 @@ class ValidarLegDistRevista : public ValidadorInconsistencia {
   std::string MjePantalla() const override { return "VERIFICANDO LEGAJOS Y ANTIG. EN REVISTA. ESPERE..."; }
   void SubTitulo(ArchivoReporte& libre) override;
   std::string Tabla(Pantalla& fr) override;
+  std::vector<std::string> TablasQueLee() const override { return {"REVISTA"}; }
   void ImprimirErrores(const Registros& r, ArchivoReporte& libre) override;
   bool Resumen(ArchivoReporte& libre) override;
 

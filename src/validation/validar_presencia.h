@@ -41,6 +41,7 @@ class ValidarSalarioAfiliado : public ValidarPresencia {
   ValidarSalarioAfiliado(Mensajes& m, CarpetaAplicacion app)
       : ValidarPresencia(m, std::move(app), "AFITRANS", "AFI", {"TIPODOC", "NRODOC"}) {}
   std::string MjePantalla() const override { return "VERIFICANDO SALARIO CON AFILIADO. ESPERE..."; }
+  std::vector<std::string> TablasQueLee() const override { return {"SALARIO", "AFILIADO"}; }
   void SubTitulo(ArchivoReporte& libre) override;
 
  protected:
@@ -52,6 +53,7 @@ class ValidarSalarioRevista : public ValidarPresencia {
   ValidarSalarioRevista(Mensajes& m, CarpetaAplicacion app)
       : ValidarPresencia(m, std::move(app), "REVTRANS", "REV", {"TIPODOC", "NRODOC", "NCARGO"}) {}
   std::string MjePantalla() const override { return "VERIFICANDO SALARIO CON REVISTA. ESPERE..."; }
+  std::vector<std::string> TablasQueLee() const override { return {"SALARIO", "REVISTA"}; }
   void SubTitulo(ArchivoReporte& libre) override;
 
  protected:

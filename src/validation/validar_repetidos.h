@@ -11,6 +11,7 @@ class ValidarAfiliadosRepetidos : public ValidadorInconsistencia {
   std::string MjePantalla() const override { return "VERIFICANDO REPETIDOS EN AFILIADO. ESPERE..."; }
   void SubTitulo(ArchivoReporte& libre) override;
   std::string Tabla(Pantalla&) override { return "AFITRANS.DBF"; }
+  std::vector<std::string> TablasQueLee() const override { return {"AFILIADO"}; }
   void ImprimirErrores(const Registros& r, ArchivoReporte& libre) override;
 };
 
@@ -19,6 +20,7 @@ class ValidarRevistaRepetidos : public ValidadorInconsistencia {
   std::string MjePantalla() const override { return "VERIFICANDO CARGOS REPETIDOS EN REVISTA. ESPERE..."; }
   void SubTitulo(ArchivoReporte& libre) override;
   std::string Tabla(Pantalla&) override { return "REVTRANS.DBF"; }
+  std::vector<std::string> TablasQueLee() const override { return {"REVISTA"}; }
   void ImprimirErrores(const Registros& r, ArchivoReporte& libre) override;
 };
 

@@ -15,6 +15,10 @@ std::vector<CampoDiseno> ValidarRevistaDBF::CamposLegibles() const {
   return CamposRevisados(TablaDeclaracion::Revista);
 }
 
+std::vector<CampoEnviado> ValidarRevistaDBF::CamposAEnviar() const {
+  return CamposEnviados(TablaDeclaracion::Revista);
+}
+
 // Years from a date to the period, with the months as a fraction; the day plays no part.
 double ValidarRevistaDBF::MesesAlPeriodo(const Fecha& f) const {
   return (AnioPeriodo() - f.anio) + (MesPeriodo() - f.mes) / 12.0;

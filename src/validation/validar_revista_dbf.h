@@ -14,6 +14,7 @@ class ValidarRevistaDBF : public ValidadorTabla {
   bool Errores(const Registros& r, int i) const override;
   std::string Leyenda(int i) const override;
   std::vector<CampoDiseno> CamposLegibles() const override;
+  std::vector<CampoEnviado> CamposAEnviar() const override;
 
  private:
   enum { CODEMP, TIPODOC, NRODOC, NROLEG, FINGEMP, FECBAJA, ENCPREV, MODREV, AGRUP, CATRE, CATFU, FECPOS,

@@ -15,6 +15,10 @@ std::vector<CampoDiseno> ValidarSalarioDBF::CamposLegibles() const {
   return CamposRevisados(municipal_ ? TablaDeclaracion::SalarioM : TablaDeclaracion::SalarioP);
 }
 
+std::vector<CampoEnviado> ValidarSalarioDBF::CamposAEnviar() const {
+  return CamposEnviados(municipal_ ? TablaDeclaracion::SalarioM : TablaDeclaracion::SalarioP);
+}
+
 bool ValidarSalarioDBF::Errores(const Registros& r, int i) const {
   // The concept type upper-cased, "" when null: a liquidation concept ("LIQ") may lack code,
   // description and amount.

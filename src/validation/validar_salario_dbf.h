@@ -15,6 +15,7 @@ class ValidarSalarioDBF : public ValidadorTabla {
   bool Errores(const Registros& r, int i) const override;
   std::string Leyenda(int i) const override;
   std::vector<CampoDiseno> CamposLegibles() const override;
+  std::vector<CampoEnviado> CamposAEnviar() const override;
 
  protected:
   explicit ValidarSalarioDBF(bool municipal) : municipal_(municipal) {}

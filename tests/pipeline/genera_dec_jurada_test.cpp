@@ -6,11 +6,14 @@
 
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <regex>
 
 #include "generador/generador_declaracion.h"
 #include "shell/ansi.h"
 #include "shell/pantalla_memoria.h"
+#include "shell/texto.h"
 #include "support/mensajes_grabados.h"
 #include "support/regional_fijo.h"
 #include "support/declaracion_prueba.h"
@@ -43,6 +46,27 @@ std::string Esperado(const std::string& nombre, const std::string& fecha) {
   return AAnsi(r).bytes;
 }
 
+// The lines of a report as text, without their style suffixes and trailing blanks.
+std::vector<std::string> LineasDelReporte(const std::string& reporte) {
+  std::vector<std::string> lineas;
+  for (std::size_t i = 0; i + 86 <= reporte.size(); i += 86) {
+    std::string texto = DesdeAnsi(reporte.substr(i, 80));
+    texto.erase(texto.find_last_not_of(' ') + 1);
+    lineas.push_back(texto);
+  }
+  return lineas;
+}
+
+// The error lines of a table's section of the quality check (between its heading and the blank
+// line before its summary).
+std::vector<std::string> ErroresDeLaTabla(const std::vector<std::string>& lineas, const std::string& tabla) {
+  const std::string tildes = Repetir(U'~', 63);
+  auto inicio = std::find(lineas.begin(), lineas.end(), "Resumen de : " + tabla);
+  if (inicio != lineas.end()) inicio = std::find(inicio, lineas.end(), tildes);
+  if (inicio == lineas.end()) return {"sin sección de " + tabla};
+  return {inicio + 1, std::find(inicio + 1, lineas.end(), tildes) - 2};
+}
+
 class VerificacionTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -61,6 +85,7 @@ class VerificacionTest : public ::testing::Test {
     d.ControlInconsistencias();
     cantidades_ = cantidades;
     nombre_ = d.NombreReporte();
+    todoOk_ = d.TodoOk();
     return prueba::Bytes(d.ReporteEnCurso());
   }
   // The run's time as the report wrote it (line 6, after the caption).
@@ -82,6 +107,7 @@ class VerificacionTest : public ::testing::Test {
   MensajesGrabados mensajes_;
   std::vector<CantidadRegTablas> cantidades_;
   std::string nombre_;
+  bool todoOk_ = true;
 };
 
 TEST_F(VerificacionTest, CleanFolder) {
@@ -280,6 +306,165 @@ TEST_F(VerificacionTest, ARecordThatCannotBeReadEndsItsTablesChecksWithItsReason
       << salarios;
   EXPECT_EQ(salarios.find("deleteados"), std::string::npos);
   EXPECT_NE(salarios.find("Se han detectado 2 errores."), std::string::npos);
+}
+
+// One worker with one post and its concepts, sound in every table; `extra` adds concepts.
+void TablasSanas(const CarpetaTemporal& datos, const std::vector<Campos>& extra = {}) {
+  DatosEmp(datos.Ruta());
+  prueba::CrearTablaDeclaracion(datos.Ruta(), T::Afiliado, {Afiliado(1, 20000000, "20200000006")});
+  prueba::CrearTablaDeclaracion(datos.Ruta(), T::Revista, {Revista(20000000, 1, 0, 0)});
+  std::vector<Campos> salario = {Salario(20000000, 1, "RCA", 1000), Salario(20000000, 1, "DPS", 160),
+                                 Salario(20000000, 1, "LIQ", 840)};
+  salario.insert(salario.end(), extra.begin(), extra.end());
+  prueba::CrearTablaDeclaracion(datos.Ruta(), T::SalarioP, salario);
+}
+
+TEST_F(VerificacionTest, NumbersTheFinalTablesCannotHoldAreErrorsOfTheirRecord) {
+  // The payroll system's table may hold a number field wider than the layout, which the structure
+  // check accepts; the final tables keep the layout's width. A case without a line is a number
+  // at the edge of what the final table holds: its table's section has no error at all.
+  const std::string cuil = "     1          Número de CUIL erróneo o no informado";
+  auto noCabe = [](int registro, const char* campo, const char* limite) {
+    return AlinearDerecha(std::to_string(registro), 6) + std::string(10, ' ') + campo +
+           " no cabe en la tabla a enviar (" + limite + ")";
+  };
+  struct Caso {
+    T tabla;
+    const char* campo;
+    int ancho;
+    double valor;
+    std::vector<std::string> errores;
+  } casos[] = {
+      {T::SalarioP, "IMPORTE", 12, 1600000, {noCabe(4, "IMPORTE", "máximo 999999,99")}},
+      {T::SalarioP, "IMPORTE", 12, 1000000, {noCabe(4, "IMPORTE", "máximo 999999,99")}},
+      {T::SalarioP, "IMPORTE", 12, 999999.99, {}},
+      {T::SalarioP, "IMPORTE", 12, -100000, {noCabe(4, "IMPORTE", "mínimo -99999,99")}},
+      {T::SalarioP, "IMPORTE", 12, -99999.99, {}},
+      {T::SalarioP, "NCARGO", 6, 10000, {noCabe(4, "NCARGO", "máximo 9999")}},
+      // Rules and unsendable numbers each have their line, the rules first.
+      {T::Afiliado, "NRODOC", 10, 123456789, {cuil, noCabe(1, "NRODOC", "máximo 99999999")}},
+      {T::Afiliado, "CANTHIJOS", 3, 100, {noCabe(1, "CANTHIJOS", "máximo 99")}},
+      {T::Afiliado, "ESTUAFI", 3, -1, {noCabe(1, "ESTUAFI", "mínimo 0")}},
+      {T::Revista, "REGH", 3, 100, {noCabe(1, "REGH", "máximo 99")}},
+      {T::Revista, "ARCJR", 3, -10, {noCabe(1, "ARCJR", "mínimo -9")}},
+      {T::Revista, "AROTS", 3, 99, {}},
+      {T::Revista, "NCARGO", 5, 9999, {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.campo) + " " + std::to_string(c.valor));
+    TablasSanas(datos_);
+    const Campos fila = c.tabla == T::Afiliado  ? Afiliado(1, 20000000, "20200000006")
+                        : c.tabla == T::Revista ? Revista(20000000, 1, 0, 0)
+                                                : Salario(20000000, 1, "RSA", 10);
+    std::vector<Campos> filas = {Con(fila, c.campo, c.valor)};
+    if (c.tabla == T::SalarioP)
+      filas.insert(filas.begin(), {Salario(20000000, 1, "RCA", 1000), Salario(20000000, 1, "DPS", 160),
+                                   Salario(20000000, 1, "LIQ", 840)});
+    prueba::CrearTablaDeclaracionAncha(datos_.Ruta(), c.tabla, {{c.campo, c.ancho}}, filas);
+    EXPECT_EQ(ErroresDeLaTabla(LineasDelReporte(Etapas()), DisenoDe(c.tabla).tabla), c.errores);
+  }
+}
+
+TEST_F(VerificacionTest, AnAmountSalfinalCannotHoldEndsTheRunBeforeTheDeclaration) {
+  // 1 600 000,00 in IMPORTE N 12,2: the run ends with its error report, no declaration and no
+  // final table. The numbers at the edges go through to SALFINAL as they were.
+  auto correr = [&](std::vector<double> importes) {
+    std::vector<Campos> salario = {Salario(20000000, 1, "RCA", 1000), Salario(20000000, 1, "DPS", 160),
+                                   Salario(20000000, 1, "LIQ", 840)};
+    for (double i : importes) salario.push_back(Salario(20000000, 1, "RSA", i));
+    TablasSanas(datos_);
+    prueba::CrearTablaDeclaracionAncha(datos_.Ruta(), T::SalarioP, {{"IMPORTE", 12}}, salario);
+    GeneraDecJurada d(mensajes_, App());
+    d.FormularioControles(p_);
+    EXPECT_TRUE(d.CodigoEmpOK());
+    d.Verif_y_GenDDJJ();
+    return d.Resultado();
+  };
+  EXPECT_EQ(correr({-99999.99, 1600000}), Desenlace::ConErrores);
+  EXPECT_TRUE(std::filesystem::is_empty(App().ReportesOk()));
+  EXPECT_FALSE(std::filesystem::exists(App().Envios() / "SALFINAL.DBF"));
+  const std::vector<std::string> lineas =
+      LineasDelReporte(prueba::Bytes(App().ReportesErr() / "P10101_001501_0311_ON.ERR"));
+  EXPECT_EQ(ErroresDeLaTabla(lineas, "SALARIO"),
+            std::vector<std::string>{"     5          IMPORTE no cabe en la tabla a enviar (máximo 999999,99)"});
+
+  ASSERT_EQ(correr({-99999.99, 999999.99}), Desenlace::SinErrores) << mensajes_.cajas.back().texto;
+  std::vector<prueba::Fila> importes = prueba::LeerTabla(App().Envios() / "SALFINAL.DBF", {"IMPORTE"});
+  ASSERT_EQ(importes.size(), 5u);
+  EXPECT_EQ(importes[3][0], Valor(-99999.99));
+  EXPECT_EQ(importes[4][0], Valor(999999.99));
+}
+
+TEST_F(VerificacionTest, NoConsistencyCheckVouchesForATableTheQualityCheckCouldNotRead) {
+  // The six checks by their headings.
+  const std::string controles[6] = {
+      "Documentos existentes en SALARIO y no en AFILIADO",
+      "Cargos existentes en SALARIO y no en REVISTA",
+      "Documentos repetidos en AFILIADO",
+      "Cargos repetidos en REVISTA",
+      "Diferencias de Aportes Personales y existencia del Tipo de Concepto LIQ",
+      "Variedad de antiguedades en REVISTA por Agente",
+  };
+  auto cortar = [&](const char* tabla) {
+    prueba::Escribir(datos_ / tabla, prueba::Bytes(datos_ / tabla).substr(0, 700));
+  };
+  // A record whose deletion flag is neither blank nor "*": the table opens, its reading stops there.
+  auto danarRegistro = [&](const char* tabla) {
+    std::string bytes = prueba::Bytes(datos_ / tabla);
+    const auto encabezado = static_cast<unsigned char>(bytes[8]) | (static_cast<unsigned char>(bytes[9]) << 8);
+    const auto largo = static_cast<unsigned char>(bytes[10]) | (static_cast<unsigned char>(bytes[11]) << 8);
+    bytes[static_cast<std::size_t>(encabezado + largo)] = '\0';
+    prueba::Escribir(datos_ / tabla, bytes);
+  };
+  struct Caso {
+    const char* que;
+    std::function<void()> danar;
+    std::map<std::string, std::string> omitidos;  // heading, the line in place of its summary
+  } casos[] = {
+      {"REVISTA cortada", [&] { cortar("REVISTA.DBF"); },
+       {{controles[1], "    -Control no realizado: no se pudo leer la tabla REVISTA-"},
+        {controles[3], "    -Control no realizado: no se pudo leer la tabla REVISTA-"},
+        {controles[5], "    -Control no realizado: no se pudo leer la tabla REVISTA-"}}},
+      {"un registro de AFILIADO ilegible", [&] { danarRegistro("AFILIADO.DBF"); },
+       {{controles[0], "    -Control no realizado: no se pudo leer la tabla AFILIADO-"},
+        {controles[2], "    -Control no realizado: no se pudo leer la tabla AFILIADO-"}}},
+      {"SALARIO cortada y un registro de AFILIADO ilegible",
+       [&] {
+         cortar("SALARIO.DBF");
+         danarRegistro("AFILIADO.DBF");
+       },
+       {{controles[0], "    -Control no realizado: no se pudieron leer las tablas SALARIO y AFILIADO-"},
+        {controles[1], "    -Control no realizado: no se pudo leer la tabla SALARIO-"},
+        {controles[2], "    -Control no realizado: no se pudo leer la tabla AFILIADO-"},
+        {controles[4], "    -Control no realizado: no se pudo leer la tabla SALARIO-"}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    generador::Opciones o;
+    o.trabajadores = 3;
+    generador::GenerarDeclaracion(datos_.Ruta(), o);
+    c.danar();
+    const std::vector<std::string> lineas = LineasDelReporte(Etapas());
+    EXPECT_FALSE(todoOk_);
+    // Each check's section: its heading, down to the blank line before the next heading or the
+    // end of the report.
+    for (std::size_t i = 0; i < 6; ++i) {
+      const std::string& titulo = controles[i];
+      const auto inicio = std::find(lineas.begin(), lineas.end(), titulo);
+      ASSERT_NE(inicio, lineas.end()) << titulo;
+      const auto fin = i + 1 < 6 ? std::find(inicio, lineas.end(), controles[i + 1]) : lineas.end();
+      std::vector<std::string> seccion(inicio, fin);
+      while (seccion.back().empty()) seccion.pop_back();
+      const auto omitido = c.omitidos.find(titulo);
+      const std::string cierre =
+          omitido != c.omitidos.end() ? omitido->second : "    -No se han hallado inconsistencias-";
+      EXPECT_EQ(seccion.back(), cierre) << titulo;
+      // Nothing else in the section speaks for the check.
+      EXPECT_EQ(std::count_if(seccion.begin(), seccion.end(), [](const std::string& l) { return l.starts_with("    -"); }),
+                1)
+          << titulo;
+    }
+  }
 }
 
 TEST_F(VerificacionTest, ErrorsEndWithTheMessageTheReportAndTheErrorList) {

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <iterator>
@@ -42,11 +43,12 @@ void CrearTabla(const std::filesystem::path& ruta, const std::vector<CampoDbf>& 
   Escribir(ruta, bytes);
 }
 
-void CrearTablaDeclaracion(const std::filesystem::path& carpeta, TablaDeclaracion tabla,
-                           const std::vector<std::vector<std::pair<std::string, Valor>>>& filas,
-                           const std::vector<int>& borrados) {
+namespace {
+
+void CrearConCampos(const std::filesystem::path& carpeta, TablaDeclaracion tabla, const std::vector<CampoDbf>& campos,
+                    const std::vector<std::vector<std::pair<std::string, Valor>>>& filas,
+                    const std::vector<int>& borrados) {
   const Diseno& d = DisenoDe(tabla);
-  std::vector<CampoDbf> campos = CamposDbf(d);
   std::vector<Fila> valores;
   for (const auto& f : filas) {
     Fila fila(campos.size());
@@ -62,6 +64,26 @@ void CrearTablaDeclaracion(const std::filesystem::path& carpeta, TablaDeclaracio
     valores.push_back(std::move(fila));
   }
   CrearTabla(carpeta / (std::string(d.tabla) + ".DBF"), campos, valores, borrados);
+}
+
+}  // namespace
+
+void CrearTablaDeclaracion(const std::filesystem::path& carpeta, TablaDeclaracion tabla,
+                           const std::vector<std::vector<std::pair<std::string, Valor>>>& filas,
+                           const std::vector<int>& borrados) {
+  CrearConCampos(carpeta, tabla, CamposDbf(DisenoDe(tabla)), filas, borrados);
+}
+
+void CrearTablaDeclaracionAncha(const std::filesystem::path& carpeta, TablaDeclaracion tabla,
+                                const std::vector<std::pair<std::string, int>>& anchos,
+                                const std::vector<std::vector<std::pair<std::string, Valor>>>& filas) {
+  std::vector<CampoDbf> campos = CamposDbf(DisenoDe(tabla));
+  for (const auto& [nombre, ancho] : anchos) {
+    auto c = std::find_if(campos.begin(), campos.end(), [&](const CampoDbf& x) { return x.nombre == nombre; });
+    if (c == campos.end() || c->tipo != 'N') throw std::runtime_error("no es un campo numérico " + nombre);
+    c->ancho = ancho;
+  }
+  CrearConCampos(carpeta, tabla, campos, filas, {});
 }
 
 std::vector<Fila> LeerTabla(const std::filesystem::path& ruta) {

@@ -54,6 +54,12 @@ void CrearTablaDeclaracion(const std::filesystem::path& carpeta, TablaDeclaracio
                            const std::vector<std::vector<std::pair<std::string, Valor>>>& filas,
                            const std::vector<int>& borrados = {});
 
+//! The same with number fields wider than the layout's, as a payroll system may write them:
+//! `anchos` gives each such field's width.
+void CrearTablaDeclaracionAncha(const std::filesystem::path& carpeta, TablaDeclaracion tabla,
+                                const std::vector<std::pair<std::string, int>>& anchos,
+                                const std::vector<std::vector<std::pair<std::string, Valor>>>& filas);
+
 //! The live rows of a table, fields in file order.
 std::vector<Fila> LeerTabla(const std::filesystem::path& ruta);
 //! The live rows, only the named fields.

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "support/regional_fijo.h"
 #include "support/tablas_prueba.h"
 #include "tables/base_datos.h"
 
@@ -125,6 +126,61 @@ TEST(ArchivoDbf, ValuesThatDoNotFitAreRefusedAndNothingIsAppended) {
     t->Descartar();
   }
   EXPECT_EQ(prueba::Bytes(carpeta / "T.DBF"), antes);
+}
+
+TEST(ArchivoDbf, TheLargestAndSmallestNumbersAreTheEdgesOfWhatTheWriterTakes) {
+  struct Caso {
+    int ancho, decimales;
+    double mayor, menor;
+  } casos[] = {
+      {9, 2, 999999.99, -99999.99}, {8, 0, 99999999, -9999999}, {2, 0, 99, -9},
+      {1, 0, 9, 0},  // no room for a sign
+      {4, 2, 9.99, 0},  // none for a sign and a digit before the point
+      {5, 2, 99.99, -9.99},
+  };
+  for (const Caso& c : casos) {
+    const CampoDbf campo{"N", 'N', c.ancho, c.decimales, 0};
+    SCOPED_TRACE("N " + std::to_string(c.ancho) + "," + std::to_string(c.decimales));
+    EXPECT_DOUBLE_EQ(ArchivoDbf::MayorNumero(campo), c.mayor);
+    EXPECT_DOUBLE_EQ(ArchivoDbf::MenorNumero(campo), c.menor);
+    // The edges are written; one unit of the last place beyond them is refused as too wide.
+    const double paso = c.decimales == 0 ? 1 : 0.01;
+    auto escribe = [&](double n) {
+      std::string bytes(static_cast<std::size_t>(c.ancho), ' ');
+      ErrorMotor error;
+      const bool ok = ArchivoDbf::Codificar(campo, Valor(n), bytes.data(), error);
+      EXPECT_TRUE(ok || error.numero == kErrDesborde) << error.descripcion;
+      return ok;
+    };
+    EXPECT_TRUE(escribe(c.mayor));
+    EXPECT_FALSE(escribe(c.mayor + paso));
+    if (c.menor < 0) {
+      EXPECT_TRUE(escribe(c.menor));
+    }
+    EXPECT_FALSE(escribe(c.menor - paso));
+  }
+}
+
+TEST(ArchivoDbf, ANumberTooWideIsNamedWithTheFieldsDecimals) {
+  struct Caso {
+    const char* decimal;
+    CampoDbf campo;
+    double numero;
+    const char* mensaje;
+  } casos[] = {
+      {",", {"IMPORTE", 'N', 9, 2, 0}, 1600000, "El número 1600000,00 no cabe en el campo IMPORTE."},
+      {",", {"IMPORTE", 'N', 9, 2, 0}, 9999999.99, "El número 9999999,99 no cabe en el campo IMPORTE."},
+      {",", {"IMPORTE", 'N', 9, 2, 0}, -100000.5, "El número -100000,50 no cabe en el campo IMPORTE."},
+      {".", {"IMPORTE", 'N', 9, 2, 0}, 1600000, "El número 1600000.00 no cabe en el campo IMPORTE."},
+      {",", {"NRODOC", 'N', 8, 0, 0}, 123456789, "El número 123456789 no cabe en el campo NRODOC."},
+  };
+  for (const Caso& c : casos) {
+    RegionalFijo regional(c.decimal, c.decimal[0] == ',' ? "." : ",");
+    std::string bytes(static_cast<std::size_t>(c.campo.ancho), ' ');
+    ErrorMotor error;
+    EXPECT_FALSE(ArchivoDbf::Codificar(c.campo, Valor(c.numero), bytes.data(), error));
+    EXPECT_EQ(error.descripcion, c.mensaje);
+  }
 }
 
 TEST(ArchivoDbf, AppendedRecordsAreReadableAtOnceAndKeptWhenConfirmed) {
