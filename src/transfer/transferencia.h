@@ -47,7 +47,9 @@ struct ResultadoTransferencia {
 //! the box that says it is disconnected. A cancelled attempt says so (kTransferenciaCancelada) and
 //! writes no receipt, whatever part of the package reached the server.
 //! A package without the version mark, which "ADICIONAR A ZIP" appends, is refused with
-//! kGeneradoConVersionesAnteriores, which says what to do.
+//! kGeneradoConVersionesAnteriores, which says what to do; one whose declaration report is not
+//! whole or disagrees with its final tables is refused with the figures that differ, before
+//! anything is sent.
 ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* status,
                                         const CarpetaAplicacion& app,
                                         const PedidoTransferencia& pedido);

@@ -46,7 +46,12 @@ void CrearTablaDeclaracion(const std::filesystem::path& carpeta, TablaDeclaracio
                            const std::vector<std::vector<std::pair<std::string, Valor>>>& filas,
                            const std::vector<int>& borrados) {
   const Diseno& d = DisenoDe(tabla);
-  std::vector<CampoDbf> campos = CamposDbf(d);
+  CrearTablaPorNombres(carpeta / (std::string(d.tabla) + ".DBF"), CamposDbf(d), filas, borrados);
+}
+
+void CrearTablaPorNombres(const std::filesystem::path& ruta, const std::vector<CampoDbf>& campos,
+                          const std::vector<std::vector<std::pair<std::string, Valor>>>& filas,
+                          const std::vector<int>& borrados) {
   std::vector<Fila> valores;
   for (const auto& f : filas) {
     Fila fila(campos.size());
@@ -61,7 +66,7 @@ void CrearTablaDeclaracion(const std::filesystem::path& carpeta, TablaDeclaracio
     }
     valores.push_back(std::move(fila));
   }
-  CrearTabla(carpeta / (std::string(d.tabla) + ".DBF"), campos, valores, borrados);
+  CrearTabla(ruta, campos, valores, borrados);
 }
 
 std::vector<Fila> LeerTabla(const std::filesystem::path& ruta) {

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 
+#include "declaration/paquete.h"
 #include "shell/configuracion.h"
 #include "shell/rutinas_generales.h"
 #include "shell/texto.h"
@@ -154,6 +156,43 @@ TEST_F(TransferenciaTest, APackageThatFailsItsChecksIsNeverSent) {
     EXPECT_FALSE(TransferirPorFtp(mensajes_, nullptr, app_, Pedido(paquete)).recibo);
     ASSERT_EQ(mensajes_.cajas.size(), c.textos.size());
     EXPECT_TRUE(mensajes_.cajas[0].texto.starts_with(c.textos[0])) << mensajes_.cajas[0].texto;
+  }
+  EXPECT_EQ(servidor_->Conexiones(), 0);
+  EXPECT_TRUE(Recibos().empty());
+}
+
+TEST_F(TransferenciaTest, APackageWhoseReportIsNotBorneOutByItsTablesIsNeverSent) {
+  Arrancar();
+  const std::string vuelva = "\r\rVUELVA A VERIFICAR LAS TABLAS PARA GENERAR DE NUEVO LA DECLARACION JURADA Y SU ZIP";
+  struct Caso {
+    const char* que;
+    std::string viejo, nuevo;  // a line of the report and what takes its place ("" drops it)
+    std::string mensaje;
+  } casos[] = {
+      {"un importe cambiado", "1;1;1000;140;120", "1;1;1000;140;130",
+       "LA DECLARACION JURADA P10101_NV1234_0311_ON.DJ NO COINCIDE CON LAS TABLAS DEL ARCHIVO ZIP " +
+           std::string(kPaquete) + " :\r\rCJR, ENCUADRE 1, CONTRIBUCION PATRONAL: EN LA DECLARACION 130,00 / "
+           "EN LAS TABLAS 120,00" + vuelva},
+      {"una línea de menos", "101;Obra;1;48;0", "",
+       "LA DECLARACION JURADA P10101_NV1234_0311_ON.DJ ESTA DAÑADA\r(el total del Rubro IV no es la suma de sus "
+       "conceptos)" + vuelva},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const std::filesystem::path paquete = prueba::PaqueteCompleto(app_.Envios(), kPaquete);
+    std::vector<std::string> lineas = prueba::ReporteDelPaquete(paquete);
+    const auto linea = std::find(lineas.begin(), lineas.end(), c.viejo);
+    ASSERT_NE(linea, lineas.end());
+    if (c.nuevo.empty())
+      lineas.erase(linea);
+    else
+      *linea = c.nuevo;
+    prueba::CambiarReporteDelPaquete(paquete, lineas);
+    ASSERT_TRUE(VersionOk(paquete));
+    mensajes_.cajas.clear();
+    EXPECT_FALSE(TransferirPorFtp(mensajes_, nullptr, app_, Pedido(paquete)).recibo);
+    EXPECT_EQ(mensajes_.Textos(), std::vector<std::string>{c.mensaje});
+    EXPECT_EQ(mensajes_.cajas[0].titulo, " ERROR");
   }
   EXPECT_EQ(servidor_->Conexiones(), 0);
   EXPECT_TRUE(Recibos().empty());
