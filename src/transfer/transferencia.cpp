@@ -75,19 +75,24 @@ ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* statu
         const std::filesystem::path ruta = app.Recibos() / recibo;
         std::filesystem::create_directories(app.Recibos(), ec);
         std::string error;
+        resultado.recibido = true;
         if (GrabarRecibo(ruta, LineasRecibo(pedido.nomEmp, recibo, *recepcion, pedido.fechaLarga),
                          error)) {
           resultado.recibo = ruta;
           mensajes.Mostrar(ConstanciaGenerada(recibo), kTituloOk, Icono::Ninguno, Botones::Aceptar);
           if (pedido.mostrarRecibo) pedido.mostrarRecibo(ruta);
         } else {
-          mensajes.Error(NoSePudoGrabarLaConstancia(recibo, error));
+          // The institute has the package: sending it again would only add a second upload.
+          resultado.detalle = error;
+          mensajes.Mostrar(RecibidoSinConstancia(nombre, pedido.opciones.servidor,
+                                                 FechaGeneral(recepcion->FechaRecArchivo), recibo, error),
+                           kTituloAtencion, Icono::Exclamacion, Botones::Aceptar);
         }
       }
     }
   }
-  if (resultado.detalle.empty() && !resultado.recibo) resultado.detalle = ftp.UltimoError();
-  if (ftp.Cancelado() && !resultado.recibo)
+  if (resultado.detalle.empty() && !resultado.recibido) resultado.detalle = ftp.UltimoError();
+  if (ftp.Cancelado() && !resultado.recibido)
     mensajes.Mostrar(kTransferenciaCancelada, kTituloTransfer, Icono::Exclamacion, Botones::Aceptar);
   ftp.Desconectar();
   return resultado;

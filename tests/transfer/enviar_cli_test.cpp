@@ -1,8 +1,8 @@
 // zeda-ddjj-cli enviar and clave-ftp as a clerk or a script runs them: a package sent to a real
 // FTP server on 127.0.0.1 up to the receipt read back with decodificar, the refusals (earlier
-// uploads, a report its package's tables do not bear out), and the password kept in a real
-// desktop keyring (gnome-keyring in a private D-Bus session) or, without one, in the settings
-// file for its owner only.
+// uploads, a report its package's tables do not bear out), a receipt that cannot be written, and
+// the password kept in a real desktop keyring (gnome-keyring in a private D-Bus session) or,
+// without one, in the settings file for its owner only.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -169,6 +169,26 @@ TEST_F(EnviarCliTest, APackageWhoseReportWasEditedOrLostALineIsNotSent) {
   }
   EXPECT_EQ(servidor_->Conexiones(), 0);
   EXPECT_TRUE(std::filesystem::is_empty(app_.Recibos()));
+}
+
+TEST_F(EnviarCliTest, AReceivedPackageWithoutItsReceiptHasAStatusOfItsOwn) {
+  servidor_ = std::make_unique<ServidorFtp>(Raiz());
+  std::filesystem::remove_all(app_.Recibos());
+  std::ofstream(app_.Recibos()) << "no es una carpeta";
+  const Salida s = Correr(Cli(std::string("enviar ") + kPaquete + Servidor()));
+  EXPECT_EQ(s.estado, 3) << s.texto;
+  EXPECT_NE(s.texto.find(std::string("[ ATENCION]\nEL ARCHIVO ") + kPaquete +
+                         " FUE RECIBIDO POR EL SERVIDOR 127.0.0.1 EL "),
+            std::string::npos)
+      << s.texto;
+  EXPECT_NE(s.texto.find("\nNO HACE FALTA ENVIARLO DE NUEVO\n\nPERO NO SE PUDO GRABAR SU CONSTANCIA DE "
+                         "RECEPCION P10101_1234_032011_OC.REC EN 'RECIBOS'\n("),
+            std::string::npos)
+      << s.texto;
+  EXPECT_TRUE(s.texto.ends_with("Desconectado del Servidor\n")) << s.texto;
+  EXPECT_EQ(prueba::LeerBytes(Raiz() / "ZEDATRF" / kPaquete), prueba::LeerBytes(paquete_));
+  const Salida ayuda = Correr(std::string(ZEDA_CLI) + " enviar --help");
+  EXPECT_NE(ayuda.texto.find("3 el servidor lo recibió pero la"), std::string::npos) << ayuda.texto;
 }
 
 TEST_F(EnviarCliTest, ThePasswordLivesInTheKeyringOrElseInAnOwnerOnlyFile) {

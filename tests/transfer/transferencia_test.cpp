@@ -198,6 +198,32 @@ TEST_F(TransferenciaTest, APackageWhoseReportIsNotBorneOutByItsTablesIsNeverSent
   EXPECT_TRUE(Recibos().empty());
 }
 
+TEST_F(TransferenciaTest, AnUploadWhoseReceiptCannotBeWrittenIsSaidToBeReceived) {
+  Arrancar();
+  const std::filesystem::path paquete = prueba::PaqueteCompleto(app_.Envios(), kPaquete);
+  // A file where the receipts' folder should be: no receipt can be written, whoever runs the test.
+  std::filesystem::remove_all(app_.Recibos());
+  std::ofstream(app_.Recibos()) << "no es una carpeta";
+
+  const ResultadoTransferencia r = TransferirPorFtp(mensajes_, nullptr, app_, Pedido(paquete));
+
+  EXPECT_FALSE(r.recibo);
+  EXPECT_TRUE(r.recibido);
+  const std::filesystem::path enServidor = Raiz() / "ZEDATRF" / kPaquete;
+  EXPECT_EQ(prueba::LeerBytes(enServidor), prueba::LeerBytes(paquete));
+  const std::vector<std::string> textos = mensajes_.Textos();
+  ASSERT_EQ(textos.size(), 3u);
+  EXPECT_EQ(textos[1], std::string("EL ARCHIVO ") + kPaquete + " FUE RECIBIDO POR EL SERVIDOR 127.0.0.1 EL " +
+                           FechaGeneral(*FechaArchivo(enServidor)) +
+                           "\rNO HACE FALTA ENVIARLO DE NUEVO\r\rPERO NO SE PUDO GRABAR SU CONSTANCIA DE RECEPCION " +
+                           kRecibo + " EN 'RECIBOS'\r(" + r.detalle + ")");
+  EXPECT_FALSE(r.detalle.empty());
+  EXPECT_EQ(mensajes_.cajas[1].titulo, " ATENCION");
+  EXPECT_EQ(mensajes_.cajas[1].icono, Icono::Exclamacion);
+  EXPECT_EQ(textos[2], kDesconectado);
+  EXPECT_EQ(prueba::LeerBytes(app_.Recibos()), "no es una carpeta");
+}
+
 TEST_F(TransferenciaTest, EveryFaultOfTheServerEndsWithoutAReceipt) {
   const std::string subir = std::string("ERROR AL SUBIR EL ARCHIVO ") + kPaquete;
   const std::string conectar = "Compruebe los datos del servidor Ftp sin son correctos";
