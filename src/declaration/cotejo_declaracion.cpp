@@ -42,11 +42,9 @@ class TablaFinal {
  public:
   TablaFinal(const char* nombre, std::unique_ptr<ArchivoDbf> archivo) : nombre_(nombre), archivo_(std::move(archivo)) {}
 
-  //! Calls `fila` with each live record and the values of `campos`; false (and `error`) when a
-  //! field is missing, a record cannot be read, or `fila` answers false.
-  template <class F>
-  bool Recorrer(const std::vector<const char*>& campos, std::string& error, F fila) {
-    std::vector<int> indices;
+  //! The positions of `campos`; false (and `error`) when one is missing.
+  bool Indices(const std::vector<const char*>& campos, std::vector<int>& indices, std::string& error) const {
+    indices.clear();
     for (const char* c : campos) {
       indices.push_back(archivo_->IndiceCampo(c));
       if (indices.back() < 0) {
@@ -54,16 +52,33 @@ class TablaFinal {
         return false;
       }
     }
-    std::vector<Valor> valores(campos.size());
+    return true;
+  }
+
+  //! The values of the fields at `indices` of record `n`, and its bytes; nothing (and `error`)
+  //! when it cannot be read.
+  const char* Leer(std::uint32_t n, const std::vector<int>& indices, std::vector<Valor>& valores, std::string& error) {
+    const char* r = archivo_->Registro(n);
+    if (!r) {
+      error = archivo_->ErrorLectura().descripcion;
+      return nullptr;
+    }
+    valores.resize(indices.size());
+    for (std::size_t k = 0; k < indices.size(); ++k) valores[k] = archivo_->Leer(r, indices[k]);
+    return r;
+  }
+
+  //! Calls `fila` with the number, the bytes and the values of `campos` of each live record;
+  //! false (and `error`) when a field is missing, a record cannot be read, or `fila` answers false.
+  template <class F>
+  bool Recorrer(const std::vector<const char*>& campos, std::string& error, F fila) {
+    std::vector<int> indices;
+    if (!Indices(campos, indices, error)) return false;
+    std::vector<Valor> valores;
     for (std::uint32_t n = 0; n < archivo_->Cantidad(); ++n) {
-      const char* r = archivo_->Registro(n);
-      if (!r) {
-        error = archivo_->ErrorLectura().descripcion;
-        return false;
-      }
-      if (ArchivoDbf::Borrado(r)) continue;
-      for (std::size_t k = 0; k < indices.size(); ++k) valores[k] = archivo_->Leer(r, indices[k]);
-      if (!fila(r, valores)) return false;
+      const char* r = Leer(n, indices, valores, error);
+      if (!r) return false;
+      if (!ArchivoDbf::Borrado(r) && !fila(n, r, valores)) return false;
     }
     return true;
   }
@@ -82,11 +97,18 @@ class TablaFinal {
   std::unique_ptr<ArchivoDbf> archivo_;
 };
 
-// A SALARIO record as its final row carries it, with the worker's document found by the CUIL.
+using Documento = std::pair<Valor, Valor>;             // TIPODOC, NRODOC
+using Encuadre = std::pair<std::string, std::string>;  // ENCPREV, MODREV
+
+// A SALARIO record as its final row carries it: where the declaration's walk puts it, and the
+// worker's document and post found by the CUIL. Its other fields are read again when it is
+// accumulated, so a large declaration is not held in memory twice.
 struct FilaSalario {
   double tipodoc = 0, nrodoc = 0;
   std::string clave;  // CODCEMP as the index orders it
-  RegistroSalario registro;
+  std::uint32_t registro = 0;
+  const Documento* documento = nullptr;
+  const Encuadre* encuadre = nullptr;
 };
 
 // The declaration computed again from the final tables, and what they say of the liquidation.
@@ -105,12 +127,13 @@ class Cotejador {
   std::optional<DeclaracionDeTablas> Calcular(std::string& error) {
     DeclaracionDeTablas d;
     long empleadores = 0;
-    if (!t_[DEMFINAL]->Recorrer({"CODEMP", "NCUIT"}, error, [&](const char*, const std::vector<Valor>& v) {
-          ++empleadores;
-          d.codemp = v[0].ComoTexto();
-          d.cuit = v[1].ComoTexto();
-          return true;
-        }))
+    if (!t_[DEMFINAL]->Recorrer({"CODEMP", "NCUIT"}, error,
+                                [&](std::uint32_t, const char*, const std::vector<Valor>& v) {
+                                  ++empleadores;
+                                  d.codemp = v[0].ComoTexto();
+                                  d.cuit = v[1].ComoTexto();
+                                  return true;
+                                }))
       return std::nullopt;
     if (empleadores != 1) {
       error = EmpleadoresEnLaTabla(empleadores);
@@ -119,17 +142,18 @@ class Cotejador {
 
     // The final tables name the worker by the CUIL only: its document comes from AFIFINAL (a
     // worker's row repeats there once per seniority row), its post's framing from REVFINAL.
-    std::map<std::string, std::pair<Valor, Valor>> documentos;
-    if (!t_[AFIFINAL]->Recorrer({"CUIL", "TIPODOC", "NRODOC"}, error, [&](const char*, const std::vector<Valor>& v) {
-          const auto [it, nuevo] = documentos.try_emplace(v[0].ComoTexto(), v[1], v[2]);
-          if (nuevo || (it->second.first == v[1] && it->second.second == v[2])) return true;
-          error = CuilDeDosDocumentos(v[0].ComoTexto());
-          return false;
-        }))
+    std::map<std::string, Documento> documentos;
+    if (!t_[AFIFINAL]->Recorrer({"CUIL", "TIPODOC", "NRODOC"}, error,
+                                [&](std::uint32_t, const char*, const std::vector<Valor>& v) {
+                                  const auto [it, nuevo] = documentos.try_emplace(v[0].ComoTexto(), v[1], v[2]);
+                                  if (nuevo || it->second == Documento(v[1], v[2])) return true;
+                                  error = CuilDeDosDocumentos(v[0].ComoTexto());
+                                  return false;
+                                }))
       return std::nullopt;
-    std::map<std::pair<std::string, double>, std::pair<std::string, std::string>> cargos;
+    std::map<std::pair<std::string, double>, Encuadre> cargos;
     if (!t_[REVFINAL]->Recorrer({"CUIL", "NCARGO", "ENCPREV", "MODREV"}, error,
-                                [&](const char*, const std::vector<Valor>& v) {
+                                [&](std::uint32_t, const char*, const std::vector<Valor>& v) {
                                   cargos.try_emplace({v[0].ComoTexto(), v[1].Numero()}, v[2].ComoTexto(),
                                                      v[3].ComoTexto());
                                   return true;
@@ -144,9 +168,8 @@ class Cotejador {
     };
     std::vector<FilaSalario> filas;
     if (!t_[SALFINAL]->Recorrer(
-            {"CODEMP", "CUIL", "NCARGO", "PERLIQ", "NUMLIQ", "TIPOLIQ", "TIPDJUR", "CODCEMP", "TIPCONC", "DESCRI",
-             "IMPORTE"},
-            error, [&](const char* r, const std::vector<Valor>& v) {
+            {"CODEMP", "CUIL", "NCARGO", "PERLIQ", "NUMLIQ", "TIPOLIQ", "TIPDJUR"}, error,
+            [&](std::uint32_t n, const char* r, const std::vector<Valor>& v) {
               const std::string cuil = v[1].ComoTexto();
               const auto documento = documentos.find(cuil);
               const auto cargo = cargos.find({cuil, v[2].Numero()});
@@ -163,11 +186,8 @@ class Cotejador {
               distinto(kFiguraNumeroLiquidacion, TextoNumero(Val(dj_.titulo[9])), TextoNumero(v[4].Numero()));
               distinto(kFiguraTipoLiquidacion, Izquierda(dj_.titulo[6], 1), v[5].ComoTexto());
               distinto(kFiguraTipoDeclaracion, Izquierda(dj_.titulo[5], 1), v[6].ComoTexto());
-              const auto& [tipodoc, nrodoc] = documento->second;
-              filas.push_back({tipodoc.Numero(), nrodoc.Numero(), t_[SALFINAL]->Clave(r, "CODCEMP"),
-                               RegistroSalario{v[8].ComoTexto(), cargo->second.second, cargo->second.first,
-                                               tipodoc.ComoTexto(), nrodoc.ComoTexto(), v[7].ComoTexto(),
-                                               v[9].ComoTexto(), ACentavos(v[10].Numero())}});
+              filas.push_back({documento->second.first.Numero(), documento->second.second.Numero(),
+                               t_[SALFINAL]->Clave(r, "CODCEMP"), n, &documento->second, &cargo->second});
               return true;
             }))
       return std::nullopt;
@@ -180,8 +200,30 @@ class Cotejador {
     });
     DecJur calculada;
     const std::string asor = AsorSiNo(d.codemp);
-    for (const FilaSalario& f : filas) calculada.AcumularTotales(f.registro, asor);
-    for (const FilaSalario& f : filas) calculada.AcumularDetalle(f.registro);
+    std::vector<int> campos;
+    if (!t_[SALFINAL]->Indices({"TIPCONC", "CODCEMP", "DESCRI", "IMPORTE"}, campos, error)) return std::nullopt;
+    std::vector<Valor> v;
+    RegistroSalario registro;
+    auto leer = [&](const FilaSalario& f) {
+      if (!t_[SALFINAL]->Leer(f.registro, campos, v, error)) return false;
+      registro = {v[0].ComoTexto(),
+                  f.encuadre->second,
+                  f.encuadre->first,
+                  f.documento->first.ComoTexto(),
+                  f.documento->second.ComoTexto(),
+                  v[1].ComoTexto(),
+                  v[2].ComoTexto(),
+                  ACentavos(v[3].Numero())};
+      return true;
+    };
+    for (const FilaSalario& f : filas) {
+      if (!leer(f)) return std::nullopt;
+      calculada.AcumularTotales(registro, asor);
+    }
+    for (const FilaSalario& f : filas) {
+      if (!leer(f)) return std::nullopt;
+      calculada.AcumularDetalle(registro);
+    }
     calculada.titulo(std::vector<std::string>(dj_.titulo.begin(), dj_.titulo.end()));
     std::optional<DeclaracionLeida> leida = LeerDeclaracion(calculada.Lineas(), error);
     if (!leida) return std::nullopt;
@@ -277,7 +319,7 @@ Cotejo CotejarDeclaracion(std::string_view reporte, const std::string& paquete, 
   const std::optional<DeclaracionLeida> dj = LeerDeclaracion(lineas.lineas, error);
   if (!dj) return Fallo(ResultadoCotejo::DeclaracionDanada, error);
 
-  const std::optional<std::vector<std::string>> bytes =
+  std::optional<std::vector<std::string>> bytes =
       LeerEntradas(paquete, {kTablasFinales.begin(), kTablasFinales.end()}, verificador, error);
   if (!bytes) return Fallo(ResultadoCotejo::PaqueteIlegible, error);
   std::vector<TablaFinal> tablas;
@@ -285,6 +327,8 @@ Cotejo CotejarDeclaracion(std::string_view reporte, const std::string& paquete, 
   for (std::size_t k = 0; k < kTablasFinales.size(); ++k) {
     ErrorMotor e;
     std::unique_ptr<ArchivoDbf> archivo = ArchivoDbf::AbrirBytes(kTablasFinales[k], (*bytes)[k], e);
+    // The table keeps a copy of its own: the entry's bytes are not held twice.
+    std::string().swap((*bytes)[k]);
     if (!archivo) return Fallo(ResultadoCotejo::PaqueteIlegible, e.descripcion);
     tablas.emplace_back(kTablasFinales[k], std::move(archivo));
   }
