@@ -202,7 +202,7 @@ std::vector<std::string> DecJur::Lineas() {
   l.emplace_back(kFilaVacia);
   l.push_back(std::string(kSonPesos) + ImporteEnLetras(general.Pesos(), 2) + std::string(kFinSonPesos));
   l.emplace_back(kFilaVacia);
-  l.push_back(std::string(kResumenPorTotales) + std::to_string(agentes_) + "); ; ;1");
+  l.push_back(std::string(kResumenPorTotales) + std::to_string(agentes_) + std::string(kFinResumenPorTotales));
   l.emplace_back(kFilaVacia);
   for (std::size_t r = 0; r < 5; ++r)
     l.push_back(std::string(kTotalesRubros[r]) + Monto(totales[r]) + ";1");

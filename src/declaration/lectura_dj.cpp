@@ -17,6 +17,8 @@ namespace {
 // character can only be the decimal separator.
 constexpr std::string_view kSeparadores = ",.";
 
+// Every separator counts, a trailing one too (unlike the tokenizer's pieces), so a line with a
+// field more or less is told apart.
 std::vector<std::string> Campos(const std::string& linea) {
   std::vector<std::string> campos(1);
   for (char c : linea) {
@@ -69,7 +71,8 @@ class Lector {
                     std::string(kFinSonPesos),
                 kElTotalEnLetras) ||
         !Exacta(kFilaVacia, kUnaLineaVacia) ||
-        !Exacta(std::string(kResumenPorTotales) + std::to_string(d_.agentes) + "); ; ;1", kElResumenPorTotales) ||
+        !Exacta(std::string(kResumenPorTotales) + std::to_string(d_.agentes) + std::string(kFinResumenPorTotales),
+                kElResumenPorTotales) ||
         !Exacta(kFilaVacia, kUnaLineaVacia))
       return std::nullopt;
     for (std::size_t r = 0; r < 5; ++r) {

@@ -40,8 +40,9 @@ inline constexpr std::string_view kSonPesos = "Son Pesos : ";
 inline constexpr std::string_view kFinSonPesos = "; ; ; ;0";
 //! An empty row of the detail.
 inline constexpr std::string_view kFilaVacia = " ; ; ; ;0";
-//! The heading of the closing block, followed by the number of agents and "); ; ;1".
+//! The heading of the closing block: its start, the number of agents, its end.
 inline constexpr std::string_view kResumenPorTotales = " ;RESUMEN POR TOTALES  (Agentes : ";
+inline constexpr std::string_view kFinResumenPorTotales = "); ; ;1";
 //! The last five lines of every report, each followed by its Rubro total and ";1".
 inline constexpr std::array<std::string_view, 5> kTotalesRubros = {
     "Rubro I);Remuneraciones con Aportes y Contribuciones; ;",
