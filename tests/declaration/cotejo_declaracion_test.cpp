@@ -95,6 +95,26 @@ TEST_F(CotejoDeclaracionTest, TheSetOfARunIsOneBeforeAndAfterTheReportIsAdded) {
   EXPECT_EQ(CotejarPaquete(*completo, kReporteCorrida, "2735").resultado, ResultadoCotejo::Coinciden);
 }
 
+TEST(CotejoDeclaracion, TheTablesAreWalkedInTheOrderOfTheDeclaration) {
+  // The salary table lists the higher document first, each with its own description of the same
+  // concept: the report takes the description of the lower document, which the walk by document
+  // reads first, and so must the comparison.
+  RegionalFijo regional(",", ".");
+  CarpetaTemporal datos("datos"), carpetaApp("app");
+  const CarpetaAplicacion app = PrepararAplicacion(carpetaApp);
+  MensajesGrabados mensajes;
+  std::vector<ConceptoPrueba> segundo = Conceptos(2000, 280, 96), primero = Conceptos(1000, 140, 48);
+  segundo[0].descripcion = "Sueldo del segundo";
+  primero[0].descripcion = "Sueldo del primero";
+  ASSERT_TRUE(CorrerDeclaracion(datos, app, {{20000002, "01", "P", segundo}, {20000001, "01", "P", primero}}, mensajes))
+      << (mensajes.cajas.empty() ? "" : mensajes.cajas.back().texto);
+  const Lineas lineas = LineasPlanas(app.ReportesOk() / kReporteCorrida);
+  ASSERT_NE(std::find(lineas.begin(), lineas.end(), "001;Sueldo del primero;2;3000;0"), lineas.end());
+  const Cotejo c = CotejarDeclaracion(Bytes(app.ReportesOk() / kReporteCorrida),
+                                      Bytes(app.Envios() / kPaqueteCorrida), "2735");
+  EXPECT_EQ(c.resultado, ResultadoCotejo::Coinciden) << (c.diferencias.empty() ? c.causa : c.diferencias[0]);
+}
+
 TEST_F(CotejoDeclaracionTest, AReportEditedByHandNamesEachFigureThatDiffers) {
   ASSERT_EQ(Cambiar(lineas_, {}), lineas_);
   // Rubro I's concept raised by 100 with every total that follows from it, so the report adds up.
