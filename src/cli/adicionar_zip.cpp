@@ -21,8 +21,9 @@ namespace zeda {
 const Orden kOrdenAdicionarZip = {
     "adicionar-zip", "NOMBRE.DJ", 1, 1, {OpcionAppDir()},
     "Incorpora la declaración jurada, sus ajustes y su planilla al ZIP para enviar, como \"ADICIONAR A\n"
-    "ZIP\" del visor (un nombre solo se busca en REPORTES_OK; una ruta se toma como está). Estado: 0\n"
-    "hecho; 1 no se pudo; 2 no empezó."};
+    "ZIP\" del visor (un nombre solo se busca en REPORTES_OK; una ruta se toma como está). No la\n"
+    "incorpora si está dañada o no coincide con las tablas del ZIP. Estado: 0 hecho; 1 no se pudo;\n"
+    "2 no empezó."};
 
 int AdicionarZip(int argc, char** argv) {
   int estado = 0;

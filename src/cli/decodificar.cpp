@@ -1,6 +1,7 @@
 // zeda-ddjj-cli decodificar: prints a file of three-digit encoded lines (.DJ, .DJ1, .DJ2, .REC)
-// as plain lines, so clerks and support staff can read it. A file cut short or lacking a part is
-// refused rather than printed in part, which would pass for the whole file.
+// as plain lines, so clerks and support staff can read it. A file cut short or lacking a part (a
+// declaration report that lost any line) is refused rather than printed in part, which would pass
+// for the whole file.
 #include "cli/decodificar.h"
 
 #include <cstdio>
@@ -8,7 +9,7 @@
 #include <string>
 
 #include "cli/argumentos.h"
-#include "declaration/partes_dj.h"
+#include "declaration/lectura_dj.h"
 #include "shell/rutinas_generales.h"
 #include "shell/texto.h"
 #include "transfer/recibo.h"
@@ -21,7 +22,11 @@ namespace {
 // another extension is only read whole.
 std::string Falta(const std::filesystem::path& ruta, const std::vector<std::string>& lineas) {
   const std::string tipo = Mayusculas(ruta.extension().string());
-  if (tipo == ".DJ") return FaltaEnReporte(lineas);
+  if (tipo == ".DJ") {
+    std::string error;
+    LeerDeclaracion(lineas, error);
+    return error;
+  }
   if (tipo == ".DJ1" || tipo == ".DJ2") return FaltaEnAjuste(lineas);
   if (tipo == ".REC") return FaltaEnRecibo(lineas);
   return "";

@@ -80,8 +80,10 @@ const Orden kOrdenEnviar = {
      {"--no", "", "no envía si el servidor tiene envíos anteriores de la misma declaración"},
      OpcionAppDir()},
     "Envía el paquete de ENVIOS (un nombre) o el indicado (una ruta) por FTP al instituto, como la\n"
-    "pantalla de transferencia, y escribe la constancia de recepción en RECIBOS. Estado: 0 solo\n"
-    "cuando la escribió; 1 no se envió; 2 no empezó."};
+    "pantalla de transferencia, y escribe la constancia de recepción en RECIBOS. Antes de enviar\n"
+    "compara la declaración jurada del paquete con sus tablas y no envía si no coinciden. Estado: 0\n"
+    "solo cuando la escribió; 1 no se envió; 2 no empezó; 3 el servidor lo recibió pero la\n"
+    "constancia no se pudo escribir (no hace falta enviarlo de nuevo)."};
 
 int Enviar(int argc, char** argv) {
   int salida = 0;
@@ -123,6 +125,7 @@ int Enviar(int argc, char** argv) {
     std::printf("%s\n", ConstanciaEscrita(r.recibo->string()).c_str());
     return 0;
   }
+  if (r.recibido) return 3;
   if (!r.detalle.empty()) std::fprintf(stderr, "zeda-ddjj-cli enviar: %s\n", r.detalle.c_str());
   return 1;
 }

@@ -9,7 +9,8 @@ namespace zeda {
 //! the arguments that follow the order's name: what the transfer screen's "Vía FTP" does, every
 //! message printed and answered OK (with --no, the question about earlier uploads is answered
 //! Cancel). Returns 0 only when a receipt was written, 1 when the package was not sent or not
-//! confirmed, 2 on a usage error or a start-up that failed.
+//! confirmed, 2 on a usage error or a start-up that failed, 3 when the upload was confirmed but
+//! its receipt could not be written.
 //! The order's arguments and help.
 extern const Orden kOrdenEnviar;
 

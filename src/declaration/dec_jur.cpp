@@ -42,15 +42,6 @@ std::string Campo(const std::string& valor) {
 
 std::string Monto(Importe i) { return TextoNumero(i.Pesos()); }
 
-constexpr const char* kEncabezados[5] = {
-    "RUBRO I);REMUNERACIONES CON APORTES Y CONTRIBUCIONES; ; ;1",
-    "RUBRO II);REMUNERACIONES SIN APORTES Y CONTRIBUCIONES; ; ;1",
-    "RUBRO III);ASIGNACIONES FAMILIARES; ; ;1",
-    "RUBRO IV);DESCUENTOS PREVISIONALES Y ASISTENCIALES; ; ;1",
-    "RUBRO V);OTROS DESCUENTOS; ; ;1",
-};
-constexpr const char* kNumerales[5] = {"I", "II", "III", "IV", "V"};
-
 }  // namespace
 
 Importe ACentavos(double pesos) { return {std::llround(pesos * 100)}; }
@@ -144,6 +135,21 @@ void DecJur::VaciarPendiente8() {
   pendiente8_.reset();
 }
 
+void DecJur::AcumularTotales(const RegistroSalario& r, const std::string& asor) {
+  const std::string t = Mayusculas(r.tipconc), m = Mayusculas(r.modrev);
+  const double e = Val(r.encprev);
+  Rellenar_Grillas_NE8(Contiene("PTRHGJI", m) && e != 8, t == "RCA", t == "DPS", t == "DAS", r.tipodoc, r.nrodoc, e,
+                       r.importe, asor);
+  Rellenar_Grillas_NE8(m == "C", t == "RCA", t == "DPS", t == "DAS", r.tipodoc, r.nrodoc, e + 12, r.importe, asor);
+  Rellenar_Grillas_E8(e == 8, t == "RCA", t == "DPS", t == "DAS", r.tipodoc, r.nrodoc, r.importe);
+}
+
+void DecJur::AcumularDetalle(const RegistroSalario& r) {
+  const std::string t = Mayusculas(r.tipconc);
+  RellenarDetalle(t == "RCA", t == "RSA", t == "AFA", t == "DPS" || t == "DAS", t == "DES", r.codcemp, r.descri,
+                  r.importe, r.tipodoc, r.nrodoc);
+}
+
 void DecJur::RellenarDetalle(bool condRCA, bool condRSA, bool condAFA, bool condDPSDAS, bool condDES,
                              const std::string& conc, const std::string& deta, Importe impo, const std::string& tdoc,
                              const std::string& ndoc) {
@@ -171,34 +177,32 @@ std::vector<std::string> DecJur::Lineas() {
   for (const RegDecJurTotal& g : totales_)
     l.push_back(TextoNumero(g.DatoIndice) + ";" + std::to_string(g.CANTIDAD) + ";" + Monto(g.NomSujAp) + ";" +
                 Monto(g.DesAsis) + ";" + Monto(g.ContPatAsis));
-  l.push_back("FIN DECTOTAL;" + std::to_string(agentes_) + ";" + std::to_string(agentesDAS_));
+  l.push_back(std::string(kFinDecTotal) + ";" + std::to_string(agentes_) + ";" + std::to_string(agentesDAS_));
   for (const RegDecJurTotal& g : totales_)
     l.push_back(TextoNumero(g.DatoIndice) + ";" + std::to_string(g.CANTIDAD) + ";" + Monto(g.NomSujAp) + ";" +
                 Monto(g.DesPrev) + ";" + Monto(g.ContPatPrev));
-  l.push_back("FIN DECTOTAL;" + std::to_string(agentes_) + ";" + std::to_string(agentesDPS_));
+  l.push_back(std::string(kFinDecTotal) + ";" + std::to_string(agentes_) + ";" + std::to_string(agentesDPS_));
 
   std::array<Importe, 5> totales{};
   for (std::size_t r = 0; r < 5; ++r) {
-    l.push_back(kEncabezados[r]);
-    l.push_back("Código;Descripción de Concepto Del Empleador;Nº Agentes;Importe;1");
-    l.push_back(std::string(29, '-') + ";" + std::string(77, '-') + ";" + std::string(15, '-') + ";" +
-                std::string(17, '-') + ";0");
+    l.emplace_back(kEncabezadosRubros[r]);
+    l.emplace_back(kColumnasRubro);
+    l.push_back(RayaRubro());
     for (const RegDecJurDetalle& d : rubros_[r]) {
       l.push_back(Campo(d.DatoIndice) + ";" + Campo(d.Descrip) + ";" + std::to_string(d.CANTIDAD) + ";" +
                   Monto(d.IMPORTE) + ";0");
       totales[r] += d.IMPORTE;
     }
-    l.push_back(std::string(" ;                           TOTAL RUBRO ") + kNumerales[r] + "); ;" + Monto(totales[r]) +
-                ";1");
+    l.push_back(TotalDeRubro(r) + Monto(totales[r]) + ";1");
     l.emplace_back(kFilaVacia);
   }
   const Importe general{totales[0].centavos + totales[1].centavos + totales[2].centavos - totales[3].centavos -
                         totales[4].centavos};
-  l.push_back(" ;TOTAL GENERAL DE RUBROS (I+II+III-IV-V); ;" + Monto(general) + ";1");
+  l.push_back(std::string(kTotalGeneral) + Monto(general) + ";1");
   l.emplace_back(kFilaVacia);
-  l.push_back("Son Pesos : " + ImporteEnLetras(general.Pesos(), 2) + "; ; ; ;0");
+  l.push_back(std::string(kSonPesos) + ImporteEnLetras(general.Pesos(), 2) + std::string(kFinSonPesos));
   l.emplace_back(kFilaVacia);
-  l.push_back(std::string(kResumenPorTotales) + std::to_string(agentes_) + "); ; ;1");
+  l.push_back(std::string(kResumenPorTotales) + std::to_string(agentes_) + std::string(kFinResumenPorTotales));
   l.emplace_back(kFilaVacia);
   for (std::size_t r = 0; r < 5; ++r)
     l.push_back(std::string(kTotalesRubros[r]) + Monto(totales[r]) + ";1");

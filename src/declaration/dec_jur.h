@@ -14,6 +14,13 @@
 
 namespace zeda {
 
+//! The fields of one SALARIO record the declaration reads, as texts of the table (the amount in
+//! cents).
+struct RegistroSalario {
+  std::string tipconc, modrev, encprev, tipodoc, nrodoc, codcemp, descri;
+  Importe importe;
+};
+
 class DecJur {
  public:
   //! The 12 title fields (field k at index k - 1).
@@ -30,6 +37,12 @@ class DecJur {
   void RellenarDetalle(bool condRCA, bool condRSA, bool condAFA, bool condDPSDAS, bool condDES,
                        const std::string& conc, const std::string& deta, Importe impo, const std::string& tdoc,
                        const std::string& ndoc);
+
+  //! The first pass over a record: its totals, in the group of its modality and framing (those
+  //! of framing 8 through the pending agent). `asor` is the employer's ASOR tag.
+  void AcumularTotales(const RegistroSalario& r, const std::string& asor);
+  //! The second pass over a record: its concept in its Rubro.
+  void AcumularDetalle(const RegistroSalario& r);
 
   //! The plain lines of the report, before encoding (flushes the pending framing-8 agent).
   std::vector<std::string> Lineas();

@@ -169,6 +169,39 @@ bool Compactar(const std::filesystem::path& carpeta, const std::string& nombreZi
   return error.empty();
 }
 
+std::optional<std::vector<std::string>> LeerEntradas(std::string bytes, const std::vector<std::string>& nombres,
+                                                     const std::string& verificador, std::string& error) {
+  QuitarTrailerVersion(bytes);
+  zip_source_t* fuente = nullptr;
+  zip_t* zip = AbrirEnMemoria(bytes, ZIP_RDONLY, fuente, error);
+  if (!zip) return std::nullopt;
+  const std::string clave = ArmarClave(verificador);
+  zip_set_default_password(zip, clave.c_str());
+  std::vector<std::string> contenidos;
+  bool ok = true;
+  for (std::size_t k = 0; k < nombres.size() && ok; ++k) {
+    const zip_int64_t indice = zip_name_locate(zip, nombres[k].c_str(), ZIP_FL_NOCASE);
+    zip_file_t* entrada = indice < 0 ? nullptr : zip_fopen_index(zip, static_cast<zip_uint64_t>(indice), 0);
+    if (!entrada) {
+      error = indice < 0 ? FaltaElArchivo(nombres[k]) : EntradaIlegible(nombres[k], zip_strerror(zip));
+      ok = false;
+      break;
+    }
+    // Read as it comes: the size an entry declares is not trusted with the memory.
+    std::string contenido;
+    char bloque[1 << 16];
+    zip_int64_t n = 0;
+    while ((n = zip_fread(entrada, bloque, sizeof bloque)) > 0) contenido.append(bloque, static_cast<std::size_t>(n));
+    ok = n == 0;
+    if (!ok) error = EntradaIlegible(nombres[k], zip_file_strerror(entrada));
+    zip_fclose(entrada);
+    contenidos.push_back(std::move(contenido));
+  }
+  zip_close(zip);
+  if (!ok) return std::nullopt;
+  return contenidos;
+}
+
 bool ControlarZip(const std::string& bytes, const std::array<std::string, 4>& otros, Mensajes& mensajes) {
   std::string error;
   zip_source_t* fuente = nullptr;

@@ -42,6 +42,12 @@ std::optional<std::string> AgregarAlZip(const std::string& previo, const std::ve
 bool AgregarAlPaquete(const std::filesystem::path& zip, const std::vector<std::filesystem::path>& archivos,
                       const std::string& verificador, std::string& error);
 
+//! The contents of the entries `nombres` of a package's bytes (the version trailer may follow the
+//! archive), opened with the password of `verificador`, in the order asked. Nothing (and `error`)
+//! when the bytes are no ZIP, an entry is missing, or one cannot be read with that password.
+std::optional<std::vector<std::string>> LeerEntradas(std::string bytes, const std::vector<std::string>& nombres,
+                                                     const std::string& verificador, std::string& error);
+
 //! The package holds exactly eight entries: the four final tables and the four names given.
 //! Shows its message and answers false otherwise.
 bool ControlarZip(const std::string& bytes, const std::array<std::string, 4>& otros, Mensajes& mensajes);

@@ -5,6 +5,15 @@
 
 namespace zeda {
 
+std::string RayaRubro() {
+  return std::string(29, '-') + ";" + std::string(77, '-') + ";" + std::string(15, '-') + ";" + std::string(17, '-') +
+         ";0";
+}
+
+std::string TotalDeRubro(std::size_t r) {
+  return std::string(" ;                           TOTAL RUBRO ") + std::string(kNumeralesRubros[r]) + "); ;";
+}
+
 std::optional<std::size_t> LineaFinTitulo(const std::vector<std::string>& lineas) {
   for (std::size_t i = 0; i < lineas.size(); ++i)
     if (lineas[i].find(kFinTitulo) != std::string::npos) return i;

@@ -1,12 +1,17 @@
 // The declaration's texts built from values.
 #include "declaration/textos.h"
 
+#include "declaration/partes_dj.h"
+
 namespace zeda {
 namespace {
 
 std::string Segundos(long long segundos) {
   return std::to_string(segundos) + " SEGUNDOS";
 }
+
+const char* const kVuelvaAVerificar =
+    "\r\rVUELVA A VERIFICAR LAS TABLAS PARA GENERAR DE NUEVO LA DECLARACION JURADA Y SU ZIP";
 
 }  // namespace
 
@@ -24,6 +29,111 @@ std::string NoSePuedeLeerElPaquete(const std::string& ruta) {
 
 std::string NoSeEncontraronEnElZip(const std::string& faltan) {
   return "NO SE ENCONTRARON EN EL ARCHIVO ZIP :\r\r" + faltan;
+}
+
+std::string EntradaIlegible(const std::string& entrada, const std::string& causa) {
+  return "no se pudo leer " + entrada + " del paquete: " + causa;
+}
+
+std::string LineaFueraDeLugar(std::size_t linea, const std::string& que) {
+  return "la línea " + std::to_string(linea) + " no es " + que;
+}
+
+std::string SobranLineasDesde(std::size_t linea) {
+  return "sobran las líneas desde la " + std::to_string(linea);
+}
+
+std::string ElEncabezadoDelRubro(const std::string& rubro) {
+  return "el encabezado del Rubro " + rubro;
+}
+
+std::string LasColumnasDelRubro(const std::string& rubro) {
+  return "la línea de títulos de columna del Rubro " + rubro;
+}
+
+std::string LaRayaDelRubro(const std::string& rubro) {
+  return "la raya bajo los títulos del Rubro " + rubro;
+}
+
+std::string UnConceptoDelRubro(const std::string& rubro) {
+  return "un concepto del Rubro " + rubro + " ni su total";
+}
+
+std::string ElTotalDelRubro(const std::string& rubro) {
+  return "el total del Rubro " + rubro;
+}
+
+std::string ElTotalDelResumen(const std::string& rubro) {
+  return "el total del Rubro " + rubro + " del resumen por totales";
+}
+
+std::string TotalDelRubroDistinto(const std::string& rubro) {
+  return "el total del Rubro " + rubro + " no es la suma de sus conceptos";
+}
+
+std::string TotalDelResumenDistinto(const std::string& rubro) {
+  return "el total del Rubro " + rubro + " del resumen por totales no es el de su bloque";
+}
+
+std::string DeclaracionDanada(const std::string& reporte, const std::string& causa) {
+  return "LA DECLARACION JURADA " + reporte + " ESTA DAÑADA\r(" + causa + ")" + kVuelvaAVerificar;
+}
+
+std::string ZipIlegibleParaComparar(const std::string& paquete, const std::string& causa) {
+  return "NO SE PUDO LEER EL ARCHIVO ZIP " + paquete + " PARA COMPARAR LA DECLARACION JURADA CON SUS TABLAS\r(" +
+         causa + ")" + kVuelvaAVerificar;
+}
+
+std::string DeclaracionDistintaDelZip(const std::string& reporte, const std::string& paquete,
+                                      const std::vector<std::string>& diferencias, std::size_t mas) {
+  std::string texto = "LA DECLARACION JURADA " + reporte + " NO COINCIDE CON LAS TABLAS DEL ARCHIVO ZIP " + paquete + " :\r";
+  for (const std::string& d : diferencias) texto += "\r" + d;
+  if (mas > 0) texto += "\r(Y " + std::to_string(mas) + (mas == 1 ? " DIFERENCIA MAS)" : " DIFERENCIAS MAS)");
+  return texto + kVuelvaAVerificar;
+}
+
+std::string FaltaElCampo(const std::string& tabla, const std::string& campo) {
+  return "a " + tabla + " le falta el campo " + campo;
+}
+
+std::string EmpleadoresEnLaTabla(long registros) {
+  return "DEMFINAL.DBF tiene " + std::to_string(registros) + " registros y debe tener uno";
+}
+
+std::string CuilDeDosDocumentos(const std::string& cuil) {
+  return "el CUIL " + cuil + " es de dos documentos en AFIFINAL.DBF";
+}
+
+std::string CuilSinAfiliado(const std::string& cuil) {
+  return "el CUIL " + cuil + " de SALFINAL.DBF no está en AFIFINAL.DBF";
+}
+
+std::string CargoSinRevista(const std::string& cuil, const std::string& cargo) {
+  return "el cargo " + cargo + " del CUIL " + cuil + " de SALFINAL.DBF no está en REVFINAL.DBF";
+}
+
+std::string Diferencia(const std::string& figura, const std::string& enDeclaracion, const std::string& enTablas) {
+  return figura + ": EN LA DECLARACION " + enDeclaracion + " / EN LAS TABLAS " + enTablas;
+}
+
+std::string SoloEnLaDeclaracion(const std::string& figura) {
+  return figura + ": SOLO EN LA DECLARACION";
+}
+
+std::string SoloEnLasTablas(const std::string& figura) {
+  return figura + ": SOLO EN LAS TABLAS";
+}
+
+std::string Figura(const std::string& de, const std::string& figura) {
+  return de + ", " + figura;
+}
+
+std::string FiguraEncuadre(const std::string& seccion, long long codigo) {
+  return seccion + ", ENCUADRE " + std::to_string(codigo);
+}
+
+std::string FiguraConcepto(std::size_t rubro, const std::string& codigo) {
+  return "RUBRO " + std::string(kNumeralesRubros[rubro]) + ", CONCEPTO " + codigo;
 }
 
 std::string NoSePudoGrabarLaPlanilla(const std::string& planilla, const std::string& causa) {

@@ -6,7 +6,9 @@
 // included, is as it was shown.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace zeda {
 
@@ -23,10 +25,74 @@ std::string NoSePuedeLeerElPaquete(const std::string& ruta);
 inline constexpr const char* kCantidadDeArchivosIncorrecta = "LA CANTIDAD DE ARCHIVOS DEL ZIP NO ES LA CORRECTA";
 std::string NoSeEncontraronEnElZip(const std::string& faltan);
 
-// A declaration report cut short.
+std::string EntradaIlegible(const std::string& entrada, const std::string& causa);
+
+// A declaration report cut short, or one that lost or gained a line.
 inline constexpr const char* kSinFinTitulo = "no tiene la línea FIN TITULO que cierra el título";
 inline constexpr const char* kSinResumenPorTotales =
     "le faltan las líneas finales del resumen por totales de los cinco Rubros";
+inline constexpr const char* kTituloSinSusCampos = "el título no tiene sus 12 campos";
+//! `que` is what the line should be, one of the texts below.
+std::string LineaFueraDeLugar(std::size_t linea, const std::string& que);
+inline constexpr const char* kFinTituloDeEstaVersion = "la línea FIN TITULO de esta versión";
+inline constexpr const char* kUnaLineaDeTotales = "una línea de totales";
+inline constexpr const char* kElCierreDeLosTotales = "la línea FIN DECTOTAL que cierra los totales";
+inline constexpr const char* kUnaLineaVacia = "una línea vacía";
+inline constexpr const char* kElTotalGeneral = "el total general de los Rubros";
+inline constexpr const char* kElTotalEnLetras = "el total general en letras";
+inline constexpr const char* kElResumenPorTotales = "el resumen por totales con los agentes de los totales";
+std::string SobranLineasDesde(std::size_t linea);
+std::string ElEncabezadoDelRubro(const std::string& rubro);
+std::string LasColumnasDelRubro(const std::string& rubro);
+std::string LaRayaDelRubro(const std::string& rubro);
+std::string UnConceptoDelRubro(const std::string& rubro);
+std::string ElTotalDelRubro(const std::string& rubro);
+std::string ElTotalDelResumen(const std::string& rubro);
+inline constexpr const char* kTotalesDistintos =
+    "los totales de CJR no traen los mismos encuadres, agentes y remuneraciones que los de ASOR";
+std::string TotalDelRubroDistinto(const std::string& rubro);
+inline constexpr const char* kTotalGeneralDistinto = "el total general no es I+II+III-IV-V de los totales de los Rubros";
+std::string TotalDelResumenDistinto(const std::string& rubro);
+
+// A declaration report and the tables of its package that are not one set.
+std::string DeclaracionDanada(const std::string& reporte, const std::string& causa);
+std::string ZipIlegibleParaComparar(const std::string& paquete, const std::string& causa);
+//! The differing figures shown, and how many more there are.
+std::string DeclaracionDistintaDelZip(const std::string& reporte, const std::string& paquete,
+                                      const std::vector<std::string>& diferencias, std::size_t mas);
+// Why the tables cannot be compared.
+std::string FaltaElCampo(const std::string& tabla, const std::string& campo);
+std::string EmpleadoresEnLaTabla(long registros);
+std::string CuilDeDosDocumentos(const std::string& cuil);
+std::string CuilSinAfiliado(const std::string& cuil);
+std::string CargoSinRevista(const std::string& cuil, const std::string& cargo);
+// A differing figure: its name, its value in the report and in the tables.
+std::string Diferencia(const std::string& figura, const std::string& enDeclaracion, const std::string& enTablas);
+std::string SoloEnLaDeclaracion(const std::string& figura);
+std::string SoloEnLasTablas(const std::string& figura);
+//! A figure of a framing group or a concept: "ASOR, ENCUADRE 14, AGENTES".
+std::string Figura(const std::string& de, const std::string& figura);
+std::string FiguraEncuadre(const std::string& seccion, long long codigo);
+//! `rubro` from 0 (Rubro I).
+std::string FiguraConcepto(std::size_t rubro, const std::string& codigo);
+inline constexpr const char* kSeccionAsor = "ASOR";
+inline constexpr const char* kSeccionCjr = "CJR";
+inline constexpr const char* kFiguraCodigoEmpleador = "CODIGO DE EMPLEADOR";
+inline constexpr const char* kFiguraCuit = "CUIT DEL EMPLEADOR";
+inline constexpr const char* kFiguraPeriodo = "PERIODO";
+inline constexpr const char* kFiguraNumeroLiquidacion = "NUMERO DE LIQUIDACION";
+inline constexpr const char* kFiguraTipoLiquidacion = "TIPO DE LIQUIDACION";
+inline constexpr const char* kFiguraTipoDeclaracion = "TIPO DE DECLARACION";
+inline constexpr const char* kFiguraAgentes = "AGENTES";
+inline constexpr const char* kFiguraNominal = "REMUNERACION SUJETA A APORTES (RCA)";
+inline constexpr const char* kFiguraAporteAsor = "APORTE PERSONAL (DAS)";
+inline constexpr const char* kFiguraContribucionAsor = "CONTRIBUCION PATRONAL";
+inline constexpr const char* kFiguraAporteCjr = "APORTE PERSONAL (DPS)";
+inline constexpr const char* kFiguraContribucionCjr = "CONTRIBUCION PATRONAL";
+inline constexpr const char* kFiguraTotalDeAgentes = "TOTAL DE AGENTES";
+inline constexpr const char* kFiguraAgentesConAporte = "AGENTES CON APORTE PERSONAL";
+inline constexpr const char* kFiguraDescripcion = "DESCRIPCION";
+inline constexpr const char* kFiguraImporte = "IMPORTE";
 
 //! A workbook that could not be written; `causa` is one of the causes below.
 std::string NoSePudoGrabarLaPlanilla(const std::string& planilla, const std::string& causa);

@@ -259,7 +259,11 @@ void GeneraDecJurada::GenerarDeclaracion() {
     Registros& r = tablas_->Registros();
     enum { TIPCONC, MODREV, ENCPREV, TIPODOC, NRODOC, IMPORTE, CODCEMP, DESCRI };
     const CamposLeidos<8> campos({"TIPCONC", "MODREV", "ENCPREV", "TIPODOC", "NRODOC", "IMPORTE", "CODCEMP", "DESCRI"});
-    auto texto = [&](std::size_t campo) { return campos.Leer(r, campo).ComoTexto(); };
+    auto registro = [&] {
+      auto texto = [&](std::size_t campo) { return campos.Leer(r, campo).ComoTexto(); };
+      return RegistroSalario{texto(TIPCONC), texto(MODREV), texto(ENCPREV), texto(TIPODOC), texto(NRODOC),
+                             texto(CODCEMP), texto(DESCRI), ACentavos(campos.Leer(r, IMPORTE).Numero())};
+    };
     const std::string asor = p.AsorSiNo();
 
     p.LeyendaSucesos("ARMANDO DECLARACIONES JURADAS. ESPERE ...");
@@ -268,14 +272,7 @@ void GeneraDecJurada::GenerarDeclaracion() {
     // stops with the rows in any case.
     for (long i = 1; i <= n && !r.Fin(); ++i) {
       AvanzarBarra(i, n, p);
-      const std::string t = Mayusculas(texto(TIPCONC)), m = Mayusculas(texto(MODREV));
-      const double e = Val(texto(ENCPREV));
-      const std::string tdoc = texto(TIPODOC), ndoc = texto(NRODOC);
-      const Importe impo = ACentavos(campos.Leer(r, IMPORTE).Numero());
-      dj.Rellenar_Grillas_NE8(Contiene("PTRHGJI", m) && e != 8, t == "RCA", t == "DPS", t == "DAS", tdoc, ndoc, e, impo,
-                              asor);
-      dj.Rellenar_Grillas_NE8(m == "C", t == "RCA", t == "DPS", t == "DAS", tdoc, ndoc, e + 12, impo, asor);
-      dj.Rellenar_Grillas_E8(e == 8, t == "RCA", t == "DPS", t == "DAS", tdoc, ndoc, impo);
+      dj.AcumularTotales(registro(), asor);
       r.MoverSiguiente();
     }
     r.MoverPrimero();
@@ -284,9 +281,7 @@ void GeneraDecJurada::GenerarDeclaracion() {
     p.Barra(kBarraMinima);
     for (long i = 1; i <= n && !r.Fin(); ++i) {
       AvanzarBarra(i, n, p);
-      const std::string t = Mayusculas(texto(TIPCONC));
-      dj.RellenarDetalle(t == "RCA", t == "RSA", t == "AFA", t == "DPS" || t == "DAS", t == "DES", texto(CODCEMP),
-                         texto(DESCRI), ACentavos(campos.Leer(r, IMPORTE).Numero()), texto(TIPODOC), texto(NRODOC));
+      dj.AcumularDetalle(registro());
       r.MoverSiguiente();
     }
 

@@ -68,27 +68,29 @@ bool GrabarLineasCodificadas(const std::filesystem::path& ruta, const std::vecto
 }
 
 LecturaCodificada LeerLineasCodificadas(const std::filesystem::path& ruta) {
-  LecturaCodificada r;
   const std::optional<std::string> texto = LeerAnsi(ruta);
-  if (!texto) {
-    r.noSeLee = true;
-    r.error = kNoSePuedeLeer;
-    return r;
-  }
-  if (texto->empty()) r.error = kEstaVacio;
-  for (std::size_t inicio = 0; r.error.empty() && inicio < texto->size();) {
+  if (texto) return LineasCodificadas(*texto);
+  LecturaCodificada r;
+  r.noSeLee = true;
+  r.error = kNoSePuedeLeer;
+  return r;
+}
+
+LecturaCodificada LineasCodificadas(std::string_view texto) {
+  LecturaCodificada r;
+  if (texto.empty()) r.error = kEstaVacio;
+  for (std::size_t inicio = 0; r.error.empty() && inicio < texto.size();) {
     const std::size_t numero = r.lineas.size() + 1;
-    const std::size_t fin = texto->find_first_of("\r\n", inicio);
+    const std::size_t fin = texto.find_first_of("\r\n", inicio);
     if (fin == std::string::npos) {
       r.error = LineaCortada(numero);
       break;
     }
-    if (texto->compare(fin, 2, "\r\n") != 0) {
+    if (texto.compare(fin, 2, "\r\n") != 0) {
       r.error = LineaSinCrLf(numero);
       break;
     }
-    std::optional<std::string> plano =
-        DecodificarTexto(std::string_view(*texto).substr(inicio, fin - inicio));
+    std::optional<std::string> plano = DecodificarTexto(texto.substr(inicio, fin - inicio));
     if (!plano) {
       r.error = LineaSinGruposDeTres(numero);
       break;

@@ -53,6 +53,8 @@ struct LecturaCodificada {
 //! file cut short or changed by hand is never taken for a shorter one. What each kind of file
 //! must hold besides is its reader's.
 LecturaCodificada LeerLineasCodificadas(const std::filesystem::path& ruta);
+//! The same on a file's bytes (an entry read out of a package).
+LecturaCodificada LineasCodificadas(std::string_view texto);
 
 //! Key code of backspace.
 inline constexpr int kTeclaRetroceso = 8;

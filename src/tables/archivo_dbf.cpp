@@ -2,6 +2,7 @@
 #include "tables/archivo_dbf.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -136,16 +137,32 @@ int CampoDbf::Tamano() const {
 
 std::unique_ptr<ArchivoDbf> ArchivoDbf::Abrir(const std::filesystem::path& ruta, bool escritura,
                                               ErrorMotor& error) {
+  int fd = open(ruta.c_str(), (escritura ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+  if (fd < 0) {
+    error.Fijar(kErrNoAbre, NoSePuedeAbrirLaTabla(Nombre(ruta), std::strerror(errno)));
+    return nullptr;
+  }
+  return Abrir(fd, ruta, escritura, error);
+}
+
+std::unique_ptr<ArchivoDbf> ArchivoDbf::AbrirBytes(const std::string& nombre, std::string_view bytes,
+                                                   ErrorMotor& error) {
+  int fd = memfd_create(nombre.c_str(), MFD_CLOEXEC);
+  if (fd < 0 || !EscribirTodo(fd, bytes.data(), bytes.size(), 0)) {
+    error.Fijar(kErrNoAbre, NoSePuedeAbrirLaTabla(nombre, std::strerror(errno)));
+    if (fd >= 0) close(fd);
+    return nullptr;
+  }
+  return Abrir(fd, nombre, false, error);
+}
+
+std::unique_ptr<ArchivoDbf> ArchivoDbf::Abrir(int fd, const std::filesystem::path& ruta, bool escritura,
+                                              ErrorMotor& error) {
   const std::string nombre = Nombre(ruta);
   auto danada = [&](const std::string& que) {
     error.Fijar(kErrFormato, TablaDanada(nombre, que));
     return nullptr;
   };
-  int fd = open(ruta.c_str(), (escritura ? O_RDWR : O_RDONLY) | O_CLOEXEC);
-  if (fd < 0) {
-    error.Fijar(kErrNoAbre, NoSePuedeAbrirLaTabla(nombre, std::strerror(errno)));
-    return nullptr;
-  }
   std::unique_ptr<ArchivoDbf> t(new ArchivoDbf);
   t->fd_ = fd;
   t->ruta_ = ruta;

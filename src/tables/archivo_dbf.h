@@ -54,6 +54,10 @@ class ArchivoDbf {
   //! cannot be opened or is not a sound dBase table.
   static std::unique_ptr<ArchivoDbf> Abrir(const std::filesystem::path& ruta, bool escritura,
                                            ErrorMotor& error);
+  //! Opens, for reading only, a table held in memory (a table read out of a package), named
+  //! `nombre` in the descriptions of its faults.
+  static std::unique_ptr<ArchivoDbf> AbrirBytes(const std::string& nombre, std::string_view bytes,
+                                                ErrorMotor& error);
   //! Creates an empty table with these fields (offsets are computed here). Fails when the file
   //! exists.
   static bool Crear(const std::filesystem::path& ruta, std::vector<CampoDbf> campos, ErrorMotor& error);
@@ -111,6 +115,9 @@ class ArchivoDbf {
 
  private:
   ArchivoDbf() = default;
+  // Reads and validates the header of the table open on `fd`, which the table then owns.
+  static std::unique_ptr<ArchivoDbf> Abrir(int fd, const std::filesystem::path& ruta, bool escritura,
+                                           ErrorMotor& error);
   bool VaciarPendiente(ErrorMotor& error);
   // Whether a record may be added (opened for writing, room in the count); `error` when not.
   bool PuedeAgregar(ErrorMotor& error);

@@ -15,8 +15,11 @@ std::string ConstanciaGenerada(const std::string& recibo) {
   return "SE HA GENERADO LA CONSTANCIA DE RECEPCION\rCON EL NOMBRE " + recibo + " EN 'RECIBOS'";
 }
 
-std::string NoSePudoGrabarLaConstancia(const std::string& recibo, const std::string& causa) {
-  return "NO SE PUDO GRABAR LA CONSTANCIA DE RECEPCION " + recibo + "\r" + causa;
+std::string RecibidoSinConstancia(const std::string& paquete, const std::string& servidor, const std::string& fecha,
+                                  const std::string& recibo, const std::string& causa) {
+  return "EL ARCHIVO " + paquete + " FUE RECIBIDO POR EL SERVIDOR " + servidor + " EL " + fecha +
+         "\rNO HACE FALTA ENVIARLO DE NUEVO\r\rPERO NO SE PUDO GRABAR SU CONSTANCIA DE RECEPCION " + recibo +
+         " EN 'RECIBOS'\r(" + causa + ")";
 }
 
 std::string SimilitudesEnElServidor(const std::string& detalle) {

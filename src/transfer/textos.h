@@ -22,7 +22,8 @@ inline constexpr const char* kGeneradoConVersionesAnteriores =
 std::string SeTransferiran(std::uintmax_t bytes);
 std::string ErrorAlSubirElArchivo(const std::string& archivo);
 std::string ConstanciaGenerada(const std::string& recibo);
-std::string NoSePudoGrabarLaConstancia(const std::string& recibo, const std::string& causa);
+std::string RecibidoSinConstancia(const std::string& paquete, const std::string& servidor, const std::string& fecha,
+                                  const std::string& recibo, const std::string& causa);
 inline constexpr const char* kTransferenciaCancelada = "TRANSFERENCIA CANCELADA";
 
 // The FTP client's boxes.

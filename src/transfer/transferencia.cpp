@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "declaration/cotejo_declaracion.h"
 #include "declaration/paquete.h"
 #include "shell/archivo_ansi.h"
 #include "shell/bloqueo_carpeta.h"
@@ -40,10 +41,15 @@ ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* statu
     mensajes.Error(kGeneradoConVersionesAnteriores);
     return resultado;
   }
-  const std::string base = BaseDeclaracion(nombre);
-  if (!ControlarZip(pedido.paquete, {base + ".DJ", base + ".DJ1", base + ".DJ2", base + ".XLS"},
-                    mensajes))
+  const std::string base = BaseDeclaracion(nombre), reporte = base + ".DJ";
+  const std::string bytes = LeerBytes(pedido.paquete).value_or("");
+  if (!ControlarZip(bytes, {reporte, reporte + "1", reporte + "2", base + ".XLS"}, mensajes)) return resultado;
+  // What reaches the institute is one set: the declaration whole and borne out by the tables.
+  const Cotejo cotejo = CotejarPaquete(bytes, reporte, Medio(nombre, 8, 4));
+  if (cotejo.resultado != ResultadoCotejo::Coinciden) {
+    mensajes.Error(MensajeCotejo(cotejo, reporte, nombre));
     return resultado;
+  }
   if (mensajes.Mostrar(SeTransferiran(tamano), kTituloTransfer, Icono::Exclamacion, Botones::AceptarCancelar) !=
       Respuesta::Aceptar)
     return resultado;
@@ -69,19 +75,24 @@ ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* statu
         const std::filesystem::path ruta = app.Recibos() / recibo;
         std::filesystem::create_directories(app.Recibos(), ec);
         std::string error;
+        resultado.recibido = true;
         if (GrabarRecibo(ruta, LineasRecibo(pedido.nomEmp, recibo, *recepcion, pedido.fechaLarga),
                          error)) {
           resultado.recibo = ruta;
           mensajes.Mostrar(ConstanciaGenerada(recibo), kTituloOk, Icono::Ninguno, Botones::Aceptar);
           if (pedido.mostrarRecibo) pedido.mostrarRecibo(ruta);
         } else {
-          mensajes.Error(NoSePudoGrabarLaConstancia(recibo, error));
+          // The institute has the package: sending it again would only add a second upload.
+          resultado.detalle = error;
+          mensajes.Mostrar(RecibidoSinConstancia(nombre, pedido.opciones.servidor,
+                                                 FechaGeneral(recepcion->FechaRecArchivo), recibo, error),
+                           kTituloAtencion, Icono::Exclamacion, Botones::Aceptar);
         }
       }
     }
   }
-  if (resultado.detalle.empty() && !resultado.recibo) resultado.detalle = ftp.UltimoError();
-  if (ftp.Cancelado() && !resultado.recibo)
+  if (resultado.detalle.empty() && !resultado.recibido) resultado.detalle = ftp.UltimoError();
+  if (ftp.Cancelado() && !resultado.recibido)
     mensajes.Mostrar(kTransferenciaCancelada, kTituloTransfer, Icono::Exclamacion, Botones::Aceptar);
   ftp.Desconectar();
   return resultado;

@@ -35,9 +35,11 @@ struct PedidoTransferencia {
 
 struct ResultadoTransferencia {
   std::optional<std::filesystem::path>
-      recibo;           //!< the receipt written, only after a confirmed upload
-  std::string detalle;  //!< the FTP library's description of the last failure, for support
-  bool empezo = true;   //!< false when another run works in the application folder
+      recibo;              //!< the receipt written, only after a confirmed upload
+  bool recibido = false;   //!< the upload was confirmed, whether or not its receipt was written
+  std::string detalle;     //!< the FTP library's description of the last failure, for support, or
+                           //!< why the receipt of a confirmed upload could not be written
+  bool empezo = true;      //!< false when another run works in the application folder
 };
 
 //! Sends the package by FTP and writes its receipt into RECIBOS. Every question and fault goes
@@ -45,9 +47,13 @@ struct ResultadoTransferencia {
 //! only when the server lists the uploaded file with the package's size, and shown (with
 //! `mostrarRecibo`) before the connection closes; every attempt that reached the server ends with
 //! the box that says it is disconnected. A cancelled attempt says so (kTransferenciaCancelada) and
-//! writes no receipt, whatever part of the package reached the server.
+//! writes no receipt, whatever part of the package reached the server. When the upload was
+//! confirmed but its receipt could not be written, the box says that the server received the
+//! package, when, and why there is no receipt.
 //! A package without the version mark, which "ADICIONAR A ZIP" appends, is refused with
-//! kGeneradoConVersionesAnteriores, which says what to do.
+//! kGeneradoConVersionesAnteriores, which says what to do; one whose declaration report is not
+//! whole or disagrees with its final tables is refused with the figures that differ, before
+//! anything is sent.
 ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* status,
                                         const CarpetaAplicacion& app,
                                         const PedidoTransferencia& pedido);

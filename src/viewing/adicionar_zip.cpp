@@ -4,8 +4,9 @@
 #include <array>
 #include <vector>
 
-#include "declaration/planilla_remuneraciones.h"
+#include "declaration/cotejo_declaracion.h"
 #include "declaration/paquete.h"
+#include "declaration/planilla_remuneraciones.h"
 #include "shell/archivo_ansi.h"
 #include "shell/bloqueo_carpeta.h"
 #include "shell/escritura_atomica.h"
@@ -45,6 +46,12 @@ ResultadoAdicion PulsarAdicionarZip(Mensajes& mensajes, const CarpetaAplicacion&
   };
   std::optional<std::string> bytes = LeerBytes(paquete);
   if (!bytes) return fallar(kNoSePudoLeerElPaquete);
+  // Only a whole report that agrees with the tables of its package completes it.
+  const Cotejo cotejo = CotejarDeclaracion(LeerBytes(reporte).value_or(""), *bytes, Medio(nombre, 10, 4));
+  if (cotejo.resultado != ResultadoCotejo::Coinciden) {
+    mensajes.Error(MensajeCotejo(cotejo, nombre, nombreZip));
+    return ResultadoAdicion::NoAdicionado;
+  }
   // The trailer of an earlier addition comes off first: it is appended once, at the very end.
   QuitarTrailerVersion(*bytes);
   std::string error;

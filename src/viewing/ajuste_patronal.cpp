@@ -2,9 +2,9 @@
 #include "viewing/ajuste_patronal.h"
 
 #include "shell/formato.h"
+#include "shell/lectura_numeros.h"
 #include "shell/regional.h"
 #include "shell/rutinas_generales.h"
-#include "viewing/lectura_numeros.h"
 #include "viewing/textos.h"
 
 namespace zeda {

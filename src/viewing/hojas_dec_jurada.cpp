@@ -5,16 +5,17 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "declaration/lectura_dj.h"
 #include "declaration/partes_dj.h"
 #include "declaration/titulo_dj.h"
 #include "shell/formato.h"
+#include "shell/lectura_numeros.h"
 #include "shell/rutinas_generales.h"
 #include "shell/texto.h"
 #include "shell/textos.h"
 #include "shell/version.h"
 #include "shell/tokenizen.h"
 #include "viewing/ajuste_patronal.h"
-#include "viewing/lectura_numeros.h"
 #include "viewing/textos.h"
 
 namespace zeda {
@@ -197,6 +198,13 @@ LecturaDecJurada HojasDecJurada::Leer(const std::filesystem::path& reporte) {
   if (!LeerResumen(lineas, i, TipoHoja::ResumenAsor) ||
       !LeerResumen(lineas, i, TipoHoja::ResumenCjr)) {
     hojas_.clear();
+    return LecturaDecJurada::Danada;
+  }
+  // Every line in its place and every total the sum of its lines: a report that lost a line would
+  // otherwise be shown, and printed, as a smaller declaration.
+  if (std::string error; !LeerDeclaracion(lineas, error)) {
+    hojas_.clear();
+    Danada(error);
     return LecturaDecJurada::Danada;
   }
   LeerAnaliticas(lineas, i);

@@ -1,7 +1,10 @@
 """zeda-ddjj-cli adicionar-zip completing a whole declaration from the command line: verificar,
-then adicionar-zip by name and by path, run twice, read back by 7-Zip; and its refusals."""
+then adicionar-zip by name and by path, run twice, read back by 7-Zip; its refusals, among them a
+report edited by hand or that lost a line; and generated declarations of other shapes (municipal
+without ASOR, several posts and framings, a rectification) whose sets all pass."""
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -15,6 +18,19 @@ PAQUETE = "P10101_2735_032011_ON.ZIP"
 
 def correr(*args):
     return ejecutar(cli, *args)
+
+
+def leer_reporte(ruta):
+    """The plain lines of an encoded report: three digits per Windows-1252 byte plus one."""
+    with open(ruta, "rb") as f:
+        lineas = f.read().split(b"\r\n")[:-1]
+    return [bytes(int(l[i:i + 3]) - 1 for i in range(0, len(l), 3)).decode("cp1252") for l in lineas]
+
+
+def escribir_reporte(ruta, lineas):
+    with open(ruta, "wb") as f:
+        for l in lineas:
+            f.write("".join("%03d" % (b + 1) for b in l.encode("cp1252")).encode() + b"\r\n")
 
 
 def listado(paquete):
@@ -58,6 +74,26 @@ with tempfile.TemporaryDirectory() as tmp:
         contenido = f.read()
     revisar(contenido.endswith(trailer) and contenido.count(trailer) == 1, "segunda vez: marca de versión")
 
+    # A report edited by hand (an employer contribution of the first group) or that lost a line of
+    # Rubro I: refused with the figure or the damage, the package as it was.
+    ruta_reporte = os.path.join(app, "REPORTES_OK", REPORTE)
+    lineas = leer_reporte(ruta_reporte)
+    campos = lineas[2].split(";")
+    cambiado = lineas[:2] + [";".join(campos[:4] + ["1" + campos[4]])] + lineas[3:]
+    rubro_i = lineas.index("RUBRO I);REMUNERACIONES CON APORTES Y CONTRIBUCIONES; ; ;1")
+    for que, otras, esperado in (
+            ("importe cambiado", cambiado,
+             f"NO COINCIDE CON LAS TABLAS DEL ARCHIVO ZIP {PAQUETE} :\n\nASOR, ENCUADRE {campos[0]}, CONTRIBUCION "
+             "PATRONAL: EN LA DECLARACION "),
+            ("línea de menos", lineas[:rubro_i + 3] + lineas[rubro_i + 4:],
+             f"LA DECLARACION JURADA {REPORTE} ESTA DAÑADA\n(el total del Rubro I no es la suma de sus conceptos)")):
+        escribir_reporte(ruta_reporte, otras)
+        rc, out, _ = correr("adicionar-zip", REPORTE, "--app-dir", app)
+        revisar(rc == 1 and "[ ERROR]\n" in out and esperado in out, f"{que}: estado {rc}\n{out}")
+        with open(paquete, "rb") as f:
+            revisar(f.read() == contenido, f"{que}: el paquete cambió")
+    escribir_reporte(ruta_reporte, lineas)
+
     os.remove(planilla)
     rc, out, _ = correr("adicionar-zip", REPORTE, "--app-dir", app)
     revisar(rc == 1 and "NO SE HA ENCONTRADO " + REPORTE[:-3] + ".XLS" in out, f"sin planilla: {rc}\n{out}")
@@ -70,5 +106,26 @@ with tempfile.TemporaryDirectory() as tmp:
     revisar(rc == 1 and "NO SE ENCONTRO EL ARCHIVO" in out, f"sin reporte: {rc}\n{out}")
     rc, _, err = correr("adicionar-zip")
     revisar(rc == 2 and "uso:" in err, f"sin argumentos: {rc}")
+
+# Declarations of other shapes, generated and verified: the set of each run is one.
+formas = (
+    ["--empleador", "M004-1", "--trabajadores", "60"],
+    ["--empleador", "P40103", "--trabajadores", "150"],
+    ["--trabajadores", "40", "--tipo", "R", "--liquidacion", "A", "--numero-liquidacion", "2"],
+)
+for forma in formas:
+    with tempfile.TemporaryDirectory() as tmp:
+        app = os.path.join(tmp, "app")
+        shutil.copytree(app_construida, app)
+        datos = os.path.join(tmp, "datos")
+        subprocess.run([generador, datos, *forma, "--app-dir", app], check=True, stdout=subprocess.DEVNULL)
+        rc, out, err = correr("verificar", datos, "--dj", "3", "--dj-mes", "1", "--verificador", "4321",
+                              "--fecha-servidor", "15/04/2011", "--app-dir", app)
+        revisar(rc == 0, f"{forma}: verificar: estado {rc}\n{out}{err}")
+        reportes = os.listdir(os.path.join(app, "REPORTES_OK"))
+        revisar(len(reportes) == 1, f"{forma}: reportes {reportes}")
+        if rc == 0 and len(reportes) == 1:
+            rc, out, err = correr("adicionar-zip", reportes[0], "--app-dir", app)
+            revisar(rc == 0 and out.rstrip().endswith("[ OK]\nHECHO"), f"{forma}: adicionar-zip: estado {rc}\n{out}{err}")
 
 terminar("cli_adicionar_zip: 1 passed, 0 failed")

@@ -1,7 +1,9 @@
 """A whole declaration from the tables to the receipt on the command line: verificar,
 adicionar-zip, enviar to a real FTP server on 127.0.0.1 (tests/support/servidor_ftp.py), then
-decodificar of the receipt; the file on the server is the package byte for byte."""
+decodificar of the receipt; the file on the server is the package byte for byte. A package the
+server took whose receipt cannot be written ends with a status of its own."""
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -47,6 +49,22 @@ with tempfile.TemporaryDirectory() as tmp:
         with open(paquete, "rb") as f, open(os.path.join(raiz, "ZEDATRF", PAQUETE), "rb") as g:
             enviado = f.read()
             revisar(enviado == g.read(), "el archivo del servidor no es el paquete")
+
+        # A file in the place of RECIBOS: the server takes the package, the receipt cannot be
+        # written, and the clerk is told it was received (status 3, not 1 "not sent").
+        recibos = os.path.join(app, "RECIBOS")
+        shutil.move(recibos, recibos + ".aparte")
+        with open(recibos, "w") as f:
+            f.write("no es una carpeta")
+        os.remove(os.path.join(raiz, "ZEDATRF", PAQUETE))
+        rc, out, err = correr("enviar", PAQUETE, "--servidor", "127.0.0.1:" + puerto, "--app-dir", app)
+        revisar(rc == 3, f"sin constancia: estado {rc}\n{out}{err}")
+        revisar(f"[ ATENCION]\nEL ARCHIVO {PAQUETE} FUE RECIBIDO POR EL SERVIDOR 127.0.0.1 EL " in out and
+                f"\nNO HACE FALTA ENVIARLO DE NUEVO\n\nPERO NO SE PUDO GRABAR SU CONSTANCIA DE RECEPCION {RECIBO} "
+                "EN 'RECIBOS'\n(" in out, f"sin constancia:\n{out}")
+        revisar(os.path.exists(os.path.join(raiz, "ZEDATRF", PAQUETE)), "sin constancia: el servidor no lo tiene")
+        os.remove(recibos)
+        shutil.move(recibos + ".aparte", recibos)
     finally:
         servidor.kill()
         servidor.wait()

@@ -43,12 +43,9 @@ void CrearTabla(const std::filesystem::path& ruta, const std::vector<CampoDbf>& 
   Escribir(ruta, bytes);
 }
 
-namespace {
-
-void CrearConCampos(const std::filesystem::path& carpeta, TablaDeclaracion tabla, const std::vector<CampoDbf>& campos,
-                    const std::vector<std::vector<std::pair<std::string, Valor>>>& filas,
-                    const std::vector<int>& borrados) {
-  const Diseno& d = DisenoDe(tabla);
+void CrearTablaPorNombres(const std::filesystem::path& ruta, const std::vector<CampoDbf>& campos,
+                          const std::vector<std::vector<std::pair<std::string, Valor>>>& filas,
+                          const std::vector<int>& borrados) {
   std::vector<Fila> valores;
   for (const auto& f : filas) {
     Fila fila(campos.size());
@@ -63,7 +60,15 @@ void CrearConCampos(const std::filesystem::path& carpeta, TablaDeclaracion tabla
     }
     valores.push_back(std::move(fila));
   }
-  CrearTabla(carpeta / (std::string(d.tabla) + ".DBF"), campos, valores, borrados);
+  CrearTabla(ruta, campos, valores, borrados);
+}
+
+namespace {
+
+void CrearConCampos(const std::filesystem::path& carpeta, TablaDeclaracion tabla, const std::vector<CampoDbf>& campos,
+                    const std::vector<std::vector<std::pair<std::string, Valor>>>& filas,
+                    const std::vector<int>& borrados) {
+  CrearTablaPorNombres(carpeta / (std::string(DisenoDe(tabla).tabla) + ".DBF"), campos, filas, borrados);
 }
 
 }  // namespace

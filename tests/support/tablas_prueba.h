@@ -60,6 +60,11 @@ void CrearTablaDeclaracionAncha(const std::filesystem::path& carpeta, TablaDecla
                                 const std::vector<std::pair<std::string, int>>& anchos,
                                 const std::vector<std::vector<std::pair<std::string, Valor>>>& filas);
 
+//! A table with these fields; each row gives values by field name, the rest empty.
+void CrearTablaPorNombres(const std::filesystem::path& ruta, const std::vector<CampoDbf>& campos,
+                          const std::vector<std::vector<std::pair<std::string, Valor>>>& filas,
+                          const std::vector<int>& borrados = {});
+
 //! The live rows of a table, fields in file order.
 std::vector<Fila> LeerTabla(const std::filesystem::path& ruta);
 //! The live rows, only the named fields.

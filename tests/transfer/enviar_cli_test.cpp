@@ -1,13 +1,15 @@
 // zeda-ddjj-cli enviar and clave-ftp as a clerk or a script runs them: a package sent to a real
-// FTP server on 127.0.0.1 up to the receipt read back with decodificar, a refusal, and the
-// password kept in a real desktop keyring (gnome-keyring in a private D-Bus session) or, without
-// one, in the settings file for its owner only.
+// FTP server on 127.0.0.1 up to the receipt read back with decodificar, the refusals (earlier
+// uploads, a report its package's tables do not bear out), a receipt that cannot be written, and
+// the password kept in a real desktop keyring (gnome-keyring in a private D-Bus session) or,
+// without one, in the settings file for its owner only.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <QDate>
 #include <QLocale>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -133,6 +135,60 @@ TEST_F(EnviarCliTest, RefusingAfterEarlierUploadsSendsNothingAndWritesNoReceipt)
 
   const Salida uso = Correr(Cli("enviar " + std::string(kPaquete) + " --servidor 127.0.0.1:99999"));
   EXPECT_EQ(uso.estado, 2) << uso.texto;
+}
+
+TEST_F(EnviarCliTest, APackageWhoseReportWasEditedOrLostALineIsNotSent) {
+  servidor_ = std::make_unique<ServidorFtp>(Raiz());
+  const std::vector<std::string> original = prueba::ReporteDelPaquete(paquete_);
+  struct Caso {
+    const char* que;
+    std::string viejo, nuevo;  // a line of the report and what takes its place ("" drops it)
+    std::string mensaje;
+  } casos[] = {
+      {"un importe cambiado", "1;1;1000;48;48", "1;1;1000;30;48",
+       "NO COINCIDE CON LAS TABLAS DEL ARCHIVO ZIP " + std::string(kPaquete) +
+           " :\n\nASOR, ENCUADRE 1, APORTE PERSONAL (DAS): EN LA DECLARACION 30,00 / EN LAS TABLAS 48,00\n"},
+      {"una línea de menos", "001;Sueldo;1;1000;0", "",
+       "P10101_NV1234_0311_OC.DJ ESTA DAÑADA\n(el total del Rubro I no es la suma de sus conceptos)\n"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    std::vector<std::string> lineas = original;
+    const auto linea = std::find(lineas.begin(), lineas.end(), c.viejo);
+    ASSERT_NE(linea, lineas.end());
+    if (c.nuevo.empty())
+      lineas.erase(linea);
+    else
+      *linea = c.nuevo;
+    prueba::CambiarReporteDelPaquete(paquete_, lineas);
+    const Salida s = Correr(Cli(std::string("enviar ") + kPaquete + Servidor()));
+    EXPECT_EQ(s.estado, 1) << s.texto;
+    EXPECT_TRUE(s.texto.starts_with("[ ERROR]\nLA DECLARACION JURADA ")) << s.texto;
+    EXPECT_NE(s.texto.find(c.mensaje), std::string::npos) << s.texto;
+    EXPECT_EQ(s.texto.find("SE TRANSFERIRAN"), std::string::npos) << s.texto;
+  }
+  EXPECT_EQ(servidor_->Conexiones(), 0);
+  EXPECT_TRUE(std::filesystem::is_empty(app_.Recibos()));
+}
+
+TEST_F(EnviarCliTest, AReceivedPackageWithoutItsReceiptHasAStatusOfItsOwn) {
+  servidor_ = std::make_unique<ServidorFtp>(Raiz());
+  std::filesystem::remove_all(app_.Recibos());
+  std::ofstream(app_.Recibos()) << "no es una carpeta";
+  const Salida s = Correr(Cli(std::string("enviar ") + kPaquete + Servidor()));
+  EXPECT_EQ(s.estado, 3) << s.texto;
+  EXPECT_NE(s.texto.find(std::string("[ ATENCION]\nEL ARCHIVO ") + kPaquete +
+                         " FUE RECIBIDO POR EL SERVIDOR 127.0.0.1 EL "),
+            std::string::npos)
+      << s.texto;
+  EXPECT_NE(s.texto.find("\nNO HACE FALTA ENVIARLO DE NUEVO\n\nPERO NO SE PUDO GRABAR SU CONSTANCIA DE "
+                         "RECEPCION P10101_1234_032011_OC.REC EN 'RECIBOS'\n("),
+            std::string::npos)
+      << s.texto;
+  EXPECT_TRUE(s.texto.ends_with("Desconectado del Servidor\n")) << s.texto;
+  EXPECT_EQ(prueba::LeerBytes(Raiz() / "ZEDATRF" / kPaquete), prueba::LeerBytes(paquete_));
+  const Salida ayuda = Correr(std::string(ZEDA_CLI) + " enviar --help");
+  EXPECT_NE(ayuda.texto.find("3 el servidor lo recibió pero la"), std::string::npos) << ayuda.texto;
 }
 
 TEST_F(EnviarCliTest, ThePasswordLivesInTheKeyringOrElseInAnOwnerOnlyFile) {

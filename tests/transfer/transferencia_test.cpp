@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 
+#include "declaration/paquete.h"
 #include "shell/configuracion.h"
 #include "shell/rutinas_generales.h"
 #include "shell/texto.h"
@@ -157,6 +159,69 @@ TEST_F(TransferenciaTest, APackageThatFailsItsChecksIsNeverSent) {
   }
   EXPECT_EQ(servidor_->Conexiones(), 0);
   EXPECT_TRUE(Recibos().empty());
+}
+
+TEST_F(TransferenciaTest, APackageWhoseReportIsNotBorneOutByItsTablesIsNeverSent) {
+  Arrancar();
+  const std::string vuelva = "\r\rVUELVA A VERIFICAR LAS TABLAS PARA GENERAR DE NUEVO LA DECLARACION JURADA Y SU ZIP";
+  struct Caso {
+    const char* que;
+    std::string viejo, nuevo;  // a line of the report and what takes its place ("" drops it)
+    std::string mensaje;
+  } casos[] = {
+      {"un importe cambiado", "1;1;1000;140;120", "1;1;1000;140;130",
+       "LA DECLARACION JURADA P10101_NV1234_0311_ON.DJ NO COINCIDE CON LAS TABLAS DEL ARCHIVO ZIP " +
+           std::string(kPaquete) + " :\r\rCJR, ENCUADRE 1, CONTRIBUCION PATRONAL: EN LA DECLARACION 130,00 / "
+           "EN LAS TABLAS 120,00" + vuelva},
+      {"una línea de menos", "101;Obra;1;48;0", "",
+       "LA DECLARACION JURADA P10101_NV1234_0311_ON.DJ ESTA DAÑADA\r(el total del Rubro IV no es la suma de sus "
+       "conceptos)" + vuelva},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const std::filesystem::path paquete = prueba::PaqueteCompleto(app_.Envios(), kPaquete);
+    std::vector<std::string> lineas = prueba::ReporteDelPaquete(paquete);
+    const auto linea = std::find(lineas.begin(), lineas.end(), c.viejo);
+    ASSERT_NE(linea, lineas.end());
+    if (c.nuevo.empty())
+      lineas.erase(linea);
+    else
+      *linea = c.nuevo;
+    prueba::CambiarReporteDelPaquete(paquete, lineas);
+    ASSERT_TRUE(VersionOk(paquete));
+    mensajes_.cajas.clear();
+    EXPECT_FALSE(TransferirPorFtp(mensajes_, nullptr, app_, Pedido(paquete)).recibo);
+    EXPECT_EQ(mensajes_.Textos(), std::vector<std::string>{c.mensaje});
+    EXPECT_EQ(mensajes_.cajas[0].titulo, " ERROR");
+  }
+  EXPECT_EQ(servidor_->Conexiones(), 0);
+  EXPECT_TRUE(Recibos().empty());
+}
+
+TEST_F(TransferenciaTest, AnUploadWhoseReceiptCannotBeWrittenIsSaidToBeReceived) {
+  Arrancar();
+  const std::filesystem::path paquete = prueba::PaqueteCompleto(app_.Envios(), kPaquete);
+  // A file where the receipts' folder should be: no receipt can be written, whoever runs the test.
+  std::filesystem::remove_all(app_.Recibos());
+  std::ofstream(app_.Recibos()) << "no es una carpeta";
+
+  const ResultadoTransferencia r = TransferirPorFtp(mensajes_, nullptr, app_, Pedido(paquete));
+
+  EXPECT_FALSE(r.recibo);
+  EXPECT_TRUE(r.recibido);
+  const std::filesystem::path enServidor = Raiz() / "ZEDATRF" / kPaquete;
+  EXPECT_EQ(prueba::LeerBytes(enServidor), prueba::LeerBytes(paquete));
+  const std::vector<std::string> textos = mensajes_.Textos();
+  ASSERT_EQ(textos.size(), 3u);
+  EXPECT_EQ(textos[1], std::string("EL ARCHIVO ") + kPaquete + " FUE RECIBIDO POR EL SERVIDOR 127.0.0.1 EL " +
+                           FechaGeneral(*FechaArchivo(enServidor)) +
+                           "\rNO HACE FALTA ENVIARLO DE NUEVO\r\rPERO NO SE PUDO GRABAR SU CONSTANCIA DE RECEPCION " +
+                           kRecibo + " EN 'RECIBOS'\r(" + r.detalle + ")");
+  EXPECT_FALSE(r.detalle.empty());
+  EXPECT_EQ(mensajes_.cajas[1].titulo, " ATENCION");
+  EXPECT_EQ(mensajes_.cajas[1].icono, Icono::Exclamacion);
+  EXPECT_EQ(textos[2], kDesconectado);
+  EXPECT_EQ(prueba::LeerBytes(app_.Recibos()), "no es una carpeta");
 }
 
 TEST_F(TransferenciaTest, EveryFaultOfTheServerEndsWithoutAReceipt) {

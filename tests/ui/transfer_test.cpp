@@ -1,6 +1,7 @@
 // The transfer screen offscreen: its controls, the FTP path against a real FTP server on
 // 127.0.0.1 in its worker thread (messages shown by the window's thread, the window locked
-// meanwhile, the receipt viewer opened at the end), the copy panel and the web path.
+// meanwhile, the receipt viewer opened at the end; a package received whose receipt cannot be
+// written; a package whose report disagrees with its tables), the copy panel and the web path.
 #include "ui/transfer.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "support/carpeta_temporal.h"
 #include "support/mensajes_grabados.h"
 #include "support/paquete_prueba.h"
+#include "support/regional_fijo.h"
 #include "support/servidor_ftp.h"
 #include "ui/acuserec.h"
 #include "ui/al_abrirse.h"
@@ -197,6 +199,45 @@ TEST_F(TransferTest, AFailedUploadOpensNoReceipt) {
   EXPECT_TRUE(std::filesystem::is_empty(app_.Recibos()));
   EXPECT_TRUE(Control<QPushButton>("VIAFTP")->isEnabled());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(TransferTest, AReceivedPackageWhoseReceiptCannotBeWrittenIsSaidToBeReceived) {
+  Arrancar();
+  std::filesystem::remove_all(app_.Recibos());
+  std::ofstream(app_.Recibos()) << "no es una carpeta";
+  AlAbrirse acuse(QStringLiteral("ACUSEREC"), [](QWidget*) {});
+  Pulsar("VIAFTP");
+  const std::vector<std::string> textos = mensajes_.Textos();
+  ASSERT_EQ(textos.size(), 3u);
+  EXPECT_TRUE(textos[1].starts_with(std::string("EL ARCHIVO ") + kPaquete +
+                                    " FUE RECIBIDO POR EL SERVIDOR 127.0.0.1 EL "))
+      << textos[1];
+  EXPECT_NE(textos[1].find("\rNO HACE FALTA ENVIARLO DE NUEVO\r\rPERO NO SE PUDO GRABAR SU CONSTANCIA DE RECEPCION "
+                           "P10101_1234_032011_ON.REC EN 'RECIBOS'\r("),
+            std::string::npos)
+      << textos[1];
+  EXPECT_EQ(mensajes_.cajas[1].titulo, " ATENCION");
+  EXPECT_EQ(textos[2], "Desconectado del Servidor");
+  EXPECT_EQ(acuse.veces, 0);
+  EXPECT_EQ(prueba::LeerBytes(Raiz() / "ZEDATRF" / kPaquete), prueba::LeerBytes(paquete_));
+  EXPECT_TRUE(Control<QPushButton>("VIAFTP")->isEnabled());
+}
+
+TEST_F(TransferTest, APackageWhoseReportDisagreesWithItsTablesIsRefusedBeforeConnecting) {
+  RegionalFijo regional(",", ".");
+  Arrancar();
+  std::vector<std::string> lineas = prueba::ReporteDelPaquete(paquete_);
+  std::replace(lineas.begin(), lineas.end(), std::string("1;1;1000;48;48"), std::string("1;1;1000;48;49"));
+  prueba::CambiarReporteDelPaquete(paquete_, lineas);
+  Pulsar("VIAFTP");
+  ASSERT_EQ(mensajes_.cajas.size(), 1u);
+  EXPECT_NE(mensajes_.cajas[0].texto.find(
+                "ASOR, ENCUADRE 1, CONTRIBUCION PATRONAL: EN LA DECLARACION 49,00 / EN LAS TABLAS 48,00"),
+            std::string::npos)
+      << mensajes_.cajas[0].texto;
+  EXPECT_EQ(mensajes_.cajas[0].titulo, " ERROR");
+  EXPECT_EQ(servidor_->Conexiones(), 0);
+  EXPECT_TRUE(Control<QPushButton>("VIAFTP")->isEnabled());
 }
 
 TEST_F(TransferTest, CancelStopsAnUploadTheServerNoLongerAnswersAndWritesNoReceipt) {

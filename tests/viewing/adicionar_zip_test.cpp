@@ -1,9 +1,11 @@
-// ADDZIP on packages of whole runs, read back by 7-Zip with the package password.
+// ADDZIP on packages of whole runs, read back by 7-Zip with the package password; a report
+// edited by hand or that lost a line is refused and the package left as it was.
 #include "viewing/adicionar_zip.h"
 
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "declaration/planilla_remuneraciones.h"
@@ -118,7 +120,20 @@ TEST_F(AdicionarZipTest, ThePackageGetsTheEightFilesAndOneTrailer) {
 }
 
 TEST_F(AdicionarZipTest, AFailureLeavesThePackageAsItWas) {
-  const std::string antes = Bytes(paquete_), planilla = Bytes(planilla_);
+  const std::string antes = Bytes(paquete_), planilla = Bytes(planilla_), reporte = Bytes(reporte_);
+  const std::vector<std::string> lineas = LineasPlanas(reporte_);
+  // The report with `viejo` replaced by `nuevo`, or dropped when `nuevo` is empty.
+  auto cambiar = [&](const std::string& viejo, const std::string& nuevo) {
+    std::vector<std::string> l = lineas;
+    const auto it = std::find(l.begin(), l.end(), viejo);
+    ASSERT_NE(it, l.end()) << viejo;
+    if (nuevo.empty())
+      l.erase(it);
+    else
+      *it = nuevo;
+    EscribirLineasPlanas(reporte_, l);
+  };
+  const std::string vuelva = "\r\rVUELVA A VERIFICAR LAS TABLAS PARA GENERAR DE NUEVO LA DECLARACION JURADA Y SU ZIP";
   struct Caso {
     const char* que;
     std::function<void()> preparar;
@@ -147,11 +162,27 @@ TEST_F(AdicionarZipTest, AFailureLeavesThePackageAsItWas) {
        },
        {"Se incorporará esta información al Archivo :\r'P10101_2735_032011_ON.ZIP'",
         "LA CANTIDAD DE ARCHIVOS DEL ZIP NO ES LA CORRECTA"}},
+      {"un importe cambiado a mano",
+       [&] {
+         Completar();
+         cambiar("1;1;1000;140;120", "1;1;1000;140;100");
+       },
+       {"LA DECLARACION JURADA P10101_NV2735_0311_ON.DJ NO COINCIDE CON LAS TABLAS DEL ARCHIVO ZIP "
+        "P10101_2735_032011_ON.ZIP :\r\rCJR, ENCUADRE 1, CONTRIBUCION PATRONAL: EN LA DECLARACION 100,00 / EN LAS "
+        "TABLAS 120,00" + vuelva}},
+      {"una línea de menos",
+       [&] {
+         Completar();
+         cambiar("100;Aporte;1;140;0", "");
+       },
+       {"LA DECLARACION JURADA P10101_NV2735_0311_ON.DJ ESTA DAÑADA\r(el total del Rubro IV no es la suma de sus "
+        "conceptos)" + vuelva}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
     Escribir(paquete_, antes);
     Escribir(planilla_, planilla);
+    Escribir(reporte_, reporte);
     c.preparar();
     const std::string previo = Bytes(paquete_);
     MensajesGrabados m;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -103,6 +104,14 @@ TEST(DecodificarCli, EveryKindIsPrintedWholeAndAFileCutShortOrLackingAPartIsRefu
        "le faltan las líneas finales del resumen por totales de los cinco Rubros"},
       {"X.DJ", [&](auto& r) { EscribirLineasPlanas(r, sin(lineas, 1)); },
        "no tiene la línea FIN TITULO que cierra el título"},
+      // A line lost in the middle of a file still whole.
+      {"X.DJ",
+       [&](auto& r) {
+         const auto aporte = std::find(lineas.begin(), lineas.end(), "100;Aporte;1;140;0");
+         ASSERT_NE(aporte, lineas.end());
+         EscribirLineasPlanas(r, sin(lineas, static_cast<std::size_t>(aporte - lineas.begin())));
+       },
+       "el total del Rubro IV no es la suma de sus conceptos"},
       {"X.DJ", [&](auto& r) { Escribir(r, bytes + "049\n"); },
        "la línea " + std::to_string(lineas.size() + 1) + " no termina en CR LF"},
       {"X.DJ1",

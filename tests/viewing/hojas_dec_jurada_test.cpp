@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/lectura_numeros.h"
 #include "shell/rutinas_generales.h"
 #include "shell/texto.h"
 #include "support/corrida_declaracion.h"
@@ -13,7 +14,6 @@
 #include "support/regional_fijo.h"
 #include "viewing/ajuste_patronal.h"
 #include "viewing/barras_itf.h"
-#include "viewing/lectura_numeros.h"
 
 namespace zeda {
 namespace {
@@ -231,6 +231,17 @@ TEST_F(HojasDecJuradaTest, ReportsOfAnotherVersionOrDamagedAreRefused) {
     l[linea] = texto;
     return l;
   };
+  auto sinLinea = [&](std::size_t i) {
+    std::vector<std::string> l = original;
+    EXPECT_EQ(l[i], " ; ; ; ;0");
+    l.erase(l.begin() + static_cast<std::ptrdiff_t>(i));
+    return l;
+  };
+  auto sin = [&](const std::string& linea) {
+    std::vector<std::string> l = original;
+    EXPECT_EQ(std::erase(l, linea), 1u) << linea;
+    return l;
+  };
   // Totals lines added in front of the first sheet's own.
   auto mas = [&](const std::vector<std::string>& totales) {
     std::vector<std::string> l = original;
@@ -263,6 +274,14 @@ TEST_F(HojasDecJuradaTest, ReportsOfAnotherVersionOrDamagedAreRefused) {
        kSinCierre},
       {"sin el encabezado del resumen", con(original.size() - 7, " ; ; ; ;0"),
        LecturaDecJurada::Danada, kSinCierre},
+      // A line lost in the middle, the file still whole: shown, it would pass for a smaller
+      // declaration.
+      {"sin un concepto", sin("101;Obra;3;288;0"), LecturaDecJurada::Danada,
+       "el total del Rubro IV no es la suma de sus conceptos"},
+      {"sin un encuadre de CJR", sin("14;1;2000;320;240"), LecturaDecJurada::Danada,
+       "los totales de CJR no traen los mismos encuadres, agentes y remuneraciones que los de ASOR"},
+      {"sin la línea vacía tras el Rubro V", sinLinea(37), LecturaDecJurada::Danada,
+       "la línea 38 no es una línea vacía"},
       // Sums past what a number of the report holds: its totals could not be shown exact.
       {"la suma de un grupo pasa de 15 cifras", mas({"2;1;9999999999999.99;1;1", "3;1;0.01;1;1"}),
        LecturaDecJurada::Danada, "los totales de la hoja 1 pasan de 15 cifras"},

@@ -1,5 +1,5 @@
 // Amounts and whole numbers read from text.
-#include "viewing/lectura_numeros.h"
+#include "shell/lectura_numeros.h"
 
 namespace zeda {
 namespace {
