@@ -52,7 +52,7 @@ def archivos(app):
 
 def ocultos(app):
     return sorted(f for f in archivos(app) if os.path.basename(f).startswith(".")) + sorted(
-        f for f in os.listdir(app) if f.startswith(".") and f != ".BLOQUEO")
+        f for f in os.listdir(app) if f.startswith("."))
 
 
 def procesos_de(pid):
@@ -108,7 +108,8 @@ with tempfile.TemporaryDirectory() as tmp:
                             ("REPORTES_OK/P10101_NV2735_0311_ON.DJ", b"declaracion")):
         with open(os.path.join(app, archivo), "wb") as f:
             f.write(bytes_)
-    with open(os.path.join(app, ".BLOQUEO"), "a") as cerrojo:
+    cerrojo = os.open(app, os.O_RDONLY | os.O_DIRECTORY)
+    try:
         fcntl.flock(cerrojo, fcntl.LOCK_EX)
         antes = huella(app)
         for nombre, args in (("verificar", orden(datos, app)[1:]),
@@ -122,9 +123,13 @@ with tempfile.TemporaryDirectory() as tmp:
             despues = huella(app)
             revisar(despues == antes, f"{nombre} rechazada cambió la carpeta de la aplicación: " +
                     str(sorted(set(despues.items()) ^ set(antes.items()))))
+    finally:
+        os.close(cerrojo)
 
-    # Two runs at once: the second is refused, the first one's package holds its own tables.
+    # Two runs at once: the second is refused, also after the file an earlier version locked is
+    # deleted; the first one's package holds its own tables.
     app = nueva_app(tmp, "dos")
+    open(os.path.join(app, ".BLOQUEO"), "w").close()
     uno, otro = os.path.join(tmp, "uno"), os.path.join(tmp, "otro")
     generar(uno, app, 1500)
     generar(otro, app, 7)
@@ -134,10 +139,7 @@ with tempfile.TemporaryDirectory() as tmp:
     def tomada():
         # Read from the system's table of locks: trying the lock would, for a moment, hold it
         # against the run being watched.
-        try:
-            inodo = os.stat(os.path.join(app, ".BLOQUEO")).st_ino
-        except FileNotFoundError:
-            return False
+        inodo = os.stat(app).st_ino
         with open("/proc/locks") as f:
             for linea in f:
                 campos = linea.split()
@@ -147,6 +149,7 @@ with tempfile.TemporaryDirectory() as tmp:
         return False
 
     revisar(esperar(tomada, 30), "la primera corrida no tomó la carpeta")
+    os.remove(os.path.join(app, ".BLOQUEO"))
     rc, out, _ = ejecutar(cli, *orden(otro, app, "--verificador", "1111")[1:])
     revisar(rc == 2 and "OTRO PROCESO ESTA TRABAJANDO" in out, f"segunda corrida a la vez: estado {rc}\n{out}")
     salida, _ = primera.communicate(timeout=600)
@@ -234,7 +237,7 @@ mount --bind "$app.lleno" "$app"
 e=0; "$@" || e=$?
 echo "LISTADO:"
 for d in REPORTES_OK REPORTES_ERR REPORTES_REMUN ENVIOS; do ls -A "$app/$d" | sed "s|^|$d/|"; done
-ls -A "$app" | grep '^[.]' | grep -v '^[.]BLOQUEO$' || true
+ls -A "$app" | grep '^[.]' || true
 exit $e
 """
     datos = os.path.join(tmp, "datos_llena")
