@@ -61,6 +61,22 @@ def procesos_de(pid):
     return r.stdout.split()
 
 
+def restos_oficina(pid, carpetas, oficinas):
+    """What the office of the program `pid` left outside its folders `carpetas`: its pipe, the
+    socket that guards each folder's profile (named after a digest of the profile's URL, each
+    byte in hex without a leading zero) and the temporary folders of its processes `oficinas`."""
+    tubos = f"/tmp/OSL_PIPE_{os.getuid()}_"
+    r = glob.glob(f"{tubos}zeda_planilla_{pid}_*")
+    for carpeta in carpetas:
+        digesto = hashlib.md5(f"file://{carpeta}/perfil".encode("utf-16-le")).digest()
+        unico = tubos + "SingleOfficeIPC_" + "".join(f"{b:x}" for b in digesto)
+        if os.path.lexists(unico):
+            r.append(unico)
+    for oficina in oficinas:
+        r += glob.glob(f"/tmp/lu{oficina}*.tmp")
+    return r
+
+
 def esperar(condicion, segundos):
     fin = time.time() + segundos
     while time.time() < fin:
@@ -173,11 +189,17 @@ with tempfile.TemporaryDirectory() as tmp:
     generar(datos, app, 300)
     corrida = subprocess.Popen(orden(datos, app), stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     revisar(esperar(lambda: procesos_de(corrida.pid), 120), "la oficina no arrancó")
+    carpetas = glob.glob(f"/tmp/zeda-oficina-{corrida.pid}-*")
+    # Once the office has made its socket, which a killed office leaves.
+    revisar(esperar(lambda: restos_oficina(corrida.pid, carpetas, []), 60), "la oficina no hizo su socket")
+    oficinas = procesos_de(corrida.pid)
     corrida.send_signal(signal.SIGTERM)
     _, err = corrida.communicate(timeout=60)
     revisar(corrida.returncode == 128 + signal.SIGTERM, f"SIGTERM: estado {corrida.returncode}\n{err}")
     revisar(esperar(lambda: not procesos_de(corrida.pid), 5), f"SIGTERM: quedó la oficina {procesos_de(corrida.pid)}")
     revisar(not glob.glob(f"/tmp/zeda-oficina-{corrida.pid}-*"), "SIGTERM: quedó el perfil de la oficina")
+    quedan = restos_oficina(corrida.pid, carpetas, oficinas)
+    revisar(not quedan, f"SIGTERM: quedaron restos de la oficina {quedan}")
     revisar(archivos(app) == set(), f"SIGTERM: quedaron archivos {sorted(archivos(app))}")
     revisar(not ocultos(app), f"SIGTERM: quedaron temporales {ocultos(app)}")
 
@@ -188,20 +210,25 @@ with tempfile.TemporaryDirectory() as tmp:
                 os.remove(os.path.join(app, d, f))
         corrida = subprocess.Popen(orden(datos, app), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(espera)
+        oficinas = procesos_de(corrida.pid)
         corrida.kill()
         corrida.wait()
-        muertas.append(corrida.pid)
+        muertas.append((corrida.pid, glob.glob(f"/tmp/zeda-oficina-{corrida.pid}-*"), oficinas))
         revisar(esperar(lambda: not procesos_de(corrida.pid), 5),
                 f"SIGKILL a los {espera} s: quedó la oficina {procesos_de(corrida.pid)}")
         dj, xls, tablas, zips = conjunto(app)
         completo = len(dj) == 1 and len(xls) == 1 and len(tablas) == 4 and len(zips) == 1
         revisar(completo or not (dj or xls or tablas or zips),
                 f"SIGKILL a los {espera} s: quedó una parte {dj + xls + tablas + zips}")
+    dejados = [r for pid, carpetas, oficinas in muertas for r in restos_oficina(pid, carpetas, oficinas)]
+    revisar(dejados, "ninguna corrida muerta dejó restos de la oficina que quitar")
     rc, out, err = ejecutar(cli, *orden(datos, app)[1:])
     revisar(rc == 0, f"corrida después de las muertas: estado {rc}\n{out}{err}")
     revisar(not ocultos(app), f"después de las muertas quedaron temporales {ocultos(app)}")
-    for pid in muertas:
+    for pid, carpetas, oficinas in muertas:
         revisar(not glob.glob(f"/tmp/zeda-oficina-{pid}-*"), f"quedó el perfil de la oficina de {pid}")
+        quedan = restos_oficina(pid, carpetas, oficinas)
+        revisar(not quedan, f"quedaron restos de la oficina de {pid}: {quedan}")
 
     # Every output follows the user's umask.
     permisos = {f: oct(os.stat(os.path.join(app, f)).st_mode & 0o777) for f in archivos(app)}

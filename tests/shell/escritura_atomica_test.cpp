@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "shell/bloqueo_carpeta.h"
+#include "shell/restos_oficina.h"
 #include "shell/textos.h"
 #include "support/carpeta_temporal.h"
 #include "support/mensajes_grabados.h"
