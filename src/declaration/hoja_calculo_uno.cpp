@@ -588,7 +588,8 @@ void HojaCalculoUno::QuitarTubos() {
   for (const auto& [tubo, anotacion] : tubos_) {
     struct stat datos {};
     std::error_code ec;
-    if (lstat(tubo.c_str(), &datos) == 0 && S_ISSOCK(datos.st_mode)) std::filesystem::remove(tubo, ec);
+    if (lstat(tubo.c_str(), &datos) == 0 && S_ISSOCK(datos.st_mode))
+      std::filesystem::remove(tubo, ec);
     opciones_.quitar(anotacion);
   }
   tubos_.clear();

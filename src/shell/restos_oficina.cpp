@@ -33,7 +33,8 @@ std::array<unsigned char, 16> Md5(std::string_view datos) {
       0x432aff97, 0xab9423a7, 0xfc93a039, 0x655b59c3, 0x8f0ccc92, 0xffeff47d, 0x85845dd1,
       0x6fa87e4f, 0xfe2ce6e0, 0xa3014314, 0x4e0811a1, 0xf7537e82, 0xbd3af235, 0x2ad7d2bb,
       0xeb86d391};
-  static constexpr int kGiros[4][4] = {{7, 12, 17, 22}, {5, 9, 14, 20}, {4, 11, 16, 23}, {6, 10, 15, 21}};
+  static constexpr int kGiros[4][4] = {
+      {7, 12, 17, 22}, {5, 9, 14, 20}, {4, 11, 16, 23}, {6, 10, 15, 21}};
   std::string m(datos);
   m += '\x80';
   while (m.size() % 64 != 56) m += '\0';
@@ -52,10 +53,22 @@ std::array<unsigned char, 16> Md5(std::string_view datos) {
       std::uint32_t f;
       int g;
       switch (i / 16) {
-        case 0: f = (b & c) | (~b & d); g = i; break;
-        case 1: f = (d & b) | (~d & c); g = (5 * i + 1) % 16; break;
-        case 2: f = b ^ c ^ d; g = (3 * i + 5) % 16; break;
-        default: f = c ^ (b | ~d); g = (7 * i) % 16; break;
+        case 0:
+          f = (b & c) | (~b & d);
+          g = i;
+          break;
+        case 1:
+          f = (d & b) | (~d & c);
+          g = (5 * i + 1) % 16;
+          break;
+        case 2:
+          f = b ^ c ^ d;
+          g = (3 * i + 5) % 16;
+          break;
+        default:
+          f = c ^ (b | ~d);
+          g = (7 * i) % 16;
+          break;
       }
       f += a + kSenos[i] + palabras[g];
       a = d;
@@ -70,11 +83,14 @@ std::array<unsigned char, 16> Md5(std::string_view datos) {
     h[3] += d;
   }
   std::array<unsigned char, 16> r{};
-  for (int i = 0; i < 16; ++i) r[static_cast<std::size_t>(i)] = static_cast<unsigned char>(h[i / 4] >> (8 * (i % 4)));
+  for (int i = 0; i < 16; ++i)
+    r[static_cast<std::size_t>(i)] = static_cast<unsigned char>(h[i / 4] >> (8 * (i % 4)));
   return r;
 }
 
-std::string PrefijoTubos() { return "OSL_PIPE_" + std::to_string(getuid()) + "_"; }
+std::string PrefijoTubos() {
+  return "OSL_PIPE_" + std::to_string(getuid()) + "_";
+}
 
 // The office hashes the URL's UTF-16 code units and writes each byte of the digest in hex
 // without a leading zero.
@@ -109,7 +125,8 @@ std::optional<pid_t> ProcesoDelNombre(const std::string& nombre, const std::stri
 // Whether `ruta` is this user's and, when `socket`, a socket.
 bool DelUsuario(const fs::path& ruta, bool socket) {
   struct stat st {};
-  return ::lstat(ruta.c_str(), &st) == 0 && st.st_uid == ::getuid() && (!socket || S_ISSOCK(st.st_mode));
+  return ::lstat(ruta.c_str(), &st) == 0 && st.st_uid == ::getuid() &&
+         (!socket || S_ISSOCK(st.st_mode));
 }
 
 }  // namespace

@@ -214,7 +214,8 @@ std::unique_ptr<ArchivoDbf> ArchivoDbf::Abrir(const std::filesystem::path& ruta,
   // The fields would be read at the wrong places of every record.
   if (largoRegistro != desplazamiento)
     return danada(LargoDeRegistroDistinto(largoRegistro, desplazamiento));
-  const std::uint64_t finContados = largoEncabezado + static_cast<std::uint64_t>(cantidad) * largoRegistro;
+  const std::uint64_t finContados =
+      largoEncabezado + static_cast<std::uint64_t>(cantidad) * largoRegistro;
   if (finContados > tamano) return danada(RegistrosQueFaltan(cantidad));
   // A count below the records would silently drop the last ones (a worker left out of the
   // declaration): the table is refused, as for a count above them.

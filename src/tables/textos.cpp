@@ -56,8 +56,8 @@ std::string RegistrosQueFaltan(unsigned long long declarados) {
 }
 
 std::string RegistrosSinContar(unsigned long long declarados, unsigned long long contenidos) {
-  return "el encabezado declara " + std::to_string(declarados) + " registros y el archivo contiene " +
-         std::to_string(contenidos);
+  return "el encabezado declara " + std::to_string(declarados) +
+         " registros y el archivo contiene " + std::to_string(contenidos);
 }
 
 std::string NoSePuedenLeerLosRegistros(const std::string& tabla, unsigned long long desde) {

@@ -225,8 +225,8 @@ TEST(BloqueoCarpeta, HeldOnTheFolderSoNoRemovalReleasesIt) {
 
   const BloqueoCarpeta sinCarpeta(CarpetaAplicacion{app.raiz / "NO_EXISTE"});
   EXPECT_FALSE(sinCarpeta.Tomado());
-  EXPECT_EQ(sinCarpeta.Motivo(),
-            NoSePuedeAbrirElBloqueo((app.raiz / "NO_EXISTE").string(), "No such file or directory"));
+  EXPECT_EQ(sinCarpeta.Motivo(), NoSePuedeAbrirElBloqueo((app.raiz / "NO_EXISTE").string(),
+                                                         "No such file or directory"));
 }
 
 }  // namespace

@@ -18,7 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Tubos() { return "/tmp/OSL_PIPE_" + std::to_string(getuid()) + "_"; }
+std::string Tubos() {
+  return "/tmp/OSL_PIPE_" + std::to_string(getuid()) + "_";
+}
 
 // A socket file as a listening office leaves it when it is killed.
 void Socket(const fs::path& ruta) {
