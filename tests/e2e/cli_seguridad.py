@@ -61,10 +61,18 @@ def procesos_de(pid):
     return r.stdout.split()
 
 
-def restos_oficina(pid, carpetas, oficinas):
+def lu_nuevos(antes, oficinas):
+    """The office's own temporary folders ("lu" + process id + a few characters) that appeared in
+    /tmp since `antes` with the id of one of the processes `oficinas`: other offices of the
+    machine make them there as well."""
+    return [lu for lu in set(glob.glob("/tmp/lu*.tmp")) - antes
+            if any(os.path.basename(lu).startswith(f"lu{oficina}") for oficina in oficinas)]
+
+
+def restos_oficina(pid, carpetas, lus):
     """What the office of the program `pid` left outside its folders `carpetas`: its pipe, the
     socket that guards each folder's profile (named after a digest of the profile's URL, each
-    byte in hex without a leading zero) and the temporary folders of its processes `oficinas`."""
+    byte in hex without a leading zero) and which of its temporary folders `lus` remain."""
     tubos = f"/tmp/OSL_PIPE_{os.getuid()}_"
     r = glob.glob(f"{tubos}zeda_planilla_{pid}_*")
     for carpeta in carpetas:
@@ -72,9 +80,7 @@ def restos_oficina(pid, carpetas, oficinas):
         unico = tubos + "SingleOfficeIPC_" + "".join(f"{b:x}" for b in digesto)
         if os.path.lexists(unico):
             r.append(unico)
-    for oficina in oficinas:
-        r += glob.glob(f"/tmp/lu{oficina}*.tmp")
-    return r
+    return r + [lu for lu in lus if os.path.lexists(lu)]
 
 
 def esperar(condicion, segundos):
@@ -187,6 +193,7 @@ with tempfile.TemporaryDirectory() as tmp:
     app = nueva_app(tmp, "senales")
     datos = os.path.join(tmp, "datos_senales")
     generar(datos, app, 300)
+    antes = set(glob.glob("/tmp/lu*.tmp"))
     corrida = subprocess.Popen(orden(datos, app), stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     revisar(esperar(lambda: procesos_de(corrida.pid), 120), "la oficina no arrancó")
     carpetas = glob.glob(f"/tmp/zeda-oficina-{corrida.pid}-*")
@@ -198,36 +205,43 @@ with tempfile.TemporaryDirectory() as tmp:
     revisar(corrida.returncode == 128 + signal.SIGTERM, f"SIGTERM: estado {corrida.returncode}\n{err}")
     revisar(esperar(lambda: not procesos_de(corrida.pid), 5), f"SIGTERM: quedó la oficina {procesos_de(corrida.pid)}")
     revisar(not glob.glob(f"/tmp/zeda-oficina-{corrida.pid}-*"), "SIGTERM: quedó el perfil de la oficina")
-    quedan = restos_oficina(corrida.pid, carpetas, oficinas)
+    quedan = restos_oficina(corrida.pid, carpetas, lu_nuevos(antes, oficinas))
     revisar(not quedan, f"SIGTERM: quedaron restos de la oficina {quedan}")
     revisar(archivos(app) == set(), f"SIGTERM: quedaron archivos {sorted(archivos(app))}")
     revisar(not ocultos(app), f"SIGTERM: quedaron temporales {ocultos(app)}")
 
     muertas = []
-    for espera in (0.5, 2.0, 4.0, 6.0, 8.0):
+    # The last kill comes once the office has made its socket, whatever the machine's load.
+    for espera in (0.5, 2.0, 4.0, 6.0, 8.0, None):
+        cuando = f"a los {espera} s" if espera else "con la oficina andando"
         for d in SALIDAS:
             for f in os.listdir(os.path.join(app, d)):
                 os.remove(os.path.join(app, d, f))
+        antes = set(glob.glob("/tmp/lu*.tmp"))
         corrida = subprocess.Popen(orden(datos, app), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        time.sleep(espera)
+        if espera:
+            time.sleep(espera)
+        else:
+            revisar(esperar(lambda: restos_oficina(corrida.pid, glob.glob(f"/tmp/zeda-oficina-{corrida.pid}-*"),
+                                                   []), 120), "la oficina no hizo su socket")
         oficinas = procesos_de(corrida.pid)
         corrida.kill()
         corrida.wait()
-        muertas.append((corrida.pid, glob.glob(f"/tmp/zeda-oficina-{corrida.pid}-*"), oficinas))
         revisar(esperar(lambda: not procesos_de(corrida.pid), 5),
-                f"SIGKILL a los {espera} s: quedó la oficina {procesos_de(corrida.pid)}")
+                f"SIGKILL {cuando}: quedó la oficina {procesos_de(corrida.pid)}")
+        muertas.append((corrida.pid, glob.glob(f"/tmp/zeda-oficina-{corrida.pid}-*"), lu_nuevos(antes, oficinas)))
         dj, xls, tablas, zips = conjunto(app)
         completo = len(dj) == 1 and len(xls) == 1 and len(tablas) == 4 and len(zips) == 1
         revisar(completo or not (dj or xls or tablas or zips),
-                f"SIGKILL a los {espera} s: quedó una parte {dj + xls + tablas + zips}")
-    dejados = [r for pid, carpetas, oficinas in muertas for r in restos_oficina(pid, carpetas, oficinas)]
+                f"SIGKILL {cuando}: quedó una parte {dj + xls + tablas + zips}")
+    dejados = [r for pid, carpetas, lus in muertas for r in restos_oficina(pid, carpetas, lus)]
     revisar(dejados, "ninguna corrida muerta dejó restos de la oficina que quitar")
     rc, out, err = ejecutar(cli, *orden(datos, app)[1:])
     revisar(rc == 0, f"corrida después de las muertas: estado {rc}\n{out}{err}")
     revisar(not ocultos(app), f"después de las muertas quedaron temporales {ocultos(app)}")
-    for pid, carpetas, oficinas in muertas:
+    for pid, carpetas, lus in muertas:
         revisar(not glob.glob(f"/tmp/zeda-oficina-{pid}-*"), f"quedó el perfil de la oficina de {pid}")
-        quedan = restos_oficina(pid, carpetas, oficinas)
+        quedan = restos_oficina(pid, carpetas, lus)
         revisar(not quedan, f"quedaron restos de la oficina de {pid}: {quedan}")
 
     # Every output follows the user's umask.
