@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zeda {
 
@@ -64,6 +65,9 @@ struct OpcionesOficina {
   std::function<int(const std::filesystem::path&)> anotarRuta;
   std::function<int(pid_t)> anotarProceso;
   std::function<void(int)> quitar;
+  //! The sockets the office makes for a profile URL and a pipe name, which an office that is
+  //! stopped leaves behind (`IniciarLibreOffice` sets it, for the same reason).
+  std::function<std::vector<std::filesystem::path>(const std::string&, const std::string&)> tubos;
 };
 
 //! Starts a LibreOffice of its own, headless, with a user profile in a temporary folder so a

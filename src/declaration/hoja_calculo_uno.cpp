@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -46,7 +48,7 @@
 
 #include "declaration/hoja_calculo.h"
 #include "declaration/textos.h"
-#include "shell/escritura_atomica.h"
+#include "shell/restos_oficina.h"
 
 extern char** environ;
 
@@ -191,8 +193,18 @@ uno::Reference<uno::XComponentContext> ContextoLocal() {
 std::string NombreTubo() {
   static std::atomic<unsigned> cuenta{0};
   std::random_device azar;
-  return "zeda_planilla_" + std::to_string(getpid()) + "_" + std::to_string(++cuenta) + "_" +
+  return kPrefijoTuboOficina + std::to_string(getpid()) + "_" + std::to_string(++cuenta) + "_" +
          std::to_string(azar());
+}
+
+//! The program's environment with the office's temporary folder inside its own folder, so
+//! what the office makes there goes with that folder, also when the office is killed.
+std::vector<std::string> EntornoOficina(const std::filesystem::path& temporal) {
+  std::vector<std::string> entorno;
+  for (char** v = environ; *v; ++v)
+    if (!std::string_view(*v).starts_with("TMPDIR=")) entorno.emplace_back(*v);
+  entorno.push_back("TMPDIR=" + temporal.string());
+  return entorno;
 }
 
 //! The office's watcher, run in a child of the program (so only calls that are safe after fork
@@ -203,7 +215,8 @@ std::string NombreTubo() {
 //! was killed with SIGKILL), it kills the office's whole group, collects it and ends.
 //! LibreOffice's launcher starts the office itself as a further child, which a death signal of
 //! its own would not reach.
-[[noreturn]] void Vigilante(pid_t padre, int nulo, const char* programa, char* const* argv) {
+[[noreturn]] void Vigilante(pid_t padre, int nulo, const char* programa, char* const* argv,
+                            char* const* entorno) {
   prctl(PR_SET_PDEATHSIG, SIGTERM);
   if (getppid() != padre) _exit(1);
   prctl(PR_SET_CHILD_SUBREAPER, 1);
@@ -227,7 +240,7 @@ std::string NombreTubo() {
     sigemptyset(&ninguna);
     sigaction(SIGPIPE, &predeterminada, nullptr);
     sigprocmask(SIG_SETMASK, &ninguna, nullptr);
-    execve(programa, argv, environ);
+    execve(programa, argv, entorno);
     _exit(127);
   }
   if (oficina < 0) _exit(127);
@@ -289,6 +302,8 @@ class HojaCalculoUno final : public HojaCalculo {
   //! Waits for the office to end when it was asked to (`pedido`), stops what is left, collects
   //! the watcher.
   void TerminarProceso(bool pedido);
+  //! Removes the sockets a stopped office left (one that ends in order removes them itself).
+  void QuitarTubos();
   uno::Reference<css::table::XCell> Celda(const std::string& direccion);
   uno::Reference<css::beans::XPropertySet> Fila(int fila);
 
@@ -299,6 +314,7 @@ class HojaCalculoUno final : public HojaCalculo {
   int anotacionCarpeta_ = 0;
   int anotacionVigilante_ = 0;
   std::string tubo_;
+  std::vector<std::pair<std::filesystem::path, int>> tubos_;  // with their record
   pid_t pid_ = 0;
   bool cerrado_ = false;
   uno::Reference<uno::XComponentContext> local_;
@@ -356,6 +372,11 @@ bool HojaCalculoUno::Arrancar() {
     return false;
   }
   tubo_ = NombreTubo();
+  const std::string perfil = A(Url(temporal_ / kCarpetaPerfilOficina));
+  // An interruption stops the office and then removes its folder, which alone tells the
+  // name of the socket that guards the profile: the sockets are recorded to go with it.
+  for (const std::filesystem::path& t : opciones_.tubos(perfil, tubo_))
+    tubos_.emplace_back(t, opciones_.anotarRuta(t));
   std::vector<std::string> args = {programa,
                                    "--headless",
                                    "--invisible",
@@ -363,11 +384,15 @@ bool HojaCalculoUno::Arrancar() {
                                    "--norestore",
                                    "--nodefault",
                                    "--nolockcheck",
-                                   "-env:UserInstallation=" + A(Url(temporal_ / "perfil")),
+                                   "-env:UserInstallation=" + perfil,
                                    "--accept=pipe,name=" + tubo_ + ";urp;"};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
+  std::vector<std::string> entorno = EntornoOficina(temporal_);
+  std::vector<char*> envp;
+  for (std::string& e : entorno) envp.push_back(e.data());
+  envp.push_back(nullptr);
   const int nulo = open("/dev/null", O_RDWR | O_CLOEXEC);
   if (nulo < 0) {
     Fallo(NoSePudoIniciarLibreOffice(programa, std::strerror(errno)));
@@ -375,7 +400,7 @@ bool HojaCalculoUno::Arrancar() {
   }
   const pid_t padre = getpid();
   pid_t pid = fork();
-  if (pid == 0) Vigilante(padre, nulo, programa.c_str(), argv.data());
+  if (pid == 0) Vigilante(padre, nulo, programa.c_str(), argv.data(), envp.data());
   const int causa = errno;
   close(nulo);
   if (pid < 0) {
@@ -559,6 +584,17 @@ void HojaCalculoUno::TerminarProceso(bool pedido) {
   anotacionVigilante_ = 0;
 }
 
+void HojaCalculoUno::QuitarTubos() {
+  for (const auto& [tubo, anotacion] : tubos_) {
+    struct stat datos {};
+    std::error_code ec;
+    if (lstat(tubo.c_str(), &datos) == 0 && S_ISSOCK(datos.st_mode))
+      std::filesystem::remove(tubo, ec);
+    opciones_.quitar(anotacion);
+  }
+  tubos_.clear();
+}
+
 void HojaCalculoUno::Cerrar() {
   if (cerrado_) return;
   cerrado_ = true;
@@ -588,6 +624,7 @@ void HojaCalculoUno::Cerrar() {
     puente_.clear();
   }
   TerminarProceso(pedido);
+  QuitarTubos();
   if (local_.is()) {
     try {
       uno::Reference<css::lang::XComponent>(local_, uno::UNO_QUERY_THROW)->dispose();

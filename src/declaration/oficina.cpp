@@ -8,6 +8,7 @@
 #include "declaration/hoja_calculo.h"
 #include "declaration/textos.h"
 #include "shell/interrupcion.h"
+#include "shell/restos_oficina.h"
 
 namespace zeda {
 namespace {
@@ -71,6 +72,7 @@ std::unique_ptr<HojaCalculo> IniciarLibreOffice(const OpcionesOficina& opciones)
   if (!o.anotarRuta) o.anotarRuta = interrupcion::AnotarRuta;
   if (!o.anotarProceso) o.anotarProceso = interrupcion::AnotarProceso;
   if (!o.quitar) o.quitar = interrupcion::Quitar;
+  if (!o.tubos) o.tubos = TubosOficina;
   return std::unique_ptr<HojaCalculo>(a.iniciar(&o));
 }
 

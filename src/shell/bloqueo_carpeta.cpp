@@ -15,10 +15,6 @@
 namespace zeda {
 namespace {
 
-// Hidden: it is the program's, not the clerk's. It stays in the folder; only the lock on it
-// matters.
-constexpr const char* kArchivoBloqueo = ".BLOQUEO";
-
 // The folders whose lock this thread holds, with the number of holders.
 thread_local std::map<std::string, int> tenidas;
 
@@ -34,17 +30,18 @@ BloqueoCarpeta::BloqueoCarpeta(const CarpetaAplicacion& app) {
     clave_ = clave;
     return;
   }
-  const std::filesystem::path ruta = app.raiz / kArchivoBloqueo;
-  // Close-on-exec: a process the run starts (the office) must not keep the folder locked.
-  const int fd = ::open(ruta.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  // The folder itself is locked: a file in it could be deleted or replaced while a run holds
+  // it, and the next command would lock the new file beside the running one. Close-on-exec: a
+  // process the run starts (the office) must not keep the folder locked.
+  const std::string ruta = app.raiz.string();
+  const int fd = ::open(ruta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {
-    motivo_ = NoSePuedeAbrirElBloqueo(ruta.string(), std::strerror(errno));
+    motivo_ = NoSePuedeAbrirElBloqueo(ruta, std::strerror(errno));
     return;
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    motivo_ = errno == EWOULDBLOCK
-                  ? MensajeCarpetaOcupada(app)
-                  : NoSePuedeBloquear(ruta.string(), std::strerror(errno));
+    motivo_ = errno == EWOULDBLOCK ? MensajeCarpetaOcupada(app)
+                                   : NoSePuedeBloquear(ruta, std::strerror(errno));
     ::close(fd);
     return;
   }

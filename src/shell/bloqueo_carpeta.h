@@ -1,6 +1,7 @@
 // One run per application folder. Every command that writes into the application folder holds
-// this lock for its whole duration: an exclusive lock (flock) of a file in the folder, which the
-// system drops when the holder ends in any way, so a killed run never leaves a stale lock. A
+// this lock for its whole duration: an exclusive lock (flock) of the folder itself, which no
+// removal of a file can release and which the system drops when the holder ends in any way, so a
+// killed run never leaves a stale lock. A
 // second command is refused at once, before it touches anything. A thread that holds the lock
 // may take it again for a step of its own command (the lock is held until the outer one ends).
 #pragma once
@@ -32,8 +33,8 @@ class BloqueoCarpeta {
   bool Tomado() const { return fd_ >= 0 || anidado_; }
   //! Taken again by the thread that already held it.
   bool Anidado() const { return anidado_; }
-  //! Why the lock was not taken: another run works in the folder, or the lock file could not
-  //! be opened (the system's reason).
+  //! Why the lock was not taken: another run works in the folder, or the folder could not be
+  //! opened or locked (the system's reason).
   const std::string& Motivo() const { return motivo_; }
 
  private:

@@ -3,23 +3,46 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
+#include <optional>
 
 #include "shell/archivo_ansi.h"
 #include "shell/texto.h"
 
 namespace zeda {
+namespace {
+
+// Where a line's value begins: after "=" and the blanks that follow it; nothing when the line
+// sets no key (a comment, a section, any other text).
+std::optional<std::size_t> InicioDelValor(const std::string& linea) {
+  if (linea.empty() || linea[0] == '#' || linea[0] == ';') return std::nullopt;
+  const std::size_t igual = linea.find('=');
+  if (igual == std::string::npos) return std::nullopt;
+  const std::size_t valor = linea.find_first_not_of(' ', igual + 1);
+  return valor == std::string::npos ? linea.size() : valor;
+}
+
+}  // namespace
 
 Configuracion Configuracion::Cargar(const std::filesystem::path& carpetaAplicacion) {
   Configuracion c;
-  std::ifstream f(carpetaAplicacion / kArchivo);
-  std::string linea;
-  while (std::getline(f, linea)) {
-    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
-    if (linea.empty() || linea[0] == '#' || linea[0] == ';') continue;
-    std::size_t igual = linea.find('=');
-    if (igual == std::string::npos) continue;
-    c.valores_[Recortar(linea.substr(0, igual))] = Recortar(linea.substr(igual + 1));
+  const std::string bytes = LeerBytes(carpetaAplicacion / kArchivo).value_or("");
+  for (std::size_t desde = 0; desde < bytes.size();) {
+    const std::size_t salto = bytes.find('\n', desde);
+    const std::size_t hasta = salto == std::string::npos ? bytes.size() : salto;
+    Linea l;
+    l.texto = bytes.substr(desde, hasta - desde);
+    if (salto != std::string::npos) l.fin = "\n";
+    if (!l.texto.empty() && l.texto.back() == '\r') {
+      l.texto.pop_back();
+      l.fin.insert(0, "\r");
+    }
+    desde = salto == std::string::npos ? bytes.size() : salto + 1;
+    if (std::optional<std::size_t> valor = InicioDelValor(l.texto)) {
+      const std::string clave = Recortar(std::string_view(l.texto).substr(0, l.texto.find('=')));
+      c.valores_[clave] = Recortar(std::string_view(l.texto).substr(*valor));
+      c.lineaDe_[clave] = c.lineas_.size();
+    }
+    c.lineas_.push_back(std::move(l));
   }
   return c;
 }
@@ -42,12 +65,30 @@ std::chrono::seconds Configuracion::Espera(const std::string& clave, long predet
   return std::chrono::seconds(std::clamp(Numero(clave, predeterminado), 1L, kDia));
 }
 
+void Configuracion::Fijar(const std::string& clave, const std::string& valor) {
+  valores_[clave] = valor;
+  if (auto it = lineaDe_.find(clave); it != lineaDe_.end()) {
+    std::string& texto = lineas_[it->second].texto;
+    texto = texto.substr(0, *InicioDelValor(texto)) + valor;
+    return;
+  }
+  // The file's own line end, taken from its first line that has one.
+  std::string fin = "\n";
+  for (const Linea& l : lineas_)
+    if (!l.fin.empty()) {
+      fin = l.fin;
+      break;
+    }
+  if (!lineas_.empty() && lineas_.back().fin.empty()) lineas_.back().fin = fin;
+  lineaDe_[clave] = lineas_.size();
+  lineas_.push_back({clave + "=" + valor, fin});
+}
+
 bool Configuracion::Grabar(const std::filesystem::path& carpetaAplicacion) const {
-  const std::filesystem::path ruta = carpetaAplicacion / kArchivo;
   std::string texto;
-  for (const auto& [k, v] : valores_) texto += k + "=" + v + "\n";
+  for (const Linea& l : lineas_) texto += l.texto + l.fin;
   // The settings are UTF-8 text of the program's own, not a file for the institute.
-  SalidaAnsi salida(ruta, true);
+  SalidaAnsi salida(carpetaAplicacion / kArchivo, true);
   salida.EscribirBytes(texto);
   return salida.Confirmar();
 }

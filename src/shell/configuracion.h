@@ -1,12 +1,16 @@
 // The program's settings: a small file CONFIGURACION.INI of "key=value" lines in the
 // application folder. Every setting has a default, so the file only holds what differs. It may
 // hold secrets (passwords): it is written for its owner only, and its values are never logged.
+// The file is also the clerk's or the support staff's: writing a key changes that key's line
+// alone, and every comment, section, unknown line, the order and the line ends stay as written.
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace zeda {
 
@@ -20,7 +24,9 @@ class Configuracion {
   //! A time-out in whole seconds (`predeterminado` when missing or not a number), held between
   //! one second and a day, so that any clock it is added to can hold it.
   std::chrono::seconds Espera(const std::string& clave, long predeterminado) const;
-  void Fijar(const std::string& clave, const std::string& valor) { valores_[clave] = valor; }
+  //! Sets a key: the line its value was read from takes the new value after the same text up
+  //! to it, or, for a key the file lacks, a line is added at the end with the file's line end.
+  void Fijar(const std::string& clave, const std::string& valor);
 
   //! Writes the file back (owner-only permissions); false when it cannot be written.
   bool Grabar(const std::filesystem::path& carpetaAplicacion) const;
@@ -28,7 +34,15 @@ class Configuracion {
   static constexpr const char* kArchivo = "CONFIGURACION.INI";
 
  private:
+  struct Linea {
+    std::string texto;  // without its line end
+    std::string fin;    // "\n", "\r\n", or "" for a last line without one
+  };
+
   std::map<std::string, std::string> valores_;
+  std::vector<Linea> lineas_;
+  // Of each key read from the file, its line (the last one that sets it, as it is read).
+  std::map<std::string, std::size_t> lineaDe_;
 };
 
 }  // namespace zeda

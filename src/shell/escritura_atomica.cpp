@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "shell/interrupcion.h"
+#include "shell/restos_oficina.h"
 #include "shell/textos.h"
 
 namespace zeda {
@@ -380,24 +381,7 @@ void LimpiarRestos(const CarpetaAplicacion& app) {
   for (const fs::path& c : {app.raiz, app.ReportesOk(), app.ReportesErr(), app.ReportesRemun(),
                             app.Envios(), app.Recibos(), app.TablasTransfer()})
     LimpiarCarpeta(c);
-  // The office's folders of processes that no longer exist.
-  std::error_code ec;
-  const fs::path tmp = fs::temp_directory_path(ec);
-  const std::string prefijo = kPrefijoCarpetaOficina;
-  for (fs::directory_iterator it(tmp, ec), fin; !ec && it != fin; it.increment(ec)) {
-    const std::string nombre = it->path().filename().string();
-    if (!nombre.starts_with(prefijo)) continue;
-    const std::size_t guion = nombre.find('-', prefijo.size());
-    const std::string pid = nombre.substr(prefijo.size(), guion - prefijo.size());
-    struct stat st {};
-    if (guion == std::string::npos || pid.empty() ||
-        pid.find_first_not_of("0123456789") != std::string::npos ||
-        ::lstat(it->path().c_str(), &st) != 0 || st.st_uid != ::getuid() ||
-        ProcesoVivo(static_cast<pid_t>(std::stol(pid))))
-      continue;
-    std::error_code e2;
-    fs::remove_all(it->path(), e2);
-  }
+  LimpiarRestosOficina();
 }
 
 }  // namespace zeda

@@ -125,12 +125,7 @@ bool SePuedeEscribir(const std::filesystem::path& carpeta);
 
 //! Removes what killed runs left in the application folder: temporary files and folders of
 //! processes that no longer exist in the working folders (completing a `Preparacion` whose move
-//! had started), and the office profiles of such processes in the system's temporary folder.
+//! had started), and what the office of such processes left (restos_oficina.h).
 void LimpiarRestos(const CarpetaAplicacion& app);
-
-//! The office's temporary folder (its profile, the workbook's copies) is "<prefix><process
-//! id>-XXXXXX" in the system's temporary folder, so `LimpiarRestos` removes the folder of a
-//! process that was killed.
-inline constexpr const char* kPrefijoCarpetaOficina = "zeda-oficina-";
 
 }  // namespace zeda

@@ -113,6 +113,30 @@ std::optional<double> LeerNumero(std::string_view t) {
   return negativo ? -v : v;
 }
 
+// The whole records after the counted ones, up to the end mark or the end of the file. A record
+// begins with its deletion flag: what begins otherwise (the end mark, a writer's padding) and
+// what is shorter than a record is no record. False when the file cannot be read.
+bool ContarRegistrosSinContar(int fd, std::uint64_t desde, std::uint64_t tamano, std::size_t largo,
+                              std::uint64_t& cuantos) {
+  cuantos = 0;
+  const std::uint64_t enteros = (tamano - desde) / largo;
+  const std::uint64_t porBloque = std::max<std::uint64_t>(1, kVentanaSecuencial / largo);
+  std::vector<char> bloque;
+  for (std::uint64_t hecho = 0; hecho < enteros;) {
+    const std::uint64_t n = std::min(porBloque, enteros - hecho);
+    bloque.resize(static_cast<std::size_t>(n * largo));
+    if (!LeerTodo(fd, bloque.data(), bloque.size(), static_cast<off_t>(desde + hecho * largo)))
+      return false;
+    for (std::uint64_t k = 0; k < n; ++k) {
+      const char marca = bloque[static_cast<std::size_t>(k * largo)];
+      if (marca != ' ' && marca != '*') return true;
+      ++cuantos;
+    }
+    hecho += n;
+  }
+  return true;
+}
+
 }  // namespace
 
 int CampoDbf::TipoMotor() const {
@@ -208,8 +232,15 @@ std::unique_ptr<ArchivoDbf> ArchivoDbf::Abrir(int fd, const std::filesystem::pat
   // The fields would be read at the wrong places of every record.
   if (largoRegistro != desplazamiento)
     return danada(LargoDeRegistroDistinto(largoRegistro, desplazamiento));
-  if (largoEncabezado + static_cast<std::uint64_t>(cantidad) * largoRegistro > tamano)
-    return danada(RegistrosQueFaltan(cantidad));
+  const std::uint64_t finContados =
+      largoEncabezado + static_cast<std::uint64_t>(cantidad) * largoRegistro;
+  if (finContados > tamano) return danada(RegistrosQueFaltan(cantidad));
+  // A count below the records would silently drop the last ones (a worker left out of the
+  // declaration): the table is refused, as for a count above them.
+  std::uint64_t sinContar = 0;
+  if (!ContarRegistrosSinContar(fd, finContados, tamano, largoRegistro, sinContar))
+    return danada(kEncabezadoIlegible);
+  if (sinContar > 0) return danada(RegistrosSinContar(cantidad, cantidad + sinContar));
 
   t->largoEncabezado_ = largoEncabezado;
   t->largoRegistro_ = largoRegistro;
@@ -579,7 +610,8 @@ bool ArchivoDbf::Confirmar(ErrorMotor& error) {
   SellarFecha(encabezado);
   PonerLe32(encabezado + 4, total);
   // The records and the end mark reach the disk before the header counts them, so a crash
-  // leaves the table as it was before the append.
+  // never leaves a count of records that are not there; the records it leaves past the count
+  // make the table refused, never read short.
   ok = ok && EscribirTodo(fd_, &marca, 1, static_cast<off_t>(fin)) &&
        ftruncate(fd_, static_cast<off_t>(fin + 1)) == 0 && fdatasync(fd_) == 0 &&
        EscribirTodo(fd_, encabezado, sizeof encabezado, 0) && fdatasync(fd_) == 0;

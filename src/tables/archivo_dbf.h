@@ -2,8 +2,10 @@
 // 0x0D terminator, fixed-length records each beginning with the deletion flag, the 0x1A end
 // mark. The header and the descriptors are validated against the file's size and against each
 // other before anything is read, and every record's deletion flag as it is read, so a truncated
-// or damaged file is refused with a description instead of being trusted. Any version byte, a
-// missing end mark and bytes after the last record are accepted: real dBase writers leave them.
+// or damaged file is refused with a description instead of being trusted, and so is a file that
+// holds more whole records than its header counts. Any version byte, a missing end mark and bytes
+// after the last record that are no record (the end mark, padding) are accepted: real dBase
+// writers leave them.
 #pragma once
 
 #include <cstdint>

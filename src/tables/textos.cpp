@@ -55,6 +55,11 @@ std::string RegistrosQueFaltan(unsigned long long declarados) {
   return "el encabezado declara " + std::to_string(declarados) + " registros y el archivo no los contiene";
 }
 
+std::string RegistrosSinContar(unsigned long long declarados, unsigned long long contenidos) {
+  return "el encabezado declara " + std::to_string(declarados) +
+         " registros y el archivo contiene " + std::to_string(contenidos);
+}
+
 std::string NoSePuedenLeerLosRegistros(const std::string& tabla, unsigned long long desde) {
   return "No se pueden leer los registros de la tabla '" + tabla + "' desde el " + std::to_string(desde) + ".";
 }

@@ -40,6 +40,7 @@ std::string DecimalesQueNoCaben(const std::string& campo, int decimales, int anc
 inline constexpr const char* kNoTieneCampos = "no tiene campos";
 std::string LargoDeRegistroDistinto(long long declarado, long long campos);
 std::string RegistrosQueFaltan(unsigned long long declarados);
+std::string RegistrosSinContar(unsigned long long declarados, unsigned long long contenidos);
 
 // Reading the records.
 std::string NoSePuedenLeerLosRegistros(const std::string& tabla, unsigned long long desde);

@@ -52,13 +52,35 @@ def archivos(app):
 
 def ocultos(app):
     return sorted(f for f in archivos(app) if os.path.basename(f).startswith(".")) + sorted(
-        f for f in os.listdir(app) if f.startswith(".") and f != ".BLOQUEO")
+        f for f in os.listdir(app) if f.startswith("."))
 
 
 def procesos_de(pid):
     """Processes still running with the office's temporary folder of the program `pid`."""
     r = subprocess.run(["pgrep", "-f", f"zeda-oficina-{pid}-"], capture_output=True, text=True)
     return r.stdout.split()
+
+
+def lu_nuevos(antes, oficinas):
+    """The office's own temporary folders ("lu" + process id + a few characters) that appeared in
+    /tmp since `antes` with the id of one of the processes `oficinas`: other offices of the
+    machine make them there as well."""
+    return [lu for lu in set(glob.glob("/tmp/lu*.tmp")) - antes
+            if any(os.path.basename(lu).startswith(f"lu{oficina}") for oficina in oficinas)]
+
+
+def restos_oficina(pid, carpetas, lus):
+    """What the office of the program `pid` left outside its folders `carpetas`: its pipe, the
+    socket that guards each folder's profile (named after a digest of the profile's URL, each
+    byte in hex without a leading zero) and which of its temporary folders `lus` remain."""
+    tubos = f"/tmp/OSL_PIPE_{os.getuid()}_"
+    r = glob.glob(f"{tubos}zeda_planilla_{pid}_*")
+    for carpeta in carpetas:
+        digesto = hashlib.md5(f"file://{carpeta}/perfil".encode("utf-16-le")).digest()
+        unico = tubos + "SingleOfficeIPC_" + "".join(f"{b:x}" for b in digesto)
+        if os.path.lexists(unico):
+            r.append(unico)
+    return r + [lu for lu in lus if os.path.lexists(lu)]
 
 
 def esperar(condicion, segundos):
@@ -108,7 +130,8 @@ with tempfile.TemporaryDirectory() as tmp:
                             ("REPORTES_OK/P10101_NV2735_0311_ON.DJ", b"declaracion")):
         with open(os.path.join(app, archivo), "wb") as f:
             f.write(bytes_)
-    with open(os.path.join(app, ".BLOQUEO"), "a") as cerrojo:
+    cerrojo = os.open(app, os.O_RDONLY | os.O_DIRECTORY)
+    try:
         fcntl.flock(cerrojo, fcntl.LOCK_EX)
         antes = huella(app)
         for nombre, args in (("verificar", orden(datos, app)[1:]),
@@ -122,9 +145,13 @@ with tempfile.TemporaryDirectory() as tmp:
             despues = huella(app)
             revisar(despues == antes, f"{nombre} rechazada cambió la carpeta de la aplicación: " +
                     str(sorted(set(despues.items()) ^ set(antes.items()))))
+    finally:
+        os.close(cerrojo)
 
-    # Two runs at once: the second is refused, the first one's package holds its own tables.
+    # Two runs at once: the second is refused, also after the file an earlier version locked is
+    # deleted; the first one's package holds its own tables.
     app = nueva_app(tmp, "dos")
+    open(os.path.join(app, ".BLOQUEO"), "w").close()
     uno, otro = os.path.join(tmp, "uno"), os.path.join(tmp, "otro")
     generar(uno, app, 1500)
     generar(otro, app, 7)
@@ -134,10 +161,7 @@ with tempfile.TemporaryDirectory() as tmp:
     def tomada():
         # Read from the system's table of locks: trying the lock would, for a moment, hold it
         # against the run being watched.
-        try:
-            inodo = os.stat(os.path.join(app, ".BLOQUEO")).st_ino
-        except FileNotFoundError:
-            return False
+        inodo = os.stat(app).st_ino
         with open("/proc/locks") as f:
             for linea in f:
                 campos = linea.split()
@@ -147,6 +171,7 @@ with tempfile.TemporaryDirectory() as tmp:
         return False
 
     revisar(esperar(tomada, 30), "la primera corrida no tomó la carpeta")
+    os.remove(os.path.join(app, ".BLOQUEO"))
     rc, out, _ = ejecutar(cli, *orden(otro, app, "--verificador", "1111")[1:])
     revisar(rc == 2 and "OTRO PROCESO ESTA TRABAJANDO" in out, f"segunda corrida a la vez: estado {rc}\n{out}")
     salida, _ = primera.communicate(timeout=600)
@@ -168,37 +193,56 @@ with tempfile.TemporaryDirectory() as tmp:
     app = nueva_app(tmp, "senales")
     datos = os.path.join(tmp, "datos_senales")
     generar(datos, app, 300)
+    antes = set(glob.glob("/tmp/lu*.tmp"))
     corrida = subprocess.Popen(orden(datos, app), stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     revisar(esperar(lambda: procesos_de(corrida.pid), 120), "la oficina no arrancó")
+    carpetas = glob.glob(f"/tmp/zeda-oficina-{corrida.pid}-*")
+    # Once the office has made its socket, which a killed office leaves.
+    revisar(esperar(lambda: restos_oficina(corrida.pid, carpetas, []), 60), "la oficina no hizo su socket")
+    oficinas = procesos_de(corrida.pid)
     corrida.send_signal(signal.SIGTERM)
     _, err = corrida.communicate(timeout=60)
     revisar(corrida.returncode == 128 + signal.SIGTERM, f"SIGTERM: estado {corrida.returncode}\n{err}")
     revisar(esperar(lambda: not procesos_de(corrida.pid), 5), f"SIGTERM: quedó la oficina {procesos_de(corrida.pid)}")
     revisar(not glob.glob(f"/tmp/zeda-oficina-{corrida.pid}-*"), "SIGTERM: quedó el perfil de la oficina")
+    quedan = restos_oficina(corrida.pid, carpetas, lu_nuevos(antes, oficinas))
+    revisar(not quedan, f"SIGTERM: quedaron restos de la oficina {quedan}")
     revisar(archivos(app) == set(), f"SIGTERM: quedaron archivos {sorted(archivos(app))}")
     revisar(not ocultos(app), f"SIGTERM: quedaron temporales {ocultos(app)}")
 
     muertas = []
-    for espera in (0.5, 2.0, 4.0, 6.0, 8.0):
+    # The last kill comes once the office has made its socket, whatever the machine's load.
+    for espera in (0.5, 2.0, 4.0, 6.0, 8.0, None):
+        cuando = f"a los {espera} s" if espera else "con la oficina andando"
         for d in SALIDAS:
             for f in os.listdir(os.path.join(app, d)):
                 os.remove(os.path.join(app, d, f))
+        antes = set(glob.glob("/tmp/lu*.tmp"))
         corrida = subprocess.Popen(orden(datos, app), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        time.sleep(espera)
+        if espera:
+            time.sleep(espera)
+        else:
+            revisar(esperar(lambda: restos_oficina(corrida.pid, glob.glob(f"/tmp/zeda-oficina-{corrida.pid}-*"),
+                                                   []), 120), "la oficina no hizo su socket")
+        oficinas = procesos_de(corrida.pid)
         corrida.kill()
         corrida.wait()
-        muertas.append(corrida.pid)
         revisar(esperar(lambda: not procesos_de(corrida.pid), 5),
-                f"SIGKILL a los {espera} s: quedó la oficina {procesos_de(corrida.pid)}")
+                f"SIGKILL {cuando}: quedó la oficina {procesos_de(corrida.pid)}")
+        muertas.append((corrida.pid, glob.glob(f"/tmp/zeda-oficina-{corrida.pid}-*"), lu_nuevos(antes, oficinas)))
         dj, xls, tablas, zips = conjunto(app)
         completo = len(dj) == 1 and len(xls) == 1 and len(tablas) == 4 and len(zips) == 1
         revisar(completo or not (dj or xls or tablas or zips),
-                f"SIGKILL a los {espera} s: quedó una parte {dj + xls + tablas + zips}")
+                f"SIGKILL {cuando}: quedó una parte {dj + xls + tablas + zips}")
+    dejados = [r for pid, carpetas, lus in muertas for r in restos_oficina(pid, carpetas, lus)]
+    revisar(dejados, "ninguna corrida muerta dejó restos de la oficina que quitar")
     rc, out, err = ejecutar(cli, *orden(datos, app)[1:])
     revisar(rc == 0, f"corrida después de las muertas: estado {rc}\n{out}{err}")
     revisar(not ocultos(app), f"después de las muertas quedaron temporales {ocultos(app)}")
-    for pid in muertas:
+    for pid, carpetas, lus in muertas:
         revisar(not glob.glob(f"/tmp/zeda-oficina-{pid}-*"), f"quedó el perfil de la oficina de {pid}")
+        quedan = restos_oficina(pid, carpetas, lus)
+        revisar(not quedan, f"quedaron restos de la oficina de {pid}: {quedan}")
 
     # Every output follows the user's umask.
     permisos = {f: oct(os.stat(os.path.join(app, f)).st_mode & 0o777) for f in archivos(app)}
@@ -234,7 +278,7 @@ mount --bind "$app.lleno" "$app"
 e=0; "$@" || e=$?
 echo "LISTADO:"
 for d in REPORTES_OK REPORTES_ERR REPORTES_REMUN ENVIOS; do ls -A "$app/$d" | sed "s|^|$d/|"; done
-ls -A "$app" | grep '^[.]' | grep -v '^[.]BLOQUEO$' || true
+ls -A "$app" | grep '^[.]' || true
 exit $e
 """
     datos = os.path.join(tmp, "datos_llena")

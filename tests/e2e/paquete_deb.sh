@@ -60,7 +60,7 @@ for pagina in zeda-ddjj zeda-ddjj-cli; do
   for seccion in SINOPSIS DESCRIPCIÓN OPCIONES "ESTADO DE SALIDA" CONFIGURACIÓN ENTORNO ARCHIVOS; do
     grep -q "^$seccion\$" "$tmp/$pagina.txt" || falla "$pagina(1) sin la sección $seccion"
   done
-  for archivo in ZEDA_APP_DIR EMPLEADOR.TXT CONFIGURACION.INI .BLOQUEO; do
+  for archivo in ZEDA_APP_DIR EMPLEADOR.TXT CONFIGURACION.INI; do
     grep -qF "$archivo" "$tmp/$pagina.txt" || falla "$pagina(1) no nombra $archivo"
   done
 done

@@ -12,6 +12,8 @@
 #include <thread>
 
 #include "shell/bloqueo_carpeta.h"
+#include "shell/restos_oficina.h"
+#include "shell/textos.h"
 #include "support/carpeta_temporal.h"
 #include "support/mensajes_grabados.h"
 
@@ -251,6 +253,55 @@ TEST(BloqueoCarpeta, OneCommandAtATimeAndNoStaleLock) {
   waitpid(hijo, &estado, 0);
   EXPECT_EQ(WEXITSTATUS(estado), 0);
   EXPECT_TRUE(BloqueoCarpeta(app).Tomado());
+}
+
+TEST(BloqueoCarpeta, HeldOnTheFolderSoNoRemovalReleasesIt) {
+  CarpetaTemporal c("bloqueo_carpeta");
+  const CarpetaAplicacion app{c.Ruta()};
+  CrearCarpetasDeTrabajo(app);
+  std::ofstream(app.raiz / ".BLOQUEO");  // what an earlier version locked
+  std::ofstream(app.raiz / "EMPLEADOR.TXT") << "P10101;X";
+  const std::vector<std::string> antes = Nombres(app.raiz);
+  int tomado[2], soltar[2];
+  ASSERT_EQ(pipe(tomado), 0);
+  ASSERT_EQ(pipe(soltar), 0);
+  // The holder is another process: the lock belongs to its open folder, not to this test.
+  const pid_t hijo = fork();
+  if (hijo == 0) {
+    close(tomado[0]);
+    close(soltar[1]);
+    BloqueoCarpeta b(app);
+    const char si = b.Tomado() ? 1 : 0;
+    if (write(tomado[1], &si, 1) != 1) _exit(2);
+    char nada;
+    while (read(soltar[0], &nada, 1) > 0) {
+    }
+    _exit(0);
+  }
+  close(tomado[1]);
+  close(soltar[0]);
+  char si = 0;
+  ASSERT_EQ(read(tomado[0], &si, 1), 1);
+  ASSERT_EQ(si, 1);
+  EXPECT_EQ(Nombres(app.raiz), antes);  // the lock adds nothing to the folder
+  for (const auto& e : fs::directory_iterator(app.raiz))
+    if (!e.is_directory()) fs::remove(e.path());
+  {
+    const BloqueoCarpeta otro(app);
+    EXPECT_FALSE(otro.Tomado());
+    EXPECT_EQ(otro.Motivo(), MensajeCarpetaOcupada(app));
+  }
+  close(soltar[1]);
+  int estado = 0;
+  waitpid(hijo, &estado, 0);
+  close(tomado[0]);
+  EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+  EXPECT_TRUE(BloqueoCarpeta(app).Tomado());
+
+  const BloqueoCarpeta sinCarpeta(CarpetaAplicacion{app.raiz / "NO_EXISTE"});
+  EXPECT_FALSE(sinCarpeta.Tomado());
+  EXPECT_EQ(sinCarpeta.Motivo(), NoSePuedeAbrirElBloqueo((app.raiz / "NO_EXISTE").string(),
+                                                         "No such file or directory"));
 }
 
 }  // namespace

@@ -351,6 +351,61 @@ TEST(ArchivoDbf, WhatRealWritersLeaveIsAccepted) {
   }
 }
 
+TEST(ArchivoDbf, WholeRecordsBeyondTheHeadersCountRefuseTheTableWithBothCounts) {
+  CarpetaTemporal carpeta;
+  const std::vector<Fila> filas = {
+      {Valor("x"), Valor(1)}, {Valor("y"), Valor(2)}, {Valor("z"), Valor(3)}};
+  prueba::CrearTabla(carpeta / "T.DBF", {{"A", 'C', 3, 0, 0}, {"B", 'N', 2, 0, 0}}, filas);
+  const std::string sana = prueba::Bytes(carpeta / "T.DBF");  // records of 6 bytes, then 0x1A
+  const std::string registros = sana.substr(0, sana.size() - 1);
+  auto contando = [](std::string b, char cuenta) {
+    b[4] = cuenta;
+    return b;
+  };
+  struct Caso {
+    const char* que;
+    std::string bytes;
+    const char* falla;  // nullptr: accepted, with the three records
+  } casos[] = {
+      {"uno menos, con la marca de fin", contando(sana, 2),
+       "el encabezado declara 2 registros y el archivo contiene 3"},
+      {"uno menos, sin la marca de fin", contando(registros, 2),
+       "el encabezado declara 2 registros y el archivo contiene 3"},
+      {"ninguno contado", contando(sana, 0),
+       "el encabezado declara 0 registros y el archivo contiene 3"},
+      {"uno menos, el último borrado",
+       contando(registros.substr(0, registros.size() - 6) + "*z   3\x1A", 2),
+       "el encabezado declara 2 registros y el archivo contiene 3"},
+      {"un registro más antes de la marca de fin", registros + " w   4\x1A",
+       "el encabezado declara 3 registros y el archivo contiene 4"},
+      {"la cuenta exacta y la marca de fin", sana, nullptr},
+      {"la cuenta exacta y relleno más corto que un registro", registros + std::string(5, ' '),
+       nullptr},
+      {"la cuenta exacta, la marca de fin y relleno", sana + std::string(20, '\0'), nullptr},
+      {"un registro entero después de la marca de fin", sana + " w   4", nullptr},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    prueba::Escribir(carpeta / "T.DBF", c.bytes);
+    ErrorMotor error;
+    auto base = BaseDatos::Abrir(carpeta.Ruta().string(), error);
+    ASSERT_TRUE(base);
+    auto abiertas = base->AbrirTabla("T", error);
+    if (c.falla) {
+      EXPECT_FALSE(abiertas);
+      EXPECT_EQ(error.numero, kErrFormato);
+      EXPECT_EQ(error.descripcion,
+                std::string("La tabla 'T.DBF' está dañada o no es una tabla dBase: ") + c.falla + ".");
+      ErrorMotor consulta;
+      EXPECT_FALSE(base->Consultar("SELECT A FROM T", consulta));
+      EXPECT_EQ(consulta.descripcion, error.descripcion);
+    } else {
+      ASSERT_TRUE(abiertas) << error.descripcion;
+      EXPECT_EQ(prueba::LeerTabla(carpeta / "T.DBF"), filas);
+    }
+  }
+}
+
 TEST(ArchivoDbf, AFolderOrAMissingFileIsNotATable) {
   CarpetaTemporal carpeta;
   std::filesystem::create_directories(carpeta / "X.DBF");

@@ -232,5 +232,25 @@ TEST_F(EnviarCliTest, ThePasswordLivesInTheKeyringOrElseInAnOwnerOnlyFile) {
   EXPECT_EQ(s.texto.find(clave), std::string::npos);
 }
 
+TEST_F(EnviarCliTest, ThePasswordWrittenIntoTheSettingsLeavesEveryOtherLineAsItWas) {
+  const std::filesystem::path ini = app_.raiz / Configuracion::kArchivo;
+  const std::string encabezado =
+      "# Servidor del instituto\r\n; ftp.clave=de_ejemplo\r\n[ftp]\r\nftp.servidor = 127.0.0.1\r\n";
+  const std::string pie = "ajuste.ajeno=1\r\nftp.puerto=2121";
+  prueba::Escribir(ini, encabezado + "ftp.clave = vieja\r\n" + pie);
+  // Without a desktop session there is no keyring: the password goes to the file.
+  Salida s = Correr("printf '%s\\n' nueva | " + Cli("clave-ftp"));
+  ASSERT_EQ(s.estado, 0) << s.texto;
+  EXPECT_EQ(prueba::LeerBytes(ini), encabezado + "ftp.clave = nueva\r\n" + pie);
+
+  prueba::Escribir(ini, encabezado + pie);
+  s = Correr("printf '%s\\n' otra | " + Cli("clave-ftp"));
+  ASSERT_EQ(s.estado, 0) << s.texto;
+  EXPECT_EQ(prueba::LeerBytes(ini), encabezado + pie + "\r\nftp.clave=otra\r\n");
+  struct stat datos {};
+  ASSERT_EQ(stat(ini.c_str(), &datos), 0);
+  EXPECT_EQ(datos.st_mode & 0777, 0600u);
+}
+
 }  // namespace
 }  // namespace zeda
