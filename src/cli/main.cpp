@@ -44,9 +44,10 @@ void Uso(std::FILE* salida) {
       "\nEstado de salida: 0 hecho; 1 errores hallados (reporte escrito); 2 no se pudo empezar\n"
       "(también cuando otro proceso trabaja en la misma carpeta de la aplicación); 3 declaración\n"
       "jurada escrita, pero la corrida no se completó (planilla, tablas finales o paquete; el\n"
-      "mensaje dice por qué); 4 no se pudo grabar un archivo (disco lleno, sin permiso) y no se\n"
-      "conservó nada de la corrida; 128 + la señal cuando se la interrumpió (SIGINT, SIGTERM,\n"
-      "SIGHUP), sin dejar nada a medio hacer.\n",
+      "mensaje dice por qué) y, en enviar, paquete recibido sin constancia escrita; 4 no se pudo\n"
+      "grabar un archivo (disco lleno, sin permiso): no se conservó nada de la corrida y la\n"
+      "declaración anterior del mismo nombre quedó como estaba; 128 + la señal cuando se la\n"
+      "interrumpió (SIGINT, SIGTERM, SIGHUP), sin dejar nada a medio hacer.\n",
       salida);
 }
 

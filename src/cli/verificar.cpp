@@ -29,7 +29,8 @@ const Orden kOrdenVerificar = {
     "Verifica las tablas de CARPETA como el botón \"Verificar\" de la pantalla principal y, sin errores,\n"
     "genera la declaración jurada, la planilla, las tablas finales y el paquete. Estado: 0 generada;\n"
     "1 errores hallados (reporte escrito); 2 no empezó; 3 declaración escrita sin completar la corrida;\n"
-    "4 un archivo no se pudo grabar; 128 + la señal si se la interrumpió."};
+    "4 un archivo no se pudo grabar (la declaración anterior del mismo nombre queda como estaba);\n"
+    "128 + la señal si se la interrumpió."};
 
 int Verificar(int argc, char** argv) {
   int estado = 0;
