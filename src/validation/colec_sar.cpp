@@ -21,7 +21,7 @@ void Colec_SAR::CrearColeccion(ArchivoReporte& libre) {
   coleccion_.push_back(std::make_unique<ValidarRevistaRepetidos>());
   coleccion_.push_back(std::make_unique<ValidarAportesPers>());
   coleccion_.push_back(std::make_unique<ValidarLegDistRevista>(mensajes_, app_));
-  coleccion_.push_back(std::make_unique<ValidarEncuadreSalarioRevista>(mensajes_, app_));
+  coleccion_.push_back(std::make_unique<ValidarEncuadreSalarioRevista>(mensajes_));
 }
 
 }  // namespace zeda

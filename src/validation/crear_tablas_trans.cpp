@@ -13,7 +13,7 @@ ResultadoTablasTrans CrearTablasTrans::Construir(const CarpetaAplicacion& app, c
   ErrorMotor apertura;
   std::unique_ptr<BaseDatos> base = BaseDatos::Abrir(app.raiz.string(), apertura);
   const std::string en = EnCarpeta(datos);
-  const std::array<std::pair<std::string, std::string>, 6> tablas = {{
+  const std::array<std::pair<std::string, std::string>, 5> tablas = {{
       {"CREATE TABLE [AFITRANS.DBF] (TIPODOC DOUBLE, NRODOC DOUBLE, CANTIDAD DOUBLE);",
        "INSERT INTO [AFITRANS.DBF] SELECT TIPODOC, NRODOC,COUNT(*) AS CANTIDAD " "FROM [AFILIADO.DBF] " + en +
            "GROUP BY TIPODOC, NRODOC;"},
@@ -30,15 +30,11 @@ ResultadoTablasTrans CrearTablasTrans::Construir(const CarpetaAplicacion& app, c
        "SUM(ABS(CINT(TIPCONC='LIQ'))) AS CLIQ " "FROM [SALARIO.DBF] " + en +
            "GROUP BY TIPODOC, NRODOC, NCARGO, VAL(ENCPREV);"},
       // The declaration groups a salary record by SALARIO's framing and modality, the final tables
-      // by REVISTA's: each post's pairs in both tables, for the check that they agree.
+      // by REVISTA's: each post's pairs in SALARIO, for the check that they agree.
       {"CREATE TABLE [ECSTRANS.DBF] (TIPODOC DOUBLE, NRODOC DOUBLE, NCARGO DOUBLE, "
        "ECPREV DOUBLE, MODREV TEXT(1));",
        "INSERT INTO [ECSTRANS.DBF] SELECT TIPODOC, NRODOC, NCARGO, VAL(ENCPREV) AS ECPREV, MODREV "
        "FROM [SALARIO.DBF] " + en + "GROUP BY TIPODOC, NRODOC, NCARGO, VAL(ENCPREV), MODREV;"},
-      {"CREATE TABLE [ECRTRANS.DBF] (TIPODOC DOUBLE, NRODOC DOUBLE, NCARGO DOUBLE, "
-       "ECPREV DOUBLE, MODREV TEXT(1));",
-       "INSERT INTO [ECRTRANS.DBF] SELECT TIPODOC, NRODOC, NCARGO, VAL(ENCPREV) AS ECPREV, MODREV "
-       "FROM [REVISTA.DBF] " + en + "GROUP BY TIPODOC, NRODOC, NCARGO, VAL(ENCPREV), MODREV;"},
   }};
   for (std::size_t i = 0; i < tablas.size(); ++i) {
     if (!base) {
@@ -55,8 +51,7 @@ ResultadoTablasTrans CrearTablasTrans::Construir(const CarpetaAplicacion& app, c
   if (base) {
     for (const char* indice : {"CREATE INDEX AFI ON [AFITRANS.DBF]([TIPODOC], [NRODOC]);",
                                "CREATE INDEX REV ON [REVTRANS.DBF]([TIPODOC], [NRODOC], [NCARGO]);",
-                               "CREATE INDEX SAL ON [SALTRANS.DBF]([TIPODOC], [NRODOC], [NCARGO]);",
-                               "CREATE INDEX ECR ON [ECRTRANS.DBF]([TIPODOC], [NRODOC], [NCARGO]);"}) {
+                               "CREATE INDEX SAL ON [SALTRANS.DBF]([TIPODOC], [NRODOC], [NCARGO]);"}) {
       ErrorMotor ignorado;
       base->Ejecutar(indice, ignorado);
     }
@@ -73,26 +68,26 @@ void CrearTablasTrans::Generar(Pantalla& fr, std::future<ResultadoTablasTrans>* 
   } else {
     r = Construir(app_, fr.Directorio());
   }
-  static constexpr const char* kTablas[6] = {
+  static constexpr const char* kTablas[5] = {
       "CREANDO TABLA TRANS. AFILIADO. ESPERE ...", "CREANDO TABLA TRANS. REVISTA. ESPERE ...",
-      "CREANDO TABLA TRANS. SALARIO. ESPERE ...",  "CREANDO TABLA TRANS. AP. PERS. ESPERE ...",
-      kCreandoEncuadresSalario,                   kCreandoEncuadresRevista};
-  for (int i = 0; i < 6; ++i) {
+      "CREANDO TABLA TRANS. SALARIO. ESPERE ...", "CREANDO TABLA TRANS. AP. PERS. ESPERE ...",
+      kCreandoTablaEncuadres};
+  for (int i = 0; i < 5; ++i) {
     fr.LeyendaSucesos(kTablas[i]);
     fr.ProcesarEventos();
-    AvanzarBarra(i + 1, 6, fr);
+    AvanzarBarra(i + 1, 5, fr);
     const ErrorMotor& e = r.creacion[static_cast<std::size_t>(i)];
     // A failure to write ends the run, whose closing message names it.
     if (!e.ok() && e.numero != kErrEscritura)
       mensajes_.Mostrar(e.descripcion, kTituloErrorDeApertura, Icono::Critico, Botones::Aceptar);
   }
-  static constexpr const char* kIndices[4] = {
-      "CREANDO INDICE TRANS. AFILIADO. ESPERE ...", "CREANDO INDICE TRANS. REVISTA. ESPERE ...",
-      "CREANDO INDICE TRANS. SALARIO. ESPERE ...", kCreandoIndiceEncuadres};
-  for (int i = 0; i < 4; ++i) {
+  static constexpr const char* kIndices[3] = {"CREANDO INDICE TRANS. AFILIADO. ESPERE ...",
+                                              "CREANDO INDICE TRANS. REVISTA. ESPERE ...",
+                                              "CREANDO INDICE TRANS. SALARIO. ESPERE ..."};
+  for (int i = 0; i < 3; ++i) {
     fr.LeyendaSucesos(kIndices[i]);
     fr.ProcesarEventos();
-    AvanzarBarra(i + 1, 4, fr);
+    AvanzarBarra(i + 1, 3, fr);
   }
   fr.LeyendaSucesos("");
   fr.Barra(kBarraMinima);

@@ -19,11 +19,9 @@ std::string NoCabeEnLaTablaAEnviar(const std::string& campo, const std::string& 
 //! be read.
 std::string ControlNoRealizado(const std::vector<std::string>& tablas);
 
-// The check of the salary posts' framing and modality against REVISTA: its working tables'
-// captions, its own caption, heading and column titles.
-inline constexpr const char* kCreandoEncuadresSalario = "CREANDO TABLA TRANS. ENCUADRES SALARIO. ESPERE ...";
-inline constexpr const char* kCreandoEncuadresRevista = "CREANDO TABLA TRANS. ENCUADRES REVISTA. ESPERE ...";
-inline constexpr const char* kCreandoIndiceEncuadres = "CREANDO INDICE TRANS. ENCUADRES. ESPERE ...";
+// The check of the salary posts' framing and modality against REVISTA: its working table's
+// caption, its own caption, heading and column titles.
+inline constexpr const char* kCreandoTablaEncuadres = "CREANDO TABLA TRANS. ENCUADRES. ESPERE ...";
 inline constexpr const char* kVerificandoEncuadres = "VERIFICANDO ENCUADRES DE SALARIO CON REVISTA. ESPERE...";
 inline constexpr const char* kEncuadresDistintos = "Cargos con encuadre o modalidad en SALARIO distintos de REVISTA";
 inline constexpr const char* kColumnasEncuadresDistintos =
