@@ -3,6 +3,7 @@
 
 #include "shell/texto.h"
 #include "validation/validar_aportes_pers.h"
+#include "validation/validar_encuadre_salario_revista.h"
 #include "validation/validar_leg_dist_revista.h"
 #include "validation/validar_presencia.h"
 #include "validation/validar_repetidos.h"
@@ -20,6 +21,7 @@ void Colec_SAR::CrearColeccion(ArchivoReporte& libre) {
   coleccion_.push_back(std::make_unique<ValidarRevistaRepetidos>());
   coleccion_.push_back(std::make_unique<ValidarAportesPers>());
   coleccion_.push_back(std::make_unique<ValidarLegDistRevista>(mensajes_, app_));
+  coleccion_.push_back(std::make_unique<ValidarEncuadreSalarioRevista>(mensajes_));
 }
 
 }  // namespace zeda

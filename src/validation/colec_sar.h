@@ -14,7 +14,7 @@ class Colec_SAR {
  public:
   Colec_SAR(Mensajes& mensajes, CarpetaAplicacion app) : mensajes_(mensajes), app_(std::move(app)) {}
 
-  //! Writes the stage-2 heading and creates the six checks.
+  //! Writes the stage-2 heading and creates the seven checks.
   void CrearColeccion(ArchivoReporte& libre);
   std::vector<std::unique_ptr<ValidadorInconsistencia>>& Coleccion() { return coleccion_; }
 

@@ -4,6 +4,7 @@
 #include "shell/rutinas_generales.h"
 #include "tables/base_datos.h"
 #include "tables/textos.h"
+#include "validation/textos.h"
 
 namespace zeda {
 
@@ -12,7 +13,7 @@ ResultadoTablasTrans CrearTablasTrans::Construir(const CarpetaAplicacion& app, c
   ErrorMotor apertura;
   std::unique_ptr<BaseDatos> base = BaseDatos::Abrir(app.raiz.string(), apertura);
   const std::string en = EnCarpeta(datos);
-  const std::array<std::pair<std::string, std::string>, 4> tablas = {{
+  const std::array<std::pair<std::string, std::string>, 5> tablas = {{
       {"CREATE TABLE [AFITRANS.DBF] (TIPODOC DOUBLE, NRODOC DOUBLE, CANTIDAD DOUBLE);",
        "INSERT INTO [AFITRANS.DBF] SELECT TIPODOC, NRODOC,COUNT(*) AS CANTIDAD " "FROM [AFILIADO.DBF] " + en +
            "GROUP BY TIPODOC, NRODOC;"},
@@ -28,6 +29,12 @@ ResultadoTablasTrans CrearTablasTrans::Construir(const CarpetaAplicacion& app, c
        "SUM(IMPORTE*ABS(CINT(TIPCONC='RCA'))) AS TRCA, " "SUM(IMPORTE*ABS(CINT(TIPCONC='DPS'))) AS TDPSI, "
        "SUM(ABS(CINT(TIPCONC='LIQ'))) AS CLIQ " "FROM [SALARIO.DBF] " + en +
            "GROUP BY TIPODOC, NRODOC, NCARGO, VAL(ENCPREV);"},
+      // The declaration groups a salary record by SALARIO's framing and modality, the final tables
+      // by REVISTA's: each post's pairs in SALARIO, for the check that they agree.
+      {"CREATE TABLE [ECSTRANS.DBF] (TIPODOC DOUBLE, NRODOC DOUBLE, NCARGO DOUBLE, "
+       "ECPREV DOUBLE, MODREV TEXT(1));",
+       "INSERT INTO [ECSTRANS.DBF] SELECT TIPODOC, NRODOC, NCARGO, VAL(ENCPREV) AS ECPREV, MODREV "
+       "FROM [SALARIO.DBF] " + en + "GROUP BY TIPODOC, NRODOC, NCARGO, VAL(ENCPREV), MODREV;"},
   }};
   for (std::size_t i = 0; i < tablas.size(); ++i) {
     if (!base) {
@@ -61,13 +68,14 @@ void CrearTablasTrans::Generar(Pantalla& fr, std::future<ResultadoTablasTrans>* 
   } else {
     r = Construir(app_, fr.Directorio());
   }
-  static constexpr const char* kTablas[4] = {
+  static constexpr const char* kTablas[5] = {
       "CREANDO TABLA TRANS. AFILIADO. ESPERE ...", "CREANDO TABLA TRANS. REVISTA. ESPERE ...",
-      "CREANDO TABLA TRANS. SALARIO. ESPERE ...", "CREANDO TABLA TRANS. AP. PERS. ESPERE ..."};
-  for (int i = 0; i < 4; ++i) {
+      "CREANDO TABLA TRANS. SALARIO. ESPERE ...", "CREANDO TABLA TRANS. AP. PERS. ESPERE ...",
+      kCreandoTablaEncuadres};
+  for (int i = 0; i < 5; ++i) {
     fr.LeyendaSucesos(kTablas[i]);
     fr.ProcesarEventos();
-    AvanzarBarra(i + 1, 4, fr);
+    AvanzarBarra(i + 1, 5, fr);
     const ErrorMotor& e = r.creacion[static_cast<std::size_t>(i)];
     // A failure to write ends the run, whose closing message names it.
     if (!e.ok() && e.numero != kErrEscritura)

@@ -1,7 +1,8 @@
 // The working tables of the consistency checks, built fresh in every run in the application
 // folder from the input tables: AFITRANS (documents of AFILIADO with their count), REVTRANS
 // (posts of REVISTA with their count), SALTRANS (posts of SALARIO), APPTRANS (posts and framing
-// codes of SALARIO with their RCA and DPS sums and LIQ count), and their indexes.
+// codes of SALARIO with their RCA and DPS sums and LIQ count), ECSTRANS (posts, framing codes and
+// modalities of SALARIO), and their indexes.
 #pragma once
 
 #include <array>
@@ -16,9 +17,9 @@
 namespace zeda {
 
 //! How the building went: the failure of each table's creation (AFITRANS, REVTRANS, SALTRANS,
-//! APPTRANS), to be shown in its place.
+//! APPTRANS, ECSTRANS), to be shown in its place.
 struct ResultadoTablasTrans {
-  std::array<ErrorMotor, 4> creacion;
+  std::array<ErrorMotor, 5> creacion;
 };
 
 class CrearTablasTrans {

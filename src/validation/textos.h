@@ -1,6 +1,7 @@
-// The lines the checks write into the error report beyond their rules' messages and headings:
-// a value that cannot be sent, and a check that could not be made. Clerks quote them to support
-// staff and the tests compare them: every byte is as it is written.
+// The texts of the checks beyond their rules' messages and the first six consistency checks'
+// headings: a value that cannot be sent, a check that could not be made, and the captions and
+// lines of the framing check. Clerks quote them to support staff and the tests compare them:
+// every byte is as it is written.
 #pragma once
 
 #include <string>
@@ -17,5 +18,13 @@ std::string NoCabeEnLaTablaAEnviar(const std::string& campo, const std::string& 
 //! In place of a check's summary: the check was not made, because these input tables could not
 //! be read.
 std::string ControlNoRealizado(const std::vector<std::string>& tablas);
+
+// The check of the salary posts' framing and modality against REVISTA: its working table's
+// caption, its own caption, heading and column titles.
+inline constexpr const char* kCreandoTablaEncuadres = "CREANDO TABLA TRANS. ENCUADRES. ESPERE ...";
+inline constexpr const char* kVerificandoEncuadres = "VERIFICANDO ENCUADRES DE SALARIO CON REVISTA. ESPERE...";
+inline constexpr const char* kEncuadresDistintos = "Cargos con encuadre o modalidad en SALARIO distintos de REVISTA";
+inline constexpr const char* kColumnasEncuadresDistintos =
+    "Tip Documento  Nº Cargo  Enc. SALARIO  Mod. SALARIO  Enc. REVISTA  Mod. REVISTA";
 
 }  // namespace zeda

@@ -107,6 +107,31 @@ with tempfile.TemporaryDirectory() as tmp:
     rc, _, err = correr("adicionar-zip")
     revisar(rc == 2 and "uso:" in err, f"sin argumentos: {rc}")
 
+# Salary records of worker 3's first post with framing 1 where REVISTA says 5: the declaration
+# would group them under 1, its package's tables under 5, and "ADICIONAR A ZIP" and the transfer
+# would refuse that set for ever. The run stops at its error report instead: nothing to add.
+with tempfile.TemporaryDirectory() as tmp:
+    app = os.path.join(tmp, "app")
+    shutil.copytree(app_construida, app)
+    datos = os.path.join(tmp, "datos")
+    subprocess.run([generador, datos, "--trabajadores", "20", "--falla", "encuadre-salario:3", "--app-dir", app],
+                   check=True, stdout=subprocess.DEVNULL)
+    rc, out, err = correr("verificar", datos, "--dj", "15", "--dj-mes", "1", "--verificador", "2735",
+                          "--fecha-servidor", "15/04/2011", "--app-dir", app)
+    revisar(rc == 1 and "[ ERROR]\nSE HAN HALLADO ERRORES." in out, f"encuadre distinto: estado {rc}\n{out}{err}")
+    with open(os.path.join(app, "REPORTES_ERR", "P10101_001501_0311_ON.ERR"), "rb") as f:
+        contenido = f.read().decode("cp1252")
+    lineas = [contenido[i:i + 80].rstrip() for i in range(0, len(contenido), 86)]
+    titulo = "Cargos con encuadre o modalidad en SALARIO distintos de REVISTA"
+    seccion = lineas[lineas.index(titulo):] if titulo in lineas else []
+    revisar(seccion[3:6] == [" 1   20000009       1               1             P             5             P", "",
+                             "Se han detectado 1 errores."], f"encuadre distinto: sección {seccion}")
+    revisar(sum(l.startswith("Se han detectado") for l in lineas) == 1, "encuadre distinto: otros hallazgos")
+    revisar(not os.listdir(os.path.join(app, "REPORTES_OK")) and not os.listdir(os.path.join(app, "ENVIOS")),
+            "encuadre distinto: quedó una declaración o un paquete")
+    rc, out, _ = correr("adicionar-zip", REPORTE, "--app-dir", app)
+    revisar(rc == 1 and "NO SE ENCONTRO EL ARCHIVO" in out, f"encuadre distinto: adicionar-zip: estado {rc}\n{out}")
+
 # Declarations of other shapes, generated and verified: the set of each run is one.
 formas = (
     ["--empleador", "M004-1", "--trabajadores", "60"],

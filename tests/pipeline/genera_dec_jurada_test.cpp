@@ -164,7 +164,7 @@ TEST_F(VerificacionTest, StructureFaultStopsTheRecordChecksAndStageTwo) {
   EXPECT_EQ(reporte.find("NO EXISTE"), std::string::npos);
 }
 
-TEST_F(VerificacionTest, FindingsOfTheSixConsistencyChecks) {
+TEST_F(VerificacionTest, FindingsOfTheSevenConsistencyChecks) {
   DatosEmp(datos_.Ruta());
   std::vector<Campos> afiliados = {Afiliado(1, 20000000, "20200000006"), Afiliado(1, 20000000, "20200000006")};
   for (auto [doc, cuil] : {std::pair{20000001.0, "20200000014"}, {20000002.0, "20200000022"},
@@ -176,18 +176,25 @@ TEST_F(VerificacionTest, FindingsOfTheSixConsistencyChecks) {
                                  Revista(20000002, 1, 0, 0), Revista(20000003, 1, 5, 0), Revista(20000003, 2, 7, 0),
                                  Revista(20000004, 1, 0, 1), Revista(20000004, 2, 0, 2)});
   std::vector<Campos> salario;
-  auto cargo = [&](double doc, double n, double remunerativo, double aporte, bool liq) {
-    salario.push_back(Salario(doc, n, "RCA", remunerativo));
-    salario.push_back(Salario(doc, n, "DPS", aporte));
-    if (liq) salario.push_back(Salario(doc, n, "LIQ", remunerativo - aporte));
+  auto cargo = [&](double doc, double n, double remunerativo, double aporte, bool liq,
+                   const char* encuadre = "02", const char* modalidad = "P") {
+    auto concepto = [&](const char* tipo, double importe) {
+      salario.push_back(
+          Con(Con(Salario(doc, n, tipo, importe), "ENCPREV", encuadre), "MODREV", modalidad));
+    };
+    concepto("RCA", remunerativo);
+    concepto("DPS", aporte);
+    if (liq) concepto("LIQ", remunerativo - aporte);
   };
   cargo(20000000, 1, 1000, 160.50, true);  // exactly 0.50 above: within the tolerance
   cargo(20000001, 1, 1000, 160.60, true);  // 0.60 above: reported
   cargo(20000002, 1, 500, 80, false);      // no liquidation concept
-  cargo(20000002, 2, 100, 16, true);       // a post missing from REVISTA
+  cargo(20000002, 2, 100, 14, true, "01");  // a post missing from REVISTA, whatever its framing
   cargo(20000009, 1, 100, 16, true);       // a document missing from AFILIADO and REVISTA
-  for (double doc : {20000003.0, 20000004.0})
-    for (double n : {1.0, 2.0}) cargo(doc, n, 100, 16, true);
+  cargo(20000003, 1, 100, 16, true);
+  cargo(20000003, 2, 100, 14, true, "01");  // framing 1 in SALARIO, 2 in REVISTA
+  cargo(20000004, 1, 100, 16, true);
+  cargo(20000004, 2, 100, 16, true, "02", "c");  // modality C in SALARIO, P in REVISTA
   prueba::CrearTablaDeclaracion(datos_.Ruta(), T::SalarioP, salario);
   CompararCon("inconsistencias.txt");
 }
@@ -396,14 +403,15 @@ TEST_F(VerificacionTest, AnAmountSalfinalCannotHoldEndsTheRunBeforeTheDeclaratio
 }
 
 TEST_F(VerificacionTest, NoConsistencyCheckVouchesForATableTheQualityCheckCouldNotRead) {
-  // The six checks by their headings.
-  const std::string controles[6] = {
+  // The seven checks by their headings.
+  const std::string controles[7] = {
       "Documentos existentes en SALARIO y no en AFILIADO",
       "Cargos existentes en SALARIO y no en REVISTA",
       "Documentos repetidos en AFILIADO",
       "Cargos repetidos en REVISTA",
       "Diferencias de Aportes Personales y existencia del Tipo de Concepto LIQ",
       "Variedad de antiguedades en REVISTA por Agente",
+      "Cargos con encuadre o modalidad en SALARIO distintos de REVISTA",
   };
   auto cortar = [&](const char* tabla) {
     prueba::Escribir(datos_ / tabla, prueba::Bytes(datos_ / tabla).substr(0, 700));
@@ -424,7 +432,8 @@ TEST_F(VerificacionTest, NoConsistencyCheckVouchesForATableTheQualityCheckCouldN
       {"REVISTA cortada", [&] { cortar("REVISTA.DBF"); },
        {{controles[1], "    -Control no realizado: no se pudo leer la tabla REVISTA-"},
         {controles[3], "    -Control no realizado: no se pudo leer la tabla REVISTA-"},
-        {controles[5], "    -Control no realizado: no se pudo leer la tabla REVISTA-"}}},
+        {controles[5], "    -Control no realizado: no se pudo leer la tabla REVISTA-"},
+        {controles[6], "    -Control no realizado: no se pudo leer la tabla REVISTA-"}}},
       {"un registro de AFILIADO ilegible", [&] { danarRegistro("AFILIADO.DBF"); },
        {{controles[0], "    -Control no realizado: no se pudo leer la tabla AFILIADO-"},
         {controles[2], "    -Control no realizado: no se pudo leer la tabla AFILIADO-"}}},
@@ -436,7 +445,8 @@ TEST_F(VerificacionTest, NoConsistencyCheckVouchesForATableTheQualityCheckCouldN
        {{controles[0], "    -Control no realizado: no se pudieron leer las tablas SALARIO y AFILIADO-"},
         {controles[1], "    -Control no realizado: no se pudo leer la tabla SALARIO-"},
         {controles[2], "    -Control no realizado: no se pudo leer la tabla AFILIADO-"},
-        {controles[4], "    -Control no realizado: no se pudo leer la tabla SALARIO-"}}},
+        {controles[4], "    -Control no realizado: no se pudo leer la tabla SALARIO-"},
+        {controles[6], "    -Control no realizado: no se pudo leer la tabla SALARIO-"}}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -448,11 +458,11 @@ TEST_F(VerificacionTest, NoConsistencyCheckVouchesForATableTheQualityCheckCouldN
     EXPECT_FALSE(todoOk_);
     // Each check's section: its heading, down to the blank line before the next heading or the
     // end of the report.
-    for (std::size_t i = 0; i < 6; ++i) {
+    for (std::size_t i = 0; i < 7; ++i) {
       const std::string& titulo = controles[i];
       const auto inicio = std::find(lineas.begin(), lineas.end(), titulo);
       ASSERT_NE(inicio, lineas.end()) << titulo;
-      const auto fin = i + 1 < 6 ? std::find(inicio, lineas.end(), controles[i + 1]) : lineas.end();
+      const auto fin = i + 1 < 7 ? std::find(inicio, lineas.end(), controles[i + 1]) : lineas.end();
       std::vector<std::string> seccion(inicio, fin);
       while (seccion.back().empty()) seccion.pop_back();
       const auto omitido = c.omitidos.find(titulo);
@@ -465,6 +475,115 @@ TEST_F(VerificacionTest, NoConsistencyCheckVouchesForATableTheQualityCheckCouldN
           << titulo;
     }
   }
+}
+
+// The finding lines of the framing check (between its column titles and the blank line before
+// its summary), then its summary.
+std::vector<std::string> SeccionDeEncuadres(const std::vector<std::string>& lineas) {
+  auto inicio = std::find(lineas.begin(), lineas.end(),
+                          "Cargos con encuadre o modalidad en SALARIO distintos de REVISTA");
+  if (lineas.end() - inicio < 4) return {"sin la sección de encuadres"};
+  inicio += 3;
+  const auto blanca = std::find(inicio, lineas.end(), "");
+  std::vector<std::string> r(inicio, blanca);
+  r.push_back(blanca + 1 < lineas.end() ? *(blanca + 1) : "sin resumen");
+  return r;
+}
+
+TEST_F(VerificacionTest, SalaryPostsWhoseFramingOrModalityIsNotTheirPostsInRevista) {
+  // One worker; the declaration groups each salary record by SALARIO's framing and modality, the
+  // final tables by REVISTA's. Each post's concepts bring the personal contribution of their own
+  // framing, so that only the pairs can differ.
+  const double doc = 20000000;
+  auto conceptos = [&](double cargo, const char* encuadre, const char* modalidad, double aporte) {
+    std::vector<Campos> r;
+    for (auto [tipo, importe] : {std::pair{"RCA", 1000.0}, {"DPS", aporte}, {"LIQ", 1000 - aporte}})
+      r.push_back(
+          Con(Con(Salario(doc, cargo, tipo, importe), "ENCPREV", encuadre), "MODREV", modalidad));
+    return r;
+  };
+  auto cargo = [&](double n, const char* encuadre, const char* modalidad) {
+    return Con(Con(Revista(doc, n, 0, 0), "ENCPREV", encuadre), "MODREV", modalidad);
+  };
+  auto unir = [](std::vector<std::vector<Campos>> partes) {
+    std::vector<Campos> r;
+    for (auto& p : partes) r.insert(r.end(), p.begin(), p.end());
+    return r;
+  };
+  const std::string ninguna = "    -No se han hallado inconsistencias-";
+  struct Caso {
+    const char* que;
+    std::vector<Campos> revista, salario;
+    std::vector<std::string> seccion;  // finding lines, then the summary
+    bool todoOk;
+  } casos[] = {
+      {"encuadre 2 en SALARIO, 1 en REVISTA", {cargo(1, "01", "P")}, conceptos(1, "02", "P", 160),
+       {" 1   20000000       1               2             P             1             P",
+        "Se han detectado 1 errores."},
+       false},
+      {"modalidad C en SALARIO, P en REVISTA", {cargo(1, "02", "P")}, conceptos(1, "02", "C", 160),
+       {" 1   20000000       1               2             C             2             P",
+        "Se han detectado 1 errores."},
+       false},
+      {"el mismo número: ' 1' y '01'", {cargo(1, "01", "P")}, conceptos(1, " 1", "P", 140),
+       {ninguna}, true},
+      {"modalidades de distinta caja", {cargo(1, "02", "c")}, conceptos(1, "02", "C", 160),
+       {ninguna}, true},
+      {"una declaración sana", {cargo(1, "02", "P")}, conceptos(1, "02", "P", 160), {ninguna},
+       true},
+      // Records of one pair that differ only in the case of the modality are one finding.
+      {"c y C en un cargo", {cargo(1, "02", "P")},
+       {Con(Salario(doc, 1, "RCA", 1000), "MODREV", "c"),
+        Con(Salario(doc, 1, "DPS", 160), "MODREV", "C"), Salario(doc, 1, "LIQ", 840)},
+       {" 1   20000000       1               2             C             2             P",
+        "Se han detectado 1 errores."},
+       false},
+      // Each framing a post has in SALARIO is compared; the lines follow the posts' order.
+      {"dos encuadres en un cargo y dos cargos", {cargo(1, "02", "P"), cargo(2, "03", "P")},
+       unir({conceptos(2, "03", "C", 160), conceptos(1, "02", "P", 160),
+             conceptos(1, "01", "P", 140)}),
+       {" 1   20000000       1               1             P             2             P",
+        " 1   20000000       2               3             C             3             P",
+        "Se han detectado 2 errores."},
+       false},
+      // Findings of other checks, not of this one.
+      {"un cargo que falta en REVISTA", {cargo(1, "02", "P")},
+       unir({conceptos(1, "02", "P", 160), conceptos(2, "01", "P", 140)}), {ninguna}, false},
+      {"un cargo repetido en REVISTA", {cargo(1, "01", "P"), cargo(1, "02", "P")},
+       conceptos(1, "02", "P", 160), {ninguna}, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    DatosEmp(datos_.Ruta());
+    prueba::CrearTablaDeclaracion(datos_.Ruta(), T::Afiliado, {Afiliado(1, doc, "20200000006")});
+    prueba::CrearTablaDeclaracion(datos_.Ruta(), T::Revista, c.revista);
+    prueba::CrearTablaDeclaracion(datos_.Ruta(), T::SalarioP, c.salario);
+    EXPECT_EQ(SeccionDeEncuadres(LineasDelReporte(Etapas())), c.seccion);
+    EXPECT_EQ(todoOk_, c.todoOk);
+  }
+}
+
+TEST_F(VerificacionTest, AFramingMismatchEndsTheRunWithItsErrorReportAndNoSet) {
+  // The set such tables would make could never be added to its package nor sent: the run stops
+  // at the error report instead.
+  TablasSanas(datos_);
+  prueba::CrearTablaDeclaracion(datos_.Ruta(), T::Revista,
+                                {Con(Revista(20000000, 1, 0, 0), "ENCPREV", "01")});
+  GeneraDecJurada d(mensajes_, App());
+  d.FormularioControles(p_);
+  ASSERT_TRUE(d.CodigoEmpOK());
+  d.Verif_y_GenDDJJ();
+  EXPECT_EQ(d.Resultado(), Desenlace::ConErrores);
+  ASSERT_EQ(mensajes_.cajas.size(), 1u);
+  EXPECT_EQ(mensajes_.cajas[0].texto.substr(0, 23), "SE HAN HALLADO ERRORES.");
+  EXPECT_TRUE(std::filesystem::is_empty(App().ReportesOk()));
+  EXPECT_TRUE(std::filesystem::is_empty(App().ReportesRemun()));
+  EXPECT_TRUE(std::filesystem::is_empty(App().Envios()));
+  const std::string reporte = prueba::Bytes(App().ReportesErr() / d.NombreReporte());
+  EXPECT_EQ(SeccionDeEncuadres(LineasDelReporte(reporte)),
+            (std::vector<std::string>{
+                " 1   20000000       1               2             P             1             P",
+                "Se han detectado 1 errores."}));
 }
 
 TEST_F(VerificacionTest, ErrorsEndWithTheMessageTheReportAndTheErrorList) {

@@ -41,7 +41,7 @@ constexpr NombreDeFalla kNombres[] = {
     {Falla::AfiliadoRepetido, "afiliado-repetido"}, {Falla::CargoRepetido, "cargo-repetido"},
     {Falla::DiferenciaAporte, "diferencia-aporte"}, {Falla::DiferenciaLimite, "diferencia-limite"},
     {Falla::SinLiq, "sin-liq"},                 {Falla::Antiguedades, "antiguedades"},
-    {Falla::AntiguedadVacia, "antiguedad-vacia"},
+    {Falla::AntiguedadVacia, "antiguedad-vacia"}, {Falla::EncuadreSalario, "encuadre-salario"},
 };
 
 // Letters that spell a number, so names and streets differ without holding digits.
@@ -238,6 +238,9 @@ Resumen GenerarDeclaracion(const std::filesystem::path& carpeta, const Opciones&
       int encuadre = kEncuadres[(w + k) % 8];
       if (primero && tiene(w, Falla::Horario)) encuadre = 1;
       const std::string enc = primero && tiene(w, Falla::Encuadre) ? "13" : Dos(encuadre);
+      const bool otroEncuadre = primero && tiene(w, Falla::EncuadreSalario);
+      const int encuadreSalario = otroEncuadre ? (encuadre == 1 ? 2 : 1) : encuadre;
+      const std::string encSalario = otroEncuadre ? Dos(encuadreSalario) : enc;
       const char* modrev = (w % 10 == 9 && encuadre <= 5) ? "C" : "P";
       const int ncargo = primero && tiene(w, Falla::NumeroCargo) ? 0 : k;
       char legajo[16];
@@ -295,7 +298,7 @@ Resumen GenerarDeclaracion(const std::filesystem::path& carpeta, const Opciones&
       if (familiar) conceptos.push_back({"AFA", "0300", "ASIGNACION FAMILIAR", familiar});
       const long sindical = 1000 + (w * 29L) % 3000;
       conceptos.push_back({"DES", "0400", "CUOTA SINDICAL", sindical});
-      const double tasa = encuadre >= 0 && encuadre < 12 ? kTasaPersonal[encuadre] : 0;
+      const double tasa = encuadreSalario < 12 ? kTasaPersonal[encuadreSalario] : 0;
       long jubilacion = static_cast<long>(Redondear2(static_cast<double>(remunerativo) / 100.0 * tasa) * 100 + 0.5);
       if (primero && tiene(w, Falla::DiferenciaAporte)) jubilacion += 60;
       if (primero && tiene(w, Falla::DiferenciaLimite)) jubilacion += 50;
@@ -312,7 +315,7 @@ Resumen GenerarDeclaracion(const std::filesystem::path& carpeta, const Opciones&
         sal.Poner("NRODOC", Valor(static_cast<double>(doc)));
         sal.Poner("NROLEG", nroleg);
         sal.Poner("MODREV", modrev);
-        sal.Poner("ENCPREV", enc);
+        sal.Poner("ENCPREV", encSalario);
         sal.Poner("PERLIQ", primero && c == 0 && tiene(w, Falla::Periodo) ? std::to_string(o.anio) + "/" + Dos(o.mes % 12 + 1)
                                                                          : periodo);
         sal.Poner("NUMLIQ", Valor(o.numeroLiquidacion));

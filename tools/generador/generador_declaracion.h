@@ -43,6 +43,8 @@ enum class Falla {
   SinLiq,              // the first post has no LIQ concept
   Antiguedades,        // the worker's second post carries another ARCJR value
   AntiguedadVacia,     // the worker's first post has ARCJR blank, the second a value
+  EncuadreSalario,     // the first post's salary records carry another framing than REVISTA's
+                       // (1, or 2 where REVISTA's is 1) and the contributions of that framing
 };
 
 struct FallaEn {

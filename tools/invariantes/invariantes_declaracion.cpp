@@ -16,6 +16,7 @@
 #include <set>
 #include <sstream>
 
+#include "declaration/cotejo_declaracion.h"
 #include "declaration/titulo_dj.h"
 #include "generador/generador_declaracion.h"
 #include "declaration/paquete.h"
@@ -350,6 +351,13 @@ void RevisarDeclaracion(const Sorteo& s, const CarpetaAplicacion& app, const fs:
   if (esperadas != halladas)
     fallas.push_back("totales por grupo: la declaración dice" + Mostrar(halladas) +
                      ", los registros suman" + Mostrar(esperadas));
+
+  // The set can be added to its package and sent: the comparison both make finds it one.
+  const Cotejo cotejo = CotejarDeclaracion(LeerBytes(app.ReportesOk() / dj[0]).value_or(""),
+                                           LeerBytes(app.Envios() / zip[0]).value_or(""), verificador);
+  if (cotejo.resultado != ResultadoCotejo::Coinciden)
+    fallas.push_back("el conjunto no se podría adicionar ni enviar: " +
+                     MensajeCotejo(cotejo, dj[0], zip[0]));
 
   // One AFIFINAL row per worker in what the institute receives.
   for (const auto& [agente, n] :

@@ -9,6 +9,8 @@
 //  - the title of a declaration reads back as 12 fields; field 11 decodes to the digits it was
 //    built from, field 12 is the employer's CUIT;
 //  - the totals of a declaration equal the sums of the salary records by framing group;
+//  - the declaration and its package's final tables are one set, as "ADICIONAR A ZIP" and the
+//    transfer compare them;
 //  - the package's AFIFINAL holds at most one row per worker.
 // The test suite runs a short range of seeds; tools/invariantes-declaracion the long runs.
 #pragma once
