@@ -51,21 +51,22 @@ std::vector<CampoTXT> Campos(const std::vector<std::string>& diseno) {
   return r;
 }
 
-// The value a field's characters stand for: text as it stands (the bytes are Windows-1252 and
-// come back unchanged when written), a number read leniently with its implied decimals, or a
-// day-first date; anything that is not a date is an empty date.
-Valor ValorDe(const CampoTXT& c, std::string_view linea) {
-  const std::string_view texto =
-      c.columna - 1 < linea.size() ? linea.substr(c.columna - 1, c.ancho) : std::string_view();
+// The value a field's characters stand for: text as it stands (written back in Windows-1252, so
+// a line gives the same table whether its file was Windows-1252 or UTF-8), a number read
+// leniently with its implied decimals, or a day-first date; anything that is not a date is an
+// empty date.
+Valor ValorDe(const CampoTXT& c, std::u32string_view linea) {
+  const std::string texto =
+      c.columna - 1 < linea.size() ? DesdeCaracteres(linea.substr(c.columna - 1, c.ancho)) : std::string();
   switch (c.tipo) {
     case 'N':
       return Valor(Val(texto) / c.divisor);
     case 'D':
-      if (std::optional<FechaHora> f = LeerFechaCorta(DesdeAnsi(texto)))
+      if (std::optional<FechaHora> f = LeerFechaCorta(texto))
         return Valor(Fecha{f->anio, f->mes, f->dia});
       return Valor();
     default:
-      return Valor(DesdeAnsi(texto));
+      return Valor(texto);
   }
 }
 
@@ -124,7 +125,8 @@ void Colec_VTXT::ComprobarArchivosTXT() {
     if (std::optional<fs::path> ruta = BuscarArchivo(pantalla.Directorio(), v.ArchivoTXT())) {
       LectorLineas lector(*ruta);
       bien = lector.Abierto();
-      std::string linea;
+      v.CodificacionTXT(lector.CodificacionArchivo());
+      std::u32string linea;
       while (bien && !lector.Fin()) {
         std::optional<std::uint64_t> largo = lector.Leer(linea, static_cast<std::size_t>(v.Longitud()));
         if (!largo) break;
@@ -138,6 +140,10 @@ void Colec_VTXT::ComprobarArchivosTXT() {
         if (const std::optional<LectorLineas::Control>& c = lector.ControlLeido()) {
           Linea("LA LINEA " + std::to_string(lineas) + " TIENE UN CARACTER DE CONTROL (CODIGO " +
                 std::to_string(c->byte) + ") EN LA COLUMNA " + std::to_string(c->columna));
+          bien = false;
+        } else if (const std::optional<LectorLineas::Ajeno>& a = lector.AjenoLeido()) {
+          // The tables are Windows-1252: the character would be lost or replaced in them.
+          Linea("LA LINEA " + std::to_string(lineas) + " " + FueraDeWindows1252(a->columna, a->caracter));
           bien = false;
         } else if (const std::string falla = ancho ? v.ValorIlegible(linea) : ""; !falla.empty()) {
           // A date or number that is none would be captured as an empty value.
@@ -257,17 +263,17 @@ bool Colec_VTXT::PegarArchivo(const ValidarTXT& v, Apertura& apertura, const std
 
   std::optional<fs::path> ruta = BuscarArchivo(carpeta, v.ArchivoTXT());
   if (!ruta) return Fallo(v, kNoSeEncontroElArchivoTxt);
-  LectorLineas lector(*ruta);
+  LectorLineas lector(*ruta, v.CodificacionTXT());
   if (!lector.Abierto()) return Fallo(v, kNoSePudoAbrirElArchivo);
   const auto longitud = static_cast<std::size_t>(v.Longitud());
   long long transferidos = 0;
-  std::string linea;
+  std::u32string linea;
   for (long long i = 1; i <= v.CantidadLineas(); ++i) {
     AvanzarBarra(i, v.CantidadLineas(), pantalla);
     std::optional<std::uint64_t> largo = lector.Fin() ? std::nullopt : lector.Leer(linea, longitud);
     if (lector.Fallo()) return Fallo(v, kNoSePudoLeerElArchivo);
     // The file was changed after its width was checked (the confirmation waits for the user).
-    if (!largo || *largo != longitud || lector.ControlLeido())
+    if (!largo || *largo != longitud || lector.ControlLeido() || lector.AjenoLeido())
       return Fallo(v, ArchivoCambiado(i));
     tabla.AgregarNuevo();
     for (std::size_t k = 0; k < campos.size(); ++k)

@@ -1,6 +1,7 @@
 // The text capture: checks that every line of the selected text files has the width of its
-// layout and holds no control byte, writes the text-error report when any fails, and captures
-// the files into tables of the application's TABLAS_TRANSFER folder. One object serves one press
+// layout, in characters of the file's code page, and holds no control character and none the
+// tables cannot hold, writes the text-error report when any fails, and captures the files into
+// tables of the application's TABLAS_TRANSFER folder. One object serves one press
 // of the main screen's "Pasar a DBF": Formulario, Seleccionados, ComprobarArchivosTXT,
 // ComprobacionOk and, when that answers true, PegarArchivosTXT.
 #pragma once
@@ -38,7 +39,7 @@ class Colec_VTXT {
   //! The selected text file names, upper-cased, separated by CR.
   void Seleccionados(const std::string& nombres) { seleccionados_ = nombres; }
 
-  //! Builds a checker per selected file and checks every file's line widths and control bytes.
+  //! Builds a checker per selected file and checks every file's line widths and characters.
   void ComprobarArchivosTXT();
   //! When a file failed, writes the text-error report into REPORTES_ERR and shows it; answers
   //! whether every file passed.

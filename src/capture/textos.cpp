@@ -1,6 +1,8 @@
 // The capture's texts built from values.
 #include "capture/textos.h"
 
+#include <cstdio>
+
 namespace zeda {
 
 std::string PreguntaProcesar(const std::string& seleccion) {
@@ -10,6 +12,12 @@ std::string PreguntaProcesar(const std::string& seleccion) {
 std::string ErroresDeAncho(const std::string& reporte) {
   return "SE HAN HALLADO ERRORES DE ANCHO DE LINEA EN ALGUNOS ARCHIVOS\rDETALLADOS EN " + reporte +
          " EN 'REPORTES DE ERRORES'";
+}
+
+std::string FueraDeWindows1252(std::uint64_t columna, char32_t caracter) {
+  char punto[16];
+  std::snprintf(punto, sizeof punto, "U+%04X", static_cast<unsigned>(caracter));
+  return "TIENE EN LA COLUMNA " + std::to_string(columna) + " UN CARACTER FUERA DE WINDOWS-1252 (" + punto + ")";
 }
 
 std::string NoSePudoGrabarElReporte(const std::string& reporte, const std::string& causa) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace zeda {
@@ -14,6 +15,9 @@ std::string PreguntaProcesar(const std::string& seleccion);
 inline constexpr const char* kTituloPegar = " PEGAR";
 
 std::string ErroresDeAncho(const std::string& reporte);
+//! The text-error report's fault of a line holding a character the tables cannot hold, named by
+//! its code point since the report itself is Windows-1252.
+std::string FueraDeWindows1252(std::uint64_t columna, char32_t caracter);
 std::string NoSePudoGrabarElReporte(const std::string& reporte, const std::string& causa);
 
 inline constexpr const char* kPreguntaPegar =

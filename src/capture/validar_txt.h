@@ -1,7 +1,7 @@
 // The text-file checkers of the capture, one per declaration table: each names its text file,
 // the width every line must have, the template its table is built from, the table file to write
 // and the text layout of its fields, and remembers how many lines its file passed the width
-// check with. All facts come from the table layouts.
+// check with and the code page it was read in. All facts come from the table layouts.
 #pragma once
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/codificacion.h"
 #include "tables/disenos.h"
 
 namespace zeda {
@@ -18,6 +19,9 @@ class ValidarTXT {
   //! Lines found in the file by a passing width check; 0 until then.
   long long CantidadLineas() const { return cantidadLineas_; }
   void CantidadLineas(long long n) { cantidadLineas_ = n; }
+  //! The code page the file was judged to be in by the width check, which the capture reads it in.
+  Codificacion CodificacionTXT() const { return codificacion_; }
+  void CodificacionTXT(Codificacion c) { codificacion_ = c; }
 
   const std::string& ArchivoTXT() const { return archivoTxt_; }
   int Longitud() const { return longitud_; }
@@ -25,17 +29,20 @@ class ValidarTXT {
   const std::filesystem::path& OrigenDBF() const { return origenDbf_; }
   //! The file name of the table to create.
   const std::string& DestinoDBF() const { return destinoDbf_; }
-  //! Text layout strings in field order: name;type letter;first column;width;decimals.
+  //! Text layout strings in field order: name;type letter;first column (in characters);width;
+  //! decimals.
   const std::vector<std::string>& Diseno() const { return diseno_; }
-  //! The fault of a line of the right width whose date or number in a field that is checked or
-  //! sent is no value ("TIENE EN LA COLUMNA 51 UNA FECHA ILEGIBLE (FECBAJA)"); "" when none.
-  std::string ValorIlegible(std::string_view linea) const;
+  //! The fault of a line of the right width, given as its characters, whose date or number in a
+  //! field that is checked or sent is no value ("TIENE EN LA COLUMNA 51 UNA FECHA ILEGIBLE
+  //! (FECBAJA)"); "" when none.
+  std::string ValorIlegible(std::u32string_view linea) const;
 
  protected:
   ValidarTXT(TablaDeclaracion tabla, const std::filesystem::path& carpetaAplicacion);
 
  private:
   long long cantidadLineas_ = 0;
+  Codificacion codificacion_ = Codificacion::Windows1252;
   std::string archivoTxt_;
   int longitud_;
   std::filesystem::path origenDbf_;

@@ -84,6 +84,13 @@ TEST_F(ComprobacionTest, EachKindOfFileGetsItsVerdictLineCountAndReportLines) {
     linea[columna - 1] = byte;
     return linea;
   };
+  // A Windows-1252 line with a name of two accented letters, and the same text in UTF-8 (two
+  // bytes more). The name starts at column 27: "Ñ" is column 29, "J" column 33.
+  const std::string afiAcentos = LineaTXT(T::Afiliado, {{"APENOM", "NU\xD1" "EZ JOS\xC9"}});
+  const std::string afiUtf8 = DesdeAnsi(afiAcentos);
+  auto cambiar = [](std::string texto, const std::string& de, const std::string& a) {
+    return texto.replace(texto.find(de), de.size(), a);
+  };
   const Caso casos[] = {
       {"158 caracteres", "P10108", "AFILIADO.TXT", Texto({afi, afi}), 2, {}},
       {"157 caracteres",
@@ -163,6 +170,56 @@ TEST_F(ComprobacionTest, EachKindOfFileGetsItsVerdictLineCountAndReportLines) {
        0, {"LA LINEA 2 TIENE EN LA COLUMNA 8 UN NUMERO ILEGIBLE (NRODOC)"}},
       {"un campo que nada lee queda como hoy", "P10108", "REVISTA.TXT",
        Texto({LineaTXT(T::Revista, {{"FECLIC", "AB/CD/EFGH"}})}), 1, {}},
+      {"UTF-8 del ancho justo", "P10108", "AFILIADO.TXT", Texto({afiUtf8, afiUtf8}), 2, {}},
+      {"UTF-8 con marca", "P10108", "AFILIADO.TXT", "\xEF\xBB\xBF" + Texto({afiUtf8, afiUtf8}), 2, {}},
+      {"UTF-8 un carácter de más",
+       "P10108",
+       "AFILIADO.TXT",
+       Texto({afiUtf8, afiUtf8 + "\xC3\x91"}),
+       0,
+       {"LA LINEA 2 TIENE LONGITUD 159"}},
+      {"UTF-8 un carácter de menos",
+       "P10108",
+       "AFILIADO.TXT",
+       Texto({afiUtf8.substr(1)}),
+       0,
+       {"LA LINEA 1 TIENE LONGITUD 157"}},
+      {"un carácter fuera de Windows-1252",
+       "P10108",
+       "AFILIADO.TXT",
+       Texto({afiUtf8, cambiar(afiUtf8, "J", "\xC5\x81")}),
+       0,
+       {"LA LINEA 2 TIENE EN LA COLUMNA 33 UN CARACTER FUERA DE WINDOWS-1252 (U+0141)"}},
+      {"fuera de Windows-1252 en una línea de más",
+       "P10108",
+       "AFILIADO.TXT",
+       Texto({afiUtf8 + "\xF0\x9F\x98\x80"}),
+       0,
+       {"LA LINEA 1 TIENE LONGITUD 159",
+        "LA LINEA 1 TIENE EN LA COLUMNA 159 UN CARACTER FUERA DE WINDOWS-1252 (U+1F600)"}},
+      {"control en UTF-8, en columnas de caracteres",
+       "P10108",
+       "AFILIADO.TXT",
+       Texto({cambiar(afiUtf8, "EZ", "\tZ")}),
+       0,
+       {"LA LINEA 1 TIENE UN CARACTER DE CONTROL (CODIGO 9) EN LA COLUMNA 30"}},
+      // One Windows-1252 line makes the whole file Windows-1252: the UTF-8 line is then two
+      // characters too wide.
+      {"mezclado",
+       "P10108",
+       "AFILIADO.TXT",
+       Texto({afiUtf8, afiAcentos}),
+       0,
+       {"LA LINEA 1 TIENE LONGITUD 160"}},
+      {"campos cortados por caracteres",
+       "P10108",
+       "REVISTA.TXT",
+       Texto({DesdeAnsi(LineaTXT(T::Revista, {{"CODEMP", "\xD1\xD1\xD1\xD1\xD1\xD1"},
+                                               {"TIPODOC", "1"},
+                                               {"NRODOC", "12345678"},
+                                               {"FECBAJA", "15/06/2010"}}))}),
+       1,
+       {}},
       {"línea vacía al final",
        "P10108",
        "DATOSEMP.TXT",

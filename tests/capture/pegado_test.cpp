@@ -9,6 +9,7 @@
 #include "capture/colec_vtxt.h"
 #include "capture/pulsar_pegar_txt.h"
 #include "generador/generador_declaracion.h"
+#include "shell/ansi.h"
 #include "tables/archivo_dbf.h"
 
 namespace zeda {
@@ -182,6 +183,7 @@ TEST_F(PegadoTest, ACaptureThatStopsLeavesTablasTransferAsItWas) {
     std::string detalle;
   };
   const std::string bien = LineaTXT(T::SalarioP, {{"IMPORTE", "000012345"}});
+  const std::string anio = LineaTXT(T::SalarioP, {{"DESCRI", "A\xD1O"}, {"IMPORTE", "000012345"}});
   auto sinCambios = [](prueba::Escenario&) {};
   const Caso casos[] = {
       {"un importe que no cabe en la tabla",
@@ -213,6 +215,21 @@ TEST_F(PegadoTest, ACaptureThatStopsLeavesTablasTransferAsItWas) {
          prueba::Escribir(t.datos / "SALARIO.TXT", Texto({bien, nula, bien}));
        },
        "NO SE PUDO PEGAR SALARIO.TXT\rEL ARCHIVO CAMBIO DESPUES DE VERIFICAR SU ANCHO (LINEA 2)"},
+      // The capture reads the file in the code page its check judged.
+      {"grabado en UTF-8 después de verificarlo en Windows-1252",
+       [&](prueba::Escenario& t) { prueba::Escribir(t.datos / "SALARIO.TXT", Texto({bien, anio, bien})); },
+       [&](prueba::Escenario& t) { prueba::Escribir(t.datos / "SALARIO.TXT", DesdeAnsi(Texto({bien, anio, bien}))); },
+       "NO SE PUDO PEGAR SALARIO.TXT\rEL ARCHIVO CAMBIO DESPUES DE VERIFICAR SU ANCHO (LINEA 2)"},
+      {"un carácter fuera de Windows-1252 apareció después de verificarlo",
+       [&](prueba::Escenario& t) {
+         prueba::Escribir(t.datos / "SALARIO.TXT", DesdeAnsi(Texto({bien, bien, anio})));
+       },
+       [&](prueba::Escenario& t) {
+         std::string texto = DesdeAnsi(Texto({bien, bien, anio}));
+         texto.replace(texto.find("\xC3\x91"), 2, "\xC5\x81");
+         prueba::Escribir(t.datos / "SALARIO.TXT", texto);
+       },
+       "NO SE PUDO PEGAR SALARIO.TXT\rEL ARCHIVO CAMBIO DESPUES DE VERIFICAR SU ANCHO (LINEA 3)"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -242,6 +259,57 @@ TEST_F(PegadoTest, ACaptureThatStopsLeavesTablasTransferAsItWas) {
     EXPECT_TRUE(t.pantalla.pedidos.empty());
     EXPECT_EQ(Archivos(t.app.TablasTransfer()), std::vector<std::string>{"AFILIADO.DBF"});
     EXPECT_EQ(prueba::Bytes(t.app.TablasTransfer() / "AFILIADO.DBF"), antes);
+  }
+}
+
+// What a payroll tool on a UTF-8 desktop writes, with or without a byte-order mark, is captured
+// into the very tables its Windows-1252 twin gives, though its lines are longer in bytes.
+TEST_F(PegadoTest, Utf8TextFilesCaptureIntoTheSameTablesAsTheirWindows1252Twins) {
+  // Accents in text fields before dates and numbers, and characters of 0x80 to 0x9F ("œ", "€").
+  const std::vector<std::pair<std::string, std::string>> ansi = {
+      {"DATOSEMP.TXT", Texto({LineaTXT(T::DatosEmp, {{"CODEMP", "P10108"},
+                                                       {"NOMEMP", "ENTE PROVINCIAL DE CAPACITACI\xD3N"},
+                                                       {"DOMICILIO", "G\xDC" "EMES 1\xBA"},
+                                                       {"LOCALIDAD", "PE\xD1\xD3N"},
+                                                       {"NCUIT", "30500010912"}})})},
+      {"AFILIADO.TXT",
+       Texto({LineaTXT(T::Afiliado, {{"TIPODOC", "1"}, {"NRODOC", "00000123"}, {"APENOM", "NU\xD1" "EZ JOS\xC9 \x9C"},
+                                     {"FECNAC", "25/03/1990"}, {"PROFE", "T\xC9" "CNICA"}, {"CANTHIJOS", " 2"}}),
+              LineaTXT(T::Afiliado, {{"APENOM", "\xC1LVAREZ MAR\xCD" "A"}, {"FECNAC", "01/01/1980"}})})},
+      {"REVISTA.TXT", Texto({LineaTXT(T::Revista, {{"NROLEG", "\xD1" "1"}, {"FINGEMP", "01/02/2003"},
+                                                     {"CARGO", "AUXILIAR T\xC9" "CNICO"}, {"NCARGO", "0001"}})})},
+      {"SALARIO.TXT", Texto({LineaTXT(T::SalarioP, {{"DESCRI", "ASIGNACI\xD3N A\xD1O \x80"},
+                                                     {"IMPORTE", "000012345"}, {"NCARGO", "0001"}})})},
+  };
+  const char* const tablas[] = {"DATOSEMP.DBF", "AFILIADO.DBF", "REVISTA.DBF", "SALARIO.DBF"};
+  const std::string seleccion = "DATOSEMP.TXT\rAFILIADO.TXT\rREVISTA.TXT\rSALARIO.TXT\r";
+  // A table's bytes but for the date of its last change.
+  auto bytes = [](const std::filesystem::path& ruta) {
+    std::string b = prueba::Bytes(ruta);
+    if (b.size() > 4) b.replace(1, 3, 3, '\0');
+    return b;
+  };
+
+  for (const auto& [nombre, texto] : ansi) prueba::Escribir(datos / nombre, texto);
+  ASSERT_EQ(PulsarPegarTXT(pantalla, mensajes, app, seleccion), ResultadoCaptura::Capturada);
+  EXPECT_EQ(Capturada("AFILIADO.DBF", {"APENOM", "FECNAC", "CANTHIJOS"}),
+            (std::vector<Fila>{{Valor("NUÑEZ JOSÉ œ"), Valor(Fecha{1990, 3, 25}), Valor(2)},
+                               {Valor("ÁLVAREZ MARÍA"), Valor(Fecha{1980, 1, 1}), Valor(0)}}));
+  std::vector<std::string> gemelas;
+  for (const char* t : tablas) gemelas.push_back(bytes(app.TablasTransfer() / t));
+
+  for (const std::string marca : {"", "\xEF\xBB\xBF"}) {
+    SCOPED_TRACE(marca.empty() ? "UTF-8" : "UTF-8 con marca");
+    prueba::Escenario t;
+    for (const auto& [nombre, texto] : ansi) {
+      const std::string utf8 = DesdeAnsi(texto);
+      ASSERT_GT(utf8.size(), texto.size());
+      prueba::Escribir(t.datos / nombre, marca + utf8);
+    }
+    ASSERT_EQ(PulsarPegarTXT(t.pantalla, t.mensajes, t.app, seleccion), ResultadoCaptura::Capturada)
+        << ::testing::PrintToString(t.mensajes.Textos());
+    for (std::size_t i = 0; i < std::size(tablas); ++i)
+      EXPECT_EQ(bytes(t.app.TablasTransfer() / tablas[i]), gemelas[i]) << tablas[i];
   }
 }
 

@@ -1,11 +1,12 @@
 // Fuzz target: any bytes as one of the payroll system's text files. The first byte chooses the
 // file (its value modulo 5: DATOSEMP, AFILIADO, REVISTA, SALARIO of an "M" employer, SALARIO of
 // another) and, in its upper bits, how far before the end of the line reader's first block the
-// rest starts in a second copy of the file; the rest is the file. The line reader (CR, CR LF, LF
-// alone, a line end split between two blocks, lines longer than what is kept), the check of a
-// line's dates and numbers, and the whole press of "Pasar a DBF" (width check, text-error report,
-// capture into tables) must never crash, hang or read out of bounds, and the reader must account
-// for every byte of the file.
+// rest starts in a second copy of the file; the rest is the file. The line reader (the code page
+// judged over the whole file, CR, CR LF, LF alone, a line end or a UTF-8 character split between
+// two blocks, lines longer than what is kept), the check of a line's dates and numbers, and the
+// whole press of "Pasar a DBF" (width check, text-error report, capture into tables) must never
+// crash, hang or read out of bounds, and the reader must give every line as the rule for text
+// from outside decodes its bytes.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -14,8 +15,11 @@
 #include "capture/pulsar_pegar_txt.h"
 #include "capture/validar_txt.h"
 #include "entrada_fuzz.h"
+#include "shell/ansi.h"
 #include "shell/carpetas.h"
+#include "shell/codificacion.h"
 #include "shell/pantalla_memoria.h"
+#include "shell/texto.h"
 #include "tables/archivo_dbf.h"
 #include "tables/disenos.h"
 
@@ -44,43 +48,39 @@ struct Verificador : ValidarTXT {
   Verificador(TablaDeclaracion tabla, const fs::path& app) : ValidarTXT(tabla, app) {}
 };
 
-// Reads every line of the file as the width check does, holding the reader to what it promises of
-// each line, and to a line end for every CR (with the LF after it) and a last line for the bytes
-// after the last one.
+// Reads every line of the file as the width check does, holding the reader to what it promises:
+// the code page the rule judges for the whole file, a line for every CR (with the LF after it)
+// and one for the bytes after the last, each line the characters its bytes stand for in that
+// code page (without a leading UTF-8 mark), measured whole and kept up to the limit, with its
+// first control character and its first one Windows-1252 cannot hold where they are.
 void LeerTodo(const fs::path& ruta, std::string_view contenido, const ValidarTXT& v) {
   const auto limite = static_cast<std::size_t>(v.Longitud());
   LectorLineas lector(ruta);
   if (!lector.Abierto()) __builtin_trap();
-  std::string linea;
-  std::uint64_t bytes = 0, lineas = 0;
+  const Codificacion codificacion = DetectarCodificacion(contenido);
+  if (lector.CodificacionArchivo() != codificacion) __builtin_trap();
+  std::string_view resto = contenido.substr(codificacion == Codificacion::Utf8 ? LargoMarcaUtf8(contenido) : 0);
+  std::u32string linea;
   while (!lector.Fin()) {
+    if (resto.empty()) __builtin_trap();
+    const std::size_t cr = resto.find('\r');
+    const std::u32string esperada = Caracteres(Decodificar(resto.substr(0, cr), codificacion));
+    resto = cr == std::string_view::npos ? std::string_view()
+                                         : resto.substr(cr + (cr + 1 < resto.size() && resto[cr + 1] == '\n' ? 2 : 1));
     const std::optional<std::uint64_t> largo = lector.Leer(linea, limite);
-    if (!largo || linea.size() != std::min<std::uint64_t>(*largo, limite)) __builtin_trap();
-    if (const std::optional<LectorLineas::Control>& c = lector.ControlLeido()) {
-      if (c->columna == 0 || c->columna > *largo || c->byte >= 0x20) __builtin_trap();
-      if (c->columna <= linea.size() &&
-          static_cast<unsigned char>(linea[c->columna - 1]) != c->byte)
-        __builtin_trap();
-    } else if (*largo == limite) {
-      v.ValorIlegible(linea);
-    }
-    bytes += *largo;
-    ++lineas;
+    if (!largo || *largo != esperada.size() || linea != esperada.substr(0, limite)) __builtin_trap();
+    const auto control = std::find_if(esperada.begin(), esperada.end(), [](char32_t c) { return c < 0x20; });
+    const auto ajeno = std::find_if(esperada.begin(), esperada.end(), [](char32_t c) { return !ByteAnsi(c); });
+    const std::optional<LectorLineas::Control>& c = lector.ControlLeido();
+    const std::optional<LectorLineas::Ajeno>& a = lector.AjenoLeido();
+    if (c.has_value() != (control != esperada.end()) || a.has_value() != (ajeno != esperada.end())) __builtin_trap();
+    if (c && (c->columna != static_cast<std::uint64_t>(control - esperada.begin()) + 1 || c->byte != *control))
+      __builtin_trap();
+    if (a && (a->columna != static_cast<std::uint64_t>(ajeno - esperada.begin()) + 1 || a->caracter != *ajeno))
+      __builtin_trap();
+    if (!c && *largo == limite) v.ValorIlegible(linea);
   }
-  std::uint64_t fines = 0, crs = 0;
-  for (std::size_t i = 0; i < contenido.size(); ++i) {
-    if (contenido[i] != '\r') continue;
-    ++crs;
-    ++fines;
-    if (i + 1 < contenido.size() && contenido[i + 1] == '\n') ++fines;
-  }
-  const std::size_t cr = contenido.rfind('\r');
-  const std::size_t ultimo = cr == std::string_view::npos                             ? 0
-                             : cr + 1 < contenido.size() && contenido[cr + 1] == '\n' ? cr + 2
-                                                                                      : cr + 1;
-  if (lector.Fallo() || bytes + fines != contenido.size() ||
-      lineas != crs + (ultimo < contenido.size() ? 1 : 0))
-    __builtin_trap();
+  if (lector.Fallo() || !resto.empty()) __builtin_trap();
 }
 
 }  // namespace
