@@ -1,15 +1,16 @@
 // Start-up of the command-line program.
 #include "cli/aplicacion_cli.h"
 
-#include "shell/inicio.h"
+#include "cli/textos.h"
 #include "shell/empleador.h"
+#include "shell/inicio.h"
 
 namespace zeda {
 
 bool Arrancar(const CarpetaAplicacion& app, PantallaMemoria& pantalla, Mensajes& mensajes) {
   if (!ArchivosRequeridosOk(app, mensajes)) return false;
   CrearCarpetasDeTrabajo(app);
-  CargarEmpleador(app, pantalla, mensajes);
+  CargarEmpleador(app, pantalla, mensajes, kNoHayDatosDelEmpleadorCli);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include "cli/capturar.h"
 #include "cli/clave_ftp.h"
 #include "cli/decodificar.h"
+#include "cli/empleador.h"
 #include "cli/enviar.h"
 #include "cli/pdf.h"
 #include "cli/textos.h"
@@ -26,7 +27,7 @@ const OrdenCli kOrdenes[] = {
     {zeda::kOrdenVerificar, zeda::Verificar},     {zeda::kOrdenCapturar, zeda::Capturar},
     {zeda::kOrdenDecodificar, zeda::Decodificar}, {zeda::kOrdenAdicionarZip, zeda::AdicionarZip},
     {zeda::kOrdenEnviar, zeda::Enviar},           {zeda::kOrdenPdf, zeda::Pdf},
-    {zeda::kOrdenClaveFtp, zeda::PedirClaveFtp},
+    {zeda::kOrdenClaveFtp, zeda::PedirClaveFtp},   {zeda::kOrdenEmpleador, zeda::Empleador},
 };
 
 // The usage of the program: each order's usage line and the first line of its description, then

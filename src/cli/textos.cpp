@@ -67,6 +67,10 @@ std::string ReporteEscrito(const std::string& ruta) {
   return "Reporte: " + ruta;
 }
 
+std::string EmpleadorEscrito(const std::string& ruta) {
+  return "Datos del empleador: " + ruta;
+}
+
 std::string ClaveEnLaConfiguracion(const std::string& archivo) {
   return "Contraseña guardada en " + archivo + ", legible solo por su dueño (no hay llavero del escritorio).";
 }

@@ -26,11 +26,18 @@ std::string PapelDesconocido(const std::string& papel);
 std::string NoEsImprimible(const std::string& archivo);
 std::string NoSePudieronCrearLosAjustes(const std::string& causa);
 
+//! The start-up's message without EMPLEADOR.TXT: here the data are entered with an order, not a
+//! window.
+inline constexpr const char* kNoHayDatosDelEmpleadorCli =
+    "NO HAY DATOS DEL EMPLEADOR.\rDEBE CARGARLOS CON LA ORDEN 'zeda-ddjj-cli empleador' (VEA 'zeda-ddjj-cli "
+    "empleador --help')";
+
 // The files an order wrote.
 std::string DeclaracionEscrita(const std::string& ruta);
 std::string PaqueteEscrito(const std::string& ruta);
 std::string ConstanciaEscrita(const std::string& ruta);
 std::string ReporteEscrito(const std::string& ruta);
+std::string EmpleadorEscrito(const std::string& ruta);
 
 // The FTP password's keeping.
 inline constexpr const char* kPedirLaClave = "Contraseña FTP (vacía: la predeterminada): ";

@@ -43,12 +43,13 @@
 #include <com/sun/star/util/XCloseable.hpp>
 #include <com/sun/star/util/XProtectable.hpp>
 #include <cppuhelper/bootstrap.hxx>
-#include <osl/file.hxx>
+#include <cppuhelper/exc_hlp.hxx>
 #include <rtl/bootstrap.hxx>
 
 #include "declaration/hoja_calculo.h"
 #include "declaration/textos.h"
 #include "shell/restos_oficina.h"
+#include "shell/url_archivo.h"
 
 extern char** environ;
 
@@ -70,11 +71,9 @@ std::string A(const OUString& texto) {
   return std::string(o.getStr(), static_cast<std::size_t>(o.getLength()));
 }
 
-OUString Url(const std::filesystem::path& ruta) {
-  OUString url;
-  osl::FileBase::getFileURLFromSystemPath(U(std::filesystem::absolute(ruta).string()), url);
-  return url;
-}
+// The office's own conversion of a path reads it as UTF-8: a byte of a folder named in Latin-1
+// would be lost and the file not found.
+OUString Url(const std::filesystem::path& ruta) { return OUString::createFromAscii(UrlArchivo(ruta).c_str()); }
 
 uno::Sequence<css::beans::PropertyValue> Propiedades(
     std::initializer_list<std::pair<const char*, uno::Any>> lista) {
@@ -335,7 +334,9 @@ void HojaCalculoUno::Operar(const std::string& que, F&& f, bool reservado) {
     // The pipe closed under the call: the office is gone.
     fallo = TerminoInesperadamente(que);
   } catch (const uno::Exception& e) {
-    fallo = reservado || e.Message.isEmpty() ? que : que + " (" + A(e.Message) + ")";
+    // An exception without a text still tells its kind, so the message always has a reason.
+    const OUString motivo = e.Message.isEmpty() ? cppu::getCaughtException().getValueTypeName() : e.Message;
+    fallo = reservado ? que : que + " (" + A(motivo) + ")";
   } catch (const std::exception& e) {
     fallo = que + " (" + e.what() + ")";
   }

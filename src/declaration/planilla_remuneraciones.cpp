@@ -173,7 +173,7 @@ ResultadoPlanilla GrabarPlanilla(const CarpetaAplicacion& app, const std::string
   if (causa.empty()) {
     const std::optional<std::string> bytes = LeerBytes(guardado);
     if (!bytes) {
-      causa = NoSePudoLeerLoGrabado(guardado.string());
+      causa = NoSePudoLeerLoGrabado(guardado.string(), Mayusculas(MotivoIlegible(guardado)));
     } else if (const std::string error = EscribirArchivo(destino, *bytes); !error.empty()) {
       causa = Mayusculas(error);
       escritura = true;

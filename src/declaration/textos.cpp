@@ -152,8 +152,8 @@ std::string NoSePudoCrearUnArchivoEn(const std::string& carpeta) {
   return "NO SE PUDO CREAR UN ARCHIVO EN " + carpeta;
 }
 
-std::string NoSePudoLeerLoGrabado(const std::string& archivo) {
-  return "NO SE PUDO LEER LO QUE GRABO LIBREOFFICE EN " + archivo;
+std::string NoSePudoLeerLoGrabado(const std::string& archivo, const std::string& motivo) {
+  return "NO SE PUDO LEER LO QUE GRABO LIBREOFFICE EN " + archivo + " (" + motivo + ")";
 }
 
 std::string NoSePuedeCargarElAdaptador(const std::string& causa) {

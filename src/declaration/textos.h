@@ -99,7 +99,7 @@ std::string NoSePudoGrabarLaPlanilla(const std::string& planilla, const std::str
 std::string NoSePudoBorrarLaPlanillaAnterior(const std::string& causa);
 std::string NoSeEncuentraLaPlantilla(const std::string& plantilla);
 std::string NoSePudoCrearUnArchivoEn(const std::string& carpeta);
-std::string NoSePudoLeerLoGrabado(const std::string& archivo);
+std::string NoSePudoLeerLoGrabado(const std::string& archivo, const std::string& motivo);
 std::string NoSePuedeCargarElAdaptador(const std::string& causa);
 inline constexpr const char* kNoSeEncuentraElAdaptador =
     "NO SE ENCUENTRA EL ADAPTADOR DE LIBREOFFICE (libzeda_oficina.so)";

@@ -2,9 +2,12 @@
 #include "plataforma/abrir_documento.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QUrl>
+
+#include "shell/url_archivo.h"
 
 namespace zeda {
 namespace {
@@ -30,11 +33,12 @@ bool AplicacionDelEscritorio(const std::filesystem::path& documento) {
 }
 
 bool AbrirDocumento(const std::filesystem::path& documento, const std::string& oficina) {
-  const QString ruta = QString::fromStdString(documento.string());
+  // Both are handed the file's URL, which keeps every byte of its path; a QString path would
+  // lose the bytes of a folder named in anything but UTF-8. The office takes URLs as arguments.
+  const QByteArray url = QByteArray::fromStdString(UrlArchivo(documento));
   // Without a named application the desktop's opener fails after it has started, unseen.
-  if (AplicacionDelEscritorio(documento))
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
-  return QProcess::startDetached(QString::fromStdString(oficina), {ruta});
+  if (AplicacionDelEscritorio(documento)) return QDesktopServices::openUrl(QUrl::fromEncoded(url));
+  return QProcess::startDetached(QFile::decodeName(QByteArray::fromStdString(oficina)), {QString::fromLatin1(url)});
 }
 
 }  // namespace zeda

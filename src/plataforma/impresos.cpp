@@ -1,13 +1,14 @@
 // Pages on paper and in PDF files.
 #include "plataforma/impresos.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <algorithm>
 
+#include "shell/escritura_atomica.h"
 #include "viewing/estado_visor.h"
 
 namespace zeda {
@@ -48,28 +49,24 @@ bool ImprimirDibujos(QPagedPaintDevice& destino, int papel, const std::vector<Di
 
 bool EscribirPdf(const std::filesystem::path& ruta, const QString& titulo, const Impreso& imprimir,
                  std::string& error) {
-  QSaveFile archivo(QString::fromStdString(ruta.string()));
-  if (!archivo.open(QIODevice::WriteOnly)) {
-    error = archivo.errorString().toStdString();
-    return false;
-  }
+  // Drawn in memory and put in place by the program's writer: a file of Qt's takes its name as
+  // a QString, which cannot hold the bytes of a folder named in anything but UTF-8.
+  QBuffer paginas;
+  paginas.open(QIODevice::WriteOnly);
   bool ok;
   {
-    QPdfWriter pdf(&archivo);
+    QPdfWriter pdf(&paginas);
     pdf.setTitle(titulo);
     pdf.setCreator(QStringLiteral("ZEDA DDJJ"));
     ok = imprimir(pdf);
   }
   if (!ok) {
-    archivo.cancelWriting();
     error = kNoSePudieronEscribirLasPaginas;
     return false;
   }
-  if (!archivo.commit()) {
-    error = archivo.errorString().toStdString();
-    return false;
-  }
-  return true;
+  const QByteArray& bytes = paginas.data();
+  error = EscribirArchivo(ruta, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  return error.empty();
 }
 
 }  // namespace zeda

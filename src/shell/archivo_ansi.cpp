@@ -1,10 +1,16 @@
 // Windows-1252 files.
 #include "shell/archivo_ansi.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
 #include "shell/ansi.h"
+#include "shell/textos.h"
 
 namespace zeda {
 
@@ -36,6 +42,16 @@ std::optional<std::string> LeerBytes(const std::filesystem::path& ruta) {
   }
   if (entrada.bad()) return std::nullopt;
   return bytes;
+}
+
+std::string MotivoIlegible(const std::filesystem::path& ruta) {
+  const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::strerror(errno);
+  char byte;
+  const ssize_t leidos = ::read(fd, &byte, 1);
+  const int causa = errno;
+  ::close(fd);
+  return leidos < 0 ? std::strerror(causa) : kNoSePudoLeer;
 }
 
 std::optional<std::string> LeerAnsi(const std::filesystem::path& ruta) {

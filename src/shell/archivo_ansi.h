@@ -41,6 +41,9 @@ class SalidaAnsi {
 
 //! The whole content of a file as bytes; nothing when it cannot be read.
 std::optional<std::string> LeerBytes(const std::filesystem::path& ruta);
+//! Why a file cannot be read, in the system's words ("No such file or directory"), for the
+//! message of a failed `LeerBytes`.
+std::string MotivoIlegible(const std::filesystem::path& ruta);
 
 //! The whole content of a Windows-1252 file as UTF-8; nothing when it cannot be read.
 std::optional<std::string> LeerAnsi(const std::filesystem::path& ruta);

@@ -1,6 +1,7 @@
 // The employer file and the employer's derived labels.
 #include "shell/empleador.h"
 
+#include "shell/ansi.h"
 #include "shell/archivo_ansi.h"
 #include "shell/cuit.h"
 #include "shell/texto.h"
@@ -17,7 +18,37 @@ constexpr const char* kSinAsor[] = {
     "P10108", "P10109", "P10114", "P10304", "P10403", "P10405", "P10407", "P10604", "P10607",
     "P10613", "P10614", "P40102", "P40104", "P60002", "P60007", "P60008", "P70001"};
 
+// The fields as the checks' messages name them.
+constexpr const char* kNombresCampos[] = {"CODIGO DE EMPLEADOR", "NOMBRE", "DOMICILIO",
+                                          "LOCALIDAD", "CODIGO POSTAL", "C.U.I.T"};
+
+bool SoloAdmitidos(const std::string& texto, int campo) {
+  const std::u32string admitidos = Caracteres(AdmitidosEmpleador(campo));
+  for (char32_t c : Caracteres(texto))
+    if (admitidos.find(c) == std::u32string::npos) return false;
+  return true;
+}
+
+// The first character of a field that the file cannot hold, described for its message.
+std::optional<std::string> CaracterNoGrabable(const std::string& texto, int campo) {
+  const std::u32string rechazados = Caracteres(kRechazadosEmpleador);
+  for (char32_t c : Caracteres(texto)) {
+    if (c < 0x20 || c == 0x7F || rechazados.find(c) != std::u32string::npos)
+      return CaracterNoAdmitido(kNombresCampos[campo], c);
+    if (!ByteAnsi(c)) return CaracterDelEmpleadorFueraDeWindows1252(kNombresCampos[campo], c);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+const char* AdmitidosEmpleador(int campo) {
+  switch (campo) {
+    case 0: return "MP0123456789-";
+    case 5: return "0123456789";
+    default: return "";
+  }
+}
 
 std::optional<DatosEmpleador> LeerEmpleador(const std::filesystem::path& carpetaAplicacion) {
   std::optional<std::string> texto = LeerAnsi(carpetaAplicacion / "EMPLEADOR.TXT");
@@ -47,15 +78,19 @@ bool GrabarEmpleador(const std::filesystem::path& carpetaAplicacion, const Datos
 std::optional<FallaEmpleador> ControlarEmpleador(const DatosEmpleador& d) {
   const std::string codigo = Recortar(d.codigo);
   const std::string inicial = Izquierda(codigo, 1);
-  if (Largo(codigo) != 6 || (inicial != "P" && inicial != "M")) return FallaEmpleador{0, kCodigoDeEmpleadorErroneo};
+  if (Largo(codigo) != 6 || (inicial != "P" && inicial != "M") || !SoloAdmitidos(codigo, 0))
+    return FallaEmpleador{0, kCodigoDeEmpleadorErroneo};
   if (Recortar(d.nombre).empty()) return FallaEmpleador{1, kDebeIngresarNombre};
   if (Recortar(d.domicilio).empty()) return FallaEmpleador{2, kDebeIngresarDomicilio};
   if (Recortar(d.localidad).empty()) return FallaEmpleador{3, kDebeIngresarLocalidad};
   if (Recortar(d.codigoPostal).empty()) return FallaEmpleador{4, kDebeIngresarCodigoPostal};
   // Only employers that are legal persons declare: the prefixes of their CUITs.
-  if (Recortar(d.cuit).empty() ||
+  if (Recortar(d.cuit).empty() || !SoloAdmitidos(d.cuit, 5) ||
       !CuitValido(d.cuit, Val(Medio(d.cuit, 3, 8)), {"30", "33", "34", "35", "36", "37", "38"}, 1))
     return FallaEmpleador{5, kCuitIncorrecto};
+  const std::string* campos[] = {&d.codigo, &d.nombre, &d.domicilio, &d.localidad, &d.codigoPostal, &d.cuit};
+  for (int i = 0; i < 6; ++i)
+    if (std::optional<std::string> mensaje = CaracterNoGrabable(*campos[i], i)) return FallaEmpleador{i, *mensaje};
   return std::nullopt;
 }
 

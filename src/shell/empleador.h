@@ -23,13 +23,23 @@ std::optional<DatosEmpleador> LeerEmpleador(const std::filesystem::path& carpeta
 bool GrabarEmpleador(const std::filesystem::path& carpetaAplicacion, const DatosEmpleador& datos,
                      std::string& error);
 
+//! The characters a field (0 code, 1 name, 2 address, 3 locality, 4 postal code, 5 CUIT) takes
+//! once its letters are upper case, as the window lets them be typed: "" for any.
+const char* AdmitidosEmpleador(int campo);
+//! Taken by no field: it would shift every later field of the file.
+inline constexpr const char* kRechazadosEmpleador = ";";
+
 //! The first failing check of the employer data window, in the order of the checks: the field
 //! (0 code, 1 name, 2 address, 3 locality, 4 postal code, 5 CUIT) and its message.
 struct FallaEmpleador {
   int campo;
-  const char* mensaje;
+  std::string mensaje;
 };
-//! Nothing when the data can be saved.
+//! Nothing when the data can be saved. The window's key filters keep out what its fields do not
+//! take; other ways of entering the data do not, so the checks refuse it too: a code or a CUIT
+//! with a character its field does not take fails its own check, and after the six checks a
+//! field holding a character the file cannot hold (";", a control character, one outside
+//! Windows-1252) fails, naming it.
 std::optional<FallaEmpleador> ControlarEmpleador(const DatosEmpleador& datos);
 
 //! The CUIT as the main screen shows it: "@@-@@@@@@@@-@" (two characters, hyphen, eight,

@@ -23,10 +23,10 @@ bool ArchivosRequeridosOk(const CarpetaAplicacion& app, Mensajes& mensajes) {
   return false;
 }
 
-void CargarEmpleador(const CarpetaAplicacion& app, Pantalla& pantalla, Mensajes& mensajes) {
+void CargarEmpleador(const CarpetaAplicacion& app, Pantalla& pantalla, Mensajes& mensajes, const char* sinDatos) {
   std::optional<DatosEmpleador> d = LeerEmpleador(app.raiz);
   if (!d) {
-    mensajes.Mostrar(kNoHayDatosDelEmpleador, kTituloIngresar, Icono::Ninguno, Botones::Aceptar);
+    mensajes.Mostrar(sinDatos, kTituloIngresar, Icono::Ninguno, Botones::Aceptar);
     return;
   }
   MostrarEmpleador(*d, pantalla);

@@ -23,9 +23,11 @@ bool ArchivosRequeridosOk(const CarpetaAplicacion& app, Mensajes& mensajes);
 //! tax-number label only when there is a CUIT).
 void MostrarEmpleador(const DatosEmpleador& datos, Pantalla& pantalla);
 
-//! EMPLEADOR.TXT into the employer labels and the health-insurer label; without the file, the
-//! message asking for the employer's data (the labels stay empty).
-void CargarEmpleador(const CarpetaAplicacion& app, Pantalla& pantalla, Mensajes& mensajes);
+//! EMPLEADOR.TXT into the employer labels and the health-insurer label; without the file,
+//! `sinDatos`, the message that tells where the employer's data are entered (the labels stay
+//! empty).
+void CargarEmpleador(const CarpetaAplicacion& app, Pantalla& pantalla, Mensajes& mensajes,
+                     const char* sinDatos);
 
 //! Deletes what a closing program leaves in ENVIOS: the file Ctrl_Addins_New and the final
 //! tables of the last run (its package holds its own copies).

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "shell/escritura_atomica.h"
+#include "shell/url_archivo.h"
 
 namespace zeda {
 namespace {
@@ -131,24 +132,7 @@ bool DelUsuario(const fs::path& ruta, bool socket) {
 
 }  // namespace
 
-std::string UrlPerfilOficina(const fs::path& carpeta) {
-  std::error_code ec;
-  const std::string ruta = fs::absolute(carpeta / kCarpetaPerfilOficina, ec).string();
-  std::string url = "file://";
-  static constexpr std::string_view kSinEscape = "-._~!$&'()*+,;=:@/";
-  for (unsigned char c : ruta) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-        kSinEscape.find(static_cast<char>(c)) != std::string_view::npos) {
-      url += static_cast<char>(c);
-    } else {
-      static constexpr char kCifras[] = "0123456789ABCDEF";
-      url += '%';
-      url += kCifras[c >> 4];
-      url += kCifras[c & 15];
-    }
-  }
-  return url;
-}
+std::string UrlPerfilOficina(const fs::path& carpeta) { return UrlArchivo(carpeta / kCarpetaPerfilOficina); }
 
 std::vector<fs::path> TubosOficina(const std::string& urlPerfil, const std::string& tubo) {
   std::vector<fs::path> r = {fs::path(kCarpetaTubos) / TuboUnico(urlPerfil)};

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "shell/texto.h"
+
 namespace zeda {
 
 std::string NoSeEncontroElArchivo(const std::string& nombre) {
@@ -12,6 +14,38 @@ std::string NoSeEncontroElArchivo(const std::string& nombre) {
 
 std::string NoSeEncuentranLosArchivos(const std::string& faltan) {
   return "No se encuentran los sig. Archivos : \r\r" + faltan;
+}
+
+namespace {
+
+std::string PuntoDeCodigo(char32_t caracter) {
+  char punto[16];
+  std::snprintf(punto, sizeof punto, "U+%04X", static_cast<unsigned>(caracter));
+  return punto;
+}
+
+std::string Entrecomillado(char32_t caracter) {
+  std::string r = "'";
+  AgregarUtf8(r, caracter);
+  return r + "'";
+}
+
+}  // namespace
+
+std::string CaracterNoAdmitido(const std::string& campo, char32_t caracter) {
+  // A control character shown as itself would break the message's line or vanish.
+  const bool control = caracter < 0x20 || caracter == 0x7F;
+  return "NO SE ADMITE EL CARACTER " + (control ? PuntoDeCodigo(caracter) : Entrecomillado(caracter)) + " EN " +
+         campo;
+}
+
+std::string CaracterDelEmpleadorFueraDeWindows1252(const std::string& campo, char32_t caracter) {
+  return "EL CARACTER " + Entrecomillado(caracter) + " (" + PuntoDeCodigo(caracter) + ") DE " + campo +
+         " NO EXISTE EN WINDOWS-1252";
+}
+
+std::string NoSePudoGrabarEmpleador(const std::string& causa) {
+  return "NO SE PUDO GRABAR EMPLEADOR.TXT\r" + causa;
 }
 
 std::string PreguntaEliminar(int cantidad) {

@@ -35,6 +35,14 @@ inline constexpr const char* kDebeIngresarDomicilio = "DEBE INGRESAR DOMICILIO";
 inline constexpr const char* kDebeIngresarLocalidad = "DEBE INGRESAR LOCALIDAD";
 inline constexpr const char* kDebeIngresarCodigoPostal = "DEBE INGRESAR CODIGO POSTAL";
 inline constexpr const char* kCuitIncorrecto = "Nº DE CUIT INCORRECTO";
+//! A character the employer file cannot hold, in a field named as the checks name it
+//! ("DOMICILIO"): the separator ";" or a control character (named by its code point), or one that
+//! Windows-1252 lacks.
+std::string CaracterNoAdmitido(const std::string& campo, char32_t caracter);
+std::string CaracterDelEmpleadorFueraDeWindows1252(const std::string& campo, char32_t caracter);
+// The employer data saved.
+inline constexpr const char* kEmpleadorOk = "EMPLEADOR OK";
+std::string NoSePudoGrabarEmpleador(const std::string& causa);
 
 //! "DESEA ELIMINAR EL ARCHIVO SELECCIONADO" for one file, "DESEA ELIMINAR LOS n ARCHIVOS
 //! SELECCIONADOS" for more.

@@ -14,7 +14,6 @@
 #include "ui/avance_con_enter.h"
 #include "ui/controles.h"
 #include "ui/filtro_teclas.h"
-#include "ui/textos.h"
 
 namespace zeda {
 
@@ -31,14 +30,12 @@ Empleador::Empleador(Mensajes& mensajes, CarpetaAplicacion app, Pantalla& princi
 
   const char* rotulos[6] = {"Código Empleador :", "Nombre :",        "Domicilio :",
                             "Localidad :",        "Código Postal :", "C.U.I.T :"};
-  // A ";" would shift every later field of the ";"-separated file: no field takes it.
-  const char* permitidos[6] = {"MP0123456789-", "", "", "", "", kDigitos};
   auto* campos = new QGridLayout;
   std::vector<QWidget*> orden;
   for (int i = 0; i < 6; ++i) {
     auto* campo = new QLineEdit(this);
     campo->setObjectName(QStringLiteral("text1_%1").arg(i));
-    campo->setValidator(new FiltroTeclas(permitidos[i], true, ";", campo));
+    campo->setValidator(new FiltroTeclas(AdmitidosEmpleador(i), true, kRechazadosEmpleador, campo));
     campo->setMinimumWidth(Caracteres(campo, i == 0 || i >= 4 ? 16 : 44));
     campos->addWidget(new QLabel(QString::fromUtf8(rotulos[i]), this), i, 0, Qt::AlignRight);
     campos->addWidget(campo, i, 1, Qt::AlignLeft);

@@ -20,6 +20,7 @@
 #include "shell/inicio.h"
 #include "shell/linea_visor.h"
 #include "shell/texto.h"
+#include "shell/textos.h"
 #include "shell/version.h"
 #include "transfer/fecha_internet.h"
 #include "ui/acerca_de.h"
@@ -263,7 +264,7 @@ QWidget* Inicial::ArmarPie() {
 bool Inicial::Cargar() {
   if (!ArchivosRequeridosOk(app_, mensajes_)) return false;
   CrearCarpetasDeTrabajo(app_);
-  CargarEmpleador(app_, *this, mensajes_);
+  CargarEmpleador(app_, *this, mensajes_, kNoHayDatosDelEmpleador);
   // Opening the folder clears the entry fields: no declaration or liquidation type is chosen.
   campos_.carpetas->Dir1_Change(QString::fromStdString(app_.raiz.string()));
   Vista(0);

@@ -39,10 +39,6 @@ std::string PreguntaEliminarPaquetes(const std::vector<std::string>& paquetes) {
   return texto;
 }
 
-std::string NoSePudoGrabarEmpleador(const std::string& causa) {
-  return "NO SE PUDO GRABAR EMPLEADOR.TXT\r" + causa;
-}
-
 std::string NoSePudoGrabarLaInformacion(const std::string& causa) {
   return "NO SE PUDO GRABAR LA INFORMACION\r" + causa;
 }

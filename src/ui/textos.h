@@ -41,10 +41,6 @@ std::string PreguntaEliminarDeclaraciones(int cantidad, const std::vector<std::s
                                           const std::vector<std::string>& paquetes);
 std::string PreguntaEliminarPaquetes(const std::vector<std::string>& paquetes);
 
-// The employer's window.
-std::string NoSePudoGrabarEmpleador(const std::string& causa);
-inline constexpr const char* kEmpleadorOk = "EMPLEADOR OK";
-
 // The date window.
 inline constexpr const char* kFechaErronea = "FECHA ERRONEA";
 

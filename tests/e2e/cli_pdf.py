@@ -1,6 +1,7 @@
 """zeda-ddjj-cli pdf on the files the viewers print: a verified declaration with an adjustment
 (every sheet), an error report and the user manual (every page, styles kept), a receipt (the
-form); the PDF's text and pages read back with poppler; unreadable files refused with exit 1."""
+form); the PDF's text and pages read back with poppler; unreadable files refused with exit 1; a
+whole run and its PDF in an application folder whose name is not UTF-8."""
 import os
 import subprocess
 import sys
@@ -121,5 +122,20 @@ with tempfile.TemporaryDirectory() as tmp:
     revisar(rc == 2, f"un archivo de otra clase: estado {rc}\n{out}{err}")
     rc, out, err = correr("pdf", reporte, "--papel", "Carta")
     revisar(rc == 2, f"un papel desconocido: estado {rc}\n{out}{err}")
+
+# An application folder named in Latin-1 by an older system: the whole run, the office's
+# workbook included, and the PDF beside the report keep the folder's bytes.
+with tempfile.TemporaryDirectory() as tmp:
+    latin1 = os.path.join(tmp, os.fsdecode(b"nu8-\xe9\xf1-app"))
+    os.makedirs(latin1)
+    app = declaracion_verificada(correr, generador, app_construida, latin1)
+    planilla = os.path.join(app, "REPORTES_REMUN", REPORTE.replace(".DJ", ".XLS"))
+    revisar(os.path.isfile(planilla), f"carpeta en Latin-1: sin planilla: {os.listdir(os.path.dirname(planilla))}")
+    rc, out, err = correr("pdf", os.path.join(app, "REPORTES_OK", REPORTE))
+    pdf = os.path.join(app, "REPORTES_OK", REPORTE.replace(".DJ", ".pdf"))
+    revisar(rc == 0 and out == pdf + "\n" and os.path.isfile(pdf), f"carpeta en Latin-1: pdf: estado {rc}\n{out}{err}")
+    if rc == 0:
+        revisar(paginas(pdf)[0] == 3 and "MUNICIPALIDAD DE PRUEBA" in texto(pdf, 1),
+                f"carpeta en Latin-1: pdf: {paginas(pdf)}")
 
 terminar("cli_pdf: 1 passed, 0 failed")

@@ -1,6 +1,6 @@
 # The command-line program explains itself and refuses what it does not know.
 execute_process(COMMAND ${CLI} --help RESULT_VARIABLE rc OUTPUT_VARIABLE out)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "verificar CARPETA")
+if(NOT rc EQUAL 0 OR NOT out MATCHES "verificar CARPETA" OR NOT out MATCHES "\n  empleador \\[--codigo CODIGO\\]")
   message(FATAL_ERROR "--help: status ${rc}, output: ${out}")
 endif()
 execute_process(COMMAND ${CLI} RESULT_VARIABLE rc ERROR_VARIABLE err)
@@ -12,7 +12,7 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "^zeda-ddjj-cli [0-9]+\\.[0-9]+\\.[0-9]+ \\
   message(FATAL_ERROR "--version: status ${rc}, output: ${out}")
 endif()
 # Every order explains itself and refuses an unknown option with the same words.
-foreach(orden verificar capturar decodificar adicionar-zip enviar pdf clave-ftp)
+foreach(orden verificar capturar decodificar adicionar-zip enviar pdf clave-ftp empleador)
   execute_process(COMMAND ${CLI} ${orden} --help RESULT_VARIABLE rc OUTPUT_VARIABLE out)
   if(NOT rc EQUAL 0 OR NOT out MATCHES "^uso: zeda-ddjj-cli ${orden}")
     message(FATAL_ERROR "${orden} --help: status ${rc}, output: ${out}")

@@ -66,7 +66,8 @@ with tempfile.TemporaryDirectory() as tmp:
     revisar(rc == 2 and "EL CODIGO DE EMPLEADOR DE LA TABLA NO COINCIDE CON EL INGRESADO" in out, f"empleador: {rc}\n{out}")
     os.remove(os.path.join(app, "EMPLEADOR.TXT"))
     rc, out, _ = correr("verificar", *base)
-    revisar(rc == 2 and "[ INGRESAR]\nNO HAY DATOS DEL EMPLEADOR." in out, f"sin empleador: {rc}\n{out}")
+    revisar(rc == 2 and "[ INGRESAR]\nNO HAY DATOS DEL EMPLEADOR.\nDEBE CARGARLOS CON LA ORDEN 'zeda-ddjj-cli empleador'" in out,
+            f"sin empleador: {rc}\n{out}")
     os.remove(os.path.join(app, "MODELOSM.DBF"))
     rc, out, _ = correr("verificar", *base)
     revisar(rc == 2 and "No se encuentran los sig. Archivos : \n\nMODELOSM.DBF\n" in out, f"sin plantilla: {rc}\n{out}")

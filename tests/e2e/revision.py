@@ -21,7 +21,8 @@ def terminar(bien):
 
 
 def ejecutar(cli, *args, entorno=None):
-    r = subprocess.run([cli, *args], capture_output=True, text=True, env=entorno)
+    # A path printed with bytes that are not UTF-8 comes back as the str Python names it by.
+    r = subprocess.run([cli, *args], capture_output=True, text=True, errors="surrogateescape", env=entorno)
     return r.returncode, r.stdout, r.stderr
 
 

@@ -73,6 +73,9 @@ TEST_F(ArchivoAnsiTest, AMissingFolderIsReportedNotCrashed) {
   // A folder where a file was expected cannot be read either.
   fs::create_directories(carpeta_ / "EMPLEADOR.TXT");
   EXPECT_FALSE(LeerAnsi(carpeta_ / "EMPLEADOR.TXT").has_value());
+  // Either way the system's reason is there for the message.
+  EXPECT_EQ(MotivoIlegible(carpeta_ / "NO_EXISTE" / "X.ERR"), "No such file or directory");
+  EXPECT_EQ(MotivoIlegible(carpeta_ / "EMPLEADOR.TXT"), "Is a directory");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The employer data window offscreen: its checks in order, the key filters, EMPLEADOR.TXT as
-// written, and the main screen updated.
+// written, and the main screen updated; the file written by the command line's order shown.
 #include "ui/empleador.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cstdlib>
 
 #include "escritorio_prueba.h"
 #include "ui/resumen_lc.h"
@@ -50,6 +51,7 @@ TEST_F(EmpleadorTest, TheChecksInTheirOrder) {
     int campo;
     QString valor;
     const char* mensaje;
+    bool despuesDelCuit = false;  // a check after the six of the window
   } casos[] = {
       {0, "10108", "CODIGO DE EMPLEADOR ERRONEO"},
       {0, "X10108", "CODIGO DE EMPLEADOR ERRONEO"},  // the X cannot even be typed
@@ -62,6 +64,8 @@ TEST_F(EmpleadorTest, TheChecksInTheirOrder) {
       {5, "30500010913", "Nº DE CUIT INCORRECTO"},  // wrong check digit
       {5, "3050001091", "Nº DE CUIT INCORRECTO"},
       {5, "30000000007", "Nº DE CUIT INCORRECTO"},  // number 0
+      // The file is Windows-1252: a character it lacks is named, not turned into "?".
+      {3, "ŁÓDŹ", "EL CARACTER 'Ł' (U+0141) DE LOCALIDAD NO EXISTE EN WINDOWS-1252", true},
   };
   const std::string antes = prueba::Bytes(e_.carpeta / "EMPLEADOR.TXT");
   for (const Caso& c : casos) {
@@ -69,7 +73,7 @@ TEST_F(EmpleadorTest, TheChecksInTheirOrder) {
     std::array<QString, 6> campos = kBuenos;
     campos[static_cast<std::size_t>(c.campo)] = c.valor;
     // The first failing check is the one reported, whatever follows.
-    if (c.campo < 5) campos[5] = "1";
+    if (c.campo < 5 && !c.despuesDelCuit) campos[5] = "1";
     Abrir(campos);
     if (c.valor == "X10108") {
       EXPECT_EQ(Campo(0)->text(), QString("10108"));
@@ -155,6 +159,28 @@ TEST_F(EmpleadorTest, AFileThatCannotBeWrittenIsReportedAndTheWindowStays) {
   EXPECT_EQ(e_.mensajes.cajas[0].texto.substr(0, 31), "NO SE PUDO GRABAR EMPLEADOR.TXT");
   EXPECT_TRUE(ventana_->isVisible());
   EXPECT_EQ(e_.Control<QLabel>("CODEMP")->text(), QString("P10101"));
+}
+
+// A machine set up with the command line: the file it writes is the one the desktop reads.
+TEST(EmpleadorCli, WhatTheCommandLineWritesTheDesktopShows) {
+  Escritorio e(false);
+  const std::string orden = std::string(ZEDA_CLI) + " empleador --codigo m004-1 --nombre 'Ente Provincial de " +
+                            "Capacitación' --domicilio 'Peña 12' --localidad Córdoba --codigo-postal 5000 " +
+                            "--cuit 30500010912 --app-dir '" + e.carpeta.Ruta().string() + "' >/dev/null";
+  ASSERT_EQ(std::system(orden.c_str()), 0);
+
+  ASSERT_TRUE(e.Arrancar());
+  EXPECT_EQ(e.mensajes.Textos(), std::vector<std::string>{});
+  EXPECT_EQ(e.Control<QLabel>("CODEMP")->text(), QString("M004-1"));
+  EXPECT_EQ(e.Control<QLabel>("NOMEMP")->text(), QString("ENTE PROVINCIAL DE CAPACITACIÓN"));
+  EXPECT_EQ(e.Control<QLabel>("NUCUIT")->text(), QString("30-50001091-2"));
+  EXPECT_EQ(e.Control<QLabel>("ASORSINO")->text(), QString("OTRA"));
+
+  Empleador ventana(e.mensajes, e.app, e.Pantalla());
+  const QString esperados[6] = {"M004-1", "ENTE PROVINCIAL DE CAPACITACIÓN", "PEÑA 12", "CÓRDOBA", "5000",
+                                "30500010912"};
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(ventana.findChild<QLineEdit*>(QStringLiteral("text1_%1").arg(i))->text(), esperados[i]);
 }
 
 TEST(ResumenLC, ATableWithoutRecordsIsShownAsAnError) {

@@ -24,6 +24,7 @@
 #include "declaration/conjunto_declaracion.h"
 #include "escritorio_prueba.h"
 #include "shell/configuracion.h"
+#include "shell/url_archivo.h"
 #include "support/servidor_fecha.h"
 #include "ui/c_listas.h"
 
@@ -304,7 +305,7 @@ TEST(Listas, TheFiveChoicesTheirActionsAndTheHooks) {
 
   // A workbook goes to the desktop's application for it (the desktop as xdg-mime reads it, in
   // folders of the test); where the desktop names none, to the office program of the settings,
-  // started with its window; without either, the user is told.
+  // started with its window on the file's URL; without either, the user is told.
   const std::filesystem::path planilla = e.app.ReportesRemun() / "P10101_NV1234_0311_ON.XLS";
   prueba::CarpetaTemporal xdg{"xdg"};
   for (const char* variable : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
@@ -330,7 +331,7 @@ TEST(Listas, TheFiveChoicesTheirActionsAndTheHooks) {
   EXPECT_TRUE(QTest::qWaitFor(
       [&] {
         return std::filesystem::exists(abierta) &&
-               prueba::Bytes(abierta) == planilla.string() + "\n";
+               prueba::Bytes(abierta) == UrlArchivo(planilla) + "\n";
       },
       10000));
   EXPECT_TRUE(e.mensajes.cajas.empty());

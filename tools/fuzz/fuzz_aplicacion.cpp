@@ -13,6 +13,7 @@
 #include "shell/inicio.h"
 #include "shell/pantalla_memoria.h"
 #include "shell/rutinas_generales.h"
+#include "shell/textos.h"
 #include "transfer/fecha_internet.h"
 #include "transfer/opciones_ftp.h"
 #include "viewing/textos_formulario.h"
@@ -34,7 +35,7 @@ void LeerEmpleadorTxt(const CarpetaAplicacion& app) {
   CodigoNumerico(d->codigo);
   PantallaMemoria pantalla;
   MensajesMudos mensajes;
-  CargarEmpleador(app, pantalla, mensajes);
+  CargarEmpleador(app, pantalla, mensajes, kNoHayDatosDelEmpleador);
   if (pantalla.codEmp != d->codigo || pantalla.asorSiNo.size() != 1) __builtin_trap();
 }
 
