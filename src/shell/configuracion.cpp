@@ -93,29 +93,19 @@ void Configuracion::Fijar(const std::string& clave, const std::string& valor) {
 }
 
 bool Configuracion::Grabar(const std::filesystem::path& carpetaAplicacion) const {
-  std::string texto = marca_;
-  bool enAnsi = codificacion_ == Codificacion::Windows1252;
-  for (const Linea& l : lineas_) {
-    if (l.bytes) {
-      texto += *l.bytes + l.fin;
-      continue;
-    }
-    if (!enAnsi) {
-      texto += l.texto + l.fin;
-      continue;
-    }
-    const TextoAnsi ansi = AAnsi(l.texto);
-    if (!ansi.ok()) {
-      enAnsi = false;
-      break;
-    }
-    texto += ansi.bytes + l.fin;
-  }
-  // A Windows-1252 file that cannot hold a new value: all of it in UTF-8 rather than two code
+  // A Windows-1252 file that cannot hold a new value becomes UTF-8 whole, rather than two code
   // pages in one file, which the next reading would take for Windows-1252 throughout.
-  if (codificacion_ == Codificacion::Windows1252 && !enAnsi) {
-    texto = marca_;
-    for (const Linea& l : lineas_) texto += l.texto + l.fin;
+  const bool ansi = codificacion_ == Codificacion::Windows1252 &&
+                    std::none_of(lineas_.begin(), lineas_.end(),
+                                 [](const Linea& l) { return !l.bytes && !AAnsi(l.texto).ok(); });
+  const bool utf8 = codificacion_ == Codificacion::Utf8;
+  std::string texto = marca_;
+  for (const Linea& l : lineas_) {
+    if (l.bytes && (ansi || utf8))
+      texto += *l.bytes;
+    else
+      texto += ansi ? AAnsi(l.texto).bytes : l.texto;
+    texto += l.fin;
   }
   SalidaAnsi salida(carpetaAplicacion / kArchivo, true);
   salida.EscribirBytes(texto);

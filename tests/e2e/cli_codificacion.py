@@ -43,8 +43,8 @@ def declaracion(app, tmp, nombre):
     final tables' bytes (their date of change left out)."""
     dj = os.path.join(app, "REPORTES_OK", REPORTE)
     with open(dj, "rb") as f:
-        lineas = [FECHA.sub("{FECHA}", bytes(int(l[i:i + 3]) - 1 for i in range(0, len(l), 3)).decode("cp1252", "backslashreplace"))
-                  for l in f.read().split(b"\r\n") if l]
+        planas = [bytes(int(l[i:i + 3]) - 1 for i in range(0, len(l), 3)) for l in f.read().split(b"\r\n") if l]
+    lineas = [FECHA.sub("{FECHA}", l.decode("cp1252", "backslashreplace")) for l in planas]
     pdf = os.path.join(tmp, nombre + ".pdf")
     rc, out, err = correr("pdf", dj, "--salida", pdf, "--app-dir", app)
     revisar(rc == 0, f"{nombre}: pdf: estado {rc}\n{out}{err}")
