@@ -80,14 +80,16 @@ void Configuracion::Fijar(const std::string& clave, const std::string& valor) {
     linea.bytes.reset();
     return;
   }
-  // The file's own line end, taken from its first line that has one.
+  // The file's own line end, taken from its first line that has one. A CR alone ends no line
+  // when the file is read: a last line without a line end, or with only a CR, gets the file's,
+  // or the new line would read as part of it.
   std::string fin = "\n";
   for (const Linea& l : lineas_)
-    if (!l.fin.empty()) {
+    if (l.fin.ends_with('\n')) {
       fin = l.fin;
       break;
     }
-  if (!lineas_.empty() && lineas_.back().fin.empty()) lineas_.back().fin = fin;
+  if (!lineas_.empty() && !lineas_.back().fin.ends_with('\n')) lineas_.back().fin = fin;
   lineaDe_[clave] = lineas_.size();
   lineas_.push_back({clave + "=" + valor, fin, std::nullopt});
 }

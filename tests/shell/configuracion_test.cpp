@@ -46,6 +46,9 @@ TEST(Configuracion, WritingAKeyChangesItsLineOnlyAndKeepsEveryOtherByte) {
        "ftp.clave=primera\nftp.puerto=21\nftp.clave=segunda\n",
        "ftp.clave=primera\nftp.puerto=21\nftp.clave=nueva\nfecha.espera=7\n"},
       {"clave sin valor", "ftp.clave=\n", "ftp.clave=nueva\nfecha.espera=7\n"},
+      {"el último renglón termina en un CR solo", "# ajustes\r\nftp.puerto=2121\r",
+       "# ajustes\r\nftp.puerto=2121\r\nftp.clave=nueva\r\nfecha.espera=7\r\n"},
+      {"un solo renglón terminado en CR", "ftp.puerto=2121\r", "ftp.puerto=2121\nftp.clave=nueva\nfecha.espera=7\n"},
       {"sin archivo", "", "ftp.clave=nueva\nfecha.espera=7\n"},
   };
   for (const Caso& c : casos) {
