@@ -8,6 +8,11 @@ std::string NoSePudoCopiarLasTablas(const std::string& causa) {
          "APLICACION\r" + causa;
 }
 
+std::string EmpleadorConCaracterSinAnsi(const std::string& dato, const std::string& caracter) {
+  return dato + " DEL EMPLEADOR CONTIENE UN CARACTER QUE NO ADMITE WINDOWS-1252: '" + caracter +
+         "'\rDEBE IR A LA OPCION 'EMPLEADOR' Y CORREGIR LOS DATOS";
+}
+
 std::string NoSePudoGrabarLaVerificacion(const std::string& causa) {
   return "NO SE PUDO GRABAR UN ARCHIVO DE LA VERIFICACION\r" + causa + "\rNO SE CONSERVO NADA DE ESTA VERIFICACION";
 }

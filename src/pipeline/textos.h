@@ -35,6 +35,12 @@ inline constexpr const char* kDatosEmpConUnSoloRegistro =
 //! Followed, for a damaged table, by the engine's description on a line of its own.
 inline constexpr const char* kNoExisteDatosEmp = "NO EXISTE DATOSEMP o TABLA VACIA";
 inline constexpr const char* kCodigoDeEmpleadorDistinto = "EL CODIGO DE EMPLEADOR DE LA TABLA NO COINCIDE CON EL INGRESADO";
+//! An employer datum that the declaration shows (one of the three below) holds a character that
+//! Windows-1252, the code page of the declaration, cannot hold.
+std::string EmpleadorConCaracterSinAnsi(const std::string& dato, const std::string& caracter);
+inline constexpr const char* kElCodigo = "EL CODIGO";
+inline constexpr const char* kElNombre = "EL NOMBRE";
+inline constexpr const char* kElCuit = "EL C.U.I.T.";
 
 // The run's end.
 std::string NoSePudoGrabarLaVerificacion(const std::string& causa);

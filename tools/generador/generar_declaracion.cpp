@@ -23,7 +23,13 @@ constexpr const char* kUso =
     "  --falla NOMBRE[:AGENTE]   inyecta una falla en un agente (0 si no se indica)\n"
     "  --muchas-fallas           una falla de cada clase cada 100 agentes\n"
     "  --app-dir CARPETA         escribe también EMPLEADOR.TXT en esa carpeta\n"
-    "  --texto                   escribe también los cuatro archivos de texto de ancho fijo\n";
+    "  --texto                   escribe también los cuatro archivos de texto de ancho fijo\n"
+    "  --codificacion PAGINA     página de códigos del texto de las tablas: windows-1252, utf-8,\n"
+    "                            dos-850 o dos-437 (windows-1252)\n"
+    "  --pagina-dbf N            byte de página de códigos de las tablas (0; 2 para dos-850,\n"
+    "                            1 para dos-437)\n"
+    "  --acentos                 nombres, domicilios, cargos y conceptos con acentos y Ñ\n"
+    "  --nombre-empleador TEXTO  nombre del empleador (MUNICIPALIDAD DE PRUEBA)\n";
 
 }  // namespace
 
@@ -61,6 +67,20 @@ int main(int argc, char** argv) {
     else if (a == "--muchas-fallas") muchas = true;
     else if (a == "--texto") texto = true;
     else if (a == "--app-dir") appDir = valor();
+    else if (a == "--acentos") o.acentos = true;
+    else if (a == "--nombre-empleador") o.nombreEmpleador = valor();
+    else if (a == "--pagina-dbf") o.paginaDbf = static_cast<unsigned char>(std::atoi(valor().c_str()));
+    else if (a == "--codificacion") {
+      const std::string c = valor();
+      if (c == "windows-1252") o.codificacion = zeda::Codificacion::Windows1252;
+      else if (c == "utf-8") o.codificacion = zeda::Codificacion::Utf8;
+      else if (c == "dos-850") o.codificacion = zeda::Codificacion::Dos850;
+      else if (c == "dos-437") o.codificacion = zeda::Codificacion::Dos437;
+      else {
+        std::fprintf(stderr, "página de códigos desconocida: %s\n", c.c_str());
+        return 2;
+      }
+    }
     else if (a == "--falla") {
       std::string f = valor();
       std::size_t dos = f.find(':');
