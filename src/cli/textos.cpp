@@ -67,6 +67,10 @@ std::string ReporteEscrito(const std::string& ruta) {
   return "Reporte: " + ruta;
 }
 
+std::string RecibidoPorElServidor(const std::string& avance) {
+  return "Recibido por el servidor: " + avance;
+}
+
 std::string ClaveEnLaConfiguracion(const std::string& archivo) {
   return "Contraseña guardada en " + archivo + ", legible solo por su dueño (no hay llavero del escritorio).";
 }

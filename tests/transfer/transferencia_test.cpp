@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <map>
 
@@ -27,7 +28,6 @@ using prueba::ServidorFtp;
 
 constexpr const char* kPaquete = "P10101_1234_032011_ON.ZIP";
 constexpr const char* kRecibo = "P10101_1234_032011_ON.REC";
-constexpr const char* kDesconectado = "Desconectado del Servidor";
 
 // A long date that shows which date it was given.
 std::string FechaLargaPrueba(const FechaHora& f) {
@@ -68,6 +68,13 @@ class TransferenciaTest : public ::testing::Test {
     p.fechaLarga = FechaLargaPrueba;
     return p;
   }
+  //! The files of the server's upload folder.
+  std::vector<std::string> ArchivosEnvios() const {
+    std::vector<std::string> r;
+    for (const auto& e : std::filesystem::directory_iterator(Raiz() / "ZEDATRF"))
+      if (e.is_regular_file()) r.push_back(e.path().filename());
+    return r;
+  }
   std::vector<std::string> Recibos() const {
     std::vector<std::string> r;
     for (const auto& e : std::filesystem::directory_iterator(app_.Recibos()))
@@ -97,8 +104,7 @@ TEST_F(TransferenciaTest, APackageGoesToTheServerWholeAndItsReceiptIsWritten) {
             (std::vector<std::string>{
                 "SE TRANSFERIRAN " + tamano + " BYTES",
                 std::string("SE HA GENERADO LA CONSTANCIA DE RECEPCION\rCON EL NOMBRE ") + kRecibo +
-                    " EN 'RECIBOS'",
-                kDesconectado}));
+                    " EN 'RECIBOS'"}));
   EXPECT_EQ(mensajes_.cajas[0].titulo, " TRANSFER");
   EXPECT_EQ(mensajes_.cajas[0].icono, Icono::Exclamacion);
   EXPECT_EQ(mensajes_.cajas[0].botones, Botones::AceptarCancelar);
@@ -212,7 +218,7 @@ TEST_F(TransferenciaTest, AnUploadWhoseReceiptCannotBeWrittenIsSaidToBeReceived)
   const std::filesystem::path enServidor = Raiz() / "ZEDATRF" / kPaquete;
   EXPECT_EQ(prueba::LeerBytes(enServidor), prueba::LeerBytes(paquete));
   const std::vector<std::string> textos = mensajes_.Textos();
-  ASSERT_EQ(textos.size(), 3u);
+  ASSERT_EQ(textos.size(), 2u);
   EXPECT_EQ(textos[1], std::string("EL ARCHIVO ") + kPaquete + " FUE RECIBIDO POR EL SERVIDOR 127.0.0.1 EL " +
                            FechaGeneral(*FechaArchivo(enServidor)) +
                            "\rNO HACE FALTA ENVIARLO DE NUEVO\r\rPERO NO SE PUDO GRABAR SU CONSTANCIA DE RECEPCION " +
@@ -220,57 +226,53 @@ TEST_F(TransferenciaTest, AnUploadWhoseReceiptCannotBeWrittenIsSaidToBeReceived)
   EXPECT_FALSE(r.detalle.empty());
   EXPECT_EQ(mensajes_.cajas[1].titulo, " ATENCION");
   EXPECT_EQ(mensajes_.cajas[1].icono, Icono::Exclamacion);
-  EXPECT_EQ(textos[2], kDesconectado);
   EXPECT_EQ(prueba::LeerBytes(app_.Recibos()), "no es una carpeta");
 }
 
-TEST_F(TransferenciaTest, EveryFaultOfTheServerEndsWithoutAReceipt) {
-  const std::string subir = std::string("ERROR AL SUBIR EL ARCHIVO ") + kPaquete;
+TEST_F(TransferenciaTest, EveryFaultOfTheServerEndsWithOneMessageAndNoReceipt) {
+  const std::string subir = std::string("ERROR AL SUBIR EL ARCHIVO ") + kPaquete + "\r";
   const std::string conectar = "Compruebe los datos del servidor Ftp sin son correctos";
   const std::string version = "ERROR EN VERSION. NO SE PUEDE TRANSFERIR";
+  const std::string parcial = std::string(kPaquete) + ".PARCIAL";
+  const std::string borrado = "\rSE BORRO DEL SERVIDOR LA PARTE DEL ARCHIVO QUE HABIA LLEGADO";
   struct Caso {
     const char* que;
     ServidorFtp::Opciones servidor;
     bool arrancar;
     std::string marcador;              // the marker in /ZEDATRF/VERSION
     std::vector<std::string> previos;  // files already in /ZEDATRF
-    std::vector<std::string> textos;   // the boxes after "SE TRANSFERIRAN"
+    std::string texto;                 // the one box after "SE TRANSFERIRAN", from its start
+    std::vector<std::string> quedan;   // the files of /ZEDATRF after
   };
   const ServidorFtp::Opciones normal;
   auto con = [](const char* falla) {
     return ServidorFtp::Opciones{falla, "zedaftp", "mkvlaw5", {}};
   };
+  const std::string marcador = "ZEDA DDJJ v 141.REF";
+  const std::string previo = "P10101_9876_032011_ON.ZIP";
   const std::vector<Caso> casos = {
-      {"servidor caido", normal, false, "ZEDA DDJJ v 141.REF", {}, {conectar, kDesconectado}},
-      {"login rechazado",
-       {"", "zedaftp", "otra", {}},
-       true,
-       "ZEDA DDJJ v 141.REF",
-       {},
-       {conectar, kDesconectado}},
-      {"sin marcador", normal, true, "", {}, {version, kDesconectado}},
-      {"marcador anterior", normal, true, "ZEDA DDJJ v 140.REF", {}, {version, kDesconectado}},
-      {"envio previo cancelado",
-       normal,
-       true,
-       "ZEDA DDJJ v 141.REF",
-       {"P10101_9876_032011_ON.ZIP"},
-       {"SE HAN HALLADO", kDesconectado}},
-      {"subida rechazada",
-       con("rechazar-stor"),
-       true,
-       "ZEDA DDJJ v 141.REF",
-       {},
-       {subir, kDesconectado}},
-      {"disco lleno", con("disco-lleno"), true, "ZEDA DDJJ v 141.REF", {}, {subir, kDesconectado}},
-      {"servidor muerto en la subida",
-       con("matar-en-subida"),
-       true,
-       "ZEDA DDJJ v 141.REF",
-       {},
-       {subir, kDesconectado}},
-      {"otro tamano", con("tamano-falso"), true, "ZEDA DDJJ v 141.REF", {}, {subir, kDesconectado}},
-      {"no lo lista", con("sin-listar"), true, "ZEDA DDJJ v 141.REF", {}, {subir, kDesconectado}},
+      {"servidor caido", normal, false, marcador, {}, conectar, {}},
+      {"login rechazado", {"", "zedaftp", "otra", {}}, true, marcador, {}, conectar, {}},
+      {"sin marcador", normal, true, "", {}, version, {}},
+      {"marcador anterior", normal, true, "ZEDA DDJJ v 140.REF", {}, version, {}},
+      {"envio previo cancelado", normal, true, marcador, {previo}, "SE HAN HALLADO", {previo}},
+      {"subida rechazada", con("rechazar-stor"), true, marcador, {},
+       subir + "EL SERVIDOR NO ACEPTO EL ARCHIVO (553 Could not create file.)\rNO QUEDO EN EL SERVIDOR NINGUNA "
+               "PARTE DEL ARCHIVO",
+       {}},
+      {"disco lleno", con("disco-lleno"), true, marcador, {}, subir + "SE CORTO LA CONEXION CON EL SERVIDOR" + borrado,
+       {}},
+      {"conexion cortada", con("cortar-en-subida"), true, marcador, {},
+       subir + "SE CORTO LA CONEXION CON EL SERVIDOR" + borrado, {}},
+      {"servidor muerto en la subida", con("matar-en-subida"), true, marcador, {},
+       subir + "SE CORTO LA CONEXION CON EL SERVIDOR\rNO SE PUDO BORRAR DEL SERVIDOR LA PARTE QUE HABIA LLEGADO (" +
+           parcial + ")",
+       {parcial}},
+      {"guarda menos", con("guardar-menos"), true, marcador, {}, subir + "EL SERVIDOR GUARDO ", {}},
+      {"otro tamano", con("tamano-falso"), true, marcador, {}, subir + "EL SERVIDOR GUARDO ", {}},
+      // The package arrived whole and took its name; only the receipt's facts are missing.
+      {"no lo lista", con("sin-listar"), true, marcador, {},
+       subir + "NO SE PUEDE GENERAR LA CONSTANCIA DE RECEPCION\r(el servidor no lista " + kPaquete + ")", {kPaquete}},
   };
   const std::filesystem::path paquete = prueba::PaqueteCompleto(app_.Envios(), kPaquete);
   for (const Caso& c : casos) {
@@ -285,12 +287,40 @@ TEST_F(TransferenciaTest, EveryFaultOfTheServerEndsWithoutAReceipt) {
     mensajes_.respuestas = {Respuesta::Aceptar, Respuesta::Cancelar};
     const ResultadoTransferencia r = TransferirPorFtp(mensajes_, nullptr, app_, Pedido(paquete));
     EXPECT_FALSE(r.recibo);
-    std::vector<std::string> textos = mensajes_.Textos();
-    ASSERT_EQ(textos.size(), c.textos.size() + 1);
-    for (std::size_t i = 0; i < c.textos.size(); ++i)
-      EXPECT_TRUE(textos[i + 1].starts_with(c.textos[i])) << textos[i + 1];
+    const std::vector<std::string> textos = mensajes_.Textos();
+    ASSERT_EQ(textos.size(), 2u);
+    EXPECT_TRUE(textos[1].starts_with(c.texto)) << textos[1];
     EXPECT_TRUE(Recibos().empty());
+    EXPECT_EQ(ArchivosEnvios(), c.quedan);
   }
+}
+
+TEST_F(TransferenciaTest, ACancelDuringTheUploadSaysWhatItLeftOnTheServer) {
+  // A slow server, so that the cancel comes while the package is on its way.
+  Arrancar({.falla = "", .usuario = "zedaftp", .clave = "mkvlaw5", .certificado = {}, .lento = 4000});
+  const std::filesystem::path paquete = prueba::PaqueteCompleto(app_.Envios(), kPaquete, true, {}, 40000);
+  std::atomic<bool> cancelado{false};
+  struct Cancelador : ControlStatus {
+    std::atomic<bool>* cancelado;
+    void Caption(const std::string&) override {}
+    void Avance(const AvanceTransferencia& a) override {
+      if (a.hechos > 0) *cancelado = true;
+    }
+  } status;
+  status.cancelado = &cancelado;
+  PedidoTransferencia pedido = Pedido(paquete);
+  pedido.cancelado = &cancelado;
+
+  const ResultadoTransferencia r = TransferirPorFtp(mensajes_, &status, app_, pedido);
+
+  EXPECT_FALSE(r.recibo);
+  EXPECT_FALSE(r.recibido);
+  const std::vector<std::string> textos = mensajes_.Textos();
+  ASSERT_EQ(textos.size(), 2u);
+  EXPECT_EQ(textos[1], "TRANSFERENCIA CANCELADA\rSE BORRO DEL SERVIDOR LA PARTE DEL ARCHIVO QUE HABIA LLEGADO");
+  EXPECT_EQ(mensajes_.cajas[1].titulo, " TRANSFER");
+  EXPECT_TRUE(ArchivosEnvios().empty());
+  EXPECT_TRUE(Recibos().empty());
 }
 
 TEST_F(TransferenciaTest, TheReceiptLinesNameTheDeclarationAndLiquidationTypes) {
