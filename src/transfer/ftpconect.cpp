@@ -4,6 +4,7 @@
 #include <curl/curl.h>
 #include <linux/sockios.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
@@ -75,10 +76,16 @@ bool ServidorValido(const std::string& servidor) {
   return !servidor.empty() && SinControles(servidor);
 }
 
-// Bytes written to a TCP socket that its peer has not acknowledged yet.
-long long SinConfirmar(curl_socket_t s) {
+// Bytes written to a TCP connection that its peer has not acknowledged yet; nothing once the
+// connection is gone, for a reset leaves the count as it was.
+std::optional<long long> SinConfirmar(curl_socket_t s) {
+  tcp_info info{};
+  socklen_t largo = sizeof info;
   int cola = 0;
-  return s != CURL_SOCKET_BAD && ioctl(s, SIOCOUTQ, &cola) == 0 && cola > 0 ? cola : 0;
+  if (s == CURL_SOCKET_BAD || getsockopt(s, IPPROTO_TCP, TCP_INFO, &info, &largo) != 0 ||
+      info.tcpi_state == TCP_CLOSE || ioctl(s, SIOCOUTQ, &cola) != 0)
+    return std::nullopt;
+  return std::max(cola, 0);
 }
 
 long PuertoDe(const curl_sockaddr& d) {
@@ -210,8 +217,13 @@ struct FTPCONECT::Curl {
   void Drenar(curl_socket_t s) {
     curl_off_t escritos = 0;
     curl_easy_getinfo(h, CURLINFO_SIZE_UPLOAD_T, &escritos);
-    for (long long cola; (cola = SinConfirmar(s)) > 0;) {
-      medidor.Medir(escritos - cola);
+    for (;;) {
+      const std::optional<long long> cola = SinConfirmar(s);
+      // A connection the server cut: the library learns it from the server's reply, or its
+      // absence.
+      if (!cola) return;
+      if (*cola == 0) break;
+      medidor.Medir(escritos - *cola);
       Informar();
       if (Cancelado()) {
         abortar = true;
@@ -283,7 +295,7 @@ struct FTPCONECT::Curl {
     if (c->Cancelado()) c->abortar = true;
     if (c->abortar) return 1;
     if (c->subida && c->datos != CURL_SOCKET_BAD && subidos > 0) {
-      c->medidor.Medir(subidos - SinConfirmar(c->datos));
+      if (const std::optional<long long> cola = SinConfirmar(c->datos)) c->medidor.Medir(subidos - *cola);
       if (c->medidor.Detenido()) {
         c->detenida = c->abortar = true;
         return 1;

@@ -60,7 +60,7 @@ std::string RestoNoBorrado(const std::string& parcial) {
 }
 
 std::string BorrandoDelServidor(const std::string& parcial) {
-  return "Borrando del servidor lo que llegó: " + parcial;
+  return "Borrando " + parcial;
 }
 
 namespace {

@@ -333,6 +333,8 @@ TEST_F(FtpTest, AFailedUploadSaysWhyAndWhatItLeftAndNeverLeavesAPartUnderThePack
       {"rechazar-stor", 0, 10, "EL SERVIDOR NO ACEPTO EL ARCHIVO (553 Could not create file.)",
        "NO QUEDO EN EL SERVIDOR NINGUNA PARTE DEL ARCHIVO", {}, 1},
       {"cortar-en-subida", 0, 10, "SE CORTO LA CONEXION CON EL SERVIDOR", borrado, {}, 2},
+      // Cut while most of the file still waits on this side, unacknowledged.
+      {"cortar-en-subida", 4000, 10, "SE CORTO LA CONEXION CON EL SERVIDOR", borrado, {}, 2},
       {"guardar-menos", 0, 10, "EL SERVIDOR GUARDO 19900 BYTES DE LOS 20000 ENVIADOS", borrado, {}, 1},
       {"tamano-falso", 0, 10, "EL SERVIDOR GUARDO 20001 BYTES DE LOS 20000 ENVIADOS", borrado, {}, 1},
       {"disco-lleno", 0, 10, "SE CORTO LA CONEXION CON EL SERVIDOR", borrado, {}, -1},
