@@ -57,20 +57,23 @@ class EstadoConsola : public ControlStatus {
   int decimo_ = -1;
 };
 
-// Messages printed and answered OK, or Cancel to the question about earlier uploads (the only
-// question of the FTP path) when the user said no.
+// Messages printed and answered OK, except the FTP path's two questions: the one about earlier
+// uploads is answered Cancel when the user said no, the one about a part an earlier attempt left
+// OK only when the user said to continue it.
 class MensajesEnvio : public MensajesConsola {
  public:
-  MensajesEnvio(bool no, EstadoConsola& estado) : no_(no), estado_(estado) {}
+  MensajesEnvio(bool no, bool continuar, EstadoConsola& estado) : no_(no), continuar_(continuar), estado_(estado) {}
   Respuesta Mostrar(const std::string& texto, const std::string& titulo, Icono icono,
                     Botones botones) override {
     estado_.TerminarLinea();
     const Respuesta r = MensajesConsola::Mostrar(texto, titulo, icono, botones);
+    if (texto.starts_with(kParteDeUnEnvioAnterior)) return continuar_ ? Respuesta::Aceptar : Respuesta::Cancelar;
     return no_ && icono == Icono::Pregunta ? Respuesta::Cancelar : r;
   }
 
  private:
   bool no_;
+  bool continuar_;
   EstadoConsola& estado_;
 };
 
@@ -111,6 +114,9 @@ const Orden kOrdenEnviar = {
     1,
     {{"--servidor", "HOST[:PUERTO]", "el servidor FTP del instituto (el de ftp.servidor, si no se indica)"},
      {"--no", "", "no envía si el servidor tiene envíos anteriores de la misma declaración"},
+     {"--continuar", "",
+      "continúa la parte de este paquete que un envío anterior cortado dejó en el servidor (si el servidor "
+      "lo permite); sin ella, lo envía completo"},
      OpcionAppDir()},
     "Envía el paquete de ENVIOS (un nombre) o el indicado (una ruta) por FTP al instituto, como la\n"
     "pantalla de transferencia, y escribe la constancia de recepción en RECIBOS. Antes de enviar\n"
@@ -125,7 +131,7 @@ int Enviar(int argc, char** argv) {
   if (!args) return salida;
   const std::optional<std::string> paquete = args->Posicionales()[0], servidor = args->Valor("--servidor"),
                                    appDir = args->Valor("--app-dir");
-  const bool no = args->Tiene("--no");
+  const bool no = args->Tiene("--no"), continuar = args->Tiene("--continuar");
 
   // The keyring is asked through Qt's event loop.
   int qtArgc = 1;
@@ -135,7 +141,7 @@ int Enviar(int argc, char** argv) {
 
   const CarpetaAplicacion app = CarpetaDelPrograma(appDir);
   EstadoConsola estado;
-  MensajesEnvio mensajes(no, estado);
+  MensajesEnvio mensajes(no, continuar, estado);
   PantallaConsola pantalla;
   if (!Arrancar(app, pantalla, mensajes)) return 2;
 

@@ -11,8 +11,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -33,6 +35,8 @@ namespace {
 constexpr std::size_t kListadoMaximo = 16 * 1024 * 1024;
 // The longest file name a listing entry may hold.
 constexpr std::size_t kNombreMaximo = 260;
+// The bytes at the end of a partial file that are compared with the package before continuing it.
+constexpr long long kCotejoParte = 4096;
 
 void IniciarBiblioteca() {
   static std::once_flag una;
@@ -100,10 +104,11 @@ class Medidor {
  public:
   using Reloj = std::chrono::steady_clock;
 
-  void Empezar(long long total, std::chrono::seconds espera) {
+  //! `desde`: the bytes the other side already had.
+  void Empezar(long long total, std::chrono::seconds espera, long long desde = 0) {
     total_ = total;
     espera_ = espera;
-    hechos_ = 0;
+    hechos_ = desde;
     muestras_.clear();
   }
   void Total(long long total) { total_ = total; }
@@ -189,6 +194,7 @@ struct FTPCONECT::Curl {
   bool descarga = false;
   // An upload: its data connection, told from the control connection by the port.
   bool subida = false;
+  long long desde = 0;  // the bytes of the file the server already had
   long puertoControl = 0;
   curl_socket_t datos = CURL_SOCKET_BAD;
   bool abortar = false;   // the data connection is cut, not closed after its data
@@ -223,7 +229,7 @@ struct FTPCONECT::Curl {
       // absence.
       if (!cola) return;
       if (*cola == 0) break;
-      medidor.Medir(escritos - *cola);
+      medidor.Medir(desde + escritos - *cola);
       Informar();
       if (Cancelado()) {
         abortar = true;
@@ -235,7 +241,7 @@ struct FTPCONECT::Curl {
       }
       poll(nullptr, 0, 100);
     }
-    medidor.Medir(escritos);
+    medidor.Medir(desde + escritos);
     Informar(true);
   }
 
@@ -295,7 +301,8 @@ struct FTPCONECT::Curl {
     if (c->Cancelado()) c->abortar = true;
     if (c->abortar) return 1;
     if (c->subida && c->datos != CURL_SOCKET_BAD && subidos > 0) {
-      if (const std::optional<long long> cola = SinConfirmar(c->datos)) c->medidor.Medir(subidos - *cola);
+      if (const std::optional<long long> cola = SinConfirmar(c->datos))
+        c->medidor.Medir(c->desde + subidos - *cola);
       if (c->medidor.Detenido()) {
         c->detenida = c->abortar = true;
         return 1;
@@ -596,32 +603,43 @@ bool FTPCONECT::NoExisteArchivo(const std::string& Archivo) {
   return enviar;
 }
 
-bool FTPCONECT::Enviar(std::FILE* archivo, long long tamano, const std::string& remoto,
+bool FTPCONECT::Enviar(std::FILE* archivo, long long tamano, long long desde, const std::string& remoto,
                        std::string& causa) {
+  if (std::fseek(archivo, desde, SEEK_SET) != 0) {
+    error_ = causa = std::strerror(errno);
+    return false;
+  }
   if (!Preparar(Url(actual_, remoto))) return false;
   Curl& c = *curl_;
   CURL* h = c.h;
   c.entrada = archivo;
   c.subida = true;
-  c.medidor.Empezar(tamano, opciones_.espera);
+  c.desde = desde;
+  c.medidor.Empezar(tamano, opciones_.espera, desde);
   curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
   curl_easy_setopt(h, CURLOPT_READFUNCTION, &Curl::Leer);
   curl_easy_setopt(h, CURLOPT_READDATA, &c);
-  curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(tamano));
+  curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(tamano - desde));
   curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, tipo_ == 1 ? 1L : 0L);
+  // The server writes what follows from where its part ends.
+  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> reanudar(
+      desde > 0 ? curl_slist_append(nullptr, ("REST " + std::to_string(desde)).c_str()) : nullptr,
+      &curl_slist_free_all);
+  curl_easy_setopt(h, CURLOPT_PREQUOTE, reanudar.get());
   curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &Curl::Responder);
   curl_easy_setopt(h, CURLOPT_HEADERDATA, &c);
   // The library would measure the bytes handed to the system, which a slow line takes long to
   // carry; the time-out counts from the last byte the server acknowledged instead.
   curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 0L);
   bool ok = Ejecutar();
+  curl_easy_setopt(h, CURLOPT_PREQUOTE, nullptr);
   c.entrada = nullptr;
   c.subida = false;
   // In binary the server must have been handed every byte of the file.
   curl_off_t subidos = -1;
   curl_easy_getinfo(h, CURLINFO_SIZE_UPLOAD_T, &subidos);
-  if (ok && tipo_ != 1 && subidos != tamano) {
-    error_ = SeEnviaronBytes(subidos, static_cast<std::uintmax_t>(tamano));
+  if (ok && tipo_ != 1 && subidos != tamano - desde) {
+    error_ = SeEnviaronBytes(desde + subidos, static_cast<std::uintmax_t>(tamano));
     ok = false;
   }
   const bool detenida = c.detenida;
@@ -666,6 +684,48 @@ bool FTPCONECT::Enviar(std::FILE* archivo, long long tamano, const std::string& 
   return false;
 }
 
+bool FTPCONECT::AdmiteReanudar() {
+  if (!curl_ || !Preparar(Url(actual_))) return false;
+  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> feat(curl_slist_append(nullptr, "FEAT"),
+                                                                  &curl_slist_free_all);
+  curl_easy_setopt(curl_->h, CURLOPT_POSTQUOTE, feat.get());
+  curl_easy_setopt(curl_->h, CURLOPT_NOBODY, 1L);
+  curl_easy_setopt(curl_->h, CURLOPT_HEADERFUNCTION, &Curl::Juntar);
+  curl_easy_setopt(curl_->h, CURLOPT_HEADERDATA, curl_.get());
+  const bool ok = Ejecutar();
+  curl_easy_setopt(curl_->h, CURLOPT_POSTQUOTE, nullptr);
+  if (!ok) return false;
+  for (const std::string& linea : Lineas(curl_->listado))
+    if (Mayusculas(Recortar(linea)).starts_with("REST STREAM")) return true;
+  return false;
+}
+
+std::optional<std::string> FTPCONECT::Tramo(const std::string& nombre, long long desde, long long largo) {
+  if (!curl_ || !Preparar(Url(actual_, nombre))) return std::nullopt;
+  const std::string rango = std::to_string(desde) + "-" + std::to_string(desde + largo - 1);
+  curl_easy_setopt(curl_->h, CURLOPT_RANGE, rango.c_str());
+  curl_easy_setopt(curl_->h, CURLOPT_WRITEFUNCTION, &Curl::Juntar);
+  curl_easy_setopt(curl_->h, CURLOPT_WRITEDATA, curl_.get());
+  if (!Ejecutar()) return std::nullopt;
+  return curl_->listado;
+}
+
+std::optional<long long> FTPCONECT::Reanudable(const std::string& parcial, std::FILE* archivo,
+                                               long long tamano) {
+  const std::optional<EntradaFtp> e = Datos(actual_, parcial, parcial);
+  if (!e || e->tamano <= 0 || e->tamano >= tamano || !AdmiteReanudar()) return std::nullopt;
+  // The part is this package's when it ends with the package's bytes at that place: another
+  // package of the same name, encrypted with another salt, differs there.
+  const long long largo = std::min<long long>(e->tamano, kCotejoParte);
+  std::string local(static_cast<std::size_t>(largo), '\0');
+  if (std::fseek(archivo, e->tamano - largo, SEEK_SET) != 0 ||
+      std::fread(local.data(), 1, local.size(), archivo) != local.size())
+    return std::nullopt;
+  const std::optional<std::string> remoto = Tramo(parcial, e->tamano - largo, largo);
+  if (!remoto || *remoto != local) return std::nullopt;
+  return e->tamano;
+}
+
 RestoSubida FTPCONECT::BorrarParcial(const std::string& parcial) {
   // The clerk is told why the upload failed, not why the deletion did.
   const std::string error = error_;
@@ -697,7 +757,15 @@ bool FTPCONECT::SubirArchivo(const std::filesystem::path& localArchivo,
   ok = ok && archivo && !ec;
   std::string causa;
   const bool intentado = ok;
-  if (ok) ok = Enviar(archivo.get(), tamano, parcial, causa);
+  // A part left by an earlier attempt that could not be deleted may be continued.
+  long long desde = 0;
+  if (ok) {
+    if (const std::optional<long long> parte = Reanudable(parcial, archivo.get(), tamano);
+        parte && mensajes_.Mostrar(ContinuarEnvio(NombreArchivoRemoto, *parte, tamano), kTituloTransfer,
+                                   Icono::Pregunta, Botones::AceptarCancelar) == Respuesta::Aceptar)
+      desde = *parte;
+  }
+  if (ok) ok = Enviar(archivo.get(), tamano, desde, parcial, causa);
   if (ok && tipo_ != 1) {
     // The success reply is not enough: the file takes its name only once the server holds
     // every byte of it.

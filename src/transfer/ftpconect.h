@@ -138,7 +138,9 @@ class FTPCONECT {
   //! the configured time-out, however long a moving upload takes. A failed or cancelled upload
   //! is cut at once and its partial file deleted, in a new connection when the old one is gone
   //! (RestoUltimaSubida says how that went); a box (SubidaFallida) says why and what was left,
-  //! unless the user cancelled.
+  //! unless the user cancelled. When an earlier attempt left a part of this package that could
+  //! not be deleted and the server restarts a store, the user is asked (ContinuarEnvio) whether
+  //! to continue it instead of sending the package whole.
   bool SubirArchivo(const std::filesystem::path& localArchivo,
                     const std::string& NombreArchivoRemoto);
   //! What the last failed upload left on the server.
@@ -179,9 +181,18 @@ class FTPCONECT {
   std::string Absoluta(const std::string& nombre) const;
   bool Preparar(const std::string& url);
   bool Ejecutar();
-  //! Sends the open file as `remoto` in the current folder; the server's reply and the
-  //! acknowledged bytes decide. `causa` gets the clerk's reason for a failure.
-  bool Enviar(std::FILE* archivo, long long tamano, const std::string& remoto, std::string& causa);
+  //! Sends the open file, from byte `desde` on, as `remoto` in the current folder; the server's
+  //! reply and the acknowledged bytes decide. `causa` gets the clerk's reason for a failure.
+  bool Enviar(std::FILE* archivo, long long tamano, long long desde, const std::string& remoto,
+              std::string& causa);
+  //! The server restarts a store where asked (REST STREAM among its features).
+  bool AdmiteReanudar();
+  //! `largo` bytes of a file of the current folder from byte `desde` on.
+  std::optional<std::string> Tramo(const std::string& nombre, long long desde, long long largo);
+  //! The bytes of the package `archivo` (of `tamano` bytes) an earlier attempt left as `parcial`
+  //! and that an upload may continue: this package's, short of its end, on a server that
+  //! restarts a store.
+  std::optional<long long> Reanudable(const std::string& parcial, std::FILE* archivo, long long tamano);
   //! Deletes the partial file of a failed upload.
   RestoSubida BorrarParcial(const std::string& parcial);
   //! Reaches `url` without a transfer: the login, or the step into a folder.

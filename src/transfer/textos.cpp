@@ -30,6 +30,11 @@ std::string SubidaFallida(const std::string& archivo, const std::string& causa, 
   return ErrorAlSubirElArchivo(archivo) + "\r" + causa + "\r" + resto;
 }
 
+std::string ContinuarEnvio(const std::string& archivo, long long llegados, long long total) {
+  return std::string(kParteDeUnEnvioAnterior) + "\r" + archivo + ": " + std::to_string(llegados) + " DE " +
+         std::to_string(total) + " BYTES\r\rDESEA CONTINUARLO DESDE ALLI ?\r(CANCELAR: SE ENVIA COMPLETO DE NUEVO)";
+}
+
 std::string SinConstancia(const std::string& archivo, const std::string& causa) {
   return ErrorAlSubirElArchivo(archivo) + "\rNO SE PUEDE GENERAR LA CONSTANCIA DE RECEPCION\r(" + causa + ")";
 }

@@ -30,6 +30,10 @@ inline constexpr const char* kTransferenciaCancelada = "TRANSFERENCIA CANCELADA"
 //! A cancelled upload, with what it left on the server.
 std::string TransferenciaCancelada(const std::string& resto);
 
+//! The question about a part of the package an earlier attempt left on the server.
+inline constexpr const char* kParteDeUnEnvioAnterior = "QUEDO EN EL SERVIDOR PARTE DE UN ENVIO ANTERIOR DE ESTE ARCHIVO";
+std::string ContinuarEnvio(const std::string& archivo, long long llegados, long long total);
+
 // An upload that failed: the first line, why, and what it left on the server.
 //! An upload the server took but does not list as sent: no receipt, and why.
 std::string SinConstancia(const std::string& archivo, const std::string& causa);

@@ -16,8 +16,8 @@ class ServidorFtp {
  public:
   struct Opciones {
     //! "", "rechazar-stor", "disco-lleno", "matar-en-subida", "colgar-en-subida",
-    //! "cortar-en-subida", "guardar-menos", "tamano-falso", "sin-listar", "listado-raro" (see
-    //! servidor_ftp.py).
+    //! "cortar-en-subida", "guardar-menos", "tamano-falso", "sin-listar", "listado-raro",
+    //! "sin-rest" (see servidor_ftp.py).
     std::string falla;
     std::string usuario = "zedaftp";
     std::string clave = "mkvlaw5";

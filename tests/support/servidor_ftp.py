@@ -3,8 +3,8 @@
 # a refused store, a full disk in the middle of a store, the process killed in the middle of an
 # upload, a server that stops answering in the middle of an upload, a connection dropped in the
 # middle of an upload, a store that keeps fewer bytes than it received, a wrong size, an upload
-# it does not list, odd names in its listings. With --lento it takes uploads as a slow line
-# carries them.
+# it does not list, odd names in its listings, no restart of a store (REST). With --lento it
+# takes uploads as a slow line carries them.
 #
 # Prints "PUERTO <port>" on its first line once it listens. Every connection, login and command
 # is appended to the --registro file, so the tests see what the client really asked.
@@ -131,6 +131,10 @@ class CanalDatos(ThrottledDTPHandler):
     session's two connections are dropped once an upload has brought LIMITE bytes. When an
     upload's channel closes, the bytes it brought are written down ("DATOS <n>")."""
 
+    # A connection the client resets at once is closed while the channel is still being made,
+    # before the throttled channel has set this.
+    _throttler = None
+
     def handle_read(self):
         super().handle_read()
         if args.falla == "cortar-en-subida" and self.receive and self.tot_bytes_received > LIMITE:
@@ -142,7 +146,7 @@ class CanalDatos(ThrottledDTPHandler):
     handle_read_event = handle_read
 
     def close(self):
-        if self.receive and not self._closed:
+        if getattr(self, "receive", False) and not self._closed:
             registrar("DATOS %d" % self.tot_bytes_received)
         super().close()
 
@@ -206,6 +210,8 @@ def manejador(base):
             self.push_dtp_data(datos, cmd="NLST")
             return path
 
+    if args.falla == "sin-rest":
+        Manejador.proto_cmds = {orden: datos for orden, datos in base.proto_cmds.items() if orden != "REST"}
     return Manejador
 
 

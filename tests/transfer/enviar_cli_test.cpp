@@ -184,6 +184,29 @@ TEST_F(EnviarCliTest, OnATerminalTheProgressIsOneLineRedrawnInPlace) {
     EXPECT_TRUE(i >= 4 && s.texto.compare(i - 4, 4, "\r\033[K") == 0) << s.texto;
 }
 
+TEST_F(EnviarCliTest, APartAnEarlierAttemptLeftIsContinuedOnlyWhenAsked) {
+  const std::string bytes = prueba::LeerBytes(paquete_);
+  const std::filesystem::path parcial = Raiz() / "ZEDATRF" / (std::string(kPaquete) + ".PARCIAL");
+  const long long parte = static_cast<long long>(bytes.size()) / 2;
+  servidor_ = std::make_unique<ServidorFtp>(Raiz());
+  for (const bool continuar : {false, true}) {
+    SCOPED_TRACE(continuar);
+    prueba::Escribir(parcial, bytes.substr(0, parte));
+    std::filesystem::remove(Raiz() / "ZEDATRF" / kPaquete);
+    const Salida s = Correr(Cli(std::string("enviar ") + kPaquete + Servidor() + (continuar ? " --continuar" : "")));
+    ASSERT_EQ(s.estado, 0) << s.texto;
+    EXPECT_NE(s.texto.find("[ TRANSFER]\nQUEDO EN EL SERVIDOR PARTE DE UN ENVIO ANTERIOR DE ESTE ARCHIVO\n" +
+                           std::string(kPaquete) + ": " + std::to_string(parte) + " DE " +
+                           std::to_string(bytes.size()) + " BYTES\n"),
+              std::string::npos)
+        << s.texto;
+    EXPECT_EQ(prueba::LeerBytes(Raiz() / "ZEDATRF" / kPaquete), bytes);
+    EXPECT_FALSE(std::filesystem::exists(parcial));
+  }
+  const std::vector<std::string> registro = servidor_->Registro();
+  EXPECT_EQ(std::count(registro.begin(), registro.end(), "REST " + std::to_string(parte)), 1);
+}
+
 TEST_F(EnviarCliTest, RefusingAfterEarlierUploadsSendsNothingAndWritesNoReceipt) {
   std::ofstream(Raiz() / "BK-ZEDATRF-PROC" / "P10101_0001_032011_OC.ZIP") << "procesado";
   servidor_ = std::make_unique<ServidorFtp>(Raiz());

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
 #include <fstream>
 #include <functional>
 
@@ -314,6 +315,64 @@ TEST_F(FtpTest, ACancelledUploadIsCutAtOnceAndWhatArrivedIsDeleted) {
                                  "CONEXION");
   EXPECT_NE(std::find(segunda, registro.end(), "DELE /ZEDATRF/P10101_1234_032011_ON.ZIP.PARCIAL"),
             registro.end());
+}
+
+TEST_F(FtpTest, APartAnEarlierAttemptLeftIsContinuedWhenItIsThisPackagesAndTheUserAgrees) {
+  const long long tamano = 20000, parte = 12000;
+  const std::string datos = Aleatorios(tamano);
+  const std::filesystem::path local = carpeta_ / kPaquete;
+  Archivo(local, datos);
+  const std::filesystem::path parcial = Raiz() / "ZEDATRF" / (std::string(kPaquete) + ".PARCIAL");
+  const std::string pregunta = std::string("QUEDO EN EL SERVIDOR PARTE DE UN ENVIO ANTERIOR DE ESTE ARCHIVO\r") +
+                               kPaquete +
+                               ": 12000 DE 20000 BYTES\r\rDESEA CONTINUARLO DESDE ALLI ?\r(CANCELAR: SE ENVIA "
+                               "COMPLETO DE NUEVO)";
+  struct Caso {
+    const char* que;
+    const char* falla;
+    std::string enElServidor;  // what the earlier attempt left
+    std::deque<Respuesta> respuestas;
+    bool pregunta;
+    bool continuado;
+  };
+  const std::vector<Caso> casos = {
+      {"continuado", "", datos.substr(0, parte), {Respuesta::Aceptar}, true, true},
+      {"completo de nuevo", "", datos.substr(0, parte), {Respuesta::Cancelar}, true, false},
+      {"de otro paquete", "", std::string(parte, 'x'), {}, false, false},
+      {"servidor sin REST", "sin-rest", datos.substr(0, parte), {}, false, false},
+      {"parte entera", "", datos, {}, false, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    std::filesystem::remove_all(Raiz());
+    prueba::PrepararRaizFtp(Raiz(), kMarcador);
+    Archivo(parcial, c.enElServidor);
+    Arrancar({.falla = c.falla, .usuario = "zedaftp", .clave = "mkvlaw5", .certificado = {}});
+    mensajes_.cajas.clear();
+    mensajes_.respuestas = c.respuestas;
+    status_.avances.clear();
+    auto ftp = Conectado();
+    ASSERT_TRUE(ftp->CambiarD("/ZEDATRF"));
+    EXPECT_TRUE(ftp->SubirArchivo(local, kPaquete)) << ::testing::PrintToString(mensajes_.Textos());
+    EXPECT_EQ(prueba::LeerBytes(Raiz() / "ZEDATRF" / kPaquete), datos);
+    EXPECT_EQ(ArchivosDe(Raiz() / "ZEDATRF"), std::vector<std::string>{kPaquete});
+    EXPECT_EQ(mensajes_.Textos(), c.pregunta ? std::vector<std::string>{pregunta} : std::vector<std::string>{});
+    if (c.pregunta) {
+      EXPECT_EQ(mensajes_.cajas[0].icono, Icono::Pregunta);
+      EXPECT_EQ(mensajes_.cajas[0].botones, Botones::AceptarCancelar);
+    }
+    const std::vector<std::string> registro = servidor_->Registro();
+    EXPECT_EQ(std::count(registro.begin(), registro.end(), "REST 12000"), c.continuado ? 1 : 0);
+    // Only what was missing travelled, and the progress starts from the part the server had.
+    const std::string datosRecibidos = servidor_->EsperarRegistro("DATOS ");
+    EXPECT_EQ(datosRecibidos, "DATOS " + std::to_string(c.continuado ? tamano - parte : tamano));
+    ASSERT_FALSE(status_.avances.empty());
+    if (c.continuado) {
+      EXPECT_GE(status_.avances.front().hechos, parte);
+    }
+    EXPECT_TRUE(status_.avances.back().terminado);
+    servidor_.reset();
+  }
 }
 
 TEST_F(FtpTest, AFailedUploadSaysWhyAndWhatItLeftAndNeverLeavesAPartUnderThePackagesName) {
