@@ -34,9 +34,10 @@ std::string TransferenciaCancelada(const std::string& resto);
 inline constexpr const char* kParteDeUnEnvioAnterior = "QUEDO EN EL SERVIDOR PARTE DE UN ENVIO ANTERIOR DE ESTE ARCHIVO";
 std::string ContinuarEnvio(const std::string& archivo, long long llegados, long long total);
 
-// An upload that failed: the first line, why, and what it left on the server.
 //! An upload the server took but does not list as sent: no receipt, and why.
 std::string SinConstancia(const std::string& archivo, const std::string& causa);
+
+// An upload that failed: the first line, why, and what it left on the server.
 std::string SubidaFallida(const std::string& archivo, const std::string& causa, const std::string& resto);
 std::string SinAvance(long long segundos);
 std::string SinRespuesta(long long segundos);

@@ -60,11 +60,11 @@ ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* statu
   ftp.Cancelacion(pedido.cancelado);
   // The upload goes to the upload folder or nowhere: the checks leave the client there, and a
   // failed return to it was already reported.
-  bool subido = false;
+  bool intentoSubir = false;
   if (ftp.ConectarFtp(status) && ftp.VersionActualOk(std::string(kVersionArchivos) + ".REF") &&
       ftp.NoExisteArchivo(nombre) && ftp.GetDirectorioActual() == kCarpetaEnvios) {
     ftp.TipoTransferencia(2);
-    subido = true;
+    intentoSubir = true;
     if (ftp.SubirArchivo(pedido.paquete, nombre)) {
       // The package is at the institute whole: a cancel now would only lose its receipt.
       ftp.Cancelacion(nullptr);
@@ -100,7 +100,7 @@ ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* statu
   }
   if (resultado.detalle.empty() && !resultado.recibido) resultado.detalle = ftp.UltimoError();
   if (ftp.Cancelado() && !resultado.recibido)
-    mensajes.Mostrar(subido ? TransferenciaCancelada(TextoResto(ftp.RestoUltimaSubida(), NombreParcial(nombre)))
+    mensajes.Mostrar(intentoSubir ? TransferenciaCancelada(TextoResto(ftp.RestoUltimaSubida(), NombreParcial(nombre)))
                             : kTransferenciaCancelada,
                      kTituloTransfer, Icono::Exclamacion, Botones::Aceptar);
   ftp.Desconectar();
