@@ -12,8 +12,8 @@ int AvanceTransferencia::Porcentaje() const {
 }
 
 std::optional<long long> AvanceTransferencia::Restante() const {
-  if (terminado || porSegundo <= 0 || total <= 0) return std::nullopt;
-  return (std::max(0LL, total - hechos) + porSegundo - 1) / porSegundo;
+  if (terminado || porSegundo <= 0 || hechos >= total) return std::nullopt;
+  return (total - hechos + porSegundo - 1) / porSegundo;
 }
 
 }  // namespace zeda

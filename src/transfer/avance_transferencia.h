@@ -16,7 +16,8 @@ struct AvanceTransferencia {
 
   //! 100 only once the server has replied; until then at most 99, whatever has been taken.
   int Porcentaje() const;
-  //! Seconds left at the recent rate; nothing while the rate is unknown or once it ended.
+  //! Seconds left at the recent rate; nothing while the rate is unknown or once every byte was
+  //! taken.
   std::optional<long long> Restante() const;
 };
 

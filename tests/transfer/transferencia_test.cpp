@@ -20,6 +20,7 @@
 #include "support/servidor_ftp.h"
 #include "support/tablas_prueba.h"
 #include "transfer/llavero.h"
+#include "transfer/textos.h"
 
 namespace zeda {
 namespace {
@@ -321,6 +322,24 @@ TEST_F(TransferenciaTest, ACancelDuringTheUploadSaysWhatItLeftOnTheServer) {
   EXPECT_EQ(mensajes_.cajas[1].titulo, " TRANSFER");
   EXPECT_TRUE(ArchivosEnvios().empty());
   EXPECT_TRUE(Recibos().empty());
+}
+
+TEST(AvanceTransferencia, TheProgressLineSaysTheEndOnlyAfterTheServersReply) {
+  struct Caso {
+    AvanceTransferencia avance;
+    std::string texto;
+  } casos[] = {
+      {{0, 40000, 0, false}, "0 de 40000 bytes (0 %)"},
+      {{20000, 40000, 2000, false}, "20000 de 40000 bytes (50 %), 2000 bytes/s, faltan 10 s"},
+      {{39999, 40000, 0, false}, "39999 de 40000 bytes (99 %)"},
+      // Every byte taken, the server's reply still awaited.
+      {{40000, 40000, 2000, false}, "40000 de 40000 bytes (99 %), 2000 bytes/s"},
+      {{40000, 40000, 2000, true}, "40000 de 40000 bytes (100 %), 2000 bytes/s"},
+      {{0, 2000000, 2000, false}, "0 de 2000000 bytes (0 %), 2000 bytes/s, faltan 16 min 40 s"},
+      {{1000, 20000000, 2000, false}, "1000 de 20000000 bytes (0 %), 2000 bytes/s, faltan 2 h 46 min"},
+      {{0, 0, 0, false}, "0 de 0 bytes (0 %)"},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(TextoAvance(c.avance), c.texto);
 }
 
 TEST_F(TransferenciaTest, TheReceiptLinesNameTheDeclarationAndLiquidationTypes) {
