@@ -15,7 +15,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -98,57 +97,6 @@ long PuertoDe(const curl_sockaddr& d) {
   return 0;
 }
 
-// How far a transfer has gone: the rate over the last seconds, and the time since it last moved,
-// which is what the time-out bounds.
-class Medidor {
- public:
-  using Reloj = std::chrono::steady_clock;
-
-  //! `desde`: the bytes the other side already had.
-  void Empezar(long long total, std::chrono::seconds espera, long long desde = 0) {
-    total_ = total;
-    espera_ = espera;
-    hechos_ = desde;
-    muestras_.clear();
-  }
-  void Total(long long total) { total_ = total; }
-  void Medir(long long hechos) {
-    const Reloj::time_point ahora = Reloj::now();
-    if (muestras_.empty()) {
-      muestras_.push_back({ahora, hechos_});
-      movido_ = ahora;
-    }
-    if (hechos > hechos_) {
-      hechos_ = hechos;
-      movido_ = ahora;
-      muestras_.push_back({ahora, hechos});
-    }
-    // The oldest sample kept is the last one before the window, so the rate spans it whole.
-    while (muestras_.size() > 1 && ahora - muestras_[1].cuando >= kVentana) muestras_.pop_front();
-  }
-  bool Detenido() const { return !muestras_.empty() && Reloj::now() - movido_ >= espera_; }
-  AvanceTransferencia Avance() const {
-    AvanceTransferencia a{hechos_, total_, 0, false};
-    if (muestras_.empty()) return a;
-    const std::chrono::duration<double> lapso = Reloj::now() - muestras_.front().cuando;
-    if (lapso >= std::chrono::seconds(1))
-      a.porSegundo = static_cast<long long>(static_cast<double>(hechos_ - muestras_.front().hechos) / lapso.count());
-    return a;
-  }
-
- private:
-  static constexpr std::chrono::seconds kVentana{5};
-  struct Muestra {
-    Reloj::time_point cuando;
-    long long hechos;
-  };
-  long long total_ = 0;
-  long long hechos_ = 0;
-  std::chrono::seconds espera_{30};
-  Reloj::time_point movido_;
-  std::deque<Muestra> muestras_;
-};
-
 }  // namespace
 
 std::string NombreParcial(const std::string& nombre) {
@@ -199,8 +147,8 @@ struct FTPCONECT::Curl {
   curl_socket_t datos = CURL_SOCKET_BAD;
   bool abortar = false;   // the data connection is cut, not closed after its data
   bool detenida = false;  // nothing moved for the time-out
-  Medidor medidor;
-  Medidor::Reloj::time_point informado;
+  MedidorAvance medidor;
+  MedidorAvance::Reloj::time_point informado;
 
   ~Curl() {
     // The library closes its connections through CerrarSocket, which reads this object.
@@ -211,7 +159,7 @@ struct FTPCONECT::Curl {
 
   void Informar(bool ahora = false) {
     if (!status) return;
-    const Medidor::Reloj::time_point t = Medidor::Reloj::now();
+    const MedidorAvance::Reloj::time_point t = MedidorAvance::Reloj::now();
     if (!ahora && t - informado < std::chrono::milliseconds(250)) return;
     informado = t;
     status->Avance(medidor.Avance());

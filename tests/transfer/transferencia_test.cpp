@@ -342,6 +342,60 @@ TEST(AvanceTransferencia, TheProgressLineSaysTheEndOnlyAfterTheServersReply) {
   for (const Caso& c : casos) EXPECT_EQ(TextoAvance(c.avance), c.texto);
 }
 
+// The meter is read at given moments: a slow line of minutes runs in no time.
+TEST(MedidorAvance, ASlowTransferThatMovesNeverStandsStillAndOneThatStopsDoesAfterTheTimeOut) {
+  using std::chrono::milliseconds;
+  using std::chrono::seconds;
+  const MedidorAvance::Reloj::time_point t0{};
+  MedidorAvance m;
+  m.Empezar(2000000, seconds(30));
+  // 2 000 000 bytes at 2 000 a second, measured once a second: far longer than the time-out.
+  for (int s = 0; s <= 1000; ++s) {
+    m.Medir(2000LL * s, t0 + seconds(s));
+    ASSERT_FALSE(m.Detenido(t0 + seconds(s) + milliseconds(900))) << s;
+  }
+  AvanceTransferencia a = m.Avance(t0 + seconds(1000));
+  EXPECT_EQ(a.hechos, 2000000);
+  EXPECT_EQ(a.porSegundo, 2000);
+  EXPECT_FALSE(a.Restante().has_value());
+
+  // Then nothing moves: the same count, or a smaller one read while the line settles.
+  m.Medir(2000000, t0 + seconds(1010));
+  m.Medir(1990000, t0 + seconds(1020));
+  EXPECT_EQ(m.Avance(t0 + seconds(1020)).hechos, 2000000);
+  EXPECT_FALSE(m.Detenido(t0 + seconds(1029)));
+  EXPECT_TRUE(m.Detenido(t0 + seconds(1030)));
+  // A line that stands still has no rate to promise a time left with.
+  EXPECT_EQ(m.Avance(t0 + seconds(1030)).porSegundo, 0);
+}
+
+TEST(MedidorAvance, TheRateIsTheRecentOneAndCountsOnlyWhatTravelled) {
+  using std::chrono::seconds;
+  const MedidorAvance::Reloj::time_point t0{};
+  MedidorAvance m;
+  // The server already had 100 000 bytes of an earlier attempt: they are not part of the rate.
+  m.Empezar(200000, seconds(30), 100000);
+  EXPECT_EQ(m.Avance(t0).hechos, 100000);
+  // Before its first measure the transfer has not started: the wait is for the server's reply.
+  EXPECT_FALSE(m.Detenido(t0 + seconds(60)));
+  for (int s = 0; s <= 2; ++s) m.Medir(100000 + 4000LL * s, t0 + seconds(s));
+  EXPECT_EQ(m.Avance(t0 + seconds(2)).porSegundo, 4000);
+  for (int s = 3; s <= 10; ++s) m.Medir(100000 + 4000LL * s, t0 + seconds(s));
+  EXPECT_EQ(m.Avance(t0 + seconds(10)).porSegundo, 4000);
+  // The line slows down to 1 000 bytes a second: some seconds later the rate is that one alone.
+  for (int s = 11; s <= 20; ++s) m.Medir(140000 + 1000LL * (s - 10), t0 + seconds(s));
+  const AvanceTransferencia a = m.Avance(t0 + seconds(20));
+  EXPECT_EQ(a.hechos, 150000);
+  EXPECT_EQ(a.porSegundo, 1000);
+  EXPECT_EQ(a.Restante(), 50);
+  // Less than a second after the first measure there is no rate yet.
+  MedidorAvance n;
+  n.Empezar(1000, seconds(30));
+  n.Medir(500, t0);
+  n.Medir(900, t0 + std::chrono::milliseconds(500));
+  EXPECT_EQ(n.Avance(t0 + std::chrono::milliseconds(500)).porSegundo, 0);
+}
+
 TEST_F(TransferenciaTest, TheReceiptLinesNameTheDeclarationAndLiquidationTypes) {
   struct Caso {
     const char* recibo;
