@@ -725,7 +725,16 @@ bool FTPCONECT::SubirArchivo(const std::filesystem::path& localArchivo,
     }
   }
   if (ok) {
-    ok = Comandos({"RNFR " + Absoluta(parcial), "RNTO " + Absoluta(NombreArchivoRemoto)});
+    const std::vector<std::string> renombrar = {"RNFR " + Absoluta(parcial), "RNTO " + Absoluta(NombreArchivoRemoto)};
+    ok = Comandos(renombrar);
+    // Some servers rename onto no existing file. One of the package's name there is an earlier
+    // upload of it, which the clerk was shown and agreed to send again: it gives way, as a store
+    // under the package's name would have replaced it.
+    if (!ok && Datos(actual_, NombreArchivoRemoto, NombreArchivoRemoto)) {
+      std::vector<std::string> reemplazar = {"DELE " + Absoluta(NombreArchivoRemoto)};
+      reemplazar.insert(reemplazar.end(), renombrar.begin(), renombrar.end());
+      ok = Comandos(reemplazar);
+    }
     if (!ok) causa = NoSePudoRenombrar(parcial, NombreArchivoRemoto);
   }
   if (ok) {

@@ -133,7 +133,8 @@ class FTPCONECT {
 
   //! Stores a local file in the current folder under `NombreArchivoRemoto`, in the transfer
   //! type. The file travels under its partial name (NombreParcial) and takes its own name only
-  //! after the server's success reply and once the server holds as many bytes as were sent.
+  //! after the server's success reply and once the server holds as many bytes as were sent; an
+  //! earlier upload of that name gives way to it.
   //! Progress is the bytes the server has acknowledged; the upload fails when nothing moves for
   //! the configured time-out, however long a moving upload takes. A failed or cancelled upload
   //! is cut at once and its partial file deleted, in a new connection when the old one is gone

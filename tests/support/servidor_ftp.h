@@ -17,7 +17,7 @@ class ServidorFtp {
   struct Opciones {
     //! "", "rechazar-stor", "disco-lleno", "matar-en-subida", "colgar-en-subida",
     //! "cortar-en-subida", "guardar-menos", "tamano-falso", "sin-listar", "listado-raro",
-    //! "sin-rest" (see servidor_ftp.py).
+    //! "sin-rest", "sin-reemplazar" (see servidor_ftp.py).
     std::string falla;
     std::string usuario = "zedaftp";
     std::string clave = "mkvlaw5";

@@ -3,8 +3,8 @@
 # a refused store, a full disk in the middle of a store, the process killed in the middle of an
 # upload, a server that stops answering in the middle of an upload, a connection dropped in the
 # middle of an upload, a store that keeps fewer bytes than it received, a wrong size, an upload
-# it does not list, odd names in its listings, no restart of a store (REST). With --lento it
-# takes uploads as a slow line carries them.
+# it does not list, odd names in its listings, no restart of a store (REST), no rename onto an
+# existing file. With --lento it takes uploads as a slow line carries them.
 #
 # Prints "PUERTO <port>" on its first line once it listens. Every connection, login and command
 # is appended to the --registro file, so the tests see what the client really asked.
@@ -118,6 +118,11 @@ class Sistema(AbstractedFS):
         if "w" in mode and args.falla == "guardar-menos":
             return ArchivoCorto(archivo)
         return archivo
+
+    def rename(self, src, dst):
+        if args.falla == "sin-reemplazar" and os.path.exists(dst):
+            raise OSError(errno.EEXIST, os.strerror(errno.EEXIST))
+        return super().rename(src, dst)
 
 
 def cortar(canal):

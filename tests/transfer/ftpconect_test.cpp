@@ -429,6 +429,44 @@ TEST_F(FtpTest, AFailedUploadSaysWhyAndWhatItLeftAndNeverLeavesAPartUnderThePack
   }
 }
 
+TEST_F(FtpTest, AnEarlierUploadOfThePackagesNameGivesWayToTheOneSentAgain) {
+  const std::filesystem::path local = carpeta_ / kPaquete;
+  const std::string datos = Aleatorios(20000);
+  Archivo(local, datos);
+  const std::string final = std::string("/ZEDATRF/") + kPaquete;
+  struct Caso {
+    const char* falla;
+    std::vector<std::string> escrituras;
+  };
+  const std::vector<Caso> casos = {
+      // The rename replaces the earlier upload.
+      {"", {"RNFR " + final + ".PARCIAL", "RNTO " + final}},
+      // A server that renames onto no existing file: the earlier upload is deleted first.
+      {"sin-reemplazar",
+       {"RNFR " + final + ".PARCIAL", "RNTO " + final, "DELE " + final, "RNFR " + final + ".PARCIAL",
+        "RNTO " + final}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.falla);
+    std::filesystem::remove_all(Raiz());
+    prueba::PrepararRaizFtp(Raiz(), kMarcador);
+    Archivo(Raiz() / "ZEDATRF" / kPaquete, "el envio anterior");
+    Arrancar({.falla = c.falla, .usuario = "zedaftp", .clave = "mkvlaw5", .certificado = {}});
+    mensajes_.cajas.clear();
+    auto ftp = Conectado();
+    ASSERT_TRUE(ftp->CambiarD("/ZEDATRF"));
+    EXPECT_TRUE(ftp->SubirArchivo(local, kPaquete)) << ::testing::PrintToString(mensajes_.Textos());
+    EXPECT_TRUE(mensajes_.cajas.empty());
+    EXPECT_EQ(prueba::LeerBytes(Raiz() / "ZEDATRF" / kPaquete), datos);
+    EXPECT_EQ(ArchivosDe(Raiz() / "ZEDATRF"), std::vector<std::string>{kPaquete});
+    std::vector<std::string> escrituras;
+    for (const std::string& l : servidor_->Registro())
+      if (l.starts_with("RNFR") || l.starts_with("RNTO") || l.starts_with("DELE")) escrituras.push_back(l);
+    EXPECT_EQ(escrituras, c.escrituras);
+    servidor_.reset();
+  }
+}
+
 TEST_F(FtpTest, TheVersionMarkerMustBeThisVersionsInTheVersionFolder) {
   struct Caso {
     const char* que;
