@@ -62,12 +62,14 @@ class EstadoConsola : public ControlStatus {
 // OK only when the user said to continue it.
 class MensajesEnvio : public MensajesConsola {
  public:
-  MensajesEnvio(bool no, bool continuar, EstadoConsola& estado) : no_(no), continuar_(continuar), estado_(estado) {}
+  MensajesEnvio(bool no, bool continuar, EstadoConsola& estado)
+      : no_(no), continuar_(continuar), estado_(estado) {}
   Respuesta Mostrar(const std::string& texto, const std::string& titulo, Icono icono,
                     Botones botones) override {
     estado_.TerminarLinea();
     const Respuesta r = MensajesConsola::Mostrar(texto, titulo, icono, botones);
-    if (texto.starts_with(kParteDeUnEnvioAnterior)) return continuar_ ? Respuesta::Aceptar : Respuesta::Cancelar;
+    if (texto.starts_with(kParteDeUnEnvioAnterior))
+      return continuar_ ? Respuesta::Aceptar : Respuesta::Cancelar;
     return no_ && icono == Icono::Pregunta ? Respuesta::Cancelar : r;
   }
 
@@ -115,8 +117,8 @@ const Orden kOrdenEnviar = {
     {{"--servidor", "HOST[:PUERTO]", "el servidor FTP del instituto (el de ftp.servidor, si no se indica)"},
      {"--no", "", "no envía si el servidor tiene envíos anteriores de la misma declaración"},
      {"--continuar", "",
-      "continúa la parte de este paquete que un envío anterior cortado dejó en el servidor (si el servidor "
-      "lo permite); sin ella, lo envía completo"},
+      "continúa la parte de este paquete que un envío anterior cortado dejó en el servidor (si "
+      "el servidor lo permite); sin ella, lo envía completo"},
      OpcionAppDir()},
     "Envía el paquete de ENVIOS (un nombre) o el indicado (una ruta) por FTP al instituto, como la\n"
     "pantalla de transferencia, y escribe la constancia de recepción en RECIBOS. Antes de enviar\n"

@@ -46,7 +46,8 @@ AvanceTransferencia MedidorAvance::Avance(Reloj::time_point ahora) const {
   if (muestras_.empty()) return a;
   const std::chrono::duration<double> lapso = ahora - muestras_.front().cuando;
   if (lapso >= std::chrono::seconds(1))
-    a.porSegundo = static_cast<long long>(static_cast<double>(hechos_ - muestras_.front().hechos) / lapso.count());
+    a.porSegundo = static_cast<long long>(static_cast<double>(hechos_ - muestras_.front().hechos) /
+                                          lapso.count());
   return a;
 }
 

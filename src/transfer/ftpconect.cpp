@@ -278,7 +278,8 @@ void FTPCONECT::Cerrar(bool soltar) {
     // After a cancel the server may no longer answer: the connection is dropped rather than
     // closed with a QUIT that would wait for the time-out.
     curl_socket_t conexion = CURL_SOCKET_BAD;
-    if ((soltar || Cancelado()) && curl_easy_getinfo(curl_->h, CURLINFO_ACTIVESOCKET, &conexion) == CURLE_OK &&
+    if ((soltar || Cancelado()) &&
+        curl_easy_getinfo(curl_->h, CURLINFO_ACTIVESOCKET, &conexion) == CURLE_OK &&
         conexion != CURL_SOCKET_BAD)
       shutdown(conexion, SHUT_RDWR);
     curl_.reset();
@@ -431,7 +432,8 @@ void FTPCONECT::Desconectar() {
   actual_.clear();
   // Closing a libcurl connection cannot fail: the design's "Error al desconectar" has no cause
   // here.
-  Estado(opciones_.servidor.empty() ? kDesconectadoDelServidor : "Desconectado de: " + opciones_.servidor);
+  Estado(opciones_.servidor.empty() ? kDesconectadoDelServidor
+                                    : "Desconectado de: " + opciones_.servidor);
 }
 
 bool FTPCONECT::CambiarD(const std::string& strDir) {
@@ -551,8 +553,8 @@ bool FTPCONECT::NoExisteArchivo(const std::string& Archivo) {
   return enviar;
 }
 
-bool FTPCONECT::Enviar(std::FILE* archivo, long long tamano, long long desde, const std::string& remoto,
-                       std::string& causa) {
+bool FTPCONECT::Enviar(std::FILE* archivo, long long tamano, long long desde,
+                       const std::string& remoto, std::string& causa) {
   if (std::fseek(archivo, desde, SEEK_SET) != 0) {
     error_ = causa = std::strerror(errno);
     return false;
@@ -634,8 +636,8 @@ bool FTPCONECT::Enviar(std::FILE* archivo, long long tamano, long long desde, co
 
 bool FTPCONECT::AdmiteReanudar() {
   if (!curl_ || !Preparar(Url(actual_))) return false;
-  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> feat(curl_slist_append(nullptr, "FEAT"),
-                                                                  &curl_slist_free_all);
+  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> feat(
+      curl_slist_append(nullptr, "FEAT"), &curl_slist_free_all);
   curl_easy_setopt(curl_->h, CURLOPT_POSTQUOTE, feat.get());
   curl_easy_setopt(curl_->h, CURLOPT_NOBODY, 1L);
   curl_easy_setopt(curl_->h, CURLOPT_HEADERFUNCTION, &Curl::Juntar);
@@ -648,7 +650,8 @@ bool FTPCONECT::AdmiteReanudar() {
   return false;
 }
 
-std::optional<std::string> FTPCONECT::Tramo(const std::string& nombre, long long desde, long long largo) {
+std::optional<std::string> FTPCONECT::Tramo(const std::string& nombre, long long desde,
+                                            long long largo) {
   if (!curl_ || !Preparar(Url(actual_, nombre))) return std::nullopt;
   const std::string rango = std::to_string(desde) + "-" + std::to_string(desde + largo - 1);
   curl_easy_setopt(curl_->h, CURLOPT_RANGE, rango.c_str());
@@ -709,8 +712,9 @@ bool FTPCONECT::SubirArchivo(const std::filesystem::path& localArchivo,
   long long desde = 0;
   if (ok) {
     if (const std::optional<long long> parte = Reanudable(parcial, archivo.get(), tamano);
-        parte && mensajes_.Mostrar(ContinuarEnvio(NombreArchivoRemoto, *parte, tamano), kTituloTransfer,
-                                   Icono::Pregunta, Botones::AceptarCancelar) == Respuesta::Aceptar)
+        parte &&
+        mensajes_.Mostrar(ContinuarEnvio(NombreArchivoRemoto, *parte, tamano), kTituloTransfer,
+                          Icono::Pregunta, Botones::AceptarCancelar) == Respuesta::Aceptar)
       desde = *parte;
   }
   if (ok) ok = Enviar(archivo.get(), tamano, desde, parcial, causa);
@@ -725,7 +729,8 @@ bool FTPCONECT::SubirArchivo(const std::filesystem::path& localArchivo,
     }
   }
   if (ok) {
-    const std::vector<std::string> renombrar = {"RNFR " + Absoluta(parcial), "RNTO " + Absoluta(NombreArchivoRemoto)};
+    const std::vector<std::string> renombrar = {"RNFR " + Absoluta(parcial),
+                                                "RNTO " + Absoluta(NombreArchivoRemoto)};
     ok = Comandos(renombrar);
     // Some servers rename onto no existing file. One of the package's name there is an earlier
     // upload of it, which the clerk was shown and agreed to send again: it gives way, as a store
@@ -738,13 +743,13 @@ bool FTPCONECT::SubirArchivo(const std::filesystem::path& localArchivo,
     if (!ok) causa = NoSePudoRenombrar(parcial, NombreArchivoRemoto);
   }
   if (ok) {
-    if (status_)
-      status_->Avance({tamano, tamano, curl_->medidor.Avance().porSegundo, true});
+    if (status_) status_->Avance({tamano, tamano, curl_->medidor.Avance().porSegundo, true});
     return true;
   }
   if (causa.empty()) causa = "(" + error_ + ")";
   if (intentado) resto_ = BorrarParcial(parcial);
-  Falla(SubidaFallida(NombreArchivoRemoto, causa, TextoResto(resto_, parcial)), kTituloError, Icono::Critico);
+  Falla(SubidaFallida(NombreArchivoRemoto, causa, TextoResto(resto_, parcial)), kTituloError,
+        Icono::Critico);
   return false;
 }
 

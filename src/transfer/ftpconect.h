@@ -193,7 +193,8 @@ class FTPCONECT {
   //! The bytes of the package `archivo` (of `tamano` bytes) an earlier attempt left as `parcial`
   //! and that an upload may continue: this package's, short of its end, on a server that
   //! restarts a store.
-  std::optional<long long> Reanudable(const std::string& parcial, std::FILE* archivo, long long tamano);
+  std::optional<long long> Reanudable(const std::string& parcial, std::FILE* archivo,
+                                      long long tamano);
   //! Deletes the partial file of a failed upload.
   RestoSubida BorrarParcial(const std::string& parcial);
   //! Reaches `url` without a transfer: the login, or the step into a folder.

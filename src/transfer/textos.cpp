@@ -26,17 +26,20 @@ std::string TransferenciaCancelada(const std::string& resto) {
   return std::string(kTransferenciaCancelada) + "\r" + resto;
 }
 
-std::string SubidaFallida(const std::string& archivo, const std::string& causa, const std::string& resto) {
+std::string SubidaFallida(const std::string& archivo, const std::string& causa,
+                          const std::string& resto) {
   return ErrorAlSubirElArchivo(archivo) + "\r" + causa + "\r" + resto;
 }
 
 std::string ContinuarEnvio(const std::string& archivo, long long llegados, long long total) {
-  return std::string(kParteDeUnEnvioAnterior) + "\r" + archivo + ": " + std::to_string(llegados) + " DE " +
-         std::to_string(total) + " BYTES\r\rDESEA CONTINUARLO DESDE ALLI ?\r(CANCELAR: SE ENVIA COMPLETO DE NUEVO)";
+  return std::string(kParteDeUnEnvioAnterior) + "\r" + archivo + ": " + std::to_string(llegados) +
+         " DE " + std::to_string(total) +
+         " BYTES\r\rDESEA CONTINUARLO DESDE ALLI ?\r(CANCELAR: SE ENVIA COMPLETO DE NUEVO)";
 }
 
 std::string SinConstancia(const std::string& archivo, const std::string& causa) {
-  return ErrorAlSubirElArchivo(archivo) + "\rNO SE PUEDE GENERAR LA CONSTANCIA DE RECEPCION\r(" + causa + ")";
+  return ErrorAlSubirElArchivo(archivo) + "\rNO SE PUEDE GENERAR LA CONSTANCIA DE RECEPCION\r(" +
+         causa + ")";
 }
 
 std::string SinAvance(long long segundos) {
@@ -48,12 +51,13 @@ std::string SinRespuesta(long long segundos) {
 }
 
 std::string ServidorNoAcepto(const std::string& respuesta) {
-  return "EL SERVIDOR NO ACEPTO EL ARCHIVO" + (respuesta.empty() ? std::string() : " (" + respuesta + ")");
+  return "EL SERVIDOR NO ACEPTO EL ARCHIVO" +
+         (respuesta.empty() ? std::string() : " (" + respuesta + ")");
 }
 
 std::string ServidorGuardo(long long guardados, long long enviados) {
-  return "EL SERVIDOR GUARDO " + std::to_string(guardados) + " BYTES DE LOS " + std::to_string(enviados) +
-         " ENVIADOS";
+  return "EL SERVIDOR GUARDO " + std::to_string(guardados) + " BYTES DE LOS " +
+         std::to_string(enviados) + " ENVIADOS";
 }
 
 std::string NoSePudoRenombrar(const std::string& parcial, const std::string& archivo) {
@@ -84,7 +88,8 @@ std::string TextoAvance(const AvanceTransferencia& a) {
   std::string texto = std::to_string(a.hechos) + " de " + std::to_string(a.total) + " bytes (" +
                       std::to_string(a.Porcentaje()) + " %)";
   if (a.porSegundo > 0) texto += ", " + std::to_string(a.porSegundo) + " bytes/s";
-  if (const std::optional<long long> restante = a.Restante()) texto += ", faltan " + Duracion(*restante);
+  if (const std::optional<long long> restante = a.Restante())
+    texto += ", faltan " + Duracion(*restante);
   return texto;
 }
 

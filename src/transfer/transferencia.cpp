@@ -74,9 +74,10 @@ ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* statu
         if (recepcion)
           resultado.detalle = ElServidorInforma(recepcion->AnchoArchivoRec, recepcion->AnchoArchivoEnv);
         if (!ftp.Cancelado())
-          mensajes.Error(SinConstancia(nombre, recepcion ? ServidorGuardo(recepcion->AnchoArchivoRec,
-                                                                          recepcion->AnchoArchivoEnv)
-                                                         : ftp.UltimoError()));
+          mensajes.Error(SinConstancia(
+              nombre, recepcion
+                          ? ServidorGuardo(recepcion->AnchoArchivoRec, recepcion->AnchoArchivoEnv)
+                          : ftp.UltimoError()));
       } else {
         const std::string recibo = NombreRecibo(nombre);
         const std::filesystem::path ruta = app.Recibos() / recibo;
@@ -100,8 +101,9 @@ ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* statu
   }
   if (resultado.detalle.empty() && !resultado.recibido) resultado.detalle = ftp.UltimoError();
   if (ftp.Cancelado() && !resultado.recibido)
-    mensajes.Mostrar(intentoSubir ? TransferenciaCancelada(TextoResto(ftp.RestoUltimaSubida(), NombreParcial(nombre)))
-                            : kTransferenciaCancelada,
+    mensajes.Mostrar(intentoSubir ? TransferenciaCancelada(
+                                        TextoResto(ftp.RestoUltimaSubida(), NombreParcial(nombre)))
+                                  : kTransferenciaCancelada,
                      kTituloTransfer, Icono::Exclamacion, Botones::Aceptar);
   ftp.Desconectar();
   return resultado;

@@ -67,7 +67,8 @@ class EstadoDelHilo : public ControlStatus {
     // left.
     QMetaObject::invokeMethod(
         progreso_,
-        [p = progreso_, porcentaje = avance.Porcentaje(), texto = QString::fromStdString(TextoAvance(avance))] {
+        [p = progreso_, porcentaje = avance.Porcentaje(),
+         texto = QString::fromStdString(TextoAvance(avance))] {
           p->show();
           p->setValue(porcentaje);
           p->setFormat(texto);

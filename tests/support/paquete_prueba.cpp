@@ -89,7 +89,8 @@ std::vector<std::string> Reporte(const std::string& codigo, const std::string& v
 
 std::filesystem::path PaqueteCompleto(const std::filesystem::path& carpeta,
                                       const std::string& nombre, bool trailer,
-                                      const std::vector<std::string>& entradas, std::size_t bytesPlanilla) {
+                                      const std::vector<std::string>& entradas,
+                                      std::size_t bytesPlanilla) {
   std::vector<std::string> nombres = entradas;
   const std::string base = BaseDeclaracion(nombre);
   if (nombres.empty()) {

@@ -21,7 +21,8 @@ ServidorFtp::ServidorFtp(const std::filesystem::path& raiz, const Opciones& opci
   if (!opciones.falla.empty()) argumentos.insert(argumentos.end(), {"--falla", opciones.falla});
   if (!opciones.certificado.empty())
     argumentos.insert(argumentos.end(), {"--certificado", opciones.certificado});
-  if (opciones.lento > 0) argumentos.insert(argumentos.end(), {"--lento", std::to_string(opciones.lento)});
+  if (opciones.lento > 0)
+    argumentos.insert(argumentos.end(), {"--lento", std::to_string(opciones.lento)});
   // The server prints its port once it listens.
   proceso_ = std::make_unique<ProcesoPrueba>(std::move(argumentos));
   if (std::sscanf(proceso_->PrimeraLinea().c_str(), "PUERTO %ld", &puerto_) != 1)

@@ -107,7 +107,8 @@ TEST_F(EnviarCliTest, APackageIsSentAndItsReceiptReadsBack) {
                          recibo.string() + "\n");
   // Plain lines, not redrawn, for the standard output is not a terminal; the end is said last.
   ASSERT_FALSE(avance.empty());
-  EXPECT_TRUE(avance.back().starts_with("Recibido por el servidor: " + tamano + " de " + tamano + " bytes (100 %)"))
+  EXPECT_TRUE(avance.back().starts_with("Recibido por el servidor: " + tamano + " de " + tamano +
+                                        " bytes (100 %)"))
       << avance.back();
   for (std::size_t i = 0; i + 1 < avance.size(); ++i) {
     EXPECT_EQ(avance[i].find("(100 %)"), std::string::npos) << avance[i];
@@ -148,7 +149,9 @@ TEST_F(EnviarCliTest, ASlowLineCarriesThePackageToItsReceiptWhateverTheTimeOut) 
   // standstill, not the upload.
   paquete_ = prueba::PaqueteCompleto(app_.Envios(), kPaquete, true, {}, 40000);
   servidor_ = std::make_unique<ServidorFtp>(
-      Raiz(), ServidorFtp::Opciones{.falla = "", .usuario = "zedaftp", .clave = "mkvlaw5", .certificado = {}, .lento = 4000});
+      Raiz(),
+      ServidorFtp::Opciones{
+          .falla = "", .usuario = "zedaftp", .clave = "mkvlaw5", .certificado = {}, .lento = 4000});
   prueba::Escribir(app_.raiz / Configuracion::kArchivo, "ftp.espera=4\n");
   Salida s = Correr(Cli(std::string("enviar ") + kPaquete + Servidor()));
   ASSERT_EQ(s.estado, 0) << s.texto;
@@ -157,9 +160,11 @@ TEST_F(EnviarCliTest, ASlowLineCarriesThePackageToItsReceiptWhateverTheTimeOut) 
   const std::vector<std::string> avance = SacarAvance(s.texto);
   const std::string tamano = std::to_string(std::filesystem::file_size(paquete_));
   ASSERT_GE(avance.size(), 3u) << s.texto;
-  EXPECT_TRUE(avance.back().starts_with("Recibido por el servidor: " + tamano + " de " + tamano + " bytes (100 %)"))
+  EXPECT_TRUE(avance.back().starts_with("Recibido por el servidor: " + tamano + " de " + tamano +
+                                        " bytes (100 %)"))
       << avance.back();
-  for (std::size_t i = 0; i + 1 < avance.size(); ++i) EXPECT_EQ(avance[i].find("(100 %)"), std::string::npos);
+  for (std::size_t i = 0; i + 1 < avance.size(); ++i)
+    EXPECT_EQ(avance[i].find("(100 %)"), std::string::npos);
   // One line a tenth at most, each with the rate and the time left once they are known.
   EXPECT_LE(avance.size(), 11u);
   EXPECT_TRUE(std::any_of(avance.begin(), avance.end(), [](const std::string& l) {
@@ -170,8 +175,9 @@ TEST_F(EnviarCliTest, ASlowLineCarriesThePackageToItsReceiptWhateverTheTimeOut) 
 TEST_F(EnviarCliTest, OnATerminalTheProgressIsOneLineRedrawnInPlace) {
   servidor_ = std::make_unique<ServidorFtp>(Raiz());
   // script(1) gives the program a terminal, which turns each line end into CR LF.
-  const Salida s = Correr("script -qec " + Comillas(Cli(std::string("enviar ") + kPaquete + Servidor())) +
-                          " /dev/null");
+  const Salida s =
+      Correr("script -qec " + Comillas(Cli(std::string("enviar ") + kPaquete + Servidor())) +
+             " /dev/null");
   ASSERT_EQ(s.estado, 0) << s.texto;
   const std::string tamano = std::to_string(std::filesystem::file_size(paquete_));
   const std::string redibujo = "\r\033[KRecibido por el servidor: ";
@@ -180,7 +186,8 @@ TEST_F(EnviarCliTest, OnATerminalTheProgressIsOneLineRedrawnInPlace) {
   ASSERT_NE(ultimo, std::string::npos) << s.texto;
   EXPECT_NE(s.texto.find("\r\n[ OK]\r\n", ultimo), std::string::npos) << s.texto;
   // Every progress text redraws the same line: none starts a line of its own.
-  for (std::size_t i = 0; (i = s.texto.find("Recibido por el servidor: ", i)) != std::string::npos; ++i)
+  for (std::size_t i = 0; (i = s.texto.find("Recibido por el servidor: ", i)) != std::string::npos;
+       ++i)
     EXPECT_TRUE(i >= 4 && s.texto.compare(i - 4, 4, "\r\033[K") == 0) << s.texto;
 }
 
@@ -193,11 +200,13 @@ TEST_F(EnviarCliTest, APartAnEarlierAttemptLeftIsContinuedOnlyWhenAsked) {
     SCOPED_TRACE(continuar);
     prueba::Escribir(parcial, bytes.substr(0, parte));
     std::filesystem::remove(Raiz() / "ZEDATRF" / kPaquete);
-    const Salida s = Correr(Cli(std::string("enviar ") + kPaquete + Servidor() + (continuar ? " --continuar" : "")));
+    const Salida s = Correr(
+        Cli(std::string("enviar ") + kPaquete + Servidor() + (continuar ? " --continuar" : "")));
     ASSERT_EQ(s.estado, 0) << s.texto;
-    EXPECT_NE(s.texto.find("[ TRANSFER]\nQUEDO EN EL SERVIDOR PARTE DE UN ENVIO ANTERIOR DE ESTE ARCHIVO\n" +
-                           std::string(kPaquete) + ": " + std::to_string(parte) + " DE " +
-                           std::to_string(bytes.size()) + " BYTES\n"),
+    EXPECT_NE(s.texto.find(
+                  "[ TRANSFER]\nQUEDO EN EL SERVIDOR PARTE DE UN ENVIO ANTERIOR DE ESTE ARCHIVO\n" +
+                  std::string(kPaquete) + ": " + std::to_string(parte) + " DE " +
+                  std::to_string(bytes.size()) + " BYTES\n"),
               std::string::npos)
         << s.texto;
     EXPECT_EQ(prueba::LeerBytes(Raiz() / "ZEDATRF" / kPaquete), bytes);
@@ -215,7 +224,8 @@ TEST_F(EnviarCliTest, RefusingAfterEarlierUploadsSendsNothingAndWritesNoReceipt)
   EXPECT_NE(s.texto.find("Procesados :\n     P10101_0001_032011_OC.ZIP  con fecha "),
             std::string::npos)
       << s.texto;
-  EXPECT_TRUE(s.texto.ends_with("PROCEDE A ENVIAR INFORMACION ?\nDesconectado de: 127.0.0.1\n")) << s.texto;
+  EXPECT_TRUE(s.texto.ends_with("PROCEDE A ENVIAR INFORMACION ?\nDesconectado de: 127.0.0.1\n"))
+      << s.texto;
   EXPECT_FALSE(std::filesystem::exists(Raiz() / "ZEDATRF" / kPaquete));
   EXPECT_TRUE(std::filesystem::is_empty(app_.Recibos()));
 
@@ -274,7 +284,8 @@ TEST_F(EnviarCliTest, AReceivedPackageWithoutItsReceiptHasAStatusOfItsOwn) {
   EXPECT_TRUE(s.texto.ends_with(")\nDesconectado de: 127.0.0.1\n")) << s.texto;
   EXPECT_EQ(prueba::LeerBytes(Raiz() / "ZEDATRF" / kPaquete), prueba::LeerBytes(paquete_));
   const Salida ayuda = Correr(std::string(ZEDA_CLI) + " enviar --help");
-  EXPECT_NE(ayuda.texto.find("3 el servidor lo recibió pero la constancia"), std::string::npos) << ayuda.texto;
+  EXPECT_NE(ayuda.texto.find("3 el servidor lo recibió pero la constancia"), std::string::npos)
+      << ayuda.texto;
 }
 
 TEST_F(EnviarCliTest, ThePasswordLivesInTheKeyringOrElseInAnOwnerOnlyFile) {

@@ -62,7 +62,6 @@ std::vector<std::string> ArchivosDe(const std::filesystem::path& carpeta) {
   return nombres;
 }
 
-
 struct FormularioGrabado : FormularioFtp {
   std::vector<bool> ocupado;
   void Ocupado(bool o) override { ocupado.push_back(o); }
@@ -137,8 +136,9 @@ TEST_F(FtpTest, MissingSettingsRefuseWithTheTwoPartMessageBeforeAnyNetworkUse) {
               "establecidas");
     EXPECT_EQ(mensajes_.cajas[0].titulo, kTituloPredeterminado);
     EXPECT_EQ(mensajes_.cajas[0].icono, Icono::Critico);
-    EXPECT_EQ(status_.textos, std::vector<std::string>{c.servidor.empty() ? "Desconectado del Servidor"
-                                                                          : "Desconectado de: 127.0.0.1"});
+    EXPECT_EQ(status_.textos,
+              std::vector<std::string>{c.servidor.empty() ? "Desconectado del Servidor"
+                                                          : "Desconectado de: 127.0.0.1"});
   }
   EXPECT_EQ(servidor_->Conexiones(), 0);
 }
@@ -226,7 +226,8 @@ TEST_F(FtpTest, OneConnectionCarriesTheChecksTheUploadAndTheReceiptData) {
   std::vector<std::string> escrituras;
   for (const std::string& l : servidor_->Registro()) {
     logins += l.starts_with("LOGIN ");
-    if (l.starts_with("STOR") || l.starts_with("RNFR") || l.starts_with("RNTO") || l.starts_with("DELE"))
+    if (l.starts_with("STOR") || l.starts_with("RNFR") || l.starts_with("RNTO") ||
+        l.starts_with("DELE"))
       escrituras.push_back(l);
   }
   EXPECT_EQ(logins, 1);
@@ -239,7 +240,8 @@ TEST_F(FtpTest, OneConnectionCarriesTheChecksTheUploadAndTheReceiptData) {
 TEST_F(FtpTest, ASlowUploadThatKeepsMovingIsReceivedAndItsProgressIsWhatTheServerTook) {
   // 40 000 bytes taken at 4 000 a second: ten seconds, more than twice the time-out, which
   // bounds a standstill and not an upload that moves.
-  Arrancar({.falla = "", .usuario = "zedaftp", .clave = "mkvlaw5", .certificado = {}, .lento = 4000});
+  Arrancar(
+      {.falla = "", .usuario = "zedaftp", .clave = "mkvlaw5", .certificado = {}, .lento = 4000});
   const long long tamano = 40000;
   const std::filesystem::path local = carpeta_ / kPaquete;
   Archivo(local, Aleatorios(tamano));
@@ -285,7 +287,8 @@ TEST_F(FtpTest, ASlowUploadThatKeepsMovingIsReceivedAndItsProgressIsWhatTheServe
 }
 
 TEST_F(FtpTest, ACancelledUploadIsCutAtOnceAndWhatArrivedIsDeleted) {
-  Arrancar({.falla = "", .usuario = "zedaftp", .clave = "mkvlaw5", .certificado = {}, .lento = 4000});
+  Arrancar(
+      {.falla = "", .usuario = "zedaftp", .clave = "mkvlaw5", .certificado = {}, .lento = 4000});
   const long long tamano = 40000;
   const std::filesystem::path local = carpeta_ / kPaquete;
   Archivo(local, Aleatorios(tamano));
@@ -311,8 +314,8 @@ TEST_F(FtpTest, ACancelledUploadIsCutAtOnceAndWhatArrivedIsDeleted) {
   // The connection whose upload was cut is not used again: the deletion came in a new one.
   EXPECT_EQ(servidor_->Conexiones(), 2);
   const std::vector<std::string> registro = servidor_->Registro();
-  const auto segunda = std::find(std::find(registro.begin(), registro.end(), "CONEXION") + 1, registro.end(),
-                                 "CONEXION");
+  const auto segunda = std::find(std::find(registro.begin(), registro.end(), "CONEXION") + 1,
+                                 registro.end(), "CONEXION");
   EXPECT_NE(std::find(segunda, registro.end(), "DELE /ZEDATRF/P10101_1234_032011_ON.ZIP.PARCIAL"),
             registro.end());
 }
@@ -323,10 +326,10 @@ TEST_F(FtpTest, APartAnEarlierAttemptLeftIsContinuedWhenItIsThisPackagesAndTheUs
   const std::filesystem::path local = carpeta_ / kPaquete;
   Archivo(local, datos);
   const std::filesystem::path parcial = Raiz() / "ZEDATRF" / (std::string(kPaquete) + ".PARCIAL");
-  const std::string pregunta = std::string("QUEDO EN EL SERVIDOR PARTE DE UN ENVIO ANTERIOR DE ESTE ARCHIVO\r") +
-                               kPaquete +
-                               ": 12000 DE 20000 BYTES\r\rDESEA CONTINUARLO DESDE ALLI ?\r(CANCELAR: SE ENVIA "
-                               "COMPLETO DE NUEVO)";
+  const std::string pregunta =
+      std::string("QUEDO EN EL SERVIDOR PARTE DE UN ENVIO ANTERIOR DE ESTE ARCHIVO\r") + kPaquete +
+      ": 12000 DE 20000 BYTES\r\rDESEA CONTINUARLO DESDE ALLI ?\r(CANCELAR: SE ENVIA "
+      "COMPLETO DE NUEVO)";
   struct Caso {
     const char* que;
     const char* falla;
@@ -356,7 +359,8 @@ TEST_F(FtpTest, APartAnEarlierAttemptLeftIsContinuedWhenItIsThisPackagesAndTheUs
     EXPECT_TRUE(ftp->SubirArchivo(local, kPaquete)) << ::testing::PrintToString(mensajes_.Textos());
     EXPECT_EQ(prueba::LeerBytes(Raiz() / "ZEDATRF" / kPaquete), datos);
     EXPECT_EQ(ArchivosDe(Raiz() / "ZEDATRF"), std::vector<std::string>{kPaquete});
-    EXPECT_EQ(mensajes_.Textos(), c.pregunta ? std::vector<std::string>{pregunta} : std::vector<std::string>{});
+    EXPECT_EQ(mensajes_.Textos(),
+              c.pregunta ? std::vector<std::string>{pregunta} : std::vector<std::string>{});
     if (c.pregunta) {
       EXPECT_EQ(mensajes_.cajas[0].icono, Icono::Pregunta);
       EXPECT_EQ(mensajes_.cajas[0].botones, Botones::AceptarCancelar);
@@ -378,7 +382,8 @@ TEST_F(FtpTest, APartAnEarlierAttemptLeftIsContinuedWhenItIsThisPackagesAndTheUs
 TEST_F(FtpTest, AFailedUploadSaysWhyAndWhatItLeftAndNeverLeavesAPartUnderThePackagesName) {
   const std::string parcial = std::string(kPaquete) + ".PARCIAL";
   const std::string borrado = "SE BORRO DEL SERVIDOR LA PARTE DEL ARCHIVO QUE HABIA LLEGADO";
-  const std::string noBorrado = "NO SE PUDO BORRAR DEL SERVIDOR LA PARTE QUE HABIA LLEGADO (" + parcial + ")";
+  const std::string noBorrado =
+      "NO SE PUDO BORRAR DEL SERVIDOR LA PARTE QUE HABIA LLEGADO (" + parcial + ")";
   struct Caso {
     const char* falla;
     long lento;
@@ -389,18 +394,47 @@ TEST_F(FtpTest, AFailedUploadSaysWhyAndWhatItLeftAndNeverLeavesAPartUnderThePack
     int conexiones;  // with the deletion's own when the upload's was lost; -1: either
   };
   const std::vector<Caso> casos = {
-      {"rechazar-stor", 0, 10, "EL SERVIDOR NO ACEPTO EL ARCHIVO (553 Could not create file.)",
-       "NO QUEDO EN EL SERVIDOR NINGUNA PARTE DEL ARCHIVO", {}, 1},
+      {"rechazar-stor",
+       0,
+       10,
+       "EL SERVIDOR NO ACEPTO EL ARCHIVO (553 Could not create file.)",
+       "NO QUEDO EN EL SERVIDOR NINGUNA PARTE DEL ARCHIVO",
+       {},
+       1},
       {"cortar-en-subida", 0, 10, "SE CORTO LA CONEXION CON EL SERVIDOR", borrado, {}, 2},
       // Cut while most of the file still waits on this side, unacknowledged.
       {"cortar-en-subida", 4000, 10, "SE CORTO LA CONEXION CON EL SERVIDOR", borrado, {}, 2},
-      {"guardar-menos", 0, 10, "EL SERVIDOR GUARDO 19900 BYTES DE LOS 20000 ENVIADOS", borrado, {}, 1},
-      {"tamano-falso", 0, 10, "EL SERVIDOR GUARDO 20001 BYTES DE LOS 20000 ENVIADOS", borrado, {}, 1},
+      {"guardar-menos",
+       0,
+       10,
+       "EL SERVIDOR GUARDO 19900 BYTES DE LOS 20000 ENVIADOS",
+       borrado,
+       {},
+       1},
+      {"tamano-falso",
+       0,
+       10,
+       "EL SERVIDOR GUARDO 20001 BYTES DE LOS 20000 ENVIADOS",
+       borrado,
+       {},
+       1},
       {"disco-lleno", 0, 10, "SE CORTO LA CONEXION CON EL SERVIDOR", borrado, {}, -1},
       // The server stops answering anyone: after the data it took, or with data still on the
       // way, which then stands still. The deletion finds no one to ask.
-      {"colgar-en-subida", 0, 2, "EL SERVIDOR NO RESPONDIO DURANTE 2 SEGUNDOS", noBorrado, {parcial}, 1},
-      {"colgar-en-subida", 4000, 2, "EL SERVIDOR NO RECIBIO NADA DURANTE 2 SEGUNDOS", noBorrado, {parcial}, 1},
+      {"colgar-en-subida",
+       0,
+       2,
+       "EL SERVIDOR NO RESPONDIO DURANTE 2 SEGUNDOS",
+       noBorrado,
+       {parcial},
+       1},
+      {"colgar-en-subida",
+       4000,
+       2,
+       "EL SERVIDOR NO RECIBIO NADA DURANTE 2 SEGUNDOS",
+       noBorrado,
+       {parcial},
+       1},
       {"matar-en-subida", 0, 10, "SE CORTO LA CONEXION CON EL SERVIDOR", noBorrado, {parcial}, 1},
   };
   const std::filesystem::path local = carpeta_ / kPaquete;
@@ -409,7 +443,11 @@ TEST_F(FtpTest, AFailedUploadSaysWhyAndWhatItLeftAndNeverLeavesAPartUnderThePack
     SCOPED_TRACE(std::string(c.falla) + (c.lento ? " lento" : ""));
     std::filesystem::remove_all(Raiz());
     prueba::PrepararRaizFtp(Raiz(), kMarcador);
-    Arrancar({.falla = c.falla, .usuario = "zedaftp", .clave = "mkvlaw5", .certificado = {}, .lento = c.lento});
+    Arrancar({.falla = c.falla,
+              .usuario = "zedaftp",
+              .clave = "mkvlaw5",
+              .certificado = {},
+              .lento = c.lento});
     OpcionesFtp o = Opciones();
     o.espera = std::chrono::seconds(c.espera);
     mensajes_.cajas.clear();
@@ -417,8 +455,9 @@ TEST_F(FtpTest, AFailedUploadSaysWhyAndWhatItLeftAndNeverLeavesAPartUnderThePack
     ASSERT_TRUE(ftp->ConectarFtp(&status_));
     ASSERT_TRUE(ftp->CambiarD("/ZEDATRF"));
     EXPECT_FALSE(ftp->SubirArchivo(local, kPaquete));
-    ASSERT_EQ(mensajes_.Textos(), std::vector<std::string>{std::string("ERROR AL SUBIR EL ARCHIVO ") + kPaquete +
-                                                           "\r" + c.causa + "\r" + c.resto});
+    ASSERT_EQ(mensajes_.Textos(),
+              std::vector<std::string>{std::string("ERROR AL SUBIR EL ARCHIVO ") + kPaquete + "\r" +
+                                       c.causa + "\r" + c.resto});
     EXPECT_EQ(mensajes_.cajas.back().titulo, " ERROR");
     EXPECT_EQ(ArchivosDe(Raiz() / "ZEDATRF"), c.quedan);
     EXPECT_FALSE(ftp->UltimoError().empty());
@@ -443,8 +482,8 @@ TEST_F(FtpTest, AnEarlierUploadOfThePackagesNameGivesWayToTheOneSentAgain) {
       {"", {"RNFR " + final + ".PARCIAL", "RNTO " + final}},
       // A server that renames onto no existing file: the earlier upload is deleted first.
       {"sin-reemplazar",
-       {"RNFR " + final + ".PARCIAL", "RNTO " + final, "DELE " + final, "RNFR " + final + ".PARCIAL",
-        "RNTO " + final}},
+       {"RNFR " + final + ".PARCIAL", "RNTO " + final, "DELE " + final,
+        "RNFR " + final + ".PARCIAL", "RNTO " + final}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.falla);
@@ -461,7 +500,8 @@ TEST_F(FtpTest, AnEarlierUploadOfThePackagesNameGivesWayToTheOneSentAgain) {
     EXPECT_EQ(ArchivosDe(Raiz() / "ZEDATRF"), std::vector<std::string>{kPaquete});
     std::vector<std::string> escrituras;
     for (const std::string& l : servidor_->Registro())
-      if (l.starts_with("RNFR") || l.starts_with("RNTO") || l.starts_with("DELE")) escrituras.push_back(l);
+      if (l.starts_with("RNFR") || l.starts_with("RNTO") || l.starts_with("DELE"))
+        escrituras.push_back(l);
     EXPECT_EQ(escrituras, c.escrituras);
     servidor_.reset();
   }

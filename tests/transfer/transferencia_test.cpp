@@ -257,23 +257,49 @@ TEST_F(TransferenciaTest, EveryFaultOfTheServerEndsWithOneMessageAndNoReceipt) {
       {"sin marcador", normal, true, "", {}, version, {}},
       {"marcador anterior", normal, true, "ZEDA DDJJ v 140.REF", {}, version, {}},
       {"envio previo cancelado", normal, true, marcador, {previo}, "SE HAN HALLADO", {previo}},
-      {"subida rechazada", con("rechazar-stor"), true, marcador, {},
-       subir + "EL SERVIDOR NO ACEPTO EL ARCHIVO (553 Could not create file.)\rNO QUEDO EN EL SERVIDOR NINGUNA "
-               "PARTE DEL ARCHIVO",
+      {"subida rechazada",
+       con("rechazar-stor"),
+       true,
+       marcador,
+       {},
+       subir + "EL SERVIDOR NO ACEPTO EL ARCHIVO (553 Could not create file.)\rNO QUEDO EN EL "
+               "SERVIDOR NINGUNA PARTE DEL ARCHIVO",
        {}},
-      {"disco lleno", con("disco-lleno"), true, marcador, {}, subir + "SE CORTO LA CONEXION CON EL SERVIDOR" + borrado,
+      {"disco lleno",
+       con("disco-lleno"),
+       true,
+       marcador,
+       {},
+       subir + "SE CORTO LA CONEXION CON EL SERVIDOR" + borrado,
        {}},
-      {"conexion cortada", con("cortar-en-subida"), true, marcador, {},
-       subir + "SE CORTO LA CONEXION CON EL SERVIDOR" + borrado, {}},
-      {"servidor muerto en la subida", con("matar-en-subida"), true, marcador, {},
-       subir + "SE CORTO LA CONEXION CON EL SERVIDOR\rNO SE PUDO BORRAR DEL SERVIDOR LA PARTE QUE HABIA LLEGADO (" +
+      {"conexion cortada",
+       con("cortar-en-subida"),
+       true,
+       marcador,
+       {},
+       subir + "SE CORTO LA CONEXION CON EL SERVIDOR" + borrado,
+       {}},
+      {"servidor muerto en la subida",
+       con("matar-en-subida"),
+       true,
+       marcador,
+       {},
+       subir +
+           "SE CORTO LA CONEXION CON EL SERVIDOR\rNO SE PUDO BORRAR DEL SERVIDOR LA PARTE QUE "
+           "HABIA LLEGADO (" +
            parcial + ")",
        {parcial}},
       {"guarda menos", con("guardar-menos"), true, marcador, {}, subir + "EL SERVIDOR GUARDO ", {}},
       {"otro tamano", con("tamano-falso"), true, marcador, {}, subir + "EL SERVIDOR GUARDO ", {}},
       // The package arrived whole and took its name; only the receipt's facts are missing.
-      {"no lo lista", con("sin-listar"), true, marcador, {},
-       subir + "NO SE PUEDE GENERAR LA CONSTANCIA DE RECEPCION\r(el servidor no lista " + kPaquete + ")", {kPaquete}},
+      {"no lo lista",
+       con("sin-listar"),
+       true,
+       marcador,
+       {},
+       subir + "NO SE PUEDE GENERAR LA CONSTANCIA DE RECEPCION\r(el servidor no lista " + kPaquete +
+           ")",
+       {kPaquete}},
   };
   const std::filesystem::path paquete = prueba::PaqueteCompleto(app_.Envios(), kPaquete);
   for (const Caso& c : casos) {
@@ -298,8 +324,10 @@ TEST_F(TransferenciaTest, EveryFaultOfTheServerEndsWithOneMessageAndNoReceipt) {
 
 TEST_F(TransferenciaTest, ACancelDuringTheUploadSaysWhatItLeftOnTheServer) {
   // A slow server, so that the cancel comes while the package is on its way.
-  Arrancar({.falla = "", .usuario = "zedaftp", .clave = "mkvlaw5", .certificado = {}, .lento = 4000});
-  const std::filesystem::path paquete = prueba::PaqueteCompleto(app_.Envios(), kPaquete, true, {}, 40000);
+  Arrancar(
+      {.falla = "", .usuario = "zedaftp", .clave = "mkvlaw5", .certificado = {}, .lento = 4000});
+  const std::filesystem::path paquete =
+      prueba::PaqueteCompleto(app_.Envios(), kPaquete, true, {}, 40000);
   std::atomic<bool> cancelado{false};
   struct Cancelador : ControlStatus {
     std::atomic<bool>* cancelado;
@@ -318,7 +346,9 @@ TEST_F(TransferenciaTest, ACancelDuringTheUploadSaysWhatItLeftOnTheServer) {
   EXPECT_FALSE(r.recibido);
   const std::vector<std::string> textos = mensajes_.Textos();
   ASSERT_EQ(textos.size(), 2u);
-  EXPECT_EQ(textos[1], "TRANSFERENCIA CANCELADA\rSE BORRO DEL SERVIDOR LA PARTE DEL ARCHIVO QUE HABIA LLEGADO");
+  EXPECT_EQ(
+      textos[1],
+      "TRANSFERENCIA CANCELADA\rSE BORRO DEL SERVIDOR LA PARTE DEL ARCHIVO QUE HABIA LLEGADO");
   EXPECT_EQ(mensajes_.cajas[1].titulo, " TRANSFER");
   EXPECT_TRUE(ArchivosEnvios().empty());
   EXPECT_TRUE(Recibos().empty());
@@ -336,7 +366,8 @@ TEST(AvanceTransferencia, TheProgressLineSaysTheEndOnlyAfterTheServersReply) {
       {{40000, 40000, 2000, false}, "40000 de 40000 bytes (99 %), 2000 bytes/s"},
       {{40000, 40000, 2000, true}, "40000 de 40000 bytes (100 %), 2000 bytes/s"},
       {{0, 2000000, 2000, false}, "0 de 2000000 bytes (0 %), 2000 bytes/s, faltan 16 min 40 s"},
-      {{1000, 20000000, 2000, false}, "1000 de 20000000 bytes (0 %), 2000 bytes/s, faltan 2 h 46 min"},
+      {{1000, 20000000, 2000, false},
+       "1000 de 20000000 bytes (0 %), 2000 bytes/s, faltan 2 h 46 min"},
       {{0, 0, 0, false}, "0 de 0 bytes (0 %)"},
   };
   for (const Caso& c : casos) EXPECT_EQ(TextoAvance(c.avance), c.texto);

@@ -197,12 +197,13 @@ TEST_F(TransferTest, AFailedUploadOpensNoReceipt) {
   Arrancar({"rechazar-stor", "zedaftp", "mkvlaw5", {}});
   AlAbrirse acuse(QStringLiteral("ACUSEREC"), [](QWidget*) {});
   Pulsar("VIAFTP");
-  EXPECT_EQ(mensajes_.Textos(),
-            (std::vector<std::string>{
-                "SE TRANSFERIRAN " + std::to_string(std::filesystem::file_size(paquete_)) + " BYTES",
-                std::string("ERROR AL SUBIR EL ARCHIVO ") + kPaquete +
-                    "\rEL SERVIDOR NO ACEPTO EL ARCHIVO (553 Could not create file.)\rNO QUEDO EN EL SERVIDOR "
-                    "NINGUNA PARTE DEL ARCHIVO"}));
+  EXPECT_EQ(
+      mensajes_.Textos(),
+      (std::vector<std::string>{
+          "SE TRANSFERIRAN " + std::to_string(std::filesystem::file_size(paquete_)) + " BYTES",
+          std::string("ERROR AL SUBIR EL ARCHIVO ") + kPaquete +
+              "\rEL SERVIDOR NO ACEPTO EL ARCHIVO (553 Could not create file.)\rNO QUEDO EN EL "
+              "SERVIDOR NINGUNA PARTE DEL ARCHIVO"}));
   EXPECT_EQ(acuse.veces, 0);
   EXPECT_TRUE(std::filesystem::is_empty(app_.Recibos()));
   EXPECT_TRUE(Control<QPushButton>("VIAFTP")->isEnabled());
@@ -255,8 +256,11 @@ class Cancelador {
     QObject::connect(&vigia_, &QTimer::timeout, [this, ventana, listo] {
       if (!listo()) return;
       vigia_.stop();
-      auto boton = [ventana](const char* nombre) { return ventana->findChild<QPushButton*>(QString::fromLatin1(nombre)); };
-      enMarcha = boton("CANCELAR")->isEnabled() && !boton("VIAFTP")->isEnabled() && !boton("SALIR")->isEnabled();
+      auto boton = [ventana](const char* nombre) {
+        return ventana->findChild<QPushButton*>(QString::fromLatin1(nombre));
+      };
+      enMarcha = boton("CANCELAR")->isEnabled() && !boton("VIAFTP")->isEnabled() &&
+                 !boton("SALIR")->isEnabled();
       boton("CANCELAR")->click();
     });
     vigia_.start(20);
@@ -287,10 +291,12 @@ TEST_F(TransferTest, CancelCutsTheUploadDeletesWhatArrivedAndSaysSo) {
   Pulsar("VIAFTP");
 
   EXPECT_TRUE(cancelador.enMarcha);
-  EXPECT_EQ(mensajes_.Textos(),
-            (std::vector<std::string>{
-                "SE TRANSFERIRAN " + std::to_string(std::filesystem::file_size(paquete_)) + " BYTES",
-                "TRANSFERENCIA CANCELADA\rSE BORRO DEL SERVIDOR LA PARTE DEL ARCHIVO QUE HABIA LLEGADO"}));
+  EXPECT_EQ(
+      mensajes_.Textos(),
+      (std::vector<std::string>{
+          "SE TRANSFERIRAN " + std::to_string(std::filesystem::file_size(paquete_)) + " BYTES",
+          "TRANSFERENCIA CANCELADA\rSE BORRO DEL SERVIDOR LA PARTE DEL ARCHIVO QUE HABIA "
+          "LLEGADO"}));
   EXPECT_FALSE(std::filesystem::exists(parcial));
   EXPECT_FALSE(std::filesystem::exists(Raiz() / "ZEDATRF" / kPaquete));
   EXPECT_EQ(acuse.veces, 0);
@@ -314,11 +320,13 @@ TEST_F(TransferTest, CancelStopsAnUploadTheServerNoLongerAnswersAndSaysWhatMayBe
   });
   Pulsar("VIAFTP");
   EXPECT_TRUE(cancelador.enMarcha);
-  EXPECT_EQ(mensajes_.Textos(),
-            (std::vector<std::string>{
-                "SE TRANSFERIRAN " + std::to_string(std::filesystem::file_size(paquete_)) + " BYTES",
-                std::string("TRANSFERENCIA CANCELADA\rNO SE PUDO BORRAR DEL SERVIDOR LA PARTE QUE HABIA LLEGADO (") +
-                    kPaquete + ".PARCIAL)"}));
+  EXPECT_EQ(
+      mensajes_.Textos(),
+      (std::vector<std::string>{
+          "SE TRANSFERIRAN " + std::to_string(std::filesystem::file_size(paquete_)) + " BYTES",
+          std::string("TRANSFERENCIA CANCELADA\rNO SE PUDO BORRAR DEL SERVIDOR LA PARTE QUE HABIA "
+                      "LLEGADO (") +
+              kPaquete + ".PARCIAL)"}));
   EXPECT_EQ(acuse.veces, 0);
   EXPECT_TRUE(std::filesystem::is_empty(app_.Recibos()));
   EXPECT_EQ(Texto("ESTADO"), "Desconectado de: 127.0.0.1");
@@ -327,11 +335,12 @@ TEST_F(TransferTest, CancelStopsAnUploadTheServerNoLongerAnswersAndSaysWhatMayBe
 
 TEST_F(TransferTest, WithNoServerSetTheAttemptEndsWithOneMessageAndNamesNoEmptyServer) {
   Pulsar("VIAFTP");
-  EXPECT_EQ(mensajes_.Textos(),
-            (std::vector<std::string>{
-                "SE TRANSFERIRAN " + std::to_string(std::filesystem::file_size(paquete_)) + " BYTES",
-                "No se puede conectar. Verifique el Nombre de usuario,El nombre del Servidor y la contraseña que "
-                "estén establecidas"}));
+  EXPECT_EQ(
+      mensajes_.Textos(),
+      (std::vector<std::string>{
+          "SE TRANSFERIRAN " + std::to_string(std::filesystem::file_size(paquete_)) + " BYTES",
+          "No se puede conectar. Verifique el Nombre de usuario,El nombre del Servidor y la "
+          "contraseña que estén establecidas"}));
   EXPECT_EQ(Texto("ESTADO"), "Desconectado del Servidor");
 }
 
