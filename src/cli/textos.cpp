@@ -63,12 +63,12 @@ std::string ConstanciaEscrita(const std::string& ruta) {
   return "Constancia de recepción: " + ruta;
 }
 
-std::string ReporteEscrito(const std::string& ruta) {
-  return "Reporte: " + ruta;
-}
-
 std::string RecibidoPorElServidor(const std::string& avance) {
   return "Recibido por el servidor: " + avance;
+}
+
+std::string ReporteEscrito(const std::string& ruta) {
+  return "Reporte: " + ruta;
 }
 
 std::string ClaveEnLaConfiguracion(const std::string& archivo) {
