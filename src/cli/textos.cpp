@@ -63,6 +63,10 @@ std::string ConstanciaEscrita(const std::string& ruta) {
   return "Constancia de recepción: " + ruta;
 }
 
+std::string RecibidoPorElServidor(const std::string& avance) {
+  return "Recibido por el servidor: " + avance;
+}
+
 std::string ReporteEscrito(const std::string& ruta) {
   return "Reporte: " + ruta;
 }

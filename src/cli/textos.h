@@ -39,6 +39,9 @@ std::string ConstanciaEscrita(const std::string& ruta);
 std::string ReporteEscrito(const std::string& ruta);
 std::string EmpleadorEscrito(const std::string& ruta);
 
+// The upload's progress.
+std::string RecibidoPorElServidor(const std::string& avance);
+
 // The FTP password's keeping.
 inline constexpr const char* kPedirLaClave = "Contraseña FTP (vacía: la predeterminada): ";
 inline constexpr const char* kNoSePudoLeerLaClave = "no se pudo leer la contraseña";
