@@ -5,6 +5,7 @@
 #include "cli/adicionar_zip.h"
 #include "cli/capturar.h"
 #include "cli/clave_ftp.h"
+#include "cli/comparar.h"
 #include "cli/decodificar.h"
 #include "cli/empleador.h"
 #include "cli/enviar.h"
@@ -28,6 +29,7 @@ const OrdenCli kOrdenes[] = {
     {zeda::kOrdenDecodificar, zeda::Decodificar}, {zeda::kOrdenAdicionarZip, zeda::AdicionarZip},
     {zeda::kOrdenEnviar, zeda::Enviar},           {zeda::kOrdenPdf, zeda::Pdf},
     {zeda::kOrdenClaveFtp, zeda::PedirClaveFtp},   {zeda::kOrdenEmpleador, zeda::Empleador},
+    {zeda::kOrdenComparar, zeda::Comparar},
 };
 
 // The usage of the program: each order's usage line and the first line of its description, then

@@ -22,6 +22,7 @@ std::string NoEsUnaCarpeta(const std::string& carpeta);
 std::string NoEsUnArchivoDeLaDeclaracion(const std::string& archivo);
 std::string NoSeEncuentraEn(const std::string& archivo, const std::string& carpeta);
 std::string ServidorInvalido(const std::string& servidor);
+std::string UmbralInvalido(const std::string& umbral);
 std::string PapelDesconocido(const std::string& papel);
 std::string NoEsImprimible(const std::string& archivo);
 std::string NoSePudieronCrearLosAjustes(const std::string& causa);
