@@ -38,8 +38,6 @@ constexpr int kMargen = 120;
 constexpr int kAltoBoton = 360;
 constexpr int kAnchoColumna = 3000;
 constexpr int kReservaPantalla = 720;
-// The room a window's title bar takes for its buttons each side of the title.
-constexpr int kAnchoBotonesVentana = 1200;
 
 void Fondo(QLabel* etiqueta, const QColor& color) {
   QPalette paleta = etiqueta->palette();
@@ -376,9 +374,7 @@ void Visor::Buscar(int indice) {
   pregunta.setWindowTitle(buscar_[indice]->property("tag").toString() + QLatin1Char(' '));
   pregunta.setLabelText(QStringLiteral("Ingrese cadena a localizar"));
   pregunta.setTextValue(QString::fromStdString(estado_.TextoBuscado()));
-  // Wide enough for its whole title beside the window's buttons.
-  pregunta.setMinimumWidth(pregunta.fontMetrics().horizontalAdvance(pregunta.windowTitle()) +
-                           Px(this, 2 * kAnchoBotonesVentana));
+  DarLugarAlTitulo(&pregunta);
   const std::string texto =
       pregunta.exec() == QDialog::Accepted ? pregunta.textValue().toStdString() : std::string();
   estado_.TextoBuscado(texto);
