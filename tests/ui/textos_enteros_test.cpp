@@ -46,6 +46,12 @@ std::string Cortados(const QWidget& ventana, const std::string& estado) {
   return texto.empty() ? texto : estado + ":" + texto;
 }
 
+// The layouts as the running program shows them: a changed text asks its holder to lay out again,
+// which asks the holder's holder, one posted event each.
+void Asentar() {
+  for (int vuelta = 0; vuelta < 8; ++vuelta) QApplication::processEvents();
+}
+
 #define EXPECT_ENTERA(ventana, estado) EXPECT_EQ(Cortados(ventana, estado), "")
 
 TEST(Pantalla, IsTheScreenAndFontTheTestWasStartedFor) {
@@ -63,7 +69,7 @@ TEST(Pantalla, IsTheScreenAndFontTheTestWasStartedFor) {
 TEST(TextosEnteros, TheMainScreenInEachModeListAndMarker) {
   prueba::Escritorio escritorio;
   ASSERT_TRUE(escritorio.Arrancar());
-  QApplication::processEvents();
+  Asentar();
   const QWidget& principal = *escritorio.principal;
   EXPECT_ENTERA(principal, "al abrirse");
 
@@ -73,15 +79,15 @@ TEST(TextosEnteros, TheMainScreenInEachModeListAndMarker) {
   pantalla.SeleccionarTDecJ(1);
   pantalla.MostrarDVdor(true);
   pantalla.CAPTTXT();
-  QApplication::processEvents();
+  Asentar();
   EXPECT_ENTERA(principal, "modo texto, marcadores, Rectificativa");
   pantalla.Bloquear(true);
-  QApplication::processEvents();
+  Asentar();
   EXPECT_ENTERA(principal, "procesando");
   pantalla.Bloquear(false);
   for (int vista = 0; vista < 5; ++vista) {
     pantalla.Vista(vista);
-    QApplication::processEvents();
+    Asentar();
     EXPECT_ENTERA(principal, "lista " + std::to_string(vista));
   }
 }
@@ -114,7 +120,7 @@ TEST_F(VentanasTest, TheDeclarationViewerAtEveryZoomKeepsItsPanel) {
   VerDecJurada visor(mensajes_, app);
   ASSERT_TRUE(visor.Cargar(prueba::kReporteCorrida));
   visor.show();
-  QApplication::processEvents();
+  Asentar();
   EXPECT_ENTERA(visor, "al abrirse, " + std::to_string(qRound(visor.Zoom() * 100)) + " %");
   auto* mando = visor.findChild<QScrollArea*>(QStringLiteral("Mando"));
   ASSERT_NE(mando, nullptr);
@@ -124,7 +130,7 @@ TEST_F(VentanasTest, TheDeclarationViewerAtEveryZoomKeepsItsPanel) {
     visor.Zoom(zoom);
     for (int hoja = 0; hoja < hojas->count(); ++hoja) {
       hojas->setCurrentIndex(hoja);
-      QApplication::processEvents();
+      Asentar();
       EXPECT_ENTERA(visor, "hoja " + std::to_string(hoja + 1) + " a " +
                                std::to_string(qRound(zoom * 100)) + " %");
     }
@@ -146,7 +152,7 @@ TEST_F(VentanasTest, TheReportViewerWithItsHeadingsAndSearch) {
     Visor visor(mensajes_);
     ASSERT_TRUE(visor.Cargar("R.ERR", carpeta_.Ruta().string() + "/", 86, "R.ERR", false));
     visor.show();
-    QApplication::processEvents();
+    Asentar();
     EXPECT_ENTERA(visor, "reporte de errores");
     AlAbrirse busqueda(QStringLiteral("BUSQUEDA"),
                        [](QWidget* ventana) { EXPECT_ENTERA(*ventana, "búsqueda"); });
@@ -159,14 +165,14 @@ TEST_F(VentanasTest, TheReportViewerWithItsHeadingsAndSearch) {
   ASSERT_TRUE(manual.Cargar("AYUDA.HLP", ayuda.parent_path().string() + "/", 99,
                             "MANUAL DE USUARIO", true));
   manual.show();
-  QApplication::processEvents();
+  Asentar();
   EXPECT_ENTERA(manual, "manual");
   manual.findChild<QPushButton*>(QStringLiteral("TEMAS"))->click();
   auto* temas = manual.findChild<QComboBox*>(QStringLiteral("COMBO1"));
   ASSERT_GT(temas->count(), 1);
   temas->setCurrentIndex(1);
   emit temas->activated(1);
-  QApplication::processEvents();
+  Asentar();
   EXPECT_ENTERA(manual, "manual con un tema elegido");
 }
 
@@ -180,11 +186,11 @@ TEST_F(VentanasTest, TheTransferScreenWithItsPanels) {
   Transfer ventana(mensajes_, app, pantalla);
   ventana.Paquete(kPaquete);
   ventana.show();
-  QApplication::processEvents();
+  Asentar();
   EXPECT_ENTERA(ventana, "al abrirse");
   ventana.findChild<QPushButton*>(QStringLiteral("UNIDISK"))->click();
   ventana.findChild<QPushButton*>(QStringLiteral("DEINTERES"))->click();
-  QApplication::processEvents();
+  Asentar();
   EXPECT_ENTERA(ventana, "con la copia y el envío web");
 }
 
@@ -199,7 +205,7 @@ TEST_F(VentanasTest, TheReceiptViewer) {
   ventana.Mostrar(std::vector<std::string>(lineas.begin() + 1, lineas.end()),
                   "P10101_1234_032011_OC.REC");
   ventana.show();
-  QApplication::processEvents();
+  Asentar();
   EXPECT_ENTERA(ventana, "recibo");
 }
 
