@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <fstream>
 
@@ -122,6 +123,12 @@ TEST_F(VentanasTest, TheDeclarationViewerAtEveryZoomKeepsItsPanel) {
   visor.show();
   Asentar();
   EXPECT_ENTERA(visor, "al abrirse, " + std::to_string(qRound(visor.Zoom() * 100)) + " %");
+  // Fitted to the width of its area on every screen and font.
+  auto* area = visor.findChild<QScrollArea*>(QStringLiteral("Marco"));
+  ASSERT_NE(area, nullptr);
+  EXPECT_LE(area->widget()->width(), area->viewport()->width());
+  EXPECT_GE(area->widget()->width(),
+            area->viewport()->width() - area->verticalScrollBar()->sizeHint().width() - 16);
   auto* mando = visor.findChild<QScrollArea*>(QStringLiteral("Mando"));
   ASSERT_NE(mando, nullptr);
   const int ancho = mando->width();
