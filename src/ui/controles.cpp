@@ -60,6 +60,18 @@ void DarLugarAlTitulo(QWidget* ventana) {
     delete lugar;
 }
 
+QSize LugarEnPantalla(const QWidget* ventana) {
+  // A title bar of two lines of the desktop's title font, as AnchoParaTitulo takes its buttons,
+  // and a few pixels of edge.
+  const QScreen* pantalla = ventana->screen();
+  if (!pantalla) return {};
+  QFont fuente = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+  fuente.setPointSizeF(std::max(fuente.pointSizeF(), ventana->font().pointSizeF()));
+  const int titulo = 2 * QFontMetrics(fuente).lineSpacing();
+  constexpr int kBorde = 4;
+  return pantalla->availableGeometry().size() - QSize(2 * kBorde, titulo + 2 * kBorde);
+}
+
 int Px(const QWidget* ventana, int unidades) {
   const QScreen* pantalla = ventana->screen();
   const double puntos = pantalla ? pantalla->logicalDotsPerInchY() : 96.0;

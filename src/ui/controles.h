@@ -4,6 +4,7 @@
 // a window's title needs.
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 class QLabel;
@@ -29,6 +30,10 @@ int Px(const QWidget* ventana, int unidades);
 //! The width of `caracteres` average characters of the control's font: widths that follow the
 //! font, so a window grows with a larger desktop font instead of cutting its texts.
 int Caracteres(const QWidget* control, int caracteres);
+
+//! The room a window has on the screen it stands on: the available area less the window's frame
+//! (its title bar and edges); an empty size without a screen.
+QSize LugarEnPantalla(const QWidget* ventana);
 
 //! The width a window needs for the desktop's title bar to show `titulo` whole: the title in the
 //! desktop's bold title font, centred between the window's icon and its three buttons, each about
