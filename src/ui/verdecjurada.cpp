@@ -177,9 +177,7 @@ bool VerDecJurada::Cargar(const std::string& arch) {
   cantidad_->setText(QString::number(hojas_.size()));
   ElegirPapel(kPapelA4);
   ElegirHoja(0);
-  // As wide as the controls with their captions, beside the bar they may need.
-  mando_->setFixedWidth(mando_->widget()->sizeHint().width() +
-                        mando_->verticalScrollBar()->sizeHint().width());
+  AnchoDelMando();
 
   // The window takes the screen's available area, as a document viewer does.
   if (const QScreen* pantalla = screen()) setGeometry(pantalla->availableGeometry());
@@ -217,6 +215,27 @@ void VerDecJurada::AjustarAlAncho() {
   const int ancho = area_->width() - 2 * area_->frameWidth() -
                     area_->verticalScrollBar()->sizeHint().width() - kHolgura;
   Zoom(ancho / static_cast<double>(hojas_.front()->Tamano(1).width()));
+}
+
+void VerDecJurada::AnchoDelMando() {
+  QWidget* controles = mando_->widget();
+  // The zoom's caption as wide as the widest zoom it may show, so the panel keeps its width
+  // whatever the zoom.
+  int anchoZoom = 0;
+  for (int zoom = qRound(kZooms.front() * 100); zoom <= qRound(kZooms.back() * 100); ++zoom)
+    anchoZoom = std::max(
+        anchoZoom, porcentaje_->fontMetrics().size(0, QStringLiteral("%1 %").arg(zoom)).width());
+  porcentaje_->setMinimumWidth(anchoZoom);
+  controles->layout()->invalidate();
+  mando_->setFixedWidth(controles->sizeHint().expandedTo(controles->minimumSizeHint()).width() +
+                        mando_->verticalScrollBar()->sizeHint().width());
+}
+
+void VerDecJurada::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  // Shown, the controls have the style's and the screen's fonts and sizes, a few pixels wider
+  // than before.
+  AnchoDelMando();
 }
 
 void VerDecJurada::resizeEvent(QResizeEvent* evento) {

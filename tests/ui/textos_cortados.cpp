@@ -132,14 +132,21 @@ void Marco(const QGroupBox& g, QStringList& cortados) {
 }
 
 // A control stands inside the controls that hold it, up to its window; a scroll area's view
-// shows its contents by scrolling.
+// shows its contents by scrolling, in the directions it has a bar for.
 void Dentro(const QWidget& w, QStringList& cortados) {
   QRect zona = w.geometry();
   for (const QWidget* p = w.parentWidget(); p && !w.isWindow(); p = p->parentWidget()) {
-    if (const auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget());
-        area && area->viewport() == p)
-      return;
-    if (!p->rect().contains(zona)) {
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget());
+    const bool vista = area && area->viewport() == p;
+    QRect visible = p->rect();
+    if (vista) {
+      constexpr int kSinLimite = 1 << 24;
+      if (area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        visible.setLeft(-kSinLimite), visible.setRight(kSinLimite);
+      if (area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        visible.setTop(-kSinLimite), visible.setBottom(kSinLimite);
+    }
+    if (!visible.contains(zona)) {
       cortados << QStringLiteral("%1 fuera de %2: %3,%4 %5x%6 en %7x%8")
                       .arg(Nombre(w), Nombre(*p))
                       .arg(zona.x())
@@ -150,7 +157,7 @@ void Dentro(const QWidget& w, QStringList& cortados) {
                       .arg(p->height());
       return;
     }
-    if (p->isWindow()) return;
+    if (vista || p->isWindow()) return;
     zona.translate(p->pos());
   }
 }

@@ -116,6 +116,9 @@ TEST(TextosCortados, AControlPartlyOutsideItsHolderIsCutUnlessItScrolls) {
   area->setWidget(contenido);
   otra.show();
   EXPECT_EQ(TextosCortados(otra), std::vector<std::string>());
+  // Unless the area has no bar to reach it with.
+  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  EXPECT_EQ(TextosCortados(otra).size(), 1);
 }
 
 TEST(TextosCortados, AWindowNarrowerThanItsTitleOrLargerThanItsScreenIsCut) {

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -41,7 +42,22 @@ namespace {
 using prueba::TextosCortados;
 
 // What a window shows cut, for the message of a failed check.
+// With CAPTURAS naming a folder, each window looked at is also saved there as the whole screen
+// shows it (the tests run then on a real X display, such as Xvfb, to be looked at by eye).
+void Capturar(const std::string& estado) {
+  const QString carpeta = qEnvironmentVariable("CAPTURAS");
+  if (carpeta.isEmpty()) return;
+  const auto* prueba = ::testing::UnitTest::GetInstance()->current_test_info();
+  QString nombre = QStringLiteral("%1_%2_%3")
+                       .arg(qEnvironmentVariable("PANTALLA_PRUEBA"),
+                            QString::fromLatin1(prueba->name()), QString::fromStdString(estado));
+  nombre.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]+")), QStringLiteral("-"));
+  QGuiApplication::primaryScreen()->grabWindow(0).save(carpeta + QLatin1Char('/') + nombre +
+                                                       QStringLiteral(".png"));
+}
+
 std::string Cortados(const QWidget& ventana, const std::string& estado) {
+  Capturar(estado);
   std::string texto;
   for (const std::string& cortado : TextosCortados(ventana)) texto += "\n  " + cortado;
   return texto.empty() ? texto : estado + ":" + texto;
@@ -249,7 +265,9 @@ TEST(TextosEnteros, MessageBoxesShowTheirWholeTitle) {
 // the machine is asked for the FTP password.
 int main(int argc, char** argv) {
   const QStringList pedida = qEnvironmentVariable("PANTALLA_PRUEBA").split(QLatin1Char('_'));
-  if (pedida.size() == 2) {
+  if (pedida.size() == 2 && qEnvironmentVariableIsSet("CAPTURAS")) {
+    qputenv("QT_FONT_DPI", pedida[1].toLatin1());
+  } else if (pedida.size() == 2) {
     qputenv("QT_QPA_PLATFORM", QStringLiteral("offscreen:configfile=%1/pantalla_%2.json")
                                    .arg(QStringLiteral(ZEDA_PANTALLAS), pedida[0])
                                    .toLocal8Bit());
