@@ -244,6 +244,9 @@ void VerDecJurada::resizeEvent(QResizeEvent* evento) {
 }
 
 bool VerDecJurada::eventFilter(QObject* objeto, QEvent* evento) {
+  // The sheet's area narrows also when the side panel widens, the window keeping its size.
+  if (objeto == area_->viewport() && evento->type() == QEvent::Resize && ajustarAncho_)
+    AjustarAlAncho();
   if (objeto == area_->viewport() && evento->type() == QEvent::Wheel) {
     auto* rueda = static_cast<QWheelEvent*>(evento);
     if (rueda->modifiers() & Qt::ControlModifier) {

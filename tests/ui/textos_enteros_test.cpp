@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 #include <fstream>
 
@@ -44,9 +45,13 @@ using prueba::TextosCortados;
 // What a window shows cut, for the message of a failed check.
 // With CAPTURAS naming a folder, each window looked at is also saved there as the whole screen
 // shows it (the tests run then on a real X display, such as Xvfb, to be looked at by eye).
-void Capturar(const std::string& estado) {
+void Capturar(const QWidget& ventana, const std::string& estado) {
   const QString carpeta = qEnvironmentVariable("CAPTURAS");
   if (carpeta.isEmpty()) return;
+  // Painted on the display, not only laid out.
+  if (!QTest::qWaitForWindowExposed(ventana.window())) return;
+  ventana.window()->repaint();
+  QApplication::processEvents();
   const auto* prueba = ::testing::UnitTest::GetInstance()->current_test_info();
   QString nombre = QStringLiteral("%1_%2_%3")
                        .arg(qEnvironmentVariable("PANTALLA_PRUEBA"),
@@ -57,7 +62,7 @@ void Capturar(const std::string& estado) {
 }
 
 std::string Cortados(const QWidget& ventana, const std::string& estado) {
-  Capturar(estado);
+  Capturar(ventana, estado);
   std::string texto;
   for (const std::string& cortado : TextosCortados(ventana)) texto += "\n  " + cortado;
   return texto.empty() ? texto : estado + ":" + texto;
