@@ -54,6 +54,7 @@ VerDecJurada::VerDecJurada(Mensajes& mensajes, CarpetaAplicacion app, QWidget* p
   marco_ = new QWidget;
   area_->setWidget(marco_);
   area_->viewport()->installEventFilter(this);
+  area_->installEventFilter(this);
 
   auto* controles = new QWidget;
   auto* diseno = new QVBoxLayout(controles);
@@ -245,7 +246,7 @@ void VerDecJurada::resizeEvent(QResizeEvent* evento) {
 
 bool VerDecJurada::eventFilter(QObject* objeto, QEvent* evento) {
   // The sheet's area narrows also when the side panel widens, the window keeping its size.
-  if (objeto == area_->viewport() && evento->type() == QEvent::Resize && ajustarAncho_)
+  if (objeto == area_ && evento->type() == QEvent::Resize && ajustarAncho_)
     AjustarAlAncho();
   if (objeto == area_->viewport() && evento->type() == QEvent::Wheel) {
     auto* rueda = static_cast<QWheelEvent*>(evento);
