@@ -58,6 +58,7 @@ VerDecJurada::VerDecJurada(Mensajes& mensajes, CarpetaAplicacion app, QWidget* p
   marco_ = new QWidget;
   area_->setWidget(marco_);
   area_->viewport()->installEventFilter(this);
+  area_->installEventFilter(this);
 
   auto* controles = new QWidget;
   auto* diseno = new QVBoxLayout(controles);
@@ -184,9 +185,7 @@ bool VerDecJurada::Cargar(const std::string& arch) {
   cantidad_->setText(QString::number(hojas_.size()));
   ElegirPapel(kPapelA4);
   ElegirHoja(0);
-  // As wide as the controls with their captions, beside the bar they may need.
-  mando_->setFixedWidth(mando_->widget()->sizeHint().width() +
-                        mando_->verticalScrollBar()->sizeHint().width());
+  AnchoDelMando();
 
   // The window takes the screen's available area, as a document viewer does.
   if (const QScreen* pantalla = screen()) setGeometry(pantalla->availableGeometry());
@@ -226,12 +225,36 @@ void VerDecJurada::AjustarAlAncho() {
   Zoom(ancho / static_cast<double>(hojas_.front()->Tamano(1).width()));
 }
 
+void VerDecJurada::AnchoDelMando() {
+  QWidget* controles = mando_->widget();
+  // The zoom's caption as wide as the widest zoom it may show, so the panel keeps its width
+  // whatever the zoom.
+  int anchoZoom = 0;
+  for (int zoom = qRound(kZooms.front() * 100); zoom <= qRound(kZooms.back() * 100); ++zoom)
+    anchoZoom = std::max(
+        anchoZoom, porcentaje_->fontMetrics().size(0, QStringLiteral("%1 %").arg(zoom)).width());
+  porcentaje_->setMinimumWidth(anchoZoom);
+  controles->layout()->invalidate();
+  mando_->setFixedWidth(controles->sizeHint().expandedTo(controles->minimumSizeHint()).width() +
+                        mando_->verticalScrollBar()->sizeHint().width());
+}
+
+void VerDecJurada::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  // Shown, the controls have the style's and the screen's fonts and sizes, a few pixels wider
+  // than before.
+  AnchoDelMando();
+}
+
 void VerDecJurada::resizeEvent(QResizeEvent* evento) {
   QDialog::resizeEvent(evento);
   if (ajustarAncho_) AjustarAlAncho();
 }
 
 bool VerDecJurada::eventFilter(QObject* objeto, QEvent* evento) {
+  // The sheet's area narrows also when the side panel widens, the window keeping its size.
+  if (objeto == area_ && evento->type() == QEvent::Resize && ajustarAncho_)
+    AjustarAlAncho();
   if (objeto == area_->viewport() && evento->type() == QEvent::Wheel) {
     auto* rueda = static_cast<QWheelEvent*>(evento);
     if (rueda->modifiers() & Qt::ControlModifier) {

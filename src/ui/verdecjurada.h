@@ -65,8 +65,12 @@ class VerDecJurada : public QDialog {
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void resizeEvent(QResizeEvent* evento) override;
+  void showEvent(QShowEvent* evento) override;
 
  private:
+  //! The side panel as wide as its controls with their captions, in the style and fonts they are
+  //! shown with, beside the bar they may need.
+  void AnchoDelMando();
   void ElegirHoja(int indice);
   void ElegirPapel(int codigo);
   void AjustarContribuciones();
