@@ -11,7 +11,8 @@ from revision import declaracion_verificada, ejecutar, revisar, terminar
 
 cli, generador, app_construida = sys.argv[1:4]
 REPORTE = "P10101_NV2735_0311_ON.DJ"
-ENTORNO = dict(os.environ, LC_ALL="C.UTF-8")
+# As under `su` or cron: no session folder (XDG_RUNTIME_DIR), and Qt must not say so.
+ENTORNO = {k: v for k, v in os.environ.items() if k != "XDG_RUNTIME_DIR"} | {"LC_ALL": "C.UTF-8"}
 
 
 def correr(*args):
@@ -61,6 +62,7 @@ with tempfile.TemporaryDirectory() as tmp:
     legal = os.path.join(tmp, "declaración legal.pdf")
     rc, out, err = correr("pdf", reporte, "--papel", "Legal", "--salida", legal, "--app-dir", app)
     revisar(rc == 0 and paginas(legal) == (3, 612, 1008), f"pdf legal: estado {rc}\n{out}{err}")
+    revisar("XDG_RUNTIME_DIR" not in err, f"pdf sin carpeta de sesión: Qt lo dice\n{err}")
 
     # An error report: 86-byte lines, two pages, accents, "Ñ" and "_" whole.
     err_ruta = os.path.join(tmp, "P10101_001501_0311_ON.ERR")
