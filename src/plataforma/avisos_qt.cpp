@@ -1,6 +1,7 @@
 // Qt's own messages, filtered of the one about a missing session folder.
 #include "plataforma/avisos_qt.h"
 
+#include <QString>
 #include <QtGlobal>
 
 namespace zeda {

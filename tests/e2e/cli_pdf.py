@@ -113,10 +113,11 @@ with tempfile.TemporaryDirectory() as tmp:
         f.write("esto no es una declaración\r\n")
     with open(os.path.join(malos, "OTRA.REC"), "w") as f:
         f.write("v 141\r\n")
-    for archivo, mensaje in (("NO_EXISTE.DJ", "NO SE ENCONTRO EL ARCHIVO NO_EXISTE.DJ"),
-                             ("OTRA.DJ", "EL REPORTE OTRA.DJ ESTA DAÑADO"),
+    # The messages name the file by the path it was given, so the user sees where it was looked for.
+    for archivo, mensaje in (("NO_EXISTE.DJ", f"NO SE ENCONTRO EL ARCHIVO {malos}/NO_EXISTE.DJ"),
+                             ("OTRA.DJ", f"EL REPORTE {malos}/OTRA.DJ ESTA DAÑADO"),
                              ("OTRA.REC", "ERROR AL GENERAR EL REPORTE"),
-                             ("NO_EXISTE.ERR", "NO SE ENCONTRO EL ARCHIVO NO_EXISTE.ERR")):
+                             ("NO_EXISTE.ERR", f"NO SE ENCONTRO EL ARCHIVO {malos}/NO_EXISTE.ERR")):
         rc, out, err = correr("pdf", os.path.join(malos, archivo))
         revisar(rc == 1 and mensaje in out, f"{archivo}: estado {rc}\n{out}{err}")
     revisar(not any(n.endswith(".pdf") for n in os.listdir(malos)), f"PDF de un archivo ilegible: {os.listdir(malos)}")

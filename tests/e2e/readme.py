@@ -28,6 +28,9 @@ while i < len(lineas):
         i = j
     i += 1
 revisar(len(bloques) >= 8, f"el README tiene {len(bloques)} bloques de órdenes")
+# Every picture it shows is in the tree.
+for imagen in re.findall(r"!\[[^\]]*\]\(([^)]+)\)", "\n".join(lineas)):
+    revisar(os.path.isfile(os.path.join(os.path.dirname(readme), imagen)), f"el README muestra {imagen}, que no está")
 
 with tempfile.TemporaryDirectory() as tmp:
     # The source tree, its build folder entry by entry, and a copy of the application folder.
