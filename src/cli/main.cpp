@@ -5,6 +5,7 @@
 #include "cli/adicionar_zip.h"
 #include "cli/capturar.h"
 #include "cli/clave_ftp.h"
+#include "cli/comparar.h"
 #include "cli/decodificar.h"
 #include "cli/empleador.h"
 #include "cli/enviar.h"
@@ -30,7 +31,7 @@ const OrdenCli kOrdenes[] = {
     {zeda::kOrdenDecodificar, zeda::Decodificar}, {zeda::kOrdenAdicionarZip, zeda::AdicionarZip},
     {zeda::kOrdenEnviar, zeda::Enviar},           {zeda::kOrdenPdf, zeda::Pdf},
     {zeda::kOrdenClaveFtp, zeda::PedirClaveFtp},   {zeda::kOrdenEmpleador, zeda::Empleador},
-    {zeda::kOrdenPlanillaClave, zeda::PlanillaClave},
+    {zeda::kOrdenPlanillaClave, zeda::PlanillaClave}, {zeda::kOrdenComparar, zeda::Comparar},
 };
 
 // The first sentence of a description (to the first period that ends a line or is followed by a

@@ -35,6 +35,10 @@ std::string NoSeEncuentraEn(const std::string& archivo, const std::string& carpe
   return "no se encuentra " + archivo + " en " + carpeta;
 }
 
+std::string UmbralInvalido(const std::string& umbral) {
+  return "umbral inválido '" + umbral + "' (un porcentaje entero, de 0 a 1000000)";
+}
+
 std::string ServidorInvalido(const std::string& servidor) {
   return "servidor inválido '" + servidor + "'";
 }
@@ -61,6 +65,10 @@ std::string PaqueteEscrito(const std::string& ruta) {
 
 std::string ConstanciaEscrita(const std::string& ruta) {
   return "Constancia de recepción: " + ruta;
+}
+
+std::string RecibidoPorElServidor(const std::string& avance) {
+  return "Recibido por el servidor: " + avance;
 }
 
 std::string ReporteEscrito(const std::string& ruta) {

@@ -19,8 +19,10 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "plataforma/dibujo_hoja_dj.h"
+#include "shell/linea_visor.h"
 #include "shell/texto.h"
 #include "ui/controles.h"
 #include "ui/difappat.h"
@@ -28,9 +30,11 @@
 #include "ui/impresion.h"
 #include "ui/marcar_opcion.h"
 #include "ui/textos.h"
+#include "ui/visor.h"
 #include "ui/vista_dibujo.h"
 #include "viewing/adicionar_zip.h"
 #include "viewing/ajuste_patronal.h"
+#include "viewing/comparar_mes_anterior.h"
 #include "viewing/estado_visor.h"
 
 namespace zeda {
@@ -88,8 +92,10 @@ VerDecJurada::VerDecJurada(Mensajes& mensajes, CarpetaAplicacion app, QWidget* p
 
   difAportes_ = Boton(controles, "DIFAPORTES", QString());
   addZip_ = Boton(controles, "ADDZIP", QStringLiteral("ADICIONAR A ZIP"));
+  QPushButton* comparar = Boton(controles, "COMPARAR", QStringLiteral("Comparar con el mes anterior"));
   diseno->addWidget(difAportes_);
   diseno->addWidget(addZip_);
+  diseno->addWidget(comparar);
 
   auto* impresion = new QGroupBox(QStringLiteral(" Impresión "), controles);
   impresion->setObjectName(QStringLiteral("Frame1"));
@@ -141,6 +147,7 @@ VerDecJurada::VerDecJurada(Mensajes& mensajes, CarpetaAplicacion app, QWidget* p
           &VerDecJurada::AjustarAlAncho);
   connect(difAportes_, &QPushButton::clicked, this, &VerDecJurada::AjustarContribuciones);
   connect(addZip_, &QPushButton::clicked, this, &VerDecJurada::AdicionarZip);
+  connect(comparar, &QPushButton::clicked, this, &VerDecJurada::CompararMesAnterior);
   connect(sImpre_, &QPushButton::clicked, this, &VerDecJurada::SeleccionarImpresora);
   connect(papeles_, &QButtonGroup::idClicked, this, &VerDecJurada::ElegirPapel);
   connect(visible, &QPushButton::clicked, this, [this] { Imprimir(0); });
@@ -267,6 +274,13 @@ void VerDecJurada::AjustarContribuciones() {
                      indice);
   if (!declaracion_.CalcularBloque(indice)) AvisarAjusteIlegible(indice);
   hojas_[hoja]->Mostrar(DibujoHojaDJ(declaracion_.Hojas()[hoja], textos_));
+}
+
+void VerDecJurada::CompararMesAnterior() {
+  const std::optional<std::string> comparacion = PulsarCompararMesAnterior(mensajes_, app_, reporte_);
+  if (comparacion)
+    VerArchivo(mensajes_, *comparacion, app_.ReportesOk().string() + "/", kLargoLineaReporte, *comparacion, false,
+               this);
 }
 
 void VerDecJurada::AdicionarZip() {

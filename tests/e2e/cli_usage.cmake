@@ -16,7 +16,7 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "^zeda-ddjj-cli [0-9]+\\.[0-9]+\\.[0-9]+ \\
   message(FATAL_ERROR "--version: status ${rc}, output: ${out}")
 endif()
 # Every order explains itself and refuses an unknown option with the same words.
-foreach(orden verificar capturar decodificar adicionar-zip enviar pdf clave-ftp empleador planilla-clave)
+foreach(orden verificar capturar decodificar adicionar-zip enviar pdf clave-ftp empleador planilla-clave comparar)
   execute_process(COMMAND ${CLI} ${orden} --help RESULT_VARIABLE rc OUTPUT_VARIABLE out)
   if(NOT rc EQUAL 0 OR NOT out MATCHES "^uso: zeda-ddjj-cli ${orden}")
     message(FATAL_ERROR "${orden} --help: status ${rc}, output: ${out}")

@@ -284,6 +284,7 @@ Resumen GenerarDeclaracion(const std::filesystem::path& carpeta, const Opciones&
   Escritor sal(carpeta / "SALARIO.DBF", CamposDbf(DisenoDe(variante == 'M' ? T::SalarioM : T::SalarioP)), o);
 
   for (int w = 0; w < o.trabajadores; ++w) {
+    if (std::find(o.ausentes.begin(), o.ausentes.end(), w) != o.ausentes.end()) continue;
     const long doc = DocumentoDe(w);
     auto afiliado = [&](bool borrado) {
       afi.Poner("CODEMP", o.codigoEmpleador);
@@ -313,7 +314,7 @@ Resumen GenerarDeclaracion(const std::filesystem::path& carpeta, const Opciones&
     const int cargos = (w % 3 == 2 || tiene(w, Falla::Antiguedades) || tiene(w, Falla::AntiguedadVacia)) ? 2 : 1;
     for (int k = 1; k <= cargos; ++k) {
       const bool primero = k == 1;
-      int encuadre = kEncuadres[(w + k) % 8];
+      int encuadre = o.encuadreDe.count(w) ? o.encuadreDe.at(w) : kEncuadres[(w + k) % 8];
       if (primero && tiene(w, Falla::Horario)) encuadre = 1;
       const std::string enc = primero && tiene(w, Falla::Encuadre) ? "13" : Dos(encuadre);
       const bool otroEncuadre = primero && tiene(w, Falla::EncuadreSalario);
@@ -370,6 +371,12 @@ Resumen GenerarDeclaracion(const std::filesystem::path& carpeta, const Opciones&
         static constexpr const char* kCodigos[] = {"0100", "0101", "0102", "0103", "0104", "0105"};
         conceptos.push_back({"RCA", kCodigos[j], (o.acentos ? kRemunerativosConAcentos : kRemunerativos)[j], centavos});
         remunerativo += centavos;
+      }
+      if (primero && std::find(o.conceptoDoble.begin(), o.conceptoDoble.end(), w) != o.conceptoDoble.end()) {
+        Concepto& mayor = *std::max_element(conceptos.begin(), conceptos.end(),
+                                            [](const Concepto& a, const Concepto& b) { return a.centavos < b.centavos; });
+        remunerativo += mayor.centavos;
+        mayor.centavos *= 2;
       }
       const long noRemunerativo = 5000 + (w * 131L) % 20000;
       conceptos.push_back({primero && tiene(w, Falla::TipoConcepto) ? "XYZ" : "RSA", "0200",

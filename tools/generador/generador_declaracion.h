@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -79,6 +80,11 @@ struct Opciones {
   //! characters of Windows-1252 and of the DOS code pages), so that a code page shows.
   bool acentos = false;
   std::vector<FallaEn> fallas;
+  // What changes from one month to the next in a sound declaration.
+  std::vector<int> ausentes;       //!< workers left out of every table
+  std::vector<int> conceptoDoble;  //!< workers whose largest remunerative concept is paid at double
+  //! Workers whose posts all take another framing (the contributions follow it).
+  std::map<int, int> encuadreDe;
 };
 
 struct Resumen {
