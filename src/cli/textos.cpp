@@ -75,6 +75,10 @@ std::string ReporteEscrito(const std::string& ruta) {
   return "Reporte: " + ruta;
 }
 
+std::string PlantillaEscrita(const std::string& ruta) {
+  return "Formulario de la planilla escrito con la contraseña de planilla.clave: " + ruta;
+}
+
 std::string EmpleadorEscrito(const std::string& ruta) {
   return "Datos del empleador: " + ruta;
 }

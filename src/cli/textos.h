@@ -39,6 +39,8 @@ std::string PaqueteEscrito(const std::string& ruta);
 std::string ConstanciaEscrita(const std::string& ruta);
 std::string ReporteEscrito(const std::string& ruta);
 std::string EmpleadorEscrito(const std::string& ruta);
+//! What planilla-clave says when the template is written.
+std::string PlantillaEscrita(const std::string& ruta);
 
 // The upload's progress.
 std::string RecibidoPorElServidor(const std::string& avance);

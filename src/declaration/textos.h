@@ -170,7 +170,8 @@ inline constexpr const char* kNoEsUnLibroLegible = "NO ES UN LIBRO DE CÁLCULO L
 inline constexpr const char* kNoTieneHojas = "NO TIENE HOJAS";
 inline constexpr const char* kNoSePudoProtegerLaHoja = "NO SE PUDO PROTEGER LA HOJA";
 inline constexpr const char* kClaveDeLaHojaDistinta =
-    "LA CLAVE DE LA HOJA NO ES LA DE LA PLANTILLA: NO SE PUDO DESPROTEGER";
+    "LA CLAVE DE LA HOJA NO ES LA DE LA PLANTILLA: NO SE PUDO DESPROTEGER (CON OTRA planilla.clave, "
+    "zeda-ddjj-cli planilla-clave ESCRIBE LA PLANTILLA DE NUEVO)";
 std::string NoSePudoEscribirLaCelda(const std::string& celda);
 std::string NoSePudoInsertarLaFila(int fila);
 std::string NoSePudoFijarElAlto(int fila);

@@ -431,7 +431,8 @@ void GeneraDecJurada::Completar(std::vector<CantidadRegTablas>& cantidades) {
     }
     desenlace_ = Desenlace::SinErrores;
     nombreZip_ = zipPrevisto_;
-    mensajes_.Mostrar(ProcesoTerminado(inicio_, Hora(Ahora()), nombreDeclaracion_, nombreZip_), kTituloOk,
+    mensajes_.Mostrar(ProcesoTerminado(inicio_, Hora(Ahora()), nombreDeclaracion_, nombreZip_,
+                                       p.ComoAdicionarAZip(nombreDeclaracion_)), kTituloOk,
                       Icono::Ninguno, Botones::Aceptar);
     p.MostrarReporte(nombreDeclaracion_);
     p.Vista(0);

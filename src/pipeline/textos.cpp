@@ -26,12 +26,12 @@ std::string NoSePudoGrabarElReporteDeErrores(const std::string& causa) {
 }
 
 std::string ProcesoTerminado(const std::string& inicio, const std::string& fin, const std::string& declaracion,
-                             const std::string& paquete) {
+                             const std::string& paquete, const std::string& como) {
   return "PROCESO TERMINADO\r\rIniciado a las :   " + inicio + "\rFinalizado a las : " + fin +
          "\r\rREPORTE GENERADO CON EL NOMBRE :\r" + declaracion +
          "\rEN DECLARACIONES JURADAS OK\r\rDATOS COMPACTADOS CON EL NOMBRE :\r" + paquete +
          "\rEN ARCHIVOS PARA ENVIAR.\r\r                    IMPORTANTE!!\r"
-         "No olvide presionar 'ADICIONAR A ZIP' para incorporar\r"
+         "No olvide " + como + " para incorporar\r"
          "este Reporte a : " + paquete + "\rhaya o no diferencia de Aportes.";
 }
 

@@ -46,8 +46,9 @@ inline constexpr const char* kElCuit = "EL C.U.I.T.";
 std::string NoSePudoGrabarLaVerificacion(const std::string& causa);
 std::string SeHanHalladoErrores(const std::string& reporte);
 std::string NoSePudoGrabarElReporteDeErrores(const std::string& causa);
+//! `como`: how the report is added to its package ("presionar 'ADICIONAR A ZIP'" on the desktop).
 std::string ProcesoTerminado(const std::string& inicio, const std::string& fin, const std::string& declaracion,
-                             const std::string& paquete);
+                             const std::string& paquete, const std::string& como);
 std::string NoSePudieronColocarLosArchivos(const std::string& causa);
 //! The causes of a run whose declaration report is all that is kept; the final tables' one is
 //! the declaration's (kTablaSinRegistros).
