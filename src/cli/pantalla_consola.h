@@ -13,8 +13,8 @@ class PantallaConsola : public PantallaMemoria {
 
   void LeyendaSucesos(const std::string& texto) override;
   void Barra(int ancho) override;
-  void VerArchivo(const std::string& dato, const std::string& direc, int lg, const std::string& titulo,
-                  bool guia) override;
+  void VerArchivo(const std::string& dato, const std::string& direc, int lg,
+                  const std::string& titulo, bool guia) override;
   void RESUMENLC(const ResumenTablasFinales& resumen) override;
   //! A verifier number given on the command line is checked as the entry box checks it, for an
   //! Original too.

@@ -38,7 +38,8 @@ bool AbrirDocumento(const std::filesystem::path& documento, const std::string& o
   const QByteArray url = QByteArray::fromStdString(UrlArchivo(documento));
   // Without a named application the desktop's opener fails after it has started, unseen.
   if (AplicacionDelEscritorio(documento)) return QDesktopServices::openUrl(QUrl::fromEncoded(url));
-  return QProcess::startDetached(QFile::decodeName(QByteArray::fromStdString(oficina)), {QString::fromLatin1(url)});
+  return QProcess::startDetached(QFile::decodeName(QByteArray::fromStdString(oficina)),
+                                 {QString::fromLatin1(url)});
 }
 
 }  // namespace zeda

@@ -393,8 +393,9 @@ TEST(Listas, DeletingADeclarationTakesItsSetAndItsPackageOnlyIfTheClerkAgrees) {
   e.mensajes.respuestas = {Respuesta::Aceptar, Respuesta::Cancelar};
   e.Pulsar("ELIMINAR");
   ASSERT_EQ(e.mensajes.cajas.size(), 2u);
-  EXPECT_EQ(e.mensajes.cajas[1].texto,
-            "DESEA ELIMINAR TAMBIEN EL PAQUETE DE ARCHIVOS PARA ENVIAR :\rP10101_1234_032011_ON.ZIP");
+  EXPECT_EQ(
+      e.mensajes.cajas[1].texto,
+      "DESEA ELIMINAR TAMBIEN EL PAQUETE DE ARCHIVOS PARA ENVIAR :\rP10101_1234_032011_ON.ZIP");
   EXPECT_EQ(e.mensajes.cajas[1].botones, Botones::AceptarCancelar);
   for (const auto& a : {c.declaracion, c.ajusteAsor, c.ajusteCjr, c.planilla})
     EXPECT_FALSE(std::filesystem::exists(a)) << a;

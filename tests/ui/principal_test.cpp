@@ -114,10 +114,11 @@ TEST(Arranque, WithoutTheOfficeTheStartSaysSoOnceAndTheProgramGoesOn) {
   prueba::Escribir(e.carpeta / "CONFIGURACION.INI", "planilla.oficina=/no/instalado/soffice\n");
   ASSERT_TRUE(e.Arrancar());
   ASSERT_EQ(e.mensajes.cajas.size(), 1u);
-  EXPECT_EQ(e.mensajes.cajas[0].texto,
-            "NO SE ENCUENTRA LIBREOFFICE CALC (/no/instalado/soffice)\rLAS DECLARACIONES JURADAS SE "
-            "PUEDEN VERIFICAR,\rPERO NO COMPLETAR (PLANILLA DE REMUNERACIONES,\rTABLAS FINALES Y "
-            "PAQUETE) HASTA QUE SE INSTALE\rlibreoffice-calc-nogui O libreoffice-calc");
+  EXPECT_EQ(
+      e.mensajes.cajas[0].texto,
+      "NO SE ENCUENTRA LIBREOFFICE CALC (/no/instalado/soffice)\rLAS DECLARACIONES JURADAS SE "
+      "PUEDEN VERIFICAR,\rPERO NO COMPLETAR (PLANILLA DE REMUNERACIONES,\rTABLAS FINALES Y "
+      "PAQUETE) HASTA QUE SE INSTALE\rlibreoffice-calc-nogui O libreoffice-calc");
   EXPECT_EQ(e.mensajes.cajas[0].titulo, " ATENCION");
   EXPECT_EQ(e.mensajes.cajas[0].icono, Icono::Exclamacion);
   // The screen is ready and the tables can be checked.
