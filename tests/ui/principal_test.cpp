@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -238,7 +239,7 @@ TEST(Cierre, CancelKeepsTheProgramButTheFinalTablesAreGone) {
   EXPECT_EQ(e.mensajes.cajas[0].texto, "DESEA ABANDONAR EL SISTEMA");
   EXPECT_EQ(e.mensajes.cajas[0].titulo, " SALIDA");
   EXPECT_EQ(e.mensajes.cajas[0].icono, Icono::Pregunta);
-  EXPECT_EQ(e.mensajes.cajas[0].botones, Botones::AceptarCancelar);
+  EXPECT_EQ(e.mensajes.cajas[0].botones, Botones::CancelarPredeterminado);
   EXPECT_TRUE(e.principal->isVisible());
   for (const char* a : borrados) EXPECT_FALSE(std::filesystem::exists(e.app.Envios() / a)) << a;
   EXPECT_TRUE(std::filesystem::exists(e.app.Envios() / "P10101_1234_032011_ON.ZIP"));
@@ -247,6 +248,32 @@ TEST(Cierre, CancelKeepsTheProgramButTheFinalTablesAreGone) {
   EXPECT_EQ(e.mensajes.cajas.size(), 2u);
   EXPECT_FALSE(e.principal->isVisible());
   EXPECT_FALSE(e.principal->findChild<QFrame*>(QStringLiteral("FRAMESALIDA"))->isHidden());
+}
+
+TEST(Cierre, EscInAnOpenListClosesTheListAndOnlyTheScreenAsksToQuit) {
+  Escritorio e;
+  ASSERT_TRUE(e.Arrancar());
+  e.principal->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(e.principal.get()));
+  e.mensajes.respuestas = {Respuesta::Cancelar};
+  for (const char* lista : {"Drive1", "TDECJ", "TLIQ"}) {
+    SCOPED_TRACE(lista);
+    auto* combo = e.Control<QComboBox>(lista);
+    combo->setFocus();
+    combo->showPopup();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return combo->view()->isVisible(); }));
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    // The key goes where the user's key goes: to the open list.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !combo->view()->isVisible(); }));
+    EXPECT_TRUE(e.mensajes.cajas.empty()) << e.mensajes.Textos()[0];
+    // The list is closed: the next Esc reaches the screen, which asks.
+    QTest::keyClick(combo, Qt::Key_Escape);
+    EXPECT_EQ(e.mensajes.Textos(), std::vector<std::string>{"DESEA ABANDONAR EL SISTEMA"});
+    e.mensajes.cajas.clear();
+    e.mensajes.respuestas = {Respuesta::Cancelar};
+  }
+  EXPECT_TRUE(e.principal->isVisible());
 }
 
 TEST(Scrolador, TheWholeScreenIsReachableOnASmallDisplay) {
