@@ -67,6 +67,7 @@ int Verificar(int argc, char** argv) {
   pantalla.fecServ = fechaServidor ? FechaCorta(*LeerFechaCorta(*fechaServidor)) : FechaCorta(Ahora());
 
   const Verificacion v = PulsarVerificar(pantalla, mensajes, app);
+  pantalla.ImprimirResumen(v.resultado == ResultadoVerificacion::SinErrores);
   if (!v.declaracion.empty()) std::printf("%s\n", DeclaracionEscrita((app.ReportesOk() / v.declaracion).string()).c_str());
   if (!v.paquete.empty()) std::printf("%s\n", PaqueteEscrito((app.Envios() / v.paquete).string()).c_str());
   switch (v.resultado) {

@@ -87,12 +87,17 @@ Inicial::Inicial(Mensajes& mensajes, CarpetaAplicacion app, QWidget* padre)
   salida->addWidget(cerrando);
   frameSalida_->hide();
 
+  // The clerk types only the two numbers and, for a rectification, the verifier: Enter goes
+  // from one to the next and the last verifies. The fields the data fill keep their own order.
   const Campos& c = campos_;
-  new AvanceConEnter({c.text1[0], c.text1[1], c.text1[2], c.text1[3], c.text1[4], c.tDecJ, c.tLiq,
-                      c.dVdor, verifica_},
-                     this);
+  new AvanceConEnter({c.text1[0], c.text1[1], c.dVdor}, this, verifica_);
+  new AvanceConEnter({c.text1[2], c.text1[3], c.text1[4], c.tDecJ, c.tLiq, c.dVdor}, this,
+                     verifica_);
   // A screen at rest: the frame's caption and what may be pressed.
   Bloquear(false);
+  // The caption of a run is shorter: the frame keeps the width of the one at rest, or the
+  // columns would shift while the run goes.
+  campos_.frame2->setMinimumWidth(campos_.frame2->minimumSizeHint().width());
 }
 
 QWidget* Inicial::ArmarCarpetas() {
@@ -175,7 +180,7 @@ QWidget* Inicial::ArmarIngreso() {
   c.fecServ = Casilla(m, "FECSERV", 12);
   verifica_ = Boton(m, "VERIFICA", QStringLiteral("&Verificar"));
   verifica_->setMinimumHeight(verifica_->fontMetrics().height() * 5 / 2);
-  // Enter on it verifies, as the clerk reaches it with Enter from the last field.
+  // Enter on it verifies, as a click does.
   verifica_->setAutoDefault(true);
   QFont grande = verifica_->font();
   grande.setBold(true);

@@ -178,7 +178,11 @@ TEST_F(VisorTest, AFileShorterThanAPageDisablesNavigationAndSearch) {
     EXPECT_FALSE(Control<QAbstractButton>(boton)->isEnabled()) << boton;
   EXPECT_TRUE(Control<QRadioButton>("Option1_2")->isChecked());
   EXPECT_EQ(Texto(Control<QRadioButton>("Option1_2")), kNaranja);
-  EXPECT_EQ(Texto(Control<QRadioButton>("Option1_0")), kNegro);
+  // The options that cannot be chosen look disabled, not black like a choice.
+  const QColor deshabilitado = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+  ASSERT_NE(deshabilitado, kNegro);
+  for (const char* opcion : {"Option1_0", "Option1_1"})
+    EXPECT_EQ(Texto(Control<QRadioButton>(opcion)), deshabilitado) << opcion;
   EXPECT_EQ(Linea(9), "linea 9");
   EXPECT_EQ(Linea(10), "");
   EXPECT_EQ(Control<QLabel>("PORC")->text(), QString("100"));
