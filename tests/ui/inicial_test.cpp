@@ -142,17 +142,20 @@ TEST(Ingreso, TheEntryChecksPressedFromTheScreen) {
     }
   }
 
-  // A folder with three of the four tables, once the folder is opened again.
+  // A folder with three of the four tables, once the folder is opened again: said before the
+  // declaration numbers are asked for.
   std::filesystem::remove(e.datos / "REVISTA.DBF");
   e.Pantalla().Dir1(e.datos.Ruta().string());
   EXPECT_EQ(e.Pantalla().File1Cantidad(), 3);
-  e.Teclear("text1_0", "15");
-  e.Teclear("text1_1", "1");
-  e.mensajes.cajas.clear();
-  e.Pulsar("VERIFICA");
-  EXPECT_EQ(e.mensajes.Textos(),
-            std::vector<std::string>{"NO SE ENCUENTRAN LOS ARCHIVOS CORRESPONDIENTES"});
-  EXPECT_EQ(e.Foco(), QString("Dir1"));
+  for (const char* dj : {"15", ""}) {
+    e.Teclear("text1_0", dj);
+    e.Teclear("text1_1", dj);
+    e.mensajes.cajas.clear();
+    e.Pulsar("VERIFICA");
+    EXPECT_EQ(e.mensajes.Textos(),
+              std::vector<std::string>{"NO SE ENCUENTRAN LOS ARCHIVOS CORRESPONDIENTES"});
+    EXPECT_EQ(e.Foco(), QString("Dir1"));
+  }
 }
 
 TEST(Ingreso, KeyFiltersAndEnter) {

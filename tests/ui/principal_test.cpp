@@ -148,7 +148,7 @@ TEST(Arranque, ASecondInstanceIsRefusedUntilTheFirstEnds) {
 
 TEST(Arranque, WithoutAnInternetDateTheUserGivesOne) {
   Escritorio e;
-  QString propuesta;
+  QString propuesta, escrita;
   std::vector<std::string> avisos;
   e.contestador.Al(QStringLiteral("FRM_FINTERNET"), [&](QDialog* d) {
     auto* fecha = d->findChild<QLineEdit*>(QStringLiteral("TXT_FECHA"));
@@ -160,14 +160,16 @@ TEST(Arranque, WithoutAnInternetDateTheUserGivesOne) {
     QTest::keyClick(fecha, Qt::Key_Return);
     avisos = e.mensajes.Textos();
     fecha->clear();
-    QTest::keyClicks(fecha, "5a/3/2026");  // the letter is refused
+    QTest::keyClicks(fecha, "5a/3/26");  // the letter is refused; the year is this century's
     prueba::Pulsar(d, "ACEPTAR");
+    escrita = fecha->text();
   });
   ASSERT_TRUE(e.Arrancar("http://127.0.0.1:1"));
   EXPECT_EQ(propuesta.toStdString(), FechaCorta(Ahora()));
   EXPECT_EQ(avisos, std::vector<std::string>{"FECHA ERRONEA"});
   // Written in full, as the entry checks read the month and year at fixed places.
   EXPECT_EQ(Texto(e, "FECSERV"), QString("05/03/2026"));
+  EXPECT_EQ(escrita, QString("05/03/2026"));
 }
 
 TEST(Arranque, AnArgumentVerifiesTheFolderAtOnce) {
