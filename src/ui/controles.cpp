@@ -1,6 +1,7 @@
 // The shared small controls.
 #include "ui/controles.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -32,6 +33,10 @@ void ReservarLugar(QWidget* control) {
 
 int Caracteres(const QWidget* control, int caracteres) {
   return control->fontMetrics().averageCharWidth() * caracteres;
+}
+
+QString TiposEnCastellano::type(const QFileInfo& info) const {
+  return info.isDir() ? QStringLiteral("Carpeta") : QFileIconProvider::type(info);
 }
 
 int Px(const QWidget* ventana, int unidades) {

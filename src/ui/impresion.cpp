@@ -3,13 +3,13 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QFileIconProvider>
 #include <QHeaderView>
 #include <QStandardPaths>
 #include <QTreeView>
 
 #include "plataforma/impresora_aplicacion.h"
 #include "shell/textos.h"
+#include "ui/controles.h"
 #include "ui/textos.h"
 
 namespace zeda {
@@ -20,15 +20,6 @@ QString CarpetaDocumentos() {
   const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   return !documentos.isEmpty() && QDir(documentos).exists() ? documentos : QDir::homePath();
 }
-
-// Qt's Spanish translations leave the type of a folder in English ("Folder"); the types of
-// files come from the desktop's own, translated, descriptions.
-class TiposEnCastellano : public QFileIconProvider {
- public:
-  QString type(const QFileInfo& info) const override {
-    return info.isDir() ? QStringLiteral("Carpeta") : QFileIconProvider::type(info);
-  }
-};
 
 // The file the user names in Qt's own file dialog; empty when cancelled.
 std::filesystem::path ElegirArchivoPdf(QWidget* ventana, const std::string& nombre) {

@@ -13,10 +13,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <filesystem>
 
 #include "capture/pulsar_pegar_txt.h"
 #include "declaration/planilla_remuneraciones.h"
 #include "pipeline/verificacion.h"
+#include "shell/configuracion.h"
 #include "shell/inicio.h"
 #include "shell/linea_visor.h"
 #include "shell/texto.h"
@@ -33,6 +35,9 @@
 
 namespace zeda {
 namespace {
+
+// The settings key of the data folder last chosen, opened again at the next start.
+constexpr const char* kClaveCarpetaDatos = "carpeta.datos";
 
 // A label that shows a value, framed like a read-only field, room for `caracteres` characters;
 // its height is a line of its font and its frame (the label's own minimum), never less.
@@ -115,7 +120,10 @@ QWidget* Inicial::ArmarCarpetas() {
   diseno->addLayout(botones);
   marco->setMinimumWidth(Caracteres(marco, 30));
 
-  connect(campos_.carpetas, &ExploradorCarpetas::CambioCarpeta, this, [this] { LimpiarCampos(); });
+  connect(campos_.carpetas, &ExploradorCarpetas::CambioCarpeta, this, [this] {
+    LimpiarCampos();
+    if (cargada_) RecordarCarpeta();
+  });
   connect(capttxt_, &QPushButton::clicked, this, &Inicial::CAPTTXT);
   connect(pegartxt_, &QPushButton::clicked, this, &Inicial::PEGARTXT_Click);
   return marco;
@@ -271,7 +279,14 @@ bool Inicial::Cargar() {
   CrearCarpetasDeTrabajo(app_);
   CargarEmpleador(app_, *this, mensajes_, kNoHayDatosDelEmpleador);
   // Opening the folder clears the entry fields: no declaration or liquidation type is chosen.
-  campos_.carpetas->Dir1_Change(QString::fromStdString(app_.raiz.string()));
+  // The folder chosen last time, while it is there; the application folder otherwise (a medium
+  // not plugged in now is still remembered).
+  const std::string recordada = Configuracion::Cargar(app_.raiz).Texto(kClaveCarpetaDatos, "");
+  std::error_code ec;
+  const bool hayRecordada = !recordada.empty() && std::filesystem::is_directory(recordada, ec);
+  campos_.carpetas->Dir1_Change(QString::fromStdString(hayRecordada ? recordada
+                                                                     : app_.raiz.string()));
+  cargada_ = true;
   Vista(0);
   AcercaDe(this).Ac_de(0);
 
@@ -285,6 +300,16 @@ bool Inicial::Cargar() {
   // Said once, at start: the tables can still be checked without the office.
   AvisarSiFaltaLaOficina(app_.raiz, mensajes_);
   return true;
+}
+
+void Inicial::RecordarCarpeta() {
+  std::string carpeta = campos_.carpetas->Directorio();
+  if (carpeta.size() > 1 && carpeta.back() == '/') carpeta.pop_back();
+  Configuracion configuracion = Configuracion::Cargar(app_.raiz);
+  if (configuracion.Texto(kClaveCarpetaDatos, "") == carpeta) return;
+  configuracion.Fijar(kClaveCarpetaDatos, carpeta);
+  // Not being able to remember it costs the clerk a click at the next start, nothing more.
+  configuracion.Grabar(app_.raiz);
 }
 
 void Inicial::GanchoDeclaracion(Gancho gancho) {

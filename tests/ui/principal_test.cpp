@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
+#include <iterator>
 
 #include "escritorio_prueba.h"
 #include "shell/rutinas_generales.h"
@@ -170,6 +172,37 @@ TEST(Arranque, WithoutAnInternetDateTheUserGivesOne) {
   // Written in full, as the entry checks read the month and year at fixed places.
   EXPECT_EQ(Texto(e, "FECSERV"), QString("05/03/2026"));
   EXPECT_EQ(escrita, QString("05/03/2026"));
+}
+
+TEST(Arranque, TheDataFolderChosenLastIsOpenedAgainWhileItIsThere) {
+  Escritorio e;
+  const std::filesystem::path datos = e.datos / "Liquidación Marzo";
+  std::filesystem::create_directories(datos);
+  // The file is the clerk's too: its other lines stay.
+  prueba::Escribir(e.carpeta / "CONFIGURACION.INI", "# ajustes de la oficina\nfecha.espera=2\n");
+  ASSERT_TRUE(e.Arrancar());
+  EXPECT_EQ(e.Pantalla().Directorio(), e.app.raiz.string() + "/");
+  e.Pantalla().Dir1(datos.string());
+  e.principal.reset();
+
+  ASSERT_TRUE(e.Arrancar());
+  EXPECT_EQ(e.Pantalla().Directorio(), datos.string() + "/");
+  std::ifstream ini(e.carpeta / "CONFIGURACION.INI");
+  const std::string contenido((std::istreambuf_iterator<char>(ini)), {});
+  EXPECT_EQ(contenido.rfind("# ajustes de la oficina\n", 0), 0u) << contenido;
+  EXPECT_NE(contenido.find("carpeta.datos=" + datos.string() + "\n"), std::string::npos) << contenido;
+  e.principal.reset();
+
+  // Gone (a medium not plugged in): the application folder, and the folder still remembered.
+  std::filesystem::remove(datos);
+  e.mensajes.cajas.clear();
+  ASSERT_TRUE(e.Arrancar());
+  EXPECT_EQ(e.Pantalla().Directorio(), e.app.raiz.string() + "/");
+  EXPECT_TRUE(e.mensajes.cajas.empty()) << e.mensajes.Textos()[0];
+  e.principal.reset();
+  std::filesystem::create_directories(datos);
+  ASSERT_TRUE(e.Arrancar());
+  EXPECT_EQ(e.Pantalla().Directorio(), datos.string() + "/");
 }
 
 TEST(Arranque, AnArgumentVerifiesTheFolderAtOnce) {
