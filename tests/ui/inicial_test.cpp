@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -349,6 +350,8 @@ TEST(Listas, TheFiveChoicesTheirActionsAndTheHooks) {
   const std::filesystem::path abierta = xdg / "abierta.txt";
   prueba::Escribir(xdg / "oficina", "#!/bin/sh\necho \"$@\" > " + abierta.string() + "\n");
   std::filesystem::permissions(xdg / "oficina", std::filesystem::perms::owner_all);
+  // An office with a window has a window-system plugin beside its start program.
+  prueba::Escribir(xdg / "libvclplug_genlo.so", "");
   Configuracion configuracion = Configuracion::Cargar(e.app.raiz);
   configuracion.Fijar("planilla.oficina", (xdg / "oficina").string());
   configuracion.Grabar(e.app.raiz);
@@ -376,12 +379,49 @@ TEST(Listas, TheFiveChoicesTheirActionsAndTheHooks) {
             std::vector<QUrl>{QUrl::fromLocalFile(QString::fromStdString(planilla.string()))});
   EXPECT_TRUE(e.mensajes.cajas.empty());
 
+  // An office with a window that does not start.
   std::filesystem::remove(xdg / "config" / "mimeapps.list");
-  configuracion.Fijar("planilla.oficina", (xdg / "no-existe").string());
-  configuracion.Grabar(e.app.raiz);
+  std::filesystem::remove(xdg / "datos" / "applications" / "planilla.desktop");
+  std::filesystem::permissions(xdg / "oficina", std::filesystem::perms::none);
   e.Pulsar("VERREPORT");
   EXPECT_EQ(e.mensajes.Textos(),
             std::vector<std::string>{"NO SE PUDO ABRIR LA PLANILLA P10101_NV1234_0311_ON.XLS"});
+
+  // Nothing with a window (no office, or a windowless one): said at once, naming the package, and
+  // a copy of the workbook offered instead.
+  const std::string sinPrograma =
+      "NO HAY UN PROGRAMA CON VENTANA QUE MUESTRE LA PLANILLA P10101_NV1234_0311_ON.XLS\r"
+      "PARA VERLA INSTALE EL PAQUETE libreoffice-calc\r\r"
+      "DESEA GUARDAR UNA COPIA DE LA PLANILLA O UN PDF DE ELLA ?";
+  configuracion.Fijar("planilla.oficina", (xdg / "no-existe").string());
+  configuracion.Grabar(e.app.raiz);
+  e.mensajes.cajas.clear();
+  e.mensajes.respuestas = {Respuesta::Cancelar};
+  e.Pulsar("VERREPORT");
+  EXPECT_EQ(e.mensajes.Textos(), std::vector<std::string>{sinPrograma});
+  EXPECT_EQ(e.mensajes.cajas[0].titulo, " ATENCION");
+  std::filesystem::remove(xdg / "libvclplug_genlo.so");
+  std::filesystem::permissions(xdg / "oficina", std::filesystem::perms::owner_all);
+  configuracion.Fijar("planilla.oficina", (xdg / "oficina").string());
+  configuracion.Grabar(e.app.raiz);
+  prueba::Escribir(planilla, "bytes de la planilla");
+  const std::filesystem::path copia = xdg / "copia.xls";
+  QStringList filtros;
+  e.contestador.Al(QStringLiteral("GUARDAR_PLANILLA"), [&](QDialog* d) {
+    auto* dialogo = qobject_cast<QFileDialog*>(d);
+    ASSERT_NE(dialogo, nullptr);
+    filtros = dialogo->nameFilters();
+    dialogo->selectFile(QString::fromStdString(copia.string()));
+    d->accept();
+  });
+  e.mensajes.cajas.clear();
+  e.Pulsar("VERREPORT");
+  EXPECT_EQ(filtros, QStringList({"Planilla de Excel (*.xls)", "Documento PDF (*.pdf)"}));
+  EXPECT_EQ(e.mensajes.Textos(),
+            (std::vector<std::string>{sinPrograma, "SE HA GUARDADO EL ARCHIVO\r" + copia.string()}));
+  EXPECT_EQ(prueba::Bytes(copia), "bytes de la planilla");
+  EXPECT_FALSE(std::filesystem::exists(abierta) &&
+               prueba::Bytes(abierta) != UrlArchivo(planilla) + "\n");
 
   // The user manual.
   e.contestador.Al(QStringLiteral("VISOR"), [&](QDialog* d) {
