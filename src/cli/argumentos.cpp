@@ -14,7 +14,7 @@ std::optional<std::string> Argumentos::Valor(const std::string& opcion) const {
 }
 
 OpcionOrden OpcionAppDir() {
-  return {"--app-dir", "CARPETA", "la carpeta de la aplicación (la del programa, o ZEDA_APP_DIR, si no se indica)"};
+  return {"--app-dir", "CARPETA", "la carpeta de la aplicación (si no se indica: la de ZEDA_APP_DIR y, sin ella, la del programa)"};
 }
 
 std::string Uso(const Orden& orden) {

@@ -2,6 +2,8 @@
 // does, and prints each message, each status text and the receipt's path.
 #include "cli/enviar.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <cstdio>
 #include <optional>
@@ -13,32 +15,68 @@
 #include "plataforma/llavero_qt.h"
 #include "plataforma/regional_qt.h"
 #include "shell/configuracion.h"
+#include "transfer/textos.h"
 #include "transfer/transferencia.h"
 
 namespace zeda {
 namespace {
 
+// Status texts one a line. The upload's progress is one line redrawn in place on a terminal;
+// elsewhere (a log, a pipe) it is a plain line at every tenth of the package.
+class EstadoConsola : public ControlStatus {
+ public:
+  EstadoConsola() : terminal_(isatty(STDOUT_FILENO) != 0) {}
 
-// Messages printed and answered OK, or Cancel to the question about earlier uploads (the only
-// question of the FTP path) when the user said no.
+  void Caption(const std::string& texto) override {
+    TerminarLinea();
+    std::printf("%s\n", texto.c_str());
+    std::fflush(stdout);
+  }
+  void Avance(const AvanceTransferencia& avance) override {
+    const std::string linea = RecibidoPorElServidor(TextoAvance(avance));
+    if (terminal_) {
+      std::printf("\r\033[K%s", linea.c_str());
+      abierta_ = true;
+      if (avance.terminado) TerminarLinea();
+    } else if (const int decimo = avance.Porcentaje() / 10; decimo != decimo_) {
+      decimo_ = decimo;
+      std::printf("%s\n", linea.c_str());
+    }
+    std::fflush(stdout);
+  }
+  //! Ends the progress line being redrawn, before anything else is printed.
+  void TerminarLinea() {
+    if (!abierta_) return;
+    std::fputs("\n", stdout);
+    abierta_ = false;
+  }
+
+ private:
+  bool terminal_;
+  bool abierta_ = false;
+  int decimo_ = -1;
+};
+
+// Messages printed and answered OK, except the FTP path's two questions: the one about earlier
+// uploads is answered Cancel when the user said no, the one about a part an earlier attempt left
+// OK only when the user said to continue it.
 class MensajesEnvio : public MensajesConsola {
  public:
-  explicit MensajesEnvio(bool no) : no_(no) {}
+  MensajesEnvio(bool no, bool continuar, EstadoConsola& estado)
+      : no_(no), continuar_(continuar), estado_(estado) {}
   Respuesta Mostrar(const std::string& texto, const std::string& titulo, Icono icono,
                     Botones botones) override {
+    estado_.TerminarLinea();
     const Respuesta r = MensajesConsola::Mostrar(texto, titulo, icono, botones);
+    if (texto.starts_with(kParteDeUnEnvioAnterior))
+      return continuar_ ? Respuesta::Aceptar : Respuesta::Cancelar;
     return no_ && icono == Icono::Pregunta ? Respuesta::Cancelar : r;
   }
 
  private:
   bool no_;
-};
-
-struct EstadoConsola : ControlStatus {
-  void Caption(const std::string& texto) override {
-    std::printf("%s\n", texto.c_str());
-    std::fflush(stdout);
-  }
+  bool continuar_;
+  EstadoConsola& estado_;
 };
 
 // HOST, HOST:PUERTO, [IPv6] or [IPv6]:PUERTO.
@@ -78,12 +116,16 @@ const Orden kOrdenEnviar = {
     1,
     {{"--servidor", "HOST[:PUERTO]", "el servidor FTP del instituto (el de ftp.servidor, si no se indica)"},
      {"--no", "", "no envía si el servidor tiene envíos anteriores de la misma declaración"},
+     {"--continuar", "",
+      "continúa la parte de este paquete que un envío anterior cortado dejó en el servidor (si "
+      "el servidor lo permite); sin ella, lo envía completo"},
      OpcionAppDir()},
     "Envía el paquete de ENVIOS (un nombre) o el indicado (una ruta) por FTP al instituto, como la\n"
     "pantalla de transferencia, y escribe la constancia de recepción en RECIBOS. Antes de enviar\n"
-    "compara la declaración jurada del paquete con sus tablas y no envía si no coinciden. Estado: 0\n"
-    "solo cuando la escribió; 1 no se envió; 2 no empezó; 3 el servidor lo recibió pero la\n"
-    "constancia no se pudo escribir (no hace falta enviarlo de nuevo)."};
+    "compara la declaración jurada del paquete con sus tablas y no envía si no coinciden. Muestra\n"
+    "los bytes que el servidor ya recibió. Estado: 0 solo cuando la escribió; 1 no se envió; 2 no\n"
+    "empezó; 3 el servidor lo recibió pero la constancia no se pudo escribir (no hace falta\n"
+    "enviarlo de nuevo)."};
 
 int Enviar(int argc, char** argv) {
   int salida = 0;
@@ -91,7 +133,7 @@ int Enviar(int argc, char** argv) {
   if (!args) return salida;
   const std::optional<std::string> paquete = args->Posicionales()[0], servidor = args->Valor("--servidor"),
                                    appDir = args->Valor("--app-dir");
-  const bool no = args->Tiene("--no");
+  const bool no = args->Tiene("--no"), continuar = args->Tiene("--continuar");
 
   // The keyring is asked through Qt's event loop.
   int qtArgc = 1;
@@ -100,7 +142,8 @@ int Enviar(int argc, char** argv) {
   QCoreApplication qt(qtArgc, qtArgv);
 
   const CarpetaAplicacion app = CarpetaDelPrograma(appDir);
-  MensajesEnvio mensajes(no);
+  EstadoConsola estado;
+  MensajesEnvio mensajes(no, continuar, estado);
   PantallaConsola pantalla;
   if (!Arrancar(app, pantalla, mensajes)) return 2;
 
@@ -118,7 +161,6 @@ int Enviar(int argc, char** argv) {
   pedido.clave = ClaveFtp(app.raiz, configuracion, pedido.opciones, &llavero);
   pedido.fechaLarga = FechaLargaDelSistema;
 
-  EstadoConsola estado;
   const ResultadoTransferencia r = TransferirPorFtp(mensajes, &estado, app, pedido);
   if (!r.empezo) return 2;
   if (r.recibo) {

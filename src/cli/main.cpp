@@ -5,12 +5,15 @@
 #include "cli/adicionar_zip.h"
 #include "cli/capturar.h"
 #include "cli/clave_ftp.h"
+#include "cli/comparar.h"
 #include "cli/decodificar.h"
 #include "cli/empleador.h"
 #include "cli/enviar.h"
 #include "cli/pdf.h"
+#include "cli/planilla_clave.h"
 #include "cli/textos.h"
 #include "cli/verificar.h"
+#include "plataforma/avisos_qt.h"
 #include "plataforma/regional_qt.h"
 #include "shell/interrupcion.h"
 #include "shell/regional.h"
@@ -28,18 +31,52 @@ const OrdenCli kOrdenes[] = {
     {zeda::kOrdenDecodificar, zeda::Decodificar}, {zeda::kOrdenAdicionarZip, zeda::AdicionarZip},
     {zeda::kOrdenEnviar, zeda::Enviar},           {zeda::kOrdenPdf, zeda::Pdf},
     {zeda::kOrdenClaveFtp, zeda::PedirClaveFtp},   {zeda::kOrdenEmpleador, zeda::Empleador},
+    {zeda::kOrdenPlanillaClave, zeda::PlanillaClave}, {zeda::kOrdenComparar, zeda::Comparar},
 };
 
-// The usage of the program: each order's usage line and the first line of its description, then
-// the exit statuses.
+// The first sentence of a description (to the first period that ends a line or is followed by a
+// blank), its lines joined and wrapped again at 90 columns under an indent of 6.
+std::string Resumen(const std::string& descripcion) {
+  std::string frase;
+  for (std::size_t i = 0; i < descripcion.size(); ++i) {
+    const char c = descripcion[i];
+    if (c == '\n' && (i + 1 == descripcion.size() || descripcion[i + 1] == '\n')) break;
+    frase += c == '\n' ? ' ' : c;
+    if (c == '.' && (i + 1 == descripcion.size() || descripcion[i + 1] == ' ' || descripcion[i + 1] == '\n')) break;
+  }
+  std::string envuelto = "      ", linea;
+  std::size_t columna = 6;
+  std::size_t desde = 0;
+  while (desde < frase.size()) {
+    std::size_t hasta = frase.find(' ', desde);
+    if (hasta == std::string::npos) hasta = frase.size();
+    const std::string palabra = frase.substr(desde, hasta - desde);
+    // Columns counted in characters: UTF-8 continuation bytes do not take one.
+    std::size_t largo = 0;
+    for (const char b : palabra) largo += (static_cast<unsigned char>(b) & 0xC0) != 0x80;
+    if (columna > 6 && columna + 1 + largo > 90) {
+      envuelto += "\n      ";
+      columna = 6;
+    } else if (columna > 6) {
+      envuelto += ' ';
+      ++columna;
+    }
+    envuelto += palabra;
+    columna += largo;
+    desde = hasta + 1;
+  }
+  return envuelto;
+}
+
+// The usage of the program: each order's usage line and the first sentence of its description,
+// then the exit statuses.
 void Uso(std::FILE* salida) {
   std::fputs("Uso: zeda-ddjj-cli ORDEN [argumentos]\n       zeda-ddjj-cli ORDEN --help\n       zeda-ddjj-cli "
              "--version\n\nÓrdenes:\n",
              salida);
   for (const OrdenCli& o : kOrdenes) {
     const std::string uso = zeda::Uso(o.orden).substr(std::string("uso: zeda-ddjj-cli ").size());
-    const std::string& d = o.orden.descripcion;
-    std::fprintf(salida, "  %s\n      %s\n", uso.c_str(), d.substr(0, d.find('\n')).c_str());
+    std::fprintf(salida, "  %s\n%s\n", uso.c_str(), Resumen(o.orden.descripcion).c_str());
   }
   std::fputs(
       "\nEstado de salida: 0 hecho; 1 errores hallados (reporte escrito); 2 no se pudo empezar\n"
@@ -56,6 +93,7 @@ void Uso(std::FILE* salida) {
 
 int main(int argc, char** argv) {
   zeda::interrupcion::AtenderSenales("zeda-ddjj-cli");
+  zeda::CallarAvisosDeSesion();
   zeda::FijarRegional(zeda::RegionalDelSistema());
   const std::string primero = argc >= 2 ? argv[1] : "";
   if (primero == "--help" || primero == "-h") {

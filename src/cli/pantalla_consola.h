@@ -23,6 +23,10 @@ class PantallaConsola : public PantallaMemoria {
   //! A verifier number given on the command line is checked as the entry box checks it, for an
   //! Original too.
   bool DVdorVisible() const override { return dVdorVisible || !dVdor.empty(); }
+  //! The order that does what the viewer's button does.
+  std::string ComoAdicionarAZip(const std::string& declaracion) const override {
+    return "ejecutar 'zeda-ddjj-cli adicionar-zip " + declaracion + "'";
+  }
 
   //! Clears the progress line before other output.
   static void LimpiarLinea();

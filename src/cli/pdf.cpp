@@ -34,14 +34,14 @@ std::optional<Impreso> Paginas(const std::filesystem::path& archivo, const std::
   const std::string nombre = archivo.filename().string();
   std::error_code ec;
   if (!std::filesystem::is_regular_file(archivo, ec)) {
-    mensajes.Error(NoSeEncontroElArchivo(nombre));
+    mensajes.Error(NoSeEncontroElArchivo(archivo.string()));
     return std::nullopt;
   }
   if (extension == ".DJ") {
     HojasDecJurada declaracion;
     const LecturaDecJurada lectura = declaracion.Leer(archivo);
     if (lectura != LecturaDecJurada::Ok) {
-      mensajes.Error(MensajeLectura(lectura, nombre, declaracion.Error()));
+      mensajes.Error(MensajeLectura(lectura, archivo.string(), declaracion.Error()));
       return std::nullopt;
     }
     const TextosFormulario textos = TextosFormulario::Cargar(app.raiz);
@@ -63,7 +63,7 @@ std::optional<Impreso> Paginas(const std::filesystem::path& archivo, const std::
   }
   EstadoVisor visor;
   if (!visor.Abrir(archivo, extension == ".HLP" ? kLargoLineaManual : kLargoLineaReporte, false)) {
-    mensajes.Error(NoSeEncontroElArchivo(nombre));
+    mensajes.Error(NoSeEncontroElArchivo(archivo.string()));
     return std::nullopt;
   }
   const std::vector<LineaVisor> lineas = visor.Leer(0, visor.TotalLineas());

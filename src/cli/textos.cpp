@@ -35,6 +35,10 @@ std::string NoSeEncuentraEn(const std::string& archivo, const std::string& carpe
   return "no se encuentra " + archivo + " en " + carpeta;
 }
 
+std::string UmbralInvalido(const std::string& umbral) {
+  return "umbral inválido '" + umbral + "' (un porcentaje entero, de 0 a 1000000)";
+}
+
 std::string ServidorInvalido(const std::string& servidor) {
   return "servidor inválido '" + servidor + "'";
 }
@@ -63,8 +67,16 @@ std::string ConstanciaEscrita(const std::string& ruta) {
   return "Constancia de recepción: " + ruta;
 }
 
+std::string RecibidoPorElServidor(const std::string& avance) {
+  return "Recibido por el servidor: " + avance;
+}
+
 std::string ReporteEscrito(const std::string& ruta) {
   return "Reporte: " + ruta;
+}
+
+std::string PlantillaEscrita(const std::string& ruta) {
+  return "Formulario de la planilla escrito con la contraseña de planilla.clave: " + ruta;
 }
 
 std::string EmpleadorEscrito(const std::string& ruta) {

@@ -22,6 +22,7 @@ std::string NoEsUnaCarpeta(const std::string& carpeta);
 std::string NoEsUnArchivoDeLaDeclaracion(const std::string& archivo);
 std::string NoSeEncuentraEn(const std::string& archivo, const std::string& carpeta);
 std::string ServidorInvalido(const std::string& servidor);
+std::string UmbralInvalido(const std::string& umbral);
 std::string PapelDesconocido(const std::string& papel);
 std::string NoEsImprimible(const std::string& archivo);
 std::string NoSePudieronCrearLosAjustes(const std::string& causa);
@@ -38,6 +39,11 @@ std::string PaqueteEscrito(const std::string& ruta);
 std::string ConstanciaEscrita(const std::string& ruta);
 std::string ReporteEscrito(const std::string& ruta);
 std::string EmpleadorEscrito(const std::string& ruta);
+//! What planilla-clave says when the template is written.
+std::string PlantillaEscrita(const std::string& ruta);
+
+// The upload's progress.
+std::string RecibidoPorElServidor(const std::string& avance);
 
 // The FTP password's keeping.
 inline constexpr const char* kPedirLaClave = "Contraseña FTP (vacía: la predeterminada): ";

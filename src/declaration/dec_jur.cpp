@@ -135,13 +135,21 @@ void DecJur::VaciarPendiente8() {
   pendiente8_.reset();
 }
 
+GruposDelRegistro GruposDe(const std::string& modrev, const std::string& encprev) {
+  const std::string m = Mayusculas(modrev);
+  const double e = Val(encprev);
+  // An empty modality occurs within any text, so it counts as permanent staff.
+  return {e, Contiene("PTRHGJI", m) && e != 8, m == "C", e == 8};
+}
+
 void DecJur::AcumularTotales(const RegistroSalario& r, const std::string& asor) {
-  const std::string t = Mayusculas(r.tipconc), m = Mayusculas(r.modrev);
-  const double e = Val(r.encprev);
-  Rellenar_Grillas_NE8(Contiene("PTRHGJI", m) && e != 8, t == "RCA", t == "DPS", t == "DAS", r.tipodoc, r.nrodoc, e,
+  const std::string t = Mayusculas(r.tipconc);
+  const GruposDelRegistro g = GruposDe(r.modrev, r.encprev);
+  Rellenar_Grillas_NE8(g.planta, t == "RCA", t == "DPS", t == "DAS", r.tipodoc, r.nrodoc, g.encuadre, r.importe,
+                       asor);
+  Rellenar_Grillas_NE8(g.contratado, t == "RCA", t == "DPS", t == "DAS", r.tipodoc, r.nrodoc, g.encuadre + 12,
                        r.importe, asor);
-  Rellenar_Grillas_NE8(m == "C", t == "RCA", t == "DPS", t == "DAS", r.tipodoc, r.nrodoc, e + 12, r.importe, asor);
-  Rellenar_Grillas_E8(e == 8, t == "RCA", t == "DPS", t == "DAS", r.tipodoc, r.nrodoc, r.importe);
+  Rellenar_Grillas_E8(g.encuadre8, t == "RCA", t == "DPS", t == "DAS", r.tipodoc, r.nrodoc, r.importe);
 }
 
 void DecJur::AcumularDetalle(const RegistroSalario& r) {

@@ -21,6 +21,17 @@ struct RegistroSalario {
   Importe importe;
 };
 
+//! The framing groups a salary record is accumulated in: its framing code for the modalities of
+//! the permanent staff (framing 8 aside), the code plus 12 for contracts (modality C), and group
+//! 8 for every record of framing 8, whatever its modality.
+struct GruposDelRegistro {
+  double encuadre = 0;      //!< the framing code
+  bool planta = false;      //!< in group `encuadre`
+  bool contratado = false;  //!< in group `encuadre` + 12
+  bool encuadre8 = false;   //!< in group 8, through its agent's framing-8 total
+};
+GruposDelRegistro GruposDe(const std::string& modrev, const std::string& encprev);
+
 class DecJur {
  public:
   //! The 12 title fields (field k at index k - 1).

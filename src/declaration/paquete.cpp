@@ -3,6 +3,7 @@
 
 #include <zip.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -200,6 +201,74 @@ std::optional<std::vector<std::string>> LeerEntradas(std::string bytes, const st
   zip_close(zip);
   if (!ok) return std::nullopt;
   return contenidos;
+}
+
+namespace {
+
+// The bytes of a package file before its version trailers.
+std::optional<std::uint64_t> LargoSinTrailer(const std::filesystem::path& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  if (!f) return std::nullopt;
+  f.seekg(0, std::ios::end);
+  auto largo = static_cast<std::uint64_t>(f.tellg());
+  const std::string trailer = TrailerVersion();
+  std::string cola(trailer.size(), '\0');
+  while (largo >= trailer.size()) {
+    f.seekg(static_cast<std::streamoff>(largo - trailer.size()));
+    if (!f.read(cola.data(), static_cast<std::streamsize>(cola.size())) || cola != trailer) break;
+    largo -= trailer.size();
+  }
+  return largo;
+}
+
+}  // namespace
+
+bool ExtraerEntradas(const std::filesystem::path& ruta, const std::vector<std::string>& nombres,
+                     const std::string& verificador, const std::filesystem::path& carpeta, std::string& error) {
+  const std::optional<std::uint64_t> largo = LargoSinTrailer(ruta);
+  if (!largo) {
+    error = NoSePuedeLeerElPaquete(ruta.string());
+    return false;
+  }
+  zip_error_t e;
+  zip_error_init(&e);
+  zip_source_t* fuente = zip_source_file_create(ruta.c_str(), 0, static_cast<zip_int64_t>(*largo), &e);
+  zip_t* zip = fuente ? zip_open_from_source(fuente, ZIP_RDONLY, &e) : nullptr;
+  if (!zip) {
+    error = zip_error_strerror(&e);
+    if (fuente) zip_source_free(fuente);
+    zip_error_fini(&e);
+    return false;
+  }
+  zip_error_fini(&e);
+  const std::string clave = ArmarClave(verificador);
+  zip_set_default_password(zip, clave.c_str());
+  bool ok = true;
+  for (const std::string& nombre : nombres) {
+    const zip_int64_t indice = zip_name_locate(zip, nombre.c_str(), ZIP_FL_NOCASE);
+    zip_file_t* entrada = indice < 0 ? nullptr : zip_fopen_index(zip, static_cast<zip_uint64_t>(indice), 0);
+    if (!entrada) {
+      error = indice < 0 ? FaltaElArchivo(nombre) : EntradaIlegible(nombre, zip_strerror(zip));
+      ok = false;
+      break;
+    }
+    std::ofstream destino(carpeta / nombre, std::ios::binary | std::ios::trunc);
+    char bloque[1 << 16];
+    zip_int64_t n = 0;
+    while ((n = zip_fread(entrada, bloque, sizeof bloque)) > 0 && destino.write(bloque, n)) {
+    }
+    if (n < 0) {
+      error = EntradaIlegible(nombre, zip_file_strerror(entrada));
+      ok = false;
+    } else if (!destino || !destino.flush()) {
+      error = NoSePudoEscribirLaEntrada(nombre, (carpeta / nombre).string());
+      ok = false;
+    }
+    zip_fclose(entrada);
+    if (!ok) break;
+  }
+  zip_close(zip);
+  return ok;
 }
 
 bool ControlarZip(const std::string& bytes, const std::array<std::string, 4>& otros, Mensajes& mensajes) {

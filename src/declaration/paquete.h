@@ -48,6 +48,13 @@ bool AgregarAlPaquete(const std::filesystem::path& zip, const std::vector<std::f
 std::optional<std::vector<std::string>> LeerEntradas(std::string bytes, const std::vector<std::string>& nombres,
                                                      const std::string& verificador, std::string& error);
 
+//! Writes the entries `nombres` of the package file `zip` (the version trailer may follow the
+//! archive), opened with the password of `verificador`, into the folder `carpeta` under their
+//! names, as they are read: a package of many workers is never held in memory. False (and
+//! `error`) when the file is no ZIP, an entry is missing, or one cannot be read or written.
+bool ExtraerEntradas(const std::filesystem::path& zip, const std::vector<std::string>& nombres,
+                     const std::string& verificador, const std::filesystem::path& carpeta, std::string& error);
+
 //! The package holds exactly eight entries: the four final tables and the four names given.
 //! Shows its message and answers false otherwise.
 bool ControlarZip(const std::string& bytes, const std::array<std::string, 4>& otros, Mensajes& mensajes);

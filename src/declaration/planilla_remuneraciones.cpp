@@ -125,10 +125,39 @@ std::string NombrePlanilla(const std::string& archivo) {
 OpcionesPlanilla OpcionesPlanilla::Cargar(const std::filesystem::path& carpetaAplicacion) {
   const Configuracion c = Configuracion::Cargar(carpetaAplicacion);
   OpcionesPlanilla o;
-  o.clave = c.Texto("planilla.clave", "quenaro");
+  o.clave = c.Texto("planilla.clave", kClavePlantillaInstalada);
   o.oficina.programa = c.Texto("planilla.oficina", ProgramaLibreOffice().string());
   o.oficina.espera = c.Espera("planilla.espera", 60);
   return o;
+}
+
+std::string EscribirPlantillaConClave(const std::filesystem::path& instalada,
+                                      const std::filesystem::path& carpetaAplicacion) {
+  const std::optional<std::string> original = LeerBytes(instalada);
+  if (!original) return NoSeEncuentraLaPlantilla(instalada.string());
+  if (!SePuedeEscribir(carpetaAplicacion)) return NoSePudoCrearUnArchivoEn(carpetaAplicacion.string());
+  const std::filesystem::path guardado = carpetaAplicacion / NombreTemporal(kPlantillaPlanilla);
+  const int anotacion = interrupcion::AnotarRuta(guardado);
+  const OpcionesPlanilla opciones = OpcionesPlanilla::Cargar(carpetaAplicacion);
+  std::unique_ptr<HojaCalculo> hoja = IniciarLibreOffice(opciones.oficina);
+  hoja->Abrir(instalada);
+  hoja->Desproteger(kClavePlantillaInstalada);
+  hoja->Proteger(opciones.clave);
+  hoja->Guardar(guardado);
+  hoja->Cerrar();
+  std::string causa = hoja->Error();
+  if (causa.empty()) {
+    if (const std::optional<std::string> bytes = LeerBytes(guardado); !bytes)
+      causa = NoSePudoLeerLoGrabado(guardado.string(), Mayusculas(MotivoIlegible(guardado)));
+    else
+      causa = EscribirArchivo(carpetaAplicacion / kPlantillaPlanilla, *bytes);
+  }
+  // The installed template it came from, so an upgrade can tell whether it must be written again.
+  if (causa.empty()) causa = EscribirArchivo(carpetaAplicacion / kOrigenPlantillaPlanilla, *original);
+  std::error_code ec;
+  std::filesystem::remove(guardado, ec);
+  interrupcion::Quitar(anotacion);
+  return causa;
 }
 
 ResultadoPlanilla GrabarPlanilla(const CarpetaAplicacion& app, const std::string& archivo,

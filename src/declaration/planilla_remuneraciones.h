@@ -48,6 +48,20 @@ void AvisarSiFaltaLaOficina(const std::filesystem::path& carpetaAplicacion, Mens
 
 //! The template's file name in the application folder.
 inline constexpr const char* kPlantillaPlanilla = "MODELOA1.XLS";
+//! The worksheet password the installed template is protected with: the default of
+//! "planilla.clave".
+inline constexpr const char* kClavePlantillaInstalada = "quenaro";
+//! Beside a template written for another password: a copy of the installed template it was
+//! written from. The installed program's launcher keeps such a template across upgrades while
+//! the installed one stays the same, and writes it again when the installed one changed.
+inline constexpr const char* kOrigenPlantillaPlanilla = ".MODELOA1.ORIGEN";
+
+//! Writes the application folder's template from the installed one (`instalada`, protected with
+//! kClavePlantillaInstalada), protected with the folder's "planilla.clave", and keeps the
+//! installed one's copy as kOrigenPlantillaPlanilla. The folder's template is replaced only when
+//! the new one is complete. "" on success, else what failed, for the user.
+std::string EscribirPlantillaConClave(const std::filesystem::path& instalada,
+                                      const std::filesystem::path& carpetaAplicacion);
 
 //! The workbook's file name in REPORTES_REMUN for a declaration report name: ".DJ" replaced by
 //! ".XLS" (P10108_NV1234_0311_ON.DJ gives P10108_NV1234_0311_ON.XLS).

@@ -35,6 +35,10 @@ std::string EntradaIlegible(const std::string& entrada, const std::string& causa
   return "no se pudo leer " + entrada + " del paquete: " + causa;
 }
 
+std::string NoSePudoEscribirLaEntrada(const std::string& entrada, const std::string& destino) {
+  return "no se pudo escribir " + entrada + " del paquete en " + destino;
+}
+
 std::string LineaFueraDeLugar(std::size_t linea, const std::string& que) {
   return "la línea " + std::to_string(linea) + " no es " + que;
 }
@@ -226,6 +230,60 @@ std::string OficinaAusente(const std::string& programa) {
          "PERO NO COMPLETAR (PLANILLA DE REMUNERACIONES,\r"
          "TABLAS FINALES Y PAQUETE) HASTA QUE SE INSTALE\r"
          "libreoffice-calc-nogui O libreoffice-calc";
+}
+
+std::string NoEsNombreDePaquete(const std::string& nombre) {
+  return "el nombre " + nombre + " no es el de un paquete de declaración jurada (??????_????_??????_??.ZIP)";
+}
+
+std::string EncuadreSinGrupo(const std::string& cuil, const std::string& cargo, const std::string& encuadre) {
+  return "el cargo " + cargo + " del CUIL " + cuil + " de REVFINAL.DBF tiene el encuadre " + encuadre +
+         ", que no es de ningún grupo";
+}
+
+std::string NoSePudoLeerParaComparar(const std::string& paquete, const std::string& causa) {
+  return "NO SE PUDO LEER EL PAQUETE " + paquete + " PARA LA COMPARACION\r(" + causa + ")";
+}
+
+std::string SinPaqueteAnterior(const std::string& empleador, const std::string& periodo, const std::string& carpeta) {
+  return "NO HAY UN PAQUETE DEL EMPLEADOR " + empleador + " DE UN PERIODO ANTERIOR AL " + periodo + " EN " + carpeta +
+         "\rNO HAY CON QUE COMPARAR LA DECLARACION JURADA";
+}
+
+std::string PaqueteDeOtroEmpleador(const std::string& paquete, const std::string& suyo, const std::string& actual) {
+  return "EL PAQUETE " + paquete + " ES DEL EMPLEADOR " + suyo + ", NO DEL EMPLEADOR " + actual +
+         "\rSOLO SE COMPARAN DECLARACIONES JURADAS DE UN MISMO EMPLEADOR";
+}
+
+std::string CaracterFueraDeLaPagina(std::size_t linea) {
+  return "la línea " + std::to_string(linea) + " de la comparación tiene un carácter que Windows-1252 no tiene";
+}
+
+std::string UmbralDeCambio(long umbral) {
+  return "UMBRAL DE CAMBIO DE REMUNERACION: " + std::to_string(umbral) + " %";
+}
+
+std::string TituloGrupo(int codigo, bool soloActual, bool soloAnterior) {
+  return "GRUPO " + std::to_string(codigo) + (soloActual ? " (SOLO EN EL ACTUAL)" : soloAnterior ? " (SOLO EN EL ANTERIOR)" : "");
+}
+
+std::string TituloTipo(const std::string& tipo) {
+  static const std::pair<const char*, const char*> kNombres[] = {
+      {"RCA", "RCA - REMUNERACIONES CON APORTES Y CONTRIBUCIONES"},
+      {"RSA", "RSA - REMUNERACIONES SIN APORTES Y CONTRIBUCIONES"},
+      {"AFA", "AFA - ASIGNACIONES FAMILIARES"},
+      {"DPS", "DPS - APORTES PERSONALES CJR"},
+      {"DAS", "DAS - APORTES PERSONALES ASOR"},
+      {"DES", "DES - OTROS DESCUENTOS"},
+      {"LIQ", "LIQ - LIQUIDO"}};
+  for (const auto& [t, nombre] : kNombres)
+    if (tipo == t) return nombre;
+  return "OTROS TIPOS DE CONCEPTO";
+}
+
+std::string CuentaDeNovedades(long altas, long bajas, long cambios) {
+  return "ALTAS: " + std::to_string(altas) + "   BAJAS: " + std::to_string(bajas) +
+         "   TRABAJADORES CON CAMBIOS: " + std::to_string(cambios);
 }
 
 }  // namespace zeda

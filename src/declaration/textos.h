@@ -26,6 +26,7 @@ inline constexpr const char* kCantidadDeArchivosIncorrecta = "LA CANTIDAD DE ARC
 std::string NoSeEncontraronEnElZip(const std::string& faltan);
 
 std::string EntradaIlegible(const std::string& entrada, const std::string& causa);
+std::string NoSePudoEscribirLaEntrada(const std::string& entrada, const std::string& destino);
 
 // A declaration report cut short, or one that lost or gained a line.
 inline constexpr const char* kSinFinTitulo = "no tiene la línea FIN TITULO que cierra el título";
@@ -94,6 +95,56 @@ inline constexpr const char* kFiguraAgentesConAporte = "AGENTES CON APORTE PERSO
 inline constexpr const char* kFiguraDescripcion = "DESCRIPCION";
 inline constexpr const char* kFiguraImporte = "IMPORTE";
 
+// The comparison with the earlier declaration.
+std::string NoEsNombreDePaquete(const std::string& nombre);
+std::string EncuadreSinGrupo(const std::string& cuil, const std::string& cargo, const std::string& encuadre);
+std::string NoSePudoLeerParaComparar(const std::string& paquete, const std::string& causa);
+std::string SinPaqueteAnterior(const std::string& empleador, const std::string& periodo, const std::string& carpeta);
+std::string PaqueteDeOtroEmpleador(const std::string& paquete, const std::string& suyo, const std::string& actual);
+std::string CaracterFueraDeLaPagina(std::size_t linea);
+// The comparison report.
+inline constexpr const char* kTituloComparacion = "COMPARACION CON LA DECLARACION JURADA ANTERIOR";
+inline constexpr const char* kRotuloEmpleador = "EMPLEADOR : ";
+inline constexpr const char* kRotuloActual = "ACTUAL    : ";
+inline constexpr const char* kRotuloAnterior = "ANTERIOR  : ";
+inline constexpr const char* kRotuloPeriodo = "   PERIODO ";
+std::string UmbralDeCambio(long umbral);
+inline constexpr const char* kColumnaAnterior = "ANTERIOR";
+inline constexpr const char* kColumnaActual = "ACTUAL";
+inline constexpr const char* kColumnaDiferencia = "DIFERENCIA";
+inline constexpr const char* kColumnaCuil = "CUIL";
+inline constexpr const char* kColumnaNombre = "APELLIDO Y NOMBRE";
+inline constexpr const char* kTituloTotales = "TOTALES";
+inline constexpr const char* kFilaAgentes = "AGENTES";
+inline constexpr const char* kFilaRemuneracionConAportes = "REMUNERACION C/APORTES";
+inline constexpr const char* kFilaRemuneracionSinAportes = "REMUNERACION S/APORTES";
+inline constexpr const char* kFilaAportesPersonales = "APORTES PERSONALES";
+inline constexpr const char* kFilaContribucionesPatronales = "CONTRIB. PATRONALES";
+inline constexpr const char* kTituloGrupos = "POR GRUPO DE ENCUADRE";
+//! A group's heading, saying when it is in one of the two months only.
+std::string TituloGrupo(int codigo, bool soloActual, bool soloAnterior);
+inline constexpr const char* kFilaNominal = "REMUNERACION (RCA)";
+inline constexpr const char* kFilaAportePrevision = "APORTE PERSONAL CJR";
+inline constexpr const char* kFilaContribucionPrevision = "CONTRIBUCION CJR";
+inline constexpr const char* kFilaAporteAsistencia = "APORTE PERSONAL ASOR";
+inline constexpr const char* kFilaContribucionAsistencia = "CONTRIBUCION ASOR";
+inline constexpr const char* kTituloTipos = "POR TIPO DE CONCEPTO";
+inline constexpr const char* kTituloOtrosTipos = "OTROS";
+std::string TituloTipo(const std::string& tipo);
+inline constexpr const char* kFilaImporte = "IMPORTE";
+inline constexpr const char* kTituloTrabajadores = "TRABAJADORES (POR CUIL)";
+//! What the worker lines mean; no line of it starts with a worker line's word.
+inline constexpr const char* kExplicacionTrabajadores[] = {
+    "POR TRABAJADOR: ALTA, ESTA AHORA Y NO ANTES; BAJA, ESTABA ANTES Y NO AHORA;",
+    "Y CAMBIO, SU REMUNERACION (RCA + RSA) VARIA MAS QUE EL UMBRAL O SUS CARGOS",
+    "(NUMERO:ENCUADRE MODALIDAD) NO SON LOS MISMOS."};
+inline constexpr const char* kPalabraAlta = "ALTA";
+inline constexpr const char* kPalabraBaja = "BAJA";
+inline constexpr const char* kPalabraCambio = "CAMBIO";
+inline constexpr const char* kCargos = "CARGOS";
+inline constexpr const char* kSinNovedades = "SIN ALTAS, BAJAS NI CAMBIOS";
+std::string CuentaDeNovedades(long altas, long bajas, long cambios);
+
 //! A workbook that could not be written; `causa` is one of the causes below.
 std::string NoSePudoGrabarLaPlanilla(const std::string& planilla, const std::string& causa);
 std::string NoSePudoBorrarLaPlanillaAnterior(const std::string& causa);
@@ -119,7 +170,8 @@ inline constexpr const char* kNoEsUnLibroLegible = "NO ES UN LIBRO DE CÁLCULO L
 inline constexpr const char* kNoTieneHojas = "NO TIENE HOJAS";
 inline constexpr const char* kNoSePudoProtegerLaHoja = "NO SE PUDO PROTEGER LA HOJA";
 inline constexpr const char* kClaveDeLaHojaDistinta =
-    "LA CLAVE DE LA HOJA NO ES LA DE LA PLANTILLA: NO SE PUDO DESPROTEGER";
+    "LA CLAVE DE LA HOJA NO ES LA DE LA PLANTILLA: NO SE PUDO DESPROTEGER (CON OTRA planilla.clave, "
+    "zeda-ddjj-cli planilla-clave ESCRIBE LA PLANTILLA DE NUEVO)";
 std::string NoSePudoEscribirLaCelda(const std::string& celda);
 std::string NoSePudoInsertarLaFila(int fila);
 std::string NoSePudoFijarElAlto(int fila);

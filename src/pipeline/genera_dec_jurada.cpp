@@ -10,6 +10,7 @@
 #include "declaration/paquete.h"
 #include "declaration/textos.h"
 #include "pipeline/textos.h"
+#include "shell/ansi.h"
 #include "shell/escritura_atomica.h"
 #include "shell/fecha_hora.h"
 #include "shell/formato.h"
@@ -66,6 +67,24 @@ void GeneraDecJurada::BorrarTemporales() {
   BorrarArchivos(pantalla_->Directorio(), "*.MDX");
 }
 
+namespace {
+
+// The employer data from EMPLEADOR.TXT, which may be UTF-8, go into the declaration's title:
+// one the declaration cannot hold is refused before anything is checked or written.
+std::string EmpleadorSinAnsi(const Pantalla& p) {
+  const std::pair<const char*, std::string> datos[] = {
+      {kElCodigo, p.CodEmp()}, {kElNombre, p.NomEmp()}, {kElCuit, p.NuCuit()}};
+  for (const auto& [dato, valor] : datos)
+    if (const std::optional<char32_t> c = CaracterSinAnsi(valor)) {
+      std::string caracter;
+      AgregarUtf8(caracter, *c);
+      return EmpleadorConCaracterSinAnsi(dato, caracter);
+    }
+  return "";
+}
+
+}  // namespace
+
 bool GeneraDecJurada::CodigoEmpOK() {
   std::string fallo;
   if (!falloEscritura_.empty()) {
@@ -83,6 +102,8 @@ bool GeneraDecJurada::CodigoEmpOK() {
             (tablas_->NumeroError() == kErrFormato ? "\r" + tablas_->DescripcionError() : std::string());
   else if (tablas_->Registros().Leer("CODEMP").ComoTexto() != pantalla_->CodEmp())
     fallo = kCodigoDeEmpleadorDistinto;
+  else
+    fallo = EmpleadorSinAnsi(*pantalla_);
   if (fallo.empty()) return true;
   mensajes_.Error(fallo);
   tablas_->CerrarBase();
@@ -410,7 +431,8 @@ void GeneraDecJurada::Completar(std::vector<CantidadRegTablas>& cantidades) {
     }
     desenlace_ = Desenlace::SinErrores;
     nombreZip_ = zipPrevisto_;
-    mensajes_.Mostrar(ProcesoTerminado(inicio_, Hora(Ahora()), nombreDeclaracion_, nombreZip_), kTituloOk,
+    mensajes_.Mostrar(ProcesoTerminado(inicio_, Hora(Ahora()), nombreDeclaracion_, nombreZip_,
+                                       p.ComoAdicionarAZip(nombreDeclaracion_)), kTituloOk,
                       Icono::Ninguno, Botones::Aceptar);
     p.MostrarReporte(nombreDeclaracion_);
     p.Vista(0);

@@ -40,7 +40,8 @@ class GeneraDecJurada {
   //! Takes the main screen, deletes the working files of earlier runs, opens the data folder
   //! and notes the start time.
   void FormularioControles(Pantalla& pantalla);
-  //! DATOSEMP holds exactly one record with the employer code of the main screen.
+  //! DATOSEMP holds exactly one record with the employer code of the main screen, and the
+  //! employer data the declaration shows can be written in it.
   bool CodigoEmpOK();
   //! Runs the stages in order and finishes.
   void Verif_y_GenDDJJ();

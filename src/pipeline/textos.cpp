@@ -8,6 +8,11 @@ std::string NoSePudoCopiarLasTablas(const std::string& causa) {
          "APLICACION\r" + causa;
 }
 
+std::string EmpleadorConCaracterSinAnsi(const std::string& dato, const std::string& caracter) {
+  return dato + " DEL EMPLEADOR CONTIENE UN CARACTER QUE NO ADMITE WINDOWS-1252: '" + caracter +
+         "'\rDEBE IR A LA OPCION 'EMPLEADOR' Y CORREGIR LOS DATOS";
+}
+
 std::string NoSePudoGrabarLaVerificacion(const std::string& causa) {
   return "NO SE PUDO GRABAR UN ARCHIVO DE LA VERIFICACION\r" + causa + "\rNO SE CONSERVO NADA DE ESTA VERIFICACION";
 }
@@ -21,12 +26,12 @@ std::string NoSePudoGrabarElReporteDeErrores(const std::string& causa) {
 }
 
 std::string ProcesoTerminado(const std::string& inicio, const std::string& fin, const std::string& declaracion,
-                             const std::string& paquete) {
+                             const std::string& paquete, const std::string& como) {
   return "PROCESO TERMINADO\r\rIniciado a las :   " + inicio + "\rFinalizado a las : " + fin +
          "\r\rREPORTE GENERADO CON EL NOMBRE :\r" + declaracion +
          "\rEN DECLARACIONES JURADAS OK\r\rDATOS COMPACTADOS CON EL NOMBRE :\r" + paquete +
          "\rEN ARCHIVOS PARA ENVIAR.\r\r                    IMPORTANTE!!\r"
-         "No olvide presionar 'ADICIONAR A ZIP' para incorporar\r"
+         "No olvide " + como + " para incorporar\r"
          "este Reporte a : " + paquete + "\rhaya o no diferencia de Aportes.";
 }
 

@@ -43,6 +43,19 @@ std::string DesdeAnsi(std::string_view bytes) {
   return texto;
 }
 
+std::optional<char32_t> CaracterSinAnsi(std::string_view utf8) {
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    if (static_cast<unsigned char>(utf8[pos]) < 0x80) {
+      ++pos;
+      continue;
+    }
+    const std::optional<char32_t> c = LeerUtf8(utf8, pos);
+    if (c && !ByteAnsi(*c)) return c;
+    if (!c) ++pos;
+  }
+  return std::nullopt;
+}
+
 TextoAnsi AAnsi(std::string_view utf8) {
   TextoAnsi r;
   r.bytes.reserve(utf8.size());

@@ -28,6 +28,10 @@ struct TextoAnsi {
   bool ok() const { return error.empty(); }
 };
 
+//! The first character of UTF-8 text that Windows-1252 cannot hold; nothing when it can hold
+//! them all. A byte sequence that is not UTF-8 counts as no character.
+std::optional<char32_t> CaracterSinAnsi(std::string_view utf8);
+
 //! UTF-8 text to Windows-1252 bytes. A character the code page cannot hold, or a byte sequence
 //! that is not UTF-8, is refused with a description instead of being replaced.
 TextoAnsi AAnsi(std::string_view utf8);

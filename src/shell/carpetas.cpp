@@ -19,6 +19,15 @@ CarpetaAplicacion CarpetaDelPrograma(const std::optional<std::string>& appDir) {
   return {ec ? std::filesystem::current_path() : exe.parent_path()};
 }
 
+std::filesystem::path CarpetaDeInstalacion() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return std::filesystem::current_path(ec);
+  const std::filesystem::path compartida = exe.parent_path().parent_path().parent_path() / "share" / "zeda-ddjj";
+  if (exe.parent_path().filename() == "zeda-ddjj" && std::filesystem::is_directory(compartida, ec)) return compartida;
+  return exe.parent_path();
+}
+
 void CrearCarpetasDeTrabajo(const CarpetaAplicacion& app) {
   std::error_code ec;
   for (const auto& c : {app.ReportesOk(), app.Envios(), app.ReportesErr(), app.TablasTransfer(), app.Recibos(),

@@ -31,6 +31,11 @@ struct CarpetaAplicacion {
 //! ZEDA_APP_DIR (set by the installed program's launcher), else the folder of the executable.
 CarpetaAplicacion CarpetaDelPrograma(const std::optional<std::string>& appDir);
 
+//! Where the installation data (the template tables, the user manual, the workbook's template)
+//! are: share/zeda-ddjj beside the installed program's lib/zeda-ddjj, else the executable's own
+//! folder (a build, whose application folder holds them).
+std::filesystem::path CarpetaDeInstalacion();
+
 //! Creates the six working folders when missing, in the start-up order; a folder that cannot be
 //! created is not reported here (the writes into it fail in their own place).
 void CrearCarpetasDeTrabajo(const CarpetaAplicacion& app);

@@ -157,6 +157,10 @@ std::string Decodificar(std::string_view bytes, Codificacion codificacion) {
   return DesdeAnsi(bytes);
 }
 
+std::string DecodificarArchivo(std::string_view bytes) {
+  return Decodificar(bytes.substr(LargoMarcaUtf8(bytes)), DetectarCodificacion(bytes));
+}
+
 const char* NombreCodificacion(Codificacion codificacion) {
   switch (codificacion) {
     case Codificacion::Windows1252: return "Windows-1252";

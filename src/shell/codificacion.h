@@ -51,6 +51,9 @@ std::size_t LargoMarcaUtf8(std::string_view bytes);
 //! taken as Windows-1252 (it cannot occur in text judged UTF-8 as a whole).
 std::string Decodificar(std::string_view bytes, Codificacion codificacion);
 
+//! The characters of a whole file from outside, by the rule, its byte-order mark left out.
+std::string DecodificarArchivo(std::string_view bytes);
+
 //! The name of a code page for messages ("UTF-8", "Windows-1252", "DOS 437", "DOS 850").
 const char* NombreCodificacion(Codificacion codificacion);
 

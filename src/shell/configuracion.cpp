@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "shell/ansi.h"
 #include "shell/archivo_ansi.h"
 #include "shell/texto.h"
 
@@ -25,17 +26,23 @@ std::optional<std::size_t> InicioDelValor(const std::string& linea) {
 
 Configuracion Configuracion::Cargar(const std::filesystem::path& carpetaAplicacion) {
   Configuracion c;
-  const std::string bytes = LeerBytes(carpetaAplicacion / kArchivo).value_or("");
+  const std::string archivo = LeerBytes(carpetaAplicacion / kArchivo).value_or("");
+  c.marca_ = archivo.substr(0, LargoMarcaUtf8(archivo));
+  const std::string_view bytes = std::string_view(archivo).substr(c.marca_.size());
+  if (DetectarCodificacion(archivo) == Codificacion::Windows1252 &&
+      std::any_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) >= 0x80; }))
+    c.codificacion_ = Codificacion::Windows1252;
   for (std::size_t desde = 0; desde < bytes.size();) {
     const std::size_t salto = bytes.find('\n', desde);
     const std::size_t hasta = salto == std::string::npos ? bytes.size() : salto;
     Linea l;
-    l.texto = bytes.substr(desde, hasta - desde);
+    l.bytes = std::string(bytes.substr(desde, hasta - desde));
     if (salto != std::string::npos) l.fin = "\n";
-    if (!l.texto.empty() && l.texto.back() == '\r') {
-      l.texto.pop_back();
+    if (!l.bytes->empty() && l.bytes->back() == '\r') {
+      l.bytes->pop_back();
       l.fin.insert(0, "\r");
     }
+    l.texto = Decodificar(*l.bytes, c.codificacion_);
     desde = salto == std::string::npos ? bytes.size() : salto + 1;
     if (std::optional<std::size_t> valor = InicioDelValor(l.texto)) {
       const std::string clave = Recortar(std::string_view(l.texto).substr(0, l.texto.find('=')));
@@ -68,26 +75,40 @@ std::chrono::seconds Configuracion::Espera(const std::string& clave, long predet
 void Configuracion::Fijar(const std::string& clave, const std::string& valor) {
   valores_[clave] = valor;
   if (auto it = lineaDe_.find(clave); it != lineaDe_.end()) {
-    std::string& texto = lineas_[it->second].texto;
-    texto = texto.substr(0, *InicioDelValor(texto)) + valor;
+    Linea& linea = lineas_[it->second];
+    linea.texto = linea.texto.substr(0, *InicioDelValor(linea.texto)) + valor;
+    linea.bytes.reset();
     return;
   }
-  // The file's own line end, taken from its first line that has one.
+  // The file's own line end, taken from its first line that has one. A CR alone ends no line
+  // when the file is read: a last line without a line end, or with only a CR, gets the file's,
+  // or the new line would read as part of it.
   std::string fin = "\n";
   for (const Linea& l : lineas_)
-    if (!l.fin.empty()) {
+    if (l.fin.ends_with('\n')) {
       fin = l.fin;
       break;
     }
-  if (!lineas_.empty() && lineas_.back().fin.empty()) lineas_.back().fin = fin;
+  if (!lineas_.empty() && !lineas_.back().fin.ends_with('\n')) lineas_.back().fin = fin;
   lineaDe_[clave] = lineas_.size();
-  lineas_.push_back({clave + "=" + valor, fin});
+  lineas_.push_back({clave + "=" + valor, fin, std::nullopt});
 }
 
 bool Configuracion::Grabar(const std::filesystem::path& carpetaAplicacion) const {
-  std::string texto;
-  for (const Linea& l : lineas_) texto += l.texto + l.fin;
-  // The settings are UTF-8 text of the program's own, not a file for the institute.
+  // A Windows-1252 file that cannot hold a new value becomes UTF-8 whole, rather than two code
+  // pages in one file, which the next reading would take for Windows-1252 throughout.
+  const bool ansi = codificacion_ == Codificacion::Windows1252 &&
+                    std::none_of(lineas_.begin(), lineas_.end(),
+                                 [](const Linea& l) { return !l.bytes && !AAnsi(l.texto).ok(); });
+  const bool utf8 = codificacion_ == Codificacion::Utf8;
+  std::string texto = marca_;
+  for (const Linea& l : lineas_) {
+    if (l.bytes && (ansi || utf8))
+      texto += *l.bytes;
+    else
+      texto += ansi ? AAnsi(l.texto).bytes : l.texto;
+    texto += l.fin;
+  }
   SalidaAnsi salida(carpetaAplicacion / kArchivo, true);
   salida.EscribirBytes(texto);
   return salida.Confirmar();

@@ -3,6 +3,7 @@
 
 #include "shell/ansi.h"
 #include "shell/archivo_ansi.h"
+#include "shell/codificacion.h"
 #include "shell/cuit.h"
 #include "shell/texto.h"
 #include "shell/textos.h"
@@ -51,9 +52,11 @@ const char* AdmitidosEmpleador(int campo) {
 }
 
 std::optional<DatosEmpleador> LeerEmpleador(const std::filesystem::path& carpetaAplicacion) {
-  std::optional<std::string> texto = LeerAnsi(carpetaAplicacion / "EMPLEADOR.TXT");
-  if (!texto) return std::nullopt;
-  std::string linea = texto->substr(0, texto->find_first_of("\r\n"));
+  // Written by the employer window in Windows-1252, or by any editor in UTF-8.
+  const std::optional<std::string> bytes = LeerBytes(carpetaAplicacion / "EMPLEADOR.TXT");
+  if (!bytes) return std::nullopt;
+  const std::string texto = DecodificarArchivo(*bytes);
+  std::string linea = texto.substr(0, texto.find_first_of("\r\n"));
   Tokenizen campos;
   campos.GenerarCortes(linea, ';');
   DatosEmpleador d;

@@ -1,5 +1,7 @@
 // The employer's own data, kept in EMPLEADOR.TXT in the application folder: one line of six
 // fields separated by ";" (code, name, address, locality, postal code, CUIT), ended by CR LF.
+// The program writes it in Windows-1252; read, it may also be UTF-8 (with or without a
+// byte-order mark), as an editor writes it.
 #pragma once
 
 #include <filesystem>

@@ -19,7 +19,7 @@ bool ArchivosRequeridosOk(const CarpetaAplicacion& app, Mensajes& mensajes) {
   for (const std::string& a : ArchivosRequeridos())
     if (!std::filesystem::exists(app.raiz / a, ec)) faltan += a + "\r";
   if (faltan.empty()) return true;
-  mensajes.Error(NoSeEncuentranLosArchivos(faltan));
+  mensajes.Error(NoSeEncuentranLosArchivos(faltan, app.raiz.string(), CarpetaDeInstalacion().string()));
   return false;
 }
 

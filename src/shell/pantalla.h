@@ -87,6 +87,12 @@ class Pantalla {
                           const std::string& titulo, bool guia) = 0;
   //! Shows a declaration report of REPORTES_OK in the declaration viewer.
   virtual void MostrarReporte(const std::string& arch) = 0;
+  //! How the closing message of a completed run tells the user to add the report to its package:
+  //! the viewer's button on the desktop, the order on the command line.
+  virtual std::string ComoAdicionarAZip(const std::string& declaracion) const {
+    (void)declaracion;
+    return "presionar 'ADICIONAR A ZIP'";
+  }
   //! Switches the report list to choice 0 to 4 (VISTA).
   virtual void Vista(int indice) = 0;
   //! Points the folder list (Dir1) at a folder, as if the user had chosen it.

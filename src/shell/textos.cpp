@@ -12,8 +12,10 @@ std::string NoSeEncontroElArchivo(const std::string& nombre) {
   return "NO SE ENCONTRO EL ARCHIVO " + nombre;
 }
 
-std::string NoSeEncuentranLosArchivos(const std::string& faltan) {
-  return "No se encuentran los sig. Archivos : \r\r" + faltan;
+std::string NoSeEncuentranLosArchivos(const std::string& faltan, const std::string& carpeta,
+                                      const std::string& instalacion) {
+  return "No se encuentran los sig. Archivos : \r\r" + faltan + "\rEn la carpeta : " + carpeta +
+         "\rLos trae la instalación, en : " + instalacion;
 }
 
 namespace {

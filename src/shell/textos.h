@@ -23,7 +23,10 @@ inline constexpr const char* kTituloAtencion = " ATENCION";
 std::string NoSeEncontroElArchivo(const std::string& nombre);
 
 // Start-up.
-std::string NoSeEncuentranLosArchivos(const std::string& faltan);
+//! The installation files missing from the application folder `carpeta`, and where the
+//! installation keeps them.
+std::string NoSeEncuentranLosArchivos(const std::string& faltan, const std::string& carpeta,
+                                      const std::string& instalacion);
 inline constexpr const char* kNoHayDatosDelEmpleador =
     "NO HAY DATOS DEL EMPLEADOR.\rDEBE IR A LA OPCION 'EMPLEADOR' Y CARGAR LOS DATOS";
 inline constexpr const char* kTituloIngresar = " INGRESAR";

@@ -27,6 +27,9 @@ constexpr std::size_t kLargoDescriptor = 32;
 constexpr std::size_t kVentanaSecuencial = 1 << 20;
 constexpr std::size_t kVentanaSuelta = 4096;
 constexpr std::size_t kPendienteMaximo = 4 << 20;
+// The code-page byte of the header, and the value the program writes there: Windows-1252.
+constexpr std::size_t kBytePagina = 29;
+constexpr unsigned char kPaginaWindows1252 = 0x03;
 
 std::uint16_t Le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 std::uint32_t Le32(const unsigned char* p) {
@@ -38,6 +41,19 @@ void PonerLe32(unsigned char* p, std::uint32_t v) {
 }
 
 std::string Nombre(const std::filesystem::path& ruta) { return ruta.filename().string(); }
+
+// Whether any byte is above 0x7F, eight bytes at a time: most text is ASCII and is passed over.
+bool TieneAltos(std::string_view bytes) {
+  std::size_t i = 0;
+  std::uint64_t altos = 0;
+  for (; i + 8 <= bytes.size(); i += 8) {
+    std::uint64_t ocho;
+    std::memcpy(&ocho, bytes.data() + i, 8);
+    altos |= ocho;
+  }
+  for (; i < bytes.size(); ++i) altos |= static_cast<unsigned char>(bytes[i]);
+  return (altos & 0x8080808080808080ULL) != 0;
+}
 
 // Repeats pread or pwrite until all `n` bytes are moved, an interrupted call again.
 template <class Byte, class Operacion>
@@ -245,6 +261,7 @@ std::unique_ptr<ArchivoDbf> ArchivoDbf::Abrir(int fd, const std::filesystem::pat
   t->largoEncabezado_ = largoEncabezado;
   t->largoRegistro_ = largoRegistro;
   t->confirmados_ = cantidad;
+  t->codificacion_ = CodificacionDePaginaDbf(fijo[kBytePagina]);
   return t;
 }
 
@@ -277,6 +294,7 @@ bool ArchivoDbf::Crear(const std::filesystem::path& ruta, std::vector<CampoDbf> 
     return false;
   }
   encabezado[0] = 0x03;
+  encabezado[kBytePagina] = kPaginaWindows1252;
   SellarFecha(encabezado.data());
   encabezado[8] = static_cast<unsigned char>(encabezado.size() & 0xFF);
   encabezado[9] = static_cast<unsigned char>(encabezado.size() >> 8);
@@ -418,14 +436,62 @@ Valor ArchivoDbf::Leer(const char* registro, int indice) const {
   VistaCampo v = LeerVista(registro, indice);
   switch (v.tipo) {
     case Valor::Tipo::Texto:
-      for (char b : v.bytes)
-        if (static_cast<unsigned char>(b) >= 0x80) return Valor(DesdeAnsi(v.bytes));
+      if (TieneAltos(v.bytes)) return Valor(Decodificar(v.bytes, CodificacionTexto()));
       return Valor(std::string(v.bytes));
     case Valor::Tipo::Numero: return Valor(v.numero);
     case Valor::Tipo::Fecha: return Valor(v.fecha);
     case Valor::Tipo::Logico: return Valor::Logico(v.numero != 0);
     default: return {};
   }
+}
+
+Codificacion ArchivoDbf::CodificacionTexto() const {
+  if (!codificacion_) codificacion_ = JuzgarCodificacion();
+  return *codificacion_;
+}
+
+bool ArchivoDbf::TextoEnAnsi(const char* registro, int indice) const {
+  const CampoDbf& c = campos_[static_cast<std::size_t>(indice)];
+  return !TieneAltos({registro + c.desplazamiento, static_cast<std::size_t>(c.ancho)}) ||
+         CodificacionTexto() == Codificacion::Windows1252;
+}
+
+Codificacion ArchivoDbf::JuzgarCodificacion() const {
+  std::vector<const CampoDbf*> textos;
+  for (const CampoDbf& c : campos_)
+    if (c.tipo == 'C') textos.push_back(&c);
+  if (textos.empty()) return Codificacion::Windows1252;
+  // Every record in the file, deleted ones too: the whole table was written in one code page.
+  // A sequence may not run from one field into the next.
+  JuezUtf8 juez;
+  const auto largo = static_cast<std::size_t>(largoRegistro_);
+  const std::uint32_t enArchivo = confirmados_ + escritos_;
+  const std::uint32_t porBloque = static_cast<std::uint32_t>(std::max<std::size_t>(1, kVentanaSecuencial / largo));
+  std::vector<char> bloque;
+  for (std::uint32_t n = 0; n < enArchivo;) {
+    const std::uint32_t cuantos = std::min(porBloque, enArchivo - n);
+    bloque.resize(static_cast<std::size_t>(cuantos) * largo);
+    // A record that cannot be read refuses the table when it is read; until then its text says
+    // nothing.
+    if (!LeerTodo(fd_, bloque.data(), bloque.size(),
+                  static_cast<off_t>(largoEncabezado_ + static_cast<std::uint64_t>(n) * largo)))
+      return Codificacion::Windows1252;
+    n += cuantos;
+    if (!TieneAltos({bloque.data(), bloque.size()})) continue;
+    for (std::size_t r = 0; r < bloque.size(); r += largo) {
+      const std::string_view registro(bloque.data() + r, largo);
+      if (!TieneAltos(registro)) continue;
+      for (const CampoDbf* c : textos) {
+        const std::string_view texto =
+            registro.substr(static_cast<std::size_t>(c->desplazamiento), static_cast<std::size_t>(c->ancho));
+        if (!TieneAltos(texto)) continue;
+        juez.Agregar(texto);
+        juez.Cortar();
+        if (!juez.EsUtf8()) return Codificacion::Windows1252;
+      }
+    }
+  }
+  return juez.EsUtf8() ? Codificacion::Utf8 : Codificacion::Windows1252;
 }
 
 bool ArchivoDbf::Codificar(const CampoDbf& c, const Valor& valor, char* destino, ErrorMotor& error) {

@@ -6,15 +6,20 @@
 // holds more whole records than its header counts. Any version byte, a missing end mark and bytes
 // after the last record that are no record (the end mark, padding) are accepted: real dBase
 // writers leave them.
+// Text fields are read in the table's code page, decided once for the whole table by the rule
+// for text from outside: the code page its header names, else its text judged as a whole. The
+// tables the program creates name Windows-1252, the code page they are written in.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "shell/codificacion.h"
 #include "tables/error_motor.h"
 #include "tables/valor.h"
 
@@ -38,9 +43,9 @@ struct CampoDbf {
   }
 };
 
-//! A field's value read in place: numbers and dates decoded, text left as the record's
-//! Windows-1252 bytes (trailing blanks removed). Nothing is allocated; the view lives as long as
-//! the record's bytes.
+//! A field's value read in place: numbers and dates decoded, text left as the record's bytes in
+//! the table's code page (trailing blanks removed). Nothing is allocated; the view lives as long
+//! as the record's bytes.
 struct VistaCampo {
   Valor::Tipo tipo = Valor::Tipo::Nulo;
   std::string_view bytes;  //!< text fields
@@ -60,8 +65,8 @@ class ArchivoDbf {
   //! `nombre` in the descriptions of its faults.
   static std::unique_ptr<ArchivoDbf> AbrirBytes(const std::string& nombre, std::string_view bytes,
                                                 ErrorMotor& error);
-  //! Creates an empty table with these fields (offsets are computed here). Fails when the file
-  //! exists.
+  //! Creates an empty table with these fields (offsets are computed here), its header naming
+  //! Windows-1252. Fails when the file exists.
   static bool Crear(const std::filesystem::path& ruta, std::vector<CampoDbf> campos, ErrorMotor& error);
 
   ~ArchivoDbf();
@@ -86,8 +91,17 @@ class ArchivoDbf {
 
   //! The value of field `campo` of a record: null when its bytes are all blanks, and when they
   //! do not form a value of the field's type (a number, an existing date); `Ilegible` tells the
-  //! two apart.
+  //! two apart. Text is carried as its characters.
   Valor Leer(const char* registro, int campo) const;
+  //! The code page of the text fields: the one the header names (byte 29), else UTF-8 when every
+  //! byte above 0x7F of the text fields of all records forms well-formed UTF-8, else
+  //! Windows-1252. Judged when first needed, by one pass over the records that stops at the
+  //! first byte that is no UTF-8.
+  Codificacion CodificacionTexto() const;
+  //! Whether the bytes of text field `campo` of a record are its text in Windows-1252 as they
+  //! are, so they can be copied into a table the program writes: they hold no byte above 0x7F,
+  //! or the table's code page is Windows-1252.
+  bool TextoEnAnsi(const char* registro, int campo) const;
   //! The same, read in place.
   VistaCampo LeerVista(const char* registro, int campo) const;
   //! Whether the bytes of field `campo` are neither all blanks nor a value of its type: letters
@@ -125,6 +139,7 @@ class ArchivoDbf {
   bool PuedeAgregar(ErrorMotor& error);
   // Counts the record just put in the pending block, writing the block when it is full.
   bool Agregado(ErrorMotor& error);
+  Codificacion JuzgarCodificacion() const;
 
   std::filesystem::path ruta_;
   int fd_ = -1;
@@ -142,6 +157,7 @@ class ArchivoDbf {
   std::uint32_t ventanaCantidad_ = 0;
   std::uint32_t ultimoLeido_ = UINT32_MAX;
   ErrorMotor errorLectura_;
+  mutable std::optional<Codificacion> codificacion_;  // named by the header, or once judged
 };
 
 }  // namespace zeda

@@ -134,7 +134,13 @@ std::unique_ptr<OrdenIndice> OrdenIndice::Construir(ArchivoDbf& tabla, const std
     char* destino = o->claves_.data() + inicio;
     for (std::size_t i = 0; i < campos.size(); ++i) {
       const CampoDbf& campo = o->campos_[i];
-      if (campo.tipo == 'C') {
+      // Text in another code page is keyed by its Windows-1252 bytes, as the keys sought are and
+      // as the tables the program writes hold it, so rows come in the same order whatever code
+      // page the table was written in. Text the code page cannot hold stops the run at its first
+      // check; until then its own bytes key it.
+      if (campo.tipo != 'C') {
+        CodificarClave(campo, tabla.Leer(r, campos[i]), destino);
+      } else if (tabla.TextoEnAnsi(r, campos[i]) || !CodificarClave(campo, tabla.Leer(r, campos[i]), destino)) {
         // The stored bytes are already the key: blank-padded text, all blanks being null.
         std::string_view bytes(r + campo.desplazamiento, static_cast<std::size_t>(campo.ancho));
         if (bytes.find_first_not_of(' ') != std::string_view::npos) {
@@ -143,8 +149,6 @@ std::unique_ptr<OrdenIndice> OrdenIndice::Construir(ArchivoDbf& tabla, const std
         } else {
           std::memset(destino, 0, o->largos_[i]);
         }
-      } else {
-        CodificarClave(campo, tabla.Leer(r, campos[i]), destino);
       }
       destino += o->largos_[i];
     }

@@ -1,6 +1,7 @@
 // Navigation, field access and adding rows over tables and query results.
 #include "tables/registros.h"
 
+#include "shell/ansi.h"
 #include "shell/texto.h"
 #include "tables/textos.h"
 
@@ -15,6 +16,11 @@ int Registros::IndiceCampo(std::string_view nombre) const {
 Valor Registros::Leer(std::string_view nombre) const {
   int i = IndiceCampo(nombre);
   return i < 0 ? Valor() : Leer(i);
+}
+
+std::optional<char32_t> Registros::CaracterSinAnsi(int campo) const {
+  const Valor v = Leer(campo);
+  return v.EsTexto() ? zeda::CaracterSinAnsi(v.Texto()) : std::nullopt;
 }
 
 const ErrorMotor& Registros::ErrorLectura() const {
@@ -45,6 +51,12 @@ class RegistrosTabla : public Registros {
   bool Ilegible(int campo) const override {
     const char* r = Actual(campo);
     return r && archivo_->Ilegible(r, campo);
+  }
+  std::optional<char32_t> CaracterSinAnsi(int campo) const override {
+    // Bytes that are already Windows-1252 hold nothing it cannot: nothing is decoded.
+    const char* r = Actual(campo);
+    if (!r || Campo(campo).tipo != 'C' || archivo_->TextoEnAnsi(r, campo)) return std::nullopt;
+    return Registros::CaracterSinAnsi(campo);
   }
   const ErrorMotor& ErrorLectura() const override { return archivo_->ErrorLectura(); }
 

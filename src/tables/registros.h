@@ -35,6 +35,9 @@ class Registros {
   //! rather than blanks (see `ArchivoDbf::Ilegible`). A query's values are always legible.
   virtual bool Ilegible(int) const { return false; }
   bool Ilegible(std::string_view nombre) const { return Ilegible(IndiceCampo(nombre)); }
+  //! The first character of a text field of the current row that Windows-1252 cannot hold (the
+  //! code page of every file the program writes); nothing when it can hold them all.
+  virtual std::optional<char32_t> CaracterSinAnsi(int campo) const;
 
   // Navigation over the visible rows (records flagged deleted are never visible).
   virtual void MoverPrimero() = 0;

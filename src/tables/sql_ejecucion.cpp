@@ -65,6 +65,7 @@ class Fila {
     ++generacion_;
   }
   const char* Registro(int t) const { return registros_[t]; }
+  const ArchivoDbf& Archivo(int t) const { return *fuentes_[static_cast<std::size_t>(t)].archivo; }
   //! The name of table `t` when its record holds bytes in field `campo` that are no value of the
   //! field's type; nothing otherwise.
   std::optional<std::string> Ilegible(int t, int campo) const {
@@ -736,7 +737,8 @@ long Insertar(const Sentencia& s, const std::filesystem::path& carpeta, ErrorMot
   bool ok;
   if (!plan.Agrupada()) {
     // Records are built field by field: a text column copied into a text field at least as wide
-    // is its bytes, every other value is evaluated and encoded.
+    // is its bytes when they are already Windows-1252, every other value is evaluated and
+    // encoded.
     const std::vector<CampoDbf>& campos = tabla->Campos();
     std::vector<const Nodo*> fuente(campos.size(), nullptr);
     for (std::size_t i = 0; i < destinos.size(); ++i) fuente[static_cast<std::size_t>(destinos[i])] = &plan.NodoDe(i);
@@ -755,9 +757,12 @@ long Insertar(const Sentencia& s, const std::filesystem::path& carpeta, ErrorMot
         if (!fuente[d]) continue;
         if (copiar[d]) {
           const char* r = fila.Registro(fuente[d]->tabla);
-          const CampoDbf& origen = plan.CampoDe(*fuente[d]);
-          if (r) std::memcpy(bytes, r + origen.desplazamiento, static_cast<std::size_t>(origen.ancho));
-          continue;
+          if (!r) continue;
+          if (fila.Archivo(fuente[d]->tabla).TextoEnAnsi(r, fuente[d]->campo)) {
+            const CampoDbf& origen = plan.CampoDe(*fuente[d]);
+            std::memcpy(bytes, r + origen.desplazamiento, static_cast<std::size_t>(origen.ancho));
+            continue;
+          }
         }
         // A copied column whose bytes are no value reads as null: copied, it would become an
         // empty field in the target, which nobody could tell from a field left empty.

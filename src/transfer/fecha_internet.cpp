@@ -86,7 +86,16 @@ std::string SegundosDelDia() {
 ServidorFecha ServidorFecha::Cargar(const std::filesystem::path& carpetaAplicacion) {
   const Configuracion c = Configuracion::Cargar(carpetaAplicacion);
   ServidorFecha s;
-  s.direccion = c.Texto("fecha.servidor", "http://deb.debian.org");
+  s.direccion = c.Texto("fecha.servidor", "");
+  // No server of its own: the institute's FTP host, asked over HTTP, when one is set. Nobody
+  // else is taken as the program's clock; with neither, the date window asks the clerk.
+  if (s.direccion.empty()) {
+    std::string host = c.Texto("ftp.servidor", "");
+    const std::size_t dosPuntos = host.find(':');
+    if (dosPuntos != std::string::npos && host.find(':', dosPuntos + 1) == std::string::npos)
+      host.erase(dosPuntos);  // HOST:PUERTO names the FTP port, not the web server's
+    if (!host.empty()) s.direccion = "http://" + host;
+  }
   s.espera = c.Espera("fecha.espera", 5);
   return s;
 }

@@ -1,6 +1,7 @@
 // The trusted current date: the "Date" header of a web server's answer to a HEAD request, and
 // the server date the main screen shows from it. The server's address is a setting of the
-// application folder ("fecha.servidor"), as is the time-out ("fecha.espera", seconds), so that
+// application folder ("fecha.servidor"; when it is empty, the host of "ftp.servidor" over HTTP;
+// with neither, no server is asked), as is the time-out ("fecha.espera", seconds), so that
 // start-up never waits long without a network.
 #pragma once
 

@@ -2,10 +2,19 @@
 #include "transfer/ftpconect.h"
 
 #include <curl/curl.h>
+#include <linux/sockios.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -25,6 +34,8 @@ namespace {
 constexpr std::size_t kListadoMaximo = 16 * 1024 * 1024;
 // The longest file name a listing entry may hold.
 constexpr std::size_t kNombreMaximo = 260;
+// The bytes at the end of a partial file that are compared with the package before continuing it.
+constexpr long long kCotejoParte = 4096;
 
 void IniciarBiblioteca() {
   static std::once_flag una;
@@ -68,7 +79,41 @@ bool ServidorValido(const std::string& servidor) {
   return !servidor.empty() && SinControles(servidor);
 }
 
+// Bytes written to a TCP connection that its peer has not acknowledged yet; nothing once the
+// connection is gone, for a reset leaves the count as it was.
+std::optional<long long> SinConfirmar(curl_socket_t s) {
+  tcp_info info{};
+  socklen_t largo = sizeof info;
+  int cola = 0;
+  if (s == CURL_SOCKET_BAD || getsockopt(s, IPPROTO_TCP, TCP_INFO, &info, &largo) != 0 ||
+      info.tcpi_state == TCP_CLOSE || ioctl(s, SIOCOUTQ, &cola) != 0)
+    return std::nullopt;
+  return std::max(cola, 0);
+}
+
+long PuertoDe(const curl_sockaddr& d) {
+  if (d.family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in&>(d.addr).sin_port);
+  if (d.family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6&>(d.addr).sin6_port);
+  return 0;
+}
+
 }  // namespace
+
+std::string NombreParcial(const std::string& nombre) {
+  return nombre + ".PARCIAL";
+}
+
+std::string TextoResto(RestoSubida resto, const std::string& parcial) {
+  switch (resto) {
+    case RestoSubida::Nada:
+      return kRestoNada;
+    case RestoSubida::Borrado:
+      return kRestoBorrado;
+    case RestoSubida::NoBorrado:
+      break;
+  }
+  return RestoNoBorrado(parcial);
+}
 
 std::vector<std::string> NombresDeListado(std::string_view listado) {
   std::vector<std::string> nombres;
@@ -86,13 +131,67 @@ struct FTPCONECT::Curl {
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> manija{curl_easy_init(), &curl_easy_cleanup};
   CURL* h = manija.get();
   char error[CURL_ERROR_SIZE] = {};
+  CURLcode codigo = CURLE_OK;
   // The running operation's data.
   std::string listado;
+  std::string respuesta;  // the server's last reply line
   std::FILE* entrada = nullptr;
   SalidaAnsi* salida = nullptr;
   ControlStatus* status = nullptr;
   const std::atomic<bool>* cancelado = nullptr;
-  bool transferencia = false;  // only an upload or a download reports its progress
+  bool descarga = false;
+  // An upload: its data connection, told from the control connection by the port.
+  bool subida = false;
+  long long desde = 0;  // the bytes of the file the server already had
+  long puertoControl = 0;
+  curl_socket_t datos = CURL_SOCKET_BAD;
+  bool abortar = false;   // the data connection is cut, not closed after its data
+  bool detenida = false;  // nothing moved for the time-out
+  MedidorAvance medidor;
+  MedidorAvance::Reloj::time_point informado;
+
+  ~Curl() {
+    // The library closes its connections through CerrarSocket, which reads this object.
+    manija.reset();
+  }
+
+  bool Cancelado() const { return cancelado && cancelado->load(); }
+
+  void Informar(bool ahora = false) {
+    if (!status) return;
+    const MedidorAvance::Reloj::time_point t = MedidorAvance::Reloj::now();
+    if (!ahora && t - informado < std::chrono::milliseconds(250)) return;
+    informado = t;
+    status->Avance(medidor.Avance());
+  }
+
+  // Waits until the server has acknowledged every byte of the data connection, so that the wait
+  // for its final reply starts when the data has arrived, not when it was handed to the system.
+  // The wait lasts while the acknowledged bytes grow.
+  void Drenar(curl_socket_t s) {
+    curl_off_t escritos = 0;
+    curl_easy_getinfo(h, CURLINFO_SIZE_UPLOAD_T, &escritos);
+    for (;;) {
+      const std::optional<long long> cola = SinConfirmar(s);
+      // A connection the server cut: the library learns it from the server's reply, or its
+      // absence.
+      if (!cola) return;
+      if (*cola == 0) break;
+      medidor.Medir(desde + escritos - *cola);
+      Informar();
+      if (Cancelado()) {
+        abortar = true;
+        return;
+      }
+      if (medidor.Detenido()) {
+        detenida = abortar = true;
+        return;
+      }
+      poll(nullptr, 0, 100);
+    }
+    medidor.Medir(desde + escritos);
+    Informar(true);
+  }
 
   static std::size_t Juntar(char* datos, std::size_t tamano, std::size_t cantidad, void* yo) {
     auto* c = static_cast<Curl*>(yo);
@@ -104,6 +203,14 @@ struct FTPCONECT::Curl {
   static std::size_t Descartar(char*, std::size_t tamano, std::size_t cantidad, void*) {
     return tamano * cantidad;
   }
+  static std::size_t Responder(char* datos, std::size_t tamano, std::size_t cantidad, void* yo) {
+    auto* c = static_cast<Curl*>(yo);
+    const std::size_t n = tamano * cantidad;
+    std::string linea(datos, std::min<std::size_t>(n, 200));
+    while (!linea.empty() && (linea.back() == '\n' || linea.back() == '\r')) linea.pop_back();
+    if (SinControles(linea)) c->respuesta = EsUtf8(linea) ? linea : DesdeAnsi(linea);
+    return n;
+  }
   static std::size_t Leer(char* destino, std::size_t tamano, std::size_t cantidad, void* yo) {
     auto* c = static_cast<Curl*>(yo);
     const std::size_t n = std::fread(destino, 1, tamano * cantidad, c->entrada);
@@ -114,16 +221,45 @@ struct FTPCONECT::Curl {
     c->salida->EscribirBytes(std::string_view(datos, tamano * cantidad));
     return c->salida->Ok() ? tamano * cantidad : 0;
   }
-  static int Avance(void* yo, curl_off_t bajarTotal, curl_off_t bajados, curl_off_t subirTotal,
+  static curl_socket_t Abrir(void* yo, curlsocktype proposito, curl_sockaddr* d) {
+    auto* c = static_cast<Curl*>(yo);
+    const curl_socket_t s = socket(d->family, d->socktype, d->protocol);
+    if (s != CURL_SOCKET_BAD && c->subida && proposito == CURLSOCKTYPE_IPCXN &&
+        PuertoDe(*d) != c->puertoControl)
+      c->datos = s;
+    return s;
+  }
+  static int CerrarSocket(void* yo, curl_socket_t s) {
+    auto* c = static_cast<Curl*>(yo);
+    if (s == c->datos) {
+      if (!c->abortar) c->Drenar(s);
+      // A stopped upload ends at once: the data still queued is dropped, not sent after.
+      if (c->abortar) {
+        const linger corte{1, 0};
+        setsockopt(s, SOL_SOCKET, SO_LINGER, &corte, sizeof corte);
+      }
+      c->datos = CURL_SOCKET_BAD;
+    }
+    return close(s);
+  }
+  static int Avance(void* yo, curl_off_t bajarTotal, curl_off_t bajados, curl_off_t,
                     curl_off_t subidos) {
     auto* c = static_cast<Curl*>(yo);
     // Called about once a second even while the server is silent: a cancel is seen in time.
-    if (c->cancelado && c->cancelado->load()) return 1;
-    if (c->status && c->transferencia) {
-      if (subirTotal > 0)
-        c->status->Avance(subidos, subirTotal);
-      else if (bajarTotal > 0)
-        c->status->Avance(bajados, bajarTotal);
+    if (c->Cancelado()) c->abortar = true;
+    if (c->abortar) return 1;
+    if (c->subida && c->datos != CURL_SOCKET_BAD && subidos > 0) {
+      if (const std::optional<long long> cola = SinConfirmar(c->datos))
+        c->medidor.Medir(c->desde + subidos - *cola);
+      if (c->medidor.Detenido()) {
+        c->detenida = c->abortar = true;
+        return 1;
+      }
+      c->Informar();
+    } else if (c->descarga && bajarTotal > 0) {
+      c->medidor.Total(bajarTotal);
+      c->medidor.Medir(bajados);
+      c->Informar();
     }
     return 0;
   }
@@ -137,12 +273,13 @@ FTPCONECT::~FTPCONECT() {
   Cerrar();
 }
 
-void FTPCONECT::Cerrar() {
+void FTPCONECT::Cerrar(bool soltar) {
   if (curl_) {
     // After a cancel the server may no longer answer: the connection is dropped rather than
     // closed with a QUIT that would wait for the time-out.
     curl_socket_t conexion = CURL_SOCKET_BAD;
-    if (Cancelado() && curl_easy_getinfo(curl_->h, CURLINFO_ACTIVESOCKET, &conexion) == CURLE_OK &&
+    if ((soltar || Cancelado()) &&
+        curl_easy_getinfo(curl_->h, CURLINFO_ACTIVESOCKET, &conexion) == CURLE_OK &&
         conexion != CURL_SOCKET_BAD)
       shutdown(conexion, SHUT_RDWR);
     curl_.reset();
@@ -193,17 +330,21 @@ std::string FTPCONECT::Absoluta(const std::string& nombre) const {
 }
 
 bool FTPCONECT::Preparar(const std::string& url) {
-  if (Cancelado()) {
+  if (Interrumpido()) {
     error_ = kCanceladoPorElUsuario;
     return false;
   }
   CURL* h = curl_->h;
   curl_easy_reset(h);
   curl_->listado.clear();
+  curl_->respuesta.clear();
   curl_->error[0] = '\0';
   curl_->status = status_;
-  curl_->cancelado = cancelado_;
-  curl_->transferencia = false;
+  curl_->cancelado = limpiando_ ? nullptr : cancelado_;
+  curl_->descarga = curl_->subida = false;
+  curl_->puertoControl = opciones_.puerto;
+  curl_->datos = CURL_SOCKET_BAD;
+  curl_->abortar = curl_->detenida = false;
   const long espera = static_cast<long>(opciones_.espera.count());
   bool ok = curl_easy_setopt(h, CURLOPT_URL, url.c_str()) == CURLE_OK;
   curl_easy_setopt(h, CURLOPT_ERRORBUFFER, curl_->error);
@@ -220,6 +361,10 @@ bool FTPCONECT::Preparar(const std::string& url) {
   // A transfer may take long on a slow line, but not stand still.
   curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, espera);
+  curl_easy_setopt(h, CURLOPT_OPENSOCKETFUNCTION, &Curl::Abrir);
+  curl_easy_setopt(h, CURLOPT_OPENSOCKETDATA, curl_.get());
+  curl_easy_setopt(h, CURLOPT_CLOSESOCKETFUNCTION, &Curl::CerrarSocket);
+  curl_easy_setopt(h, CURLOPT_CLOSESOCKETDATA, curl_.get());
   if (opciones_.tls) {
     curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -238,7 +383,7 @@ bool FTPCONECT::Preparar(const std::string& url) {
 }
 
 bool FTPCONECT::Ejecutar() {
-  const CURLcode r = curl_easy_perform(curl_->h);
+  const CURLcode r = curl_->codigo = curl_easy_perform(curl_->h);
   if (r == CURLE_OK) return true;
   error_ = curl_->error[0] ? curl_->error : curl_easy_strerror(r);
   return false;
@@ -285,10 +430,10 @@ bool FTPCONECT::ConectarFtp(ControlStatus* status) {
 void FTPCONECT::Desconectar() {
   Cerrar();
   actual_.clear();
-  Estado("Desconectado de: " + opciones_.servidor);
   // Closing a libcurl connection cannot fail: the design's "Error al desconectar" has no cause
   // here.
-  mensajes_.Mostrar(kDesconectadoDelServidor, kTituloPredeterminado, Icono::Ninguno, Botones::Aceptar);
+  Estado(opciones_.servidor.empty() ? kDesconectadoDelServidor
+                                    : "Desconectado de: " + opciones_.servidor);
 }
 
 bool FTPCONECT::CambiarD(const std::string& strDir) {
@@ -408,34 +553,204 @@ bool FTPCONECT::NoExisteArchivo(const std::string& Archivo) {
   return enviar;
 }
 
+bool FTPCONECT::Enviar(std::FILE* archivo, long long tamano, long long desde,
+                       const std::string& remoto, std::string& causa) {
+  if (std::fseek(archivo, desde, SEEK_SET) != 0) {
+    error_ = causa = std::strerror(errno);
+    return false;
+  }
+  if (!Preparar(Url(actual_, remoto))) return false;
+  Curl& c = *curl_;
+  CURL* h = c.h;
+  c.entrada = archivo;
+  c.subida = true;
+  c.desde = desde;
+  c.medidor.Empezar(tamano, opciones_.espera, desde);
+  curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
+  curl_easy_setopt(h, CURLOPT_READFUNCTION, &Curl::Leer);
+  curl_easy_setopt(h, CURLOPT_READDATA, &c);
+  curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(tamano - desde));
+  curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, tipo_ == 1 ? 1L : 0L);
+  // The server writes what follows from where its part ends.
+  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> reanudar(
+      desde > 0 ? curl_slist_append(nullptr, ("REST " + std::to_string(desde)).c_str()) : nullptr,
+      &curl_slist_free_all);
+  curl_easy_setopt(h, CURLOPT_PREQUOTE, reanudar.get());
+  curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &Curl::Responder);
+  curl_easy_setopt(h, CURLOPT_HEADERDATA, &c);
+  // The library would measure the bytes handed to the system, which a slow line takes long to
+  // carry; the time-out counts from the last byte the server acknowledged instead.
+  curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 0L);
+  bool ok = Ejecutar();
+  curl_easy_setopt(h, CURLOPT_PREQUOTE, nullptr);
+  c.entrada = nullptr;
+  c.subida = false;
+  // In binary the server must have been handed every byte of the file.
+  curl_off_t subidos = -1;
+  curl_easy_getinfo(h, CURLINFO_SIZE_UPLOAD_T, &subidos);
+  if (ok && tipo_ != 1 && subidos != tamano - desde) {
+    error_ = SeEnviaronBytes(desde + subidos, static_cast<std::uintmax_t>(tamano));
+    ok = false;
+  }
+  const bool detenida = c.detenida;
+  const CURLcode codigo = c.codigo;
+  const std::string respuesta = c.respuesta;
+  if (c.abortar) {
+    // A server may answer a cut data connection as a complete upload, and its reply may come
+    // after the next command: the connection is not used again.
+    ok = false;
+    error_ = detenida ? SinAvance(opciones_.espera.count()) : kCanceladoPorElUsuario;
+    Cerrar(true);
+    curl_ = std::make_unique<Curl>();
+    if (!curl_->h) curl_.reset();
+  }
+  if (ok) return true;
+  if (detenida) {
+    causa = SinAvance(opciones_.espera.count());
+  } else {
+    switch (codigo) {
+      case CURLE_OPERATION_TIMEDOUT:
+        causa = SinRespuesta(opciones_.espera.count());
+        break;
+      case CURLE_UPLOAD_FAILED:
+      case CURLE_REMOTE_ACCESS_DENIED:
+      case CURLE_REMOTE_DISK_FULL:
+      case CURLE_QUOTE_ERROR:
+        causa = ServidorNoAcepto(respuesta);
+        break;
+      case CURLE_SEND_ERROR:
+      case CURLE_RECV_ERROR:
+      case CURLE_GOT_NOTHING:
+      case CURLE_PARTIAL_FILE:
+      case CURLE_COULDNT_CONNECT:
+      case CURLE_FTP_ACCEPT_FAILED:
+      case CURLE_FTP_CANT_GET_HOST:
+        causa = kSeCortoLaConexion;
+        break;
+      default:
+        causa = "(" + error_ + ")";
+    }
+  }
+  return false;
+}
+
+bool FTPCONECT::AdmiteReanudar() {
+  if (!curl_ || !Preparar(Url(actual_))) return false;
+  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> feat(
+      curl_slist_append(nullptr, "FEAT"), &curl_slist_free_all);
+  curl_easy_setopt(curl_->h, CURLOPT_POSTQUOTE, feat.get());
+  curl_easy_setopt(curl_->h, CURLOPT_NOBODY, 1L);
+  curl_easy_setopt(curl_->h, CURLOPT_HEADERFUNCTION, &Curl::Juntar);
+  curl_easy_setopt(curl_->h, CURLOPT_HEADERDATA, curl_.get());
+  const bool ok = Ejecutar();
+  curl_easy_setopt(curl_->h, CURLOPT_POSTQUOTE, nullptr);
+  if (!ok) return false;
+  for (const std::string& linea : Lineas(curl_->listado))
+    if (Mayusculas(Recortar(linea)).starts_with("REST STREAM")) return true;
+  return false;
+}
+
+std::optional<std::string> FTPCONECT::Tramo(const std::string& nombre, long long desde,
+                                            long long largo) {
+  if (!curl_ || !Preparar(Url(actual_, nombre))) return std::nullopt;
+  const std::string rango = std::to_string(desde) + "-" + std::to_string(desde + largo - 1);
+  curl_easy_setopt(curl_->h, CURLOPT_RANGE, rango.c_str());
+  curl_easy_setopt(curl_->h, CURLOPT_WRITEFUNCTION, &Curl::Juntar);
+  curl_easy_setopt(curl_->h, CURLOPT_WRITEDATA, curl_.get());
+  if (!Ejecutar()) return std::nullopt;
+  return curl_->listado;
+}
+
+std::optional<long long> FTPCONECT::Reanudable(const std::string& parcial, std::FILE* archivo,
+                                               long long tamano) {
+  const std::optional<EntradaFtp> e = Datos(actual_, parcial, parcial);
+  if (!e || e->tamano <= 0 || e->tamano >= tamano || !AdmiteReanudar()) return std::nullopt;
+  // The part is this package's when it ends with the package's bytes at that place: another
+  // package of the same name, encrypted with another salt, differs there.
+  const long long largo = std::min<long long>(e->tamano, kCotejoParte);
+  std::string local(static_cast<std::size_t>(largo), '\0');
+  if (std::fseek(archivo, e->tamano - largo, SEEK_SET) != 0 ||
+      std::fread(local.data(), 1, local.size(), archivo) != local.size())
+    return std::nullopt;
+  const std::optional<std::string> remoto = Tramo(parcial, e->tamano - largo, largo);
+  if (!remoto || *remoto != local) return std::nullopt;
+  return e->tamano;
+}
+
+RestoSubida FTPCONECT::BorrarParcial(const std::string& parcial) {
+  // The clerk is told why the upload failed, not why the deletion did.
+  const std::string error = error_;
+  limpiando_ = true;
+  Estado(BorrandoDelServidor(parcial));
+  RestoSubida resto = RestoSubida::NoBorrado;
+  if (Comandos({"DELE " + Absoluta(parcial)})) {
+    resto = RestoSubida::Borrado;
+  } else if (curl_ && curl_->codigo == CURLE_QUOTE_ERROR) {
+    // The server refused the deletion: there may be nothing to delete.
+    if (std::optional<std::vector<std::string>> nombres = Nombres(actual_);
+        nombres && std::find(nombres->begin(), nombres->end(), parcial) == nombres->end())
+      resto = RestoSubida::Nada;
+  }
+  limpiando_ = false;
+  error_ = error;
+  return resto;
+}
+
 bool FTPCONECT::SubirArchivo(const std::filesystem::path& localArchivo,
                              const std::string& NombreArchivoRemoto) {
-  bool ok = curl_ && NombreDeArchivoValido(NombreArchivoRemoto);
+  resto_ = RestoSubida::Nada;
+  const std::string parcial = NombreParcial(NombreArchivoRemoto);
+  bool ok = curl_ && NombreDeArchivoValido(NombreArchivoRemoto) && NombreDeArchivoValido(parcial);
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> archivo(
       ok ? std::fopen(localArchivo.c_str(), "rb") : nullptr, std::fclose);
   std::error_code ec;
-  const std::uintmax_t tamano = std::filesystem::file_size(localArchivo, ec);
-  ok = ok && archivo && !ec && Preparar(Url(actual_, NombreArchivoRemoto));
+  const auto tamano = static_cast<long long>(std::filesystem::file_size(localArchivo, ec));
+  ok = ok && archivo && !ec;
+  std::string causa;
+  const bool intentado = ok;
+  // A part left by an earlier attempt that could not be deleted may be continued.
+  long long desde = 0;
   if (ok) {
-    curl_->entrada = archivo.get();
-    curl_->transferencia = true;
-    curl_easy_setopt(curl_->h, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(curl_->h, CURLOPT_READFUNCTION, &Curl::Leer);
-    curl_easy_setopt(curl_->h, CURLOPT_READDATA, curl_.get());
-    curl_easy_setopt(curl_->h, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(tamano));
-    curl_easy_setopt(curl_->h, CURLOPT_TRANSFERTEXT, tipo_ == 1 ? 1L : 0L);
-    ok = Ejecutar();
-    curl_->entrada = nullptr;
-    // In binary the server must have been handed every byte of the file.
-    curl_off_t subidos = -1;
-    curl_easy_getinfo(curl_->h, CURLINFO_SIZE_UPLOAD_T, &subidos);
-    if (ok && tipo_ != 1 && static_cast<std::uintmax_t>(subidos) != tamano) {
-      error_ = SeEnviaronBytes(subidos, tamano);
+    if (const std::optional<long long> parte = Reanudable(parcial, archivo.get(), tamano);
+        parte &&
+        mensajes_.Mostrar(ContinuarEnvio(NombreArchivoRemoto, *parte, tamano), kTituloTransfer,
+                          Icono::Pregunta, Botones::AceptarCancelar) == Respuesta::Aceptar)
+      desde = *parte;
+  }
+  if (ok) ok = Enviar(archivo.get(), tamano, desde, parcial, causa);
+  if (ok && tipo_ != 1) {
+    // The success reply is not enough: the file takes its name only once the server holds
+    // every byte of it.
+    const std::optional<EntradaFtp> e = Datos(actual_, parcial, parcial);
+    if (!e || e->tamano != tamano) {
+      error_ = e ? ElServidorInforma(e->tamano, tamano) : ElServidorNoInformaElTamano(parcial);
+      causa = e ? ServidorGuardo(e->tamano, tamano) : kServidorNoInformaElTamano;
       ok = false;
     }
   }
-  if (!ok) Falla(ErrorAlSubirElArchivo(NombreArchivoRemoto), kTituloError, Icono::Critico);
-  return ok;
+  if (ok) {
+    const std::vector<std::string> renombrar = {"RNFR " + Absoluta(parcial),
+                                                "RNTO " + Absoluta(NombreArchivoRemoto)};
+    ok = Comandos(renombrar);
+    // Some servers rename onto no existing file. One of the package's name there is an earlier
+    // upload of it, which the clerk was shown and agreed to send again: it gives way, as a store
+    // under the package's name would have replaced it.
+    if (!ok && Datos(actual_, NombreArchivoRemoto, NombreArchivoRemoto)) {
+      std::vector<std::string> reemplazar = {"DELE " + Absoluta(NombreArchivoRemoto)};
+      reemplazar.insert(reemplazar.end(), renombrar.begin(), renombrar.end());
+      ok = Comandos(reemplazar);
+    }
+    if (!ok) causa = NoSePudoRenombrar(parcial, NombreArchivoRemoto);
+  }
+  if (ok) {
+    if (status_) status_->Avance({tamano, tamano, curl_->medidor.Avance().porSegundo, true});
+    return true;
+  }
+  if (causa.empty()) causa = "(" + error_ + ")";
+  if (intentado) resto_ = BorrarParcial(parcial);
+  Falla(SubidaFallida(NombreArchivoRemoto, causa, TextoResto(resto_, parcial)), kTituloError,
+        Icono::Critico);
+  return false;
 }
 
 std::optional<Recepcion> FTPCONECT::Recepcion_Ok(const std::string& Archivo,
@@ -519,7 +834,8 @@ bool FTPCONECT::ObtenerArchivo(const std::string& ArchivoRemoto,
     ok = salida.Ok() && Preparar(Url(carpeta, nombre));
     if (ok) {
       curl_->salida = &salida;
-      curl_->transferencia = true;
+      curl_->descarga = true;
+      curl_->medidor.Empezar(0, opciones_.espera);
       curl_easy_setopt(curl_->h, CURLOPT_WRITEFUNCTION, &Curl::Escribir);
       curl_easy_setopt(curl_->h, CURLOPT_WRITEDATA, curl_.get());
       curl_easy_setopt(curl_->h, CURLOPT_TRANSFERTEXT, tipo_ == 1 ? 1L : 0L);

@@ -6,8 +6,10 @@
 //
 // Server folders are absolute paths. Listings ask the server for bare names and filter them by
 // the wildcard pattern here, so they work with any server; sizes and times come from SIZE and
-// MDTM. Every network call is bounded by the configured time-out, and a name the server gives
-// is never sent back when it holds control characters or a folder separator.
+// MDTM. Every wait for the server is bounded by the configured time-out: one reply, or a
+// transfer that makes no progress (a slow transfer that moves may take as long as it needs). A
+// name the server gives is never sent back when it holds control characters or a folder
+// separator.
 #pragma once
 
 #include <atomic>
@@ -20,6 +22,7 @@
 
 #include "shell/fecha_hora.h"
 #include "shell/mensajes.h"
+#include "transfer/avance_transferencia.h"
 #include "transfer/opciones_ftp.h"
 #include "transfer/recepcion.h"
 
@@ -30,11 +33,8 @@ class ControlStatus {
  public:
   virtual ~ControlStatus() = default;
   virtual void Caption(const std::string& texto) = 0;
-  //! Bytes of the running upload or download moved so far, of `total`.
-  virtual void Avance(long long hechos, long long total) {
-    (void)hechos;
-    (void)total;
-  }
+  //! The running upload or download has moved on (a few times a second at most).
+  virtual void Avance(const AvanceTransferencia& avance) { (void)avance; }
 };
 
 //! The window given to `Inicializar`: it shows the busy pointer while the client changes folders.
@@ -59,6 +59,19 @@ inline constexpr const char* kCarpetaEnvios = "/ZEDATRF";
 inline constexpr const char* kCarpetaVersion = "/ZEDATRF/VERSION";
 //! The packages the institute has already processed.
 inline constexpr const char* kCarpetaProcesados = "/BK-ZEDATRF-PROC";
+
+//! What a failed upload left in the server's folder.
+enum class RestoSubida {
+  Nada,       //!< nothing: no part of the file is there
+  Borrado,    //!< the part that had arrived was deleted
+  NoBorrado,  //!< a part may be there and could not be deleted
+};
+
+//! The name an upload has on the server until it is complete and checked: no partial package is
+//! ever seen under the name the institute processes.
+std::string NombreParcial(const std::string& nombre);
+//! The line that tells the clerk what a failed upload left (`parcial`: its partial file's name).
+std::string TextoResto(RestoSubida resto, const std::string& parcial);
 
 //! The file names of a bare-name listing (NLST), in the server's order: one a line (LF or CR LF),
 //! without the folder some servers put in front; an empty line, "." and "..", and a name holding a
@@ -91,14 +104,16 @@ class FTPCONECT {
 
   //! A flag another thread raises to stop the connection or transfer in progress: the running
   //! operation ends within about a second and every later one fails at once, each without its
-  //! failure message (the user asked for it).
+  //! failure message (the user asked for it), except the deletion of what a stopped upload left
+  //! on the server. Nothing (nullptr) stops nothing.
   void Cancelacion(const std::atomic<bool>* cancelado) { cancelado_ = cancelado; }
   bool Cancelado() const { return cancelado_ && cancelado_->load(); }
 
   //! Connects and logs in; the messages of a failure are shown. Status texts go to `status`.
   bool ConectarFtp(ControlStatus* status = nullptr);
-  //! Closes the connection, says so in the status text ("Desconectado de: " and the server) and
-  //! in a box (kDesconectadoDelServidor).
+  //! Closes the connection and says so in the status text ("Desconectado de: " and the server,
+  //! or kDesconectadoDelServidor while no server is set). No box: the attempt's own message
+  //! ends it.
   void Desconectar();
 
   //! The current server folder.
@@ -117,9 +132,20 @@ class FTPCONECT {
   bool NoExisteArchivo(const std::string& Archivo);
 
   //! Stores a local file in the current folder under `NombreArchivoRemoto`, in the transfer
-  //! type; a box (ErrorAlSubirElArchivo) when the server did not take it whole.
+  //! type. The file travels under its partial name (NombreParcial) and takes its own name only
+  //! after the server's success reply and once the server holds as many bytes as were sent; an
+  //! earlier upload of that name gives way to it.
+  //! Progress is the bytes the server has acknowledged; the upload fails when nothing moves for
+  //! the configured time-out, however long a moving upload takes. A failed or cancelled upload
+  //! is cut at once and its partial file deleted, in a new connection when the old one is gone
+  //! (RestoUltimaSubida says how that went); a box (SubidaFallida) says why and what was left,
+  //! unless the user cancelled. When an earlier attempt left a part of this package that could
+  //! not be deleted and the server restarts a store, the user is asked (ContinuarEnvio) whether
+  //! to continue it instead of sending the package whole.
   bool SubirArchivo(const std::filesystem::path& localArchivo,
                     const std::string& NombreArchivoRemoto);
+  //! What the last failed upload left on the server.
+  RestoSubida RestoUltimaSubida() const { return resto_; }
   //! What the server lists for `Archivo` in the current folder, with the local file
   //! `camino` / `Archivo`; nothing when the server does not list it with a size and a time.
   std::optional<Recepcion> Recepcion_Ok(const std::string& Archivo,
@@ -149,15 +175,33 @@ class FTPCONECT {
   void Estado(const std::string& texto);
   //! A failure's message, unless the user cancelled.
   void Falla(const std::string& texto, const std::string& titulo, Icono icono);
+  //! A cancel stops what runs, except the deletion of what a stopped upload left.
+  bool Interrumpido() const { return Cancelado() && !limpiando_; }
   std::string Base() const;
   std::string Url(const std::string& carpeta, const std::string& nombre = {}) const;
   std::string Absoluta(const std::string& nombre) const;
   bool Preparar(const std::string& url);
   bool Ejecutar();
+  //! Sends the open file, from byte `desde` on, as `remoto` in the current folder; the server's
+  //! reply and the acknowledged bytes decide. `causa` gets the clerk's reason for a failure.
+  bool Enviar(std::FILE* archivo, long long tamano, long long desde, const std::string& remoto,
+              std::string& causa);
+  //! The server restarts a store where asked (REST STREAM among its features).
+  bool AdmiteReanudar();
+  //! `largo` bytes of a file of the current folder from byte `desde` on.
+  std::optional<std::string> Tramo(const std::string& nombre, long long desde, long long largo);
+  //! The bytes of the package `archivo` (of `tamano` bytes) an earlier attempt left as `parcial`
+  //! and that an upload may continue: this package's, short of its end, on a server that
+  //! restarts a store.
+  std::optional<long long> Reanudable(const std::string& parcial, std::FILE* archivo,
+                                      long long tamano);
+  //! Deletes the partial file of a failed upload.
+  RestoSubida BorrarParcial(const std::string& parcial);
   //! Reaches `url` without a transfer: the login, or the step into a folder.
   bool Visitar(const std::string& url);
-  //! Closes the connection, if there is one.
-  void Cerrar();
+  //! Closes the connection, if there is one; with `soltar`, or after a cancel, drops it instead
+  //! of asking the server to close it.
+  void Cerrar(bool soltar = false);
   bool Comandos(const std::vector<std::string>& comandos);
   std::optional<std::vector<std::string>> Nombres(const std::string& carpeta);
   std::optional<EntradaFtp> Datos(const std::string& carpeta, const std::string& nombre,
@@ -175,6 +219,8 @@ class FTPCONECT {
   std::unique_ptr<Curl> curl_;
   std::string actual_;
   std::string error_;
+  RestoSubida resto_ = RestoSubida::Nada;
+  bool limpiando_ = false;
 };
 
 }  // namespace zeda

@@ -22,6 +22,77 @@ std::string RecibidoSinConstancia(const std::string& paquete, const std::string&
          " EN 'RECIBOS'\r(" + causa + ")";
 }
 
+std::string TransferenciaCancelada(const std::string& resto) {
+  return std::string(kTransferenciaCancelada) + "\r" + resto;
+}
+
+std::string SubidaFallida(const std::string& archivo, const std::string& causa,
+                          const std::string& resto) {
+  return ErrorAlSubirElArchivo(archivo) + "\r" + causa + "\r" + resto;
+}
+
+std::string ContinuarEnvio(const std::string& archivo, long long llegados, long long total) {
+  return std::string(kParteDeUnEnvioAnterior) + "\r" + archivo + ": " + std::to_string(llegados) +
+         " DE " + std::to_string(total) +
+         " BYTES\r\rDESEA CONTINUARLO DESDE ALLI ?\r(CANCELAR: SE ENVIA COMPLETO DE NUEVO)";
+}
+
+std::string SinConstancia(const std::string& archivo, const std::string& causa) {
+  return ErrorAlSubirElArchivo(archivo) + "\rNO SE PUEDE GENERAR LA CONSTANCIA DE RECEPCION\r(" +
+         causa + ")";
+}
+
+std::string SinAvance(long long segundos) {
+  return "EL SERVIDOR NO RECIBIO NADA DURANTE " + std::to_string(segundos) + " SEGUNDOS";
+}
+
+std::string SinRespuesta(long long segundos) {
+  return "EL SERVIDOR NO RESPONDIO DURANTE " + std::to_string(segundos) + " SEGUNDOS";
+}
+
+std::string ServidorNoAcepto(const std::string& respuesta) {
+  return "EL SERVIDOR NO ACEPTO EL ARCHIVO" +
+         (respuesta.empty() ? std::string() : " (" + respuesta + ")");
+}
+
+std::string ServidorGuardo(long long guardados, long long enviados) {
+  return "EL SERVIDOR GUARDO " + std::to_string(guardados) + " BYTES DE LOS " +
+         std::to_string(enviados) + " ENVIADOS";
+}
+
+std::string NoSePudoRenombrar(const std::string& parcial, const std::string& archivo) {
+  return "EL SERVIDOR NO PERMITIO RENOMBRAR " + parcial + " COMO " + archivo;
+}
+
+std::string RestoNoBorrado(const std::string& parcial) {
+  return "NO SE PUDO BORRAR DEL SERVIDOR LA PARTE QUE HABIA LLEGADO (" + parcial + ")";
+}
+
+std::string BorrandoDelServidor(const std::string& parcial) {
+  return "Borrando " + parcial;
+}
+
+namespace {
+
+// "45 s", "16 min 40 s", "2 h 05 min".
+std::string Duracion(long long segundos) {
+  auto dos = [](long long n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+  if (segundos < 60) return std::to_string(segundos) + " s";
+  if (segundos < 3600) return std::to_string(segundos / 60) + " min " + dos(segundos % 60) + " s";
+  return std::to_string(segundos / 3600) + " h " + dos(segundos % 3600 / 60) + " min";
+}
+
+}  // namespace
+
+std::string TextoAvance(const AvanceTransferencia& a) {
+  std::string texto = std::to_string(a.hechos) + " de " + std::to_string(a.total) + " bytes (" +
+                      std::to_string(a.Porcentaje()) + " %)";
+  if (a.porSegundo > 0) texto += ", " + std::to_string(a.porSegundo) + " bytes/s";
+  if (const std::optional<long long> restante = a.Restante())
+    texto += ", faltan " + Duracion(*restante);
+  return texto;
+}
+
 std::string SimilitudesEnElServidor(const std::string& detalle) {
   return "SE HAN HALLADO EN EL SERVIDOR LAS SIG. SIMILITUDES\r\r" + detalle + "\r\rPROCEDE A ENVIAR INFORMACION ?";
 }
@@ -48,6 +119,10 @@ std::string ElServidorNoInformaLaFecha(const std::string& archivo) {
 
 std::string ElServidorInforma(long long recibidos, long long enviados) {
   return "el servidor informa " + std::to_string(recibidos) + " bytes de " + std::to_string(enviados);
+}
+
+std::string ElServidorNoInformaElTamano(const std::string& archivo) {
+  return "el servidor no informa el tamaño de " + archivo;
 }
 
 std::string PreguntaCopiar(const std::string& archivo, const std::string& destino, std::uintmax_t bytes) {

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "transfer/avance_transferencia.h"
+
 namespace zeda {
 
 //! The title of the boxes the design leaves without one: each front end shows its own default.
@@ -25,6 +27,36 @@ std::string ConstanciaGenerada(const std::string& recibo);
 std::string RecibidoSinConstancia(const std::string& paquete, const std::string& servidor, const std::string& fecha,
                                   const std::string& recibo, const std::string& causa);
 inline constexpr const char* kTransferenciaCancelada = "TRANSFERENCIA CANCELADA";
+//! A cancelled upload, with what it left on the server.
+std::string TransferenciaCancelada(const std::string& resto);
+
+//! The question about a part of the package an earlier attempt left on the server.
+inline constexpr const char* kParteDeUnEnvioAnterior =
+    "QUEDO EN EL SERVIDOR PARTE DE UN ENVIO ANTERIOR DE ESTE ARCHIVO";
+std::string ContinuarEnvio(const std::string& archivo, long long llegados, long long total);
+
+//! An upload the server took but does not list as sent: no receipt, and why.
+std::string SinConstancia(const std::string& archivo, const std::string& causa);
+
+// An upload that failed: the first line, why, and what it left on the server.
+std::string SubidaFallida(const std::string& archivo, const std::string& causa,
+                          const std::string& resto);
+std::string SinAvance(long long segundos);
+std::string SinRespuesta(long long segundos);
+std::string ServidorNoAcepto(const std::string& respuesta);
+inline constexpr const char* kSeCortoLaConexion = "SE CORTO LA CONEXION CON EL SERVIDOR";
+std::string ServidorGuardo(long long guardados, long long enviados);
+inline constexpr const char* kServidorNoInformaElTamano =
+    "EL SERVIDOR NO INFORMA EL TAMAÑO DEL ARCHIVO RECIBIDO";
+std::string NoSePudoRenombrar(const std::string& parcial, const std::string& archivo);
+inline constexpr const char* kRestoNada = "NO QUEDO EN EL SERVIDOR NINGUNA PARTE DEL ARCHIVO";
+inline constexpr const char* kRestoBorrado =
+    "SE BORRO DEL SERVIDOR LA PARTE DEL ARCHIVO QUE HABIA LLEGADO";
+std::string RestoNoBorrado(const std::string& parcial);
+
+// The status line while an upload's leftovers are deleted, and the progress line.
+std::string BorrandoDelServidor(const std::string& parcial);
+std::string TextoAvance(const AvanceTransferencia& avance);
 
 // The FTP client's boxes.
 inline constexpr const char* kNoSePuedeConectar =
@@ -52,6 +84,7 @@ std::string SeEnviaronBytes(long long enviados, std::uintmax_t bytes);
 std::string ElServidorNoLista(const std::string& archivo);
 std::string ElServidorNoInformaLaFecha(const std::string& archivo);
 std::string ElServidorInforma(long long recibidos, long long enviados);
+std::string ElServidorNoInformaElTamano(const std::string& archivo);
 
 // The copy to a device.
 std::string PreguntaCopiar(const std::string& archivo, const std::string& destino, std::uintmax_t bytes);

@@ -60,16 +60,24 @@ ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* statu
   ftp.Cancelacion(pedido.cancelado);
   // The upload goes to the upload folder or nowhere: the checks leave the client there, and a
   // failed return to it was already reported.
+  bool intentoSubir = false;
   if (ftp.ConectarFtp(status) && ftp.VersionActualOk(std::string(kVersionArchivos) + ".REF") &&
       ftp.NoExisteArchivo(nombre) && ftp.GetDirectorioActual() == kCarpetaEnvios) {
     ftp.TipoTransferencia(2);
+    intentoSubir = true;
     if (ftp.SubirArchivo(pedido.paquete, nombre)) {
+      // The package is at the institute whole: a cancel now would only lose its receipt.
+      ftp.Cancelacion(nullptr);
       const std::optional<Recepcion> recepcion =
           ftp.Recepcion_Ok(nombre, pedido.paquete.parent_path());
       if (!recepcion || recepcion->AnchoArchivoRec != recepcion->AnchoArchivoEnv) {
         if (recepcion)
           resultado.detalle = ElServidorInforma(recepcion->AnchoArchivoRec, recepcion->AnchoArchivoEnv);
-        if (!ftp.Cancelado()) mensajes.Error(ErrorAlSubirElArchivo(nombre));
+        if (!ftp.Cancelado())
+          mensajes.Error(SinConstancia(
+              nombre, recepcion
+                          ? ServidorGuardo(recepcion->AnchoArchivoRec, recepcion->AnchoArchivoEnv)
+                          : ftp.UltimoError()));
       } else {
         const std::string recibo = NombreRecibo(nombre);
         const std::filesystem::path ruta = app.Recibos() / recibo;
@@ -93,7 +101,10 @@ ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* statu
   }
   if (resultado.detalle.empty() && !resultado.recibido) resultado.detalle = ftp.UltimoError();
   if (ftp.Cancelado() && !resultado.recibido)
-    mensajes.Mostrar(kTransferenciaCancelada, kTituloTransfer, Icono::Exclamacion, Botones::Aceptar);
+    mensajes.Mostrar(intentoSubir ? TransferenciaCancelada(
+                                        TextoResto(ftp.RestoUltimaSubida(), NombreParcial(nombre)))
+                                  : kTransferenciaCancelada,
+                     kTituloTransfer, Icono::Exclamacion, Botones::Aceptar);
   ftp.Desconectar();
   return resultado;
 }

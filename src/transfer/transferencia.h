@@ -45,11 +45,11 @@ struct ResultadoTransferencia {
 //! Sends the package by FTP and writes its receipt into RECIBOS. Every question and fault goes
 //! through `mensajes`; status texts and the upload's progress to `status`. A receipt is written
 //! only when the server lists the uploaded file with the package's size, and shown (with
-//! `mostrarRecibo`) before the connection closes; every attempt that reached the server ends with
-//! the box that says it is disconnected. A cancelled attempt says so (kTransferenciaCancelada) and
-//! writes no receipt, whatever part of the package reached the server. When the upload was
-//! confirmed but its receipt could not be written, the box says that the server received the
-//! package, when, and why there is no receipt.
+//! `mostrarRecibo`) before the connection closes. Each attempt ends with one message: the
+//! receipt's, the cancel's (kTransferenciaCancelada, with what the upload left on the server),
+//! or the failure's, which says why and, for an upload, what it left on the server. When the
+//! upload was confirmed but its receipt could not be written, the box says that the server
+//! received the package, when, and why there is no receipt.
 //! A package without the version mark, which "ADICIONAR A ZIP" appends, is refused with
 //! kGeneradoConVersionesAnteriores, which says what to do; one whose declaration report is not
 //! whole or disagrees with its final tables is refused with the figures that differ, before

@@ -64,9 +64,9 @@ void Acuserec::Mostrar(const std::vector<std::string>& lineas, const std::string
   formulario_->Mostrar(DibujoRecibo(lineas, domicilio_));
   // The form at its size on paper, or smaller where the screen is lower than the window.
   double escala = 1;
-  if (const QScreen* pantalla = screen()) {
+  if (const QSize lugar = LugarEnPantalla(this); !lugar.isEmpty()) {
     const int resto = sizeHint().height() - formulario_->height();
-    escala = std::min(1.0, (pantalla->availableGeometry().height() - resto) /
+    escala = std::min(1.0, (lugar.height() - resto) /
                                static_cast<double>(formulario_->Tamano(1).height()));
   }
   formulario_->Escala(escala);

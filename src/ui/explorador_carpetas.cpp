@@ -126,6 +126,9 @@ ExploradorCarpetas::ExploradorCarpetas(Mensajes& mensajes, const QString& aplica
   // A click opens the folder; a double click would fold the folder it has just unfolded.
   dir1_->setExpandsOnDoubleClick(false);
   dir1_->setMinimumHeight(dir1_->fontMetrics().height() * 8);
+  // At least 30 characters wide; the frames around take their width from all they hold, so a
+  // longer caption or a larger font widens them instead of cutting their texts.
+  dir1_->setMinimumWidth(Caracteres(dir1_, 30));
   dir1_->installEventFilter(this);
 
   tituloFile1_ =

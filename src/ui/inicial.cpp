@@ -118,7 +118,6 @@ QWidget* Inicial::ArmarCarpetas() {
   auto* diseno = new QVBoxLayout(marco);
   diseno->addWidget(campos_.carpetas, 1);
   diseno->addLayout(botones);
-  marco->setMinimumWidth(Caracteres(marco, 30));
 
   connect(campos_.carpetas, &ExploradorCarpetas::CambioCarpeta, this, [this] {
     LimpiarCampos();

@@ -58,8 +58,9 @@ MarcoReportes::MarcoReportes(Mensajes& mensajes, CarpetaAplicacion app, QWidget*
   diseno->addWidget(Etiqueta(this, "Label_Tilde", QStringLiteral("Tilde para Eliminar")));
   diseno->addWidget(listaReporte_, 1);
   diseno->addLayout(botones);
-  // The longest name the lists show: a declaration report's.
-  setMinimumWidth(Caracteres(this, 30));
+  // The longest name the lists show: a declaration report's. On the list alone, so the frame
+  // still takes the width of its options and buttons in any font.
+  listaReporte_->setMinimumWidth(Caracteres(this, 30));
   listas_.Lista(listaReporte_);
 
   connect(vista_, &QButtonGroup::idClicked, this, &MarcoReportes::Vista);

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "ui/controles.h"
+
 namespace zeda {
 
 Respuesta MensajesQt::Mostrar(const std::string& texto, const std::string& titulo, Icono icono,
@@ -37,6 +39,8 @@ Respuesta MensajesQt::Mostrar(const std::string& texto, const std::string& titul
   }
   caja.setEscapeButton(cancelar ? cancelar : aceptar);
   caja.setDefaultButton(botones == Botones::CancelarPredeterminado ? cancelar : aceptar);
+  // A short message under a long title.
+  DarLugarAlTitulo(&caja);
   caja.exec();
   return caja.clickedButton() == aceptar ? Respuesta::Aceptar : Respuesta::Cancelar;
 }

@@ -18,6 +18,7 @@
 #include "plataforma/llavero_qt.h"
 #include "plataforma/regional_qt.h"
 #include "shell/configuracion.h"
+#include "transfer/textos.h"
 #include "transfer/transferencia.h"
 #include "ui/acuserec.h"
 #include "ui/controles.h"
@@ -61,16 +62,16 @@ class EstadoDelHilo : public ControlStatus {
         estado_, [e = estado_, t = QString::fromStdString(texto)] { e->setText(t); },
         Qt::QueuedConnection);
   }
-  void Avance(long long hechos, long long total) override {
-    const int porcentaje = total > 0 ? static_cast<int>(hechos * 100 / total) : 0;
-    // The library reports often; the bar moves only by whole percents.
-    if (porcentaje == ultimo_) return;
-    ultimo_ = porcentaje;
+  void Avance(const AvanceTransferencia& avance) override {
+    // The bar's own text would be its percent alone; this one also gives the rate and the time
+    // left.
     QMetaObject::invokeMethod(
         progreso_,
-        [p = progreso_, porcentaje] {
+        [p = progreso_, porcentaje = avance.Porcentaje(),
+         texto = QString::fromStdString(TextoAvance(avance))] {
           p->show();
           p->setValue(porcentaje);
+          p->setFormat(texto);
         },
         Qt::QueuedConnection);
   }
@@ -78,7 +79,6 @@ class EstadoDelHilo : public ControlStatus {
  private:
   QLabel* estado_;
   QProgressBar* progreso_;
-  int ultimo_ = -1;
 };
 
 }  // namespace
@@ -163,12 +163,10 @@ Transfer::Transfer(Mensajes& mensajes, const CarpetaAplicacion& app, const Panta
   marcha->addWidget(estado_, 1);
   marcha->addWidget(cancelar_);
 
-  QPushButton* unlo = Boton(this, "UNLO", QStringLiteral(" Salir "));
   QPushButton* salir = Boton(this, "SALIR", QStringLiteral("&Salir"));
   auto* cierre = new QHBoxLayout;
   cierre->addWidget(deInteres);
   cierre->addStretch();
-  cierre->addWidget(unlo);
   cierre->addWidget(salir);
 
   auto* diseno = new QVBoxLayout(this);
@@ -196,7 +194,6 @@ Transfer::Transfer(Mensajes& mensajes, const CarpetaAplicacion& app, const Panta
     cancelar_->setEnabled(false);
     estado_->setText(QStringLiteral("Cancelando ..."));
   });
-  connect(unlo, &QPushButton::clicked, this, &QDialog::close);
   connect(salir, &QPushButton::clicked, this, &QDialog::close);
 }
 

@@ -19,8 +19,10 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "plataforma/dibujo_hoja_dj.h"
+#include "shell/linea_visor.h"
 #include "shell/texto.h"
 #include "ui/controles.h"
 #include "ui/difappat.h"
@@ -28,9 +30,11 @@
 #include "ui/impresion.h"
 #include "ui/marcar_opcion.h"
 #include "ui/textos.h"
+#include "ui/visor.h"
 #include "ui/vista_dibujo.h"
 #include "viewing/adicionar_zip.h"
 #include "viewing/ajuste_patronal.h"
+#include "viewing/comparar_mes_anterior.h"
 #include "viewing/estado_visor.h"
 
 namespace zeda {
@@ -54,6 +58,7 @@ VerDecJurada::VerDecJurada(Mensajes& mensajes, CarpetaAplicacion app, QWidget* p
   marco_ = new QWidget;
   area_->setWidget(marco_);
   area_->viewport()->installEventFilter(this);
+  area_->installEventFilter(this);
 
   auto* controles = new QWidget;
   auto* diseno = new QVBoxLayout(controles);
@@ -88,8 +93,10 @@ VerDecJurada::VerDecJurada(Mensajes& mensajes, CarpetaAplicacion app, QWidget* p
 
   difAportes_ = Boton(controles, "DIFAPORTES", QString());
   addZip_ = Boton(controles, "ADDZIP", QStringLiteral("ADICIONAR A ZIP"));
+  QPushButton* comparar = Boton(controles, "COMPARAR", QStringLiteral("Comparar con el mes anterior"));
   diseno->addWidget(difAportes_);
   diseno->addWidget(addZip_);
+  diseno->addWidget(comparar);
 
   auto* impresion = new QGroupBox(QStringLiteral(" Impresión "), controles);
   impresion->setObjectName(QStringLiteral("Frame1"));
@@ -141,6 +148,7 @@ VerDecJurada::VerDecJurada(Mensajes& mensajes, CarpetaAplicacion app, QWidget* p
           &VerDecJurada::AjustarAlAncho);
   connect(difAportes_, &QPushButton::clicked, this, &VerDecJurada::AjustarContribuciones);
   connect(addZip_, &QPushButton::clicked, this, &VerDecJurada::AdicionarZip);
+  connect(comparar, &QPushButton::clicked, this, &VerDecJurada::CompararMesAnterior);
   connect(sImpre_, &QPushButton::clicked, this, &VerDecJurada::SeleccionarImpresora);
   connect(papeles_, &QButtonGroup::idClicked, this, &VerDecJurada::ElegirPapel);
   connect(visible, &QPushButton::clicked, this, [this] { Imprimir(0); });
@@ -177,9 +185,7 @@ bool VerDecJurada::Cargar(const std::string& arch) {
   cantidad_->setText(QString::number(hojas_.size()));
   ElegirPapel(kPapelA4);
   ElegirHoja(0);
-  // As wide as the controls with their captions, beside the bar they may need.
-  mando_->setFixedWidth(mando_->widget()->sizeHint().width() +
-                        mando_->verticalScrollBar()->sizeHint().width());
+  AnchoDelMando();
 
   // The window takes the screen's available area, as a document viewer does.
   if (const QScreen* pantalla = screen()) setGeometry(pantalla->availableGeometry());
@@ -219,12 +225,36 @@ void VerDecJurada::AjustarAlAncho() {
   Zoom(ancho / static_cast<double>(hojas_.front()->Tamano(1).width()));
 }
 
+void VerDecJurada::AnchoDelMando() {
+  QWidget* controles = mando_->widget();
+  // The zoom's caption as wide as the widest zoom it may show, so the panel keeps its width
+  // whatever the zoom.
+  int anchoZoom = 0;
+  for (int zoom = qRound(kZooms.front() * 100); zoom <= qRound(kZooms.back() * 100); ++zoom)
+    anchoZoom = std::max(
+        anchoZoom, porcentaje_->fontMetrics().size(0, QStringLiteral("%1 %").arg(zoom)).width());
+  porcentaje_->setMinimumWidth(anchoZoom);
+  controles->layout()->invalidate();
+  mando_->setFixedWidth(controles->sizeHint().expandedTo(controles->minimumSizeHint()).width() +
+                        mando_->verticalScrollBar()->sizeHint().width());
+}
+
+void VerDecJurada::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  // Shown, the controls have the style's and the screen's fonts and sizes, a few pixels wider
+  // than before.
+  AnchoDelMando();
+}
+
 void VerDecJurada::resizeEvent(QResizeEvent* evento) {
   QDialog::resizeEvent(evento);
   if (ajustarAncho_) AjustarAlAncho();
 }
 
 bool VerDecJurada::eventFilter(QObject* objeto, QEvent* evento) {
+  // The sheet's area narrows also when the side panel widens, the window keeping its size.
+  if (objeto == area_ && evento->type() == QEvent::Resize && ajustarAncho_)
+    AjustarAlAncho();
   if (objeto == area_->viewport() && evento->type() == QEvent::Wheel) {
     auto* rueda = static_cast<QWheelEvent*>(evento);
     if (rueda->modifiers() & Qt::ControlModifier) {
@@ -267,6 +297,13 @@ void VerDecJurada::AjustarContribuciones() {
                      indice);
   if (!declaracion_.CalcularBloque(indice)) AvisarAjusteIlegible(indice);
   hojas_[hoja]->Mostrar(DibujoHojaDJ(declaracion_.Hojas()[hoja], textos_));
+}
+
+void VerDecJurada::CompararMesAnterior() {
+  const std::optional<std::string> comparacion = PulsarCompararMesAnterior(mensajes_, app_, reporte_);
+  if (comparacion)
+    VerArchivo(mensajes_, *comparacion, app_.ReportesOk().string() + "/", kLargoLineaReporte, *comparacion, false,
+               this);
 }
 
 void VerDecJurada::AdicionarZip() {

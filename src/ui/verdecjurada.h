@@ -1,7 +1,8 @@
 // VERDECJURADA: the declaration viewer. It reads a declaration report of REPORTES_OK into its
 // sheets (viewing/hojas_dec_jurada.h), shows one sheet at a time, drawn as the printed form, with
 // the list `HOJAS`, the scroll bar `SC` and a zoom; opens the adjustment window for the summary
-// sheets (`DIFAPORTES`), adds the declaration to its package (`ADDZIP`), and prints the shown
+// sheets (`DIFAPORTES`), adds the declaration to its package (`ADDZIP`), compares it with the
+// earlier month's package and shows that comparison in the report viewer (`COMPARAR`), and prints the shown
 // sheet or all of them on A4 or legal paper through the application's printer, or saves them as
 // a PDF file.
 //
@@ -64,12 +65,17 @@ class VerDecJurada : public QDialog {
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void resizeEvent(QResizeEvent* evento) override;
+  void showEvent(QShowEvent* evento) override;
 
  private:
+  //! The side panel as wide as its controls with their captions, in the style and fonts they are
+  //! shown with, beside the bar they may need.
+  void AnchoDelMando();
   void ElegirHoja(int indice);
   void ElegirPapel(int codigo);
   void AjustarContribuciones();
   void AdicionarZip();
+  void CompararMesAnterior();
   //! The shown sheet (0) or every sheet (1).
   std::vector<Dibujo> Rango(int rango) const;
   void Imprimir(int rango);

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -38,8 +40,6 @@ constexpr int kMargen = 120;
 constexpr int kAltoBoton = 360;
 constexpr int kAnchoColumna = 3000;
 constexpr int kReservaPantalla = 720;
-// The room a window's title bar takes for its buttons each side of the title.
-constexpr int kAnchoBotonesVentana = 1200;
 
 void Fondo(QLabel* etiqueta, const QColor& color) {
   QPalette paleta = etiqueta->palette();
@@ -77,43 +77,51 @@ QRadioButton* Opcion(QButtonGroup* grupo, const char* nombre, const QString& tex
 
 Visor::Visor(Mensajes& mensajes, QWidget* padre) : QDialog(padre), mensajes_(mensajes) {
   setObjectName(QStringLiteral("VISOR"));
-  titulo_ = Etiqueta(this, "Label2", QStringLiteral(" Consulte Manual de Usuario (Temas 6 y 7) "));
+  lienzo_ = new QWidget;
+  auto* desplazable = new QScrollArea(this);
+  desplazable->setObjectName(QStringLiteral("LIENZO"));
+  desplazable->setFrameShape(QFrame::NoFrame);
+  desplazable->setWidget(lienzo_);
+  auto* ventana = new QVBoxLayout(this);
+  ventana->setContentsMargins(0, 0, 0, 0);
+  ventana->addWidget(desplazable);
+  titulo_ = Etiqueta(lienzo_, "Label2", QStringLiteral(" Consulte Manual de Usuario (Temas 6 y 7) "));
   titulo_->setAlignment(Qt::AlignCenter);
   QFont negrita = titulo_->font();
   negrita.setBold(true);
   titulo_->setFont(negrita);
 
-  QLabel* rotuloTotal = Etiqueta(this, "Label1", QStringLiteral("Total de Lineas :"));
-  totalLineas_ = Etiqueta(this, "TOTALLINEAS", QString());
-  porcentaje_ = Etiqueta(this, "PORC", QString());
+  QLabel* rotuloTotal = Etiqueta(lienzo_, "Label1", QStringLiteral("Total de Lineas :"));
+  totalLineas_ = Etiqueta(lienzo_, "TOTALLINEAS", QString());
+  porcentaje_ = Etiqueta(lienzo_, "PORC", QString());
   porcentaje_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  QLabel* rotuloPorcentaje = Etiqueta(this, "Label4", QStringLiteral("%"));
-  avLinea_ = Boton(this, "AVLINEA", QStringLiteral("&Av Linea"));
-  QPushButton* retLinea = Boton(this, "RETLINEA", QStringLiteral("&Ret Linea"));
-  QPushButton* avPag = Boton(this, "AVPAG", QStringLiteral("A&v Página"));
-  QPushButton* retPag = Boton(this, "RETPAG", QStringLiteral("R&et Página"));
-  QPushButton* pInic = Boton(this, "PINIC", QStringLiteral("Pag. &Inicial"));
-  QPushButton* pFin = Boton(this, "PFIN", QStringLiteral("Pag &Fin"));
-  buscar_[0] = Boton(this, "BUSCAR_0", QStringLiteral("&Buscar desde principio"));
+  QLabel* rotuloPorcentaje = Etiqueta(lienzo_, "Label4", QStringLiteral("%"));
+  avLinea_ = Boton(lienzo_, "AVLINEA", QStringLiteral("&Av Linea"));
+  QPushButton* retLinea = Boton(lienzo_, "RETLINEA", QStringLiteral("&Ret Linea"));
+  QPushButton* avPag = Boton(lienzo_, "AVPAG", QStringLiteral("A&v Página"));
+  QPushButton* retPag = Boton(lienzo_, "RETPAG", QStringLiteral("R&et Página"));
+  QPushButton* pInic = Boton(lienzo_, "PINIC", QStringLiteral("Pag. &Inicial"));
+  QPushButton* pFin = Boton(lienzo_, "PFIN", QStringLiteral("Pag &Fin"));
+  buscar_[0] = Boton(lienzo_, "BUSCAR_0", QStringLiteral("&Buscar desde principio"));
   buscar_[0]->setProperty("tag", QStringLiteral("Buscar desde principio"));
-  buscar_[1] = Boton(this, "BUSCAR_1", QStringLiteral("B&uscar desde pos actual"));
+  buscar_[1] = Boton(lienzo_, "BUSCAR_1", QStringLiteral("B&uscar desde pos actual"));
   buscar_[1]->setProperty("tag", QStringLiteral("Buscar desde posición actual"));
   navegacion_ = {avLinea_, retLinea, avPag, retPag, pInic, pFin, buscar_[0], buscar_[1]};
   columna_ = {rotuloTotal, totalLineas_, porcentaje_, rotuloPorcentaje};
 
-  frame3_ = new QFrame(this);
+  frame3_ = new QFrame(lienzo_);
   frame3_->setObjectName(QStringLiteral("Frame3"));
   frame3_->setFrameShape(QFrame::Box);
   frame3_->setAutoFillBackground(true);
   auto* espere = new QVBoxLayout(frame3_);
   espere->addWidget(Etiqueta(frame3_, "Label3", QStringLiteral("Espere ...")));
 
-  separador_ = new QFrame(this);
+  separador_ = new QFrame(lienzo_);
   separador_->setObjectName(QStringLiteral("Line1"));
   separador_->setFrameShape(QFrame::HLine);
   separador_->setFrameShadow(QFrame::Sunken);
 
-  banda_ = new QWidget(this);
+  banda_ = new QWidget(lienzo_);
 
   auto* frame1 = new QGroupBox(QStringLiteral(" Impresión "), banda_);
   frame1->setObjectName(QStringLiteral("Frame1"));
@@ -254,7 +262,7 @@ bool Visor::Cargar(const std::string& dato, const std::string& direc, int lg,
 }
 
 void Visor::AgregarEtiqueta() {
-  auto* linea = new LineaPagina(QStringLiteral("LINEA_%1").arg(lineas_.size()), this);
+  auto* linea = new LineaPagina(QStringLiteral("LINEA_%1").arg(lineas_.size()), lienzo_);
   linea->setAutoFillBackground(true);
   linea->setFont(FuenteVisor(10, false, false));
   Fondo(linea, kBlanco);
@@ -303,7 +311,17 @@ void Visor::Ubicar() {
   const QSize espere = frame3_->sizeHint();
   frame3_->move(margen + (anchoLineas_ - espere.width()) / 2, Px(this, 6 * kAltoLinea));
   frame3_->resize(espere);
-  setFixedSize(anchoVentana, yBanda + margen + banda.height() + margen);
+  lienzo_->setFixedSize(anchoVentana, yBanda + margen + banda.height() + margen);
+  // The window as large as its page and controls, or as the screen below a title bar, where it
+  // scrolls them: a larger font makes them larger than a small screen.
+  QSize ventana = lienzo_->size();
+  if (const QSize area = LugarEnPantalla(this); !area.isEmpty()) {
+    const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (ventana.width() > area.width()) ventana.rheight() += barra;
+    if (ventana.height() > area.height()) ventana.rwidth() += barra;
+    ventana = ventana.boundedTo(area);
+  }
+  setFixedSize(ventana);
 }
 
 void Visor::Pintar() {
@@ -351,7 +369,8 @@ void Visor::Agrandar() {
   const QScreen* pantalla = screen();
   const int limite =
       pantalla ? pantalla->availableGeometry().height() - Px(this, kReservaPantalla) : 0;
-  while (frameGeometry().height() < limite && estado_.PuedeAgrandar()) {
+  while (lienzo_->height() + frameGeometry().height() - height() < limite &&
+         estado_.PuedeAgrandar()) {
     estado_.Agrandar();
     AgregarEtiqueta();
     Ubicar();
@@ -376,9 +395,7 @@ void Visor::Buscar(int indice) {
   pregunta.setWindowTitle(buscar_[indice]->property("tag").toString() + QLatin1Char(' '));
   pregunta.setLabelText(QStringLiteral("Ingrese cadena a localizar"));
   pregunta.setTextValue(QString::fromStdString(estado_.TextoBuscado()));
-  // Wide enough for its whole title beside the window's buttons.
-  pregunta.setMinimumWidth(pregunta.fontMetrics().horizontalAdvance(pregunta.windowTitle()) +
-                           Px(this, 2 * kAnchoBotonesVentana));
+  DarLugarAlTitulo(&pregunta);
   const std::string texto =
       pregunta.exec() == QDialog::Accepted ? pregunta.textValue().toStdString() : std::string();
   estado_.TextoBuscado(texto);

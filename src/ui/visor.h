@@ -69,6 +69,8 @@ class Visor : public QDialog {
   std::string dato_;
   int anchoLineas_ = 0;
 
+  //! The page and its controls, laid out at their size, scrolled where the screen is smaller.
+  QWidget* lienzo_;
   QLabel* titulo_;
   std::vector<QLabel*> lineas_;
   QLabel* totalLineas_;

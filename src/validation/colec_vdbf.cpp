@@ -120,6 +120,16 @@ const std::vector<Colec_VDBF::CampoLegible>& Colec_VDBF::Legibles(const Validado
   return *legibles_;
 }
 
+const std::vector<Colec_VDBF::CampoDeTexto>& Colec_VDBF::Textos(const ValidadorTabla& ob,
+                                                                  const Registros& r) {
+  if (!textos_) {
+    textos_.emplace();
+    for (const CampoDiseno& c : ob.CamposLegibles())
+      if (c.tipo == 'C') textos_->push_back({r.IndiceCampo(c.nombre), c.nombre});
+  }
+  return *textos_;
+}
+
 const std::vector<Colec_VDBF::CampoAEnviar>& Colec_VDBF::AEnviar(const ValidadorTabla& ob, const Registros& r) {
   if (!aEnviar_) {
     aEnviar_.emplace();
@@ -168,6 +178,11 @@ void Colec_VDBF::ImprimirErrores(ValidadorTabla& ob, Registros& r, long nr, long
   // leave date): the damage is an error of its own.
   for (const CampoLegible& c : Legibles(ob, r))
     if (r.Ilegible(c.indice)) error(c.leyenda);
+  // Text from a table in another code page that the declaration, the final tables or this
+  // report could not hold stops the run here, named, rather than reaching them changed.
+  for (const CampoDeTexto& c : Textos(ob, r))
+    if (const std::optional<char32_t> caracter = r.CaracterSinAnsi(c.indice))
+      error(CaracterQueNoAdmiteWindows1252(c.nombre, *caracter));
   // Found here, a number the final tables cannot hold stops the run before any declaration is
   // written, rather than after.
   for (const CampoAEnviar& c : AEnviar(ob, r)) {
@@ -196,6 +211,7 @@ void Colec_VDBF::Resumen(ValidadorTabla& ob, ArchivoReporte& libre) {
   borrados_ = 0;
   leidos_ = 0;
   legibles_.reset();
+  textos_.reset();
   aEnviar_.reset();
   lecturaCortada_ = false;
 }

@@ -56,6 +56,14 @@ class Colec_VDBF {
   };
   const std::vector<CampoLegible>& Legibles(const ValidadorTabla& ob, const Registros& r);
 
+  // The text fields of the current table that a rule reads or a final table receives, by
+  // position in its rows, each with its name; found at its first record.
+  struct CampoDeTexto {
+    int indice;
+    std::string nombre;
+  };
+  const std::vector<CampoDeTexto>& Textos(const ValidadorTabla& ob, const Registros& r);
+
   // The numeric fields of the current table that a final table receives in a column narrower
   // than the table's own, by position in its rows, each with the column and the numbers it
   // holds as the messages write them; found at its first record.
@@ -73,6 +81,7 @@ class Colec_VDBF {
   long borrados_ = 0;
   long leidos_ = 0;
   std::optional<std::vector<CampoLegible>> legibles_;
+  std::optional<std::vector<CampoDeTexto>> textos_;
   std::optional<std::vector<CampoAEnviar>> aEnviar_;
   std::vector<std::string> noLeidas_;
   bool lecturaCortada_ = false;  // a record of the current table could not be read

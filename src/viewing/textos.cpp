@@ -11,6 +11,10 @@ std::string SeIncorporaraLaInformacion(const std::string& paquete) {
   return "Se incorporará esta información al Archivo :\r'" + paquete + "'";
 }
 
+std::string NoSePudoGrabarLaComparacion(const std::string& archivo, const std::string& causa) {
+  return "NO SE PUDO GRABAR LA COMPARACION " + archivo + "\r(" + causa + ")";
+}
+
 std::string NoSePudoAdicionar(const std::string& paquete, const std::string& causa) {
   return "NO SE PUDO ADICIONAR LA INFORMACION AL ARCHIVO " + paquete + "\r(" + causa + ")";
 }

@@ -14,6 +14,7 @@ std::string NoSeHaEncontrado(const std::string& archivo);
 std::string SeIncorporaraLaInformacion(const std::string& paquete);
 inline constexpr const char* kHecho = "HECHO";
 std::string NoSePudoAdicionar(const std::string& paquete, const std::string& causa);
+std::string NoSePudoGrabarLaComparacion(const std::string& archivo, const std::string& causa);
 inline constexpr const char* kNoSePudoLeerElPaquete = "no se pudo leer el paquete";
 
 // A declaration report that cannot be shown.

@@ -10,7 +10,7 @@ import subprocess
 import sys
 import tempfile
 
-from revision import ejecutar, revisar, terminar
+from revision import ejecutar, espacio_propio, revisar, terminar
 
 cli, generador, app_construida = sys.argv[1], sys.argv[2], sys.argv[3]
 SALIDAS = ("REPORTES_OK", "REPORTES_ERR", "REPORTES_REMUN", "ENVIOS")
@@ -90,40 +90,42 @@ with tempfile.TemporaryDirectory() as tmp:
     completo(app, datos)
     escribir_ajuste(ajuste, "-27740,74")
     antes = huella(app)
+    # (Read-only and full folders are mounted in a namespace of the test's own.)
     revisar(len(antes) == 9, f"el conjunto completo no tiene 9 archivos: {sorted(antes)}")
-    solo_lectura = 'app="$1"; shift; mount --bind "$app/$DESTINO" "$app/$DESTINO"; ' \
-                   'mount -o remount,bind,ro "$app/$DESTINO"' + HUELLA_DENTRO
-    for destino in ("REPORTES_OK", "ENVIOS", "REPORTES_REMUN"):
-        r = subprocess.run(["unshare", "-rm", "sh", "-ec", solo_lectura, "sh", app, cli, *orden(datos, app)],
-                           capture_output=True, text=True, env={**os.environ, "DESTINO": destino})
-        mensajes, dentro = leer_huella(r.stdout)
-        revisar(r.returncode == 4 and "Read-only file system" in mensajes,
-                f"{destino} de solo lectura: estado {r.returncode}\n{r.stdout}{r.stderr}")
-        revisar(dentro == antes, f"{destino} de solo lectura: el conjunto cambió\n{sorted(set(dentro.items()) ^ set(antes.items()))}")
+    if espacio_propio():
+        solo_lectura = 'app="$1"; shift; mount --bind "$app/$DESTINO" "$app/$DESTINO"; ' \
+                       'mount -o remount,bind,ro "$app/$DESTINO"' + HUELLA_DENTRO
+        for destino in ("REPORTES_OK", "ENVIOS", "REPORTES_REMUN"):
+            r = subprocess.run(["unshare", "-rm", "sh", "-ec", solo_lectura, "sh", app, cli, *orden(datos, app)],
+                               capture_output=True, text=True, env={**os.environ, "DESTINO": destino})
+            mensajes, dentro = leer_huella(r.stdout)
+            revisar(r.returncode == 4 and "Read-only file system" in mensajes,
+                    f"{destino} de solo lectura: estado {r.returncode}\n{r.stdout}{r.stderr}")
+            revisar(dentro == antes, f"{destino} de solo lectura: el conjunto cambió\n{sorted(set(dentro.items()) ^ set(antes.items()))}")
 
-    # The application folder fills up while the package is written: the room left holds what the
-    # run writes before it (the final tables and the declaration, each rounded up to whole pages)
-    # and half the package. (The office's workbook may come first and be the one that fails: a
-    # failure to write all the same.)
-    tamanos = {f: os.path.getsize(os.path.join(app, f)) for f in antes}
-    espacio = sum(t for f, t in tamanos.items() if f.endswith((".DBF", ".DJ"))) + 8 * 4096 + \
-        tamanos[f"ENVIOS/{PAQUETE}"] // 2
-    lleno = """
-app="$1"; espacio="$2"; shift 2
-mkdir -p "$app.lleno"
-mount -t tmpfs tmpfs "$app.lleno"
-cp -a "$app/." "$app.lleno/"
-usado=$(df -B1 --output=used "$app.lleno" | tail -1)
-mount -o remount,size=$((usado + espacio)) "$app.lleno"
-mount --bind "$app.lleno" "$app"
-""" + HUELLA_DENTRO
-    r = en_espacio_propio(lleno, app, str(espacio), cli, *orden(datos, app))
-    mensajes, dentro = leer_huella(r.stdout)
-    print(mensajes[mensajes.find("NO SE PUDO GRABAR"):][:300])
-    revisar(r.returncode == 4 and "No space left on device" in mensajes,
-            f"carpeta llena en el paquete: estado {r.returncode}\n{r.stdout}{r.stderr}")
-    revisar(dentro == antes,
-            f"carpeta llena en el paquete: el conjunto cambió\n{sorted(set(dentro.items()) ^ set(antes.items()))}")
+        # The application folder fills up while the package is written: the room left holds what the
+        # run writes before it (the final tables and the declaration, each rounded up to whole pages)
+        # and half the package. (The office's workbook may come first and be the one that fails: a
+        # failure to write all the same.)
+        tamanos = {f: os.path.getsize(os.path.join(app, f)) for f in antes}
+        espacio = sum(t for f, t in tamanos.items() if f.endswith((".DBF", ".DJ"))) + 8 * 4096 + \
+            tamanos[f"ENVIOS/{PAQUETE}"] // 2
+        lleno = """
+    app="$1"; espacio="$2"; shift 2
+    mkdir -p "$app.lleno"
+    mount -t tmpfs tmpfs "$app.lleno"
+    cp -a "$app/." "$app.lleno/"
+    usado=$(df -B1 --output=used "$app.lleno" | tail -1)
+    mount -o remount,size=$((usado + espacio)) "$app.lleno"
+    mount --bind "$app.lleno" "$app"
+    """ + HUELLA_DENTRO
+        r = en_espacio_propio(lleno, app, str(espacio), cli, *orden(datos, app))
+        mensajes, dentro = leer_huella(r.stdout)
+        print(mensajes[mensajes.find("NO SE PUDO GRABAR"):][:300])
+        revisar(r.returncode == 4 and "No space left on device" in mensajes,
+                f"carpeta llena en el paquete: estado {r.returncode}\n{r.stdout}{r.stderr}")
+        revisar(dentro == antes,
+                f"carpeta llena en el paquete: el conjunto cambió\n{sorted(set(dentro.items()) ^ set(antes.items()))}")
 
     # The office fails: the new declaration stays, exit 3; every earlier piece that no longer
     # matches it goes, and the message says which.

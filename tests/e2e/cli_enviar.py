@@ -45,7 +45,9 @@ with tempfile.TemporaryDirectory() as tmp:
         rc, out, err = correr("enviar", PAQUETE, "--servidor", "127.0.0.1:" + puerto, "--app-dir", app)
         revisar(rc == 0, f"enviar: estado {rc}\n{out}{err}")
         recibo = os.path.join(app, "RECIBOS", RECIBO)
-        revisar(out.endswith(f"Desconectado del Servidor\nConstancia de recepción: {recibo}\n"), f"enviar:\n{out}")
+        revisar(out.endswith(f"Desconectado de: 127.0.0.1\nConstancia de recepción: {recibo}\n"), f"enviar:\n{out}")
+        revisar(f"Recibido por el servidor: {os.path.getsize(paquete)} de {os.path.getsize(paquete)} bytes (100 %)"
+                in out, f"enviar sin el avance final:\n{out}")
         with open(paquete, "rb") as f, open(os.path.join(raiz, "ZEDATRF", PAQUETE), "rb") as g:
             enviado = f.read()
             revisar(enviado == g.read(), "el archivo del servidor no es el paquete")

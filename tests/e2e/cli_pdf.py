@@ -11,7 +11,8 @@ from revision import declaracion_verificada, ejecutar, revisar, terminar
 
 cli, generador, app_construida = sys.argv[1:4]
 REPORTE = "P10101_NV2735_0311_ON.DJ"
-ENTORNO = dict(os.environ, LC_ALL="C.UTF-8")
+# As under `su` or cron: no session folder (XDG_RUNTIME_DIR), and Qt must not say so.
+ENTORNO = {k: v for k, v in os.environ.items() if k != "XDG_RUNTIME_DIR"} | {"LC_ALL": "C.UTF-8"}
 
 
 def correr(*args):
@@ -61,6 +62,7 @@ with tempfile.TemporaryDirectory() as tmp:
     legal = os.path.join(tmp, "declaración legal.pdf")
     rc, out, err = correr("pdf", reporte, "--papel", "Legal", "--salida", legal, "--app-dir", app)
     revisar(rc == 0 and paginas(legal) == (3, 612, 1008), f"pdf legal: estado {rc}\n{out}{err}")
+    revisar("XDG_RUNTIME_DIR" not in err, f"pdf sin carpeta de sesión: Qt lo dice\n{err}")
 
     # An error report: 86-byte lines, two pages, accents, "Ñ" and "_" whole.
     err_ruta = os.path.join(tmp, "P10101_001501_0311_ON.ERR")
@@ -113,12 +115,13 @@ with tempfile.TemporaryDirectory() as tmp:
         f.write("v 141\r\n")
     with open(os.path.join(malos, "VIEJO.REC"), "w", newline="") as f:
         f.write("".join(codificar(l) + "\r\n" for l in ["v 140"] + lineas[1:]))
-    for archivo, mensaje in (("NO_EXISTE.DJ", "NO SE ENCONTRO EL ARCHIVO NO_EXISTE.DJ"),
-                             ("OTRA.DJ", "EL REPORTE OTRA.DJ ESTA DAÑADO"),
+    # The messages name the file by the path it was given, so the user sees where it was looked for.
+    for archivo, mensaje in (("NO_EXISTE.DJ", f"NO SE ENCONTRO EL ARCHIVO {malos}/NO_EXISTE.DJ"),
+                             ("OTRA.DJ", f"EL REPORTE {malos}/OTRA.DJ ESTA DAÑADO"),
                              ("OTRA.REC", "[ ERROR]\nERROR AL GENERAR EL REPORTE"),
                              # titled as the receipt viewer titles it
                              ("VIEJO.REC", "[ERROR]\nESTE ACUSE RECIBO NO CORRESPONDE A LA VERSION ACTUAL"),
-                             ("NO_EXISTE.ERR", "NO SE ENCONTRO EL ARCHIVO NO_EXISTE.ERR")):
+                             ("NO_EXISTE.ERR", f"NO SE ENCONTRO EL ARCHIVO {malos}/NO_EXISTE.ERR")):
         rc, out, err = correr("pdf", os.path.join(malos, archivo))
         revisar(rc == 1 and mensaje in out, f"{archivo}: estado {rc}\n{out}{err}")
     revisar(not any(n.endswith(".pdf") for n in os.listdir(malos)), f"PDF de un archivo ilegible: {os.listdir(malos)}")

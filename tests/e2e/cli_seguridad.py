@@ -14,7 +14,7 @@ import tempfile
 import time
 import zipfile
 
-from revision import ejecutar, revisar, terminar
+from revision import ejecutar, espacio_propio, revisar, terminar
 
 cli, generador, app_construida = sys.argv[1], sys.argv[2], sys.argv[3]
 SALIDAS = ("REPORTES_OK", "REPORTES_ERR", "REPORTES_REMUN", "ENVIOS")
@@ -254,47 +254,48 @@ with tempfile.TemporaryDirectory() as tmp:
     revisar(r.returncode == 0 and len(permisos) == 7 and set(permisos.values()) == {oct(0o640)},
             f"permisos con umask 027: estado {r.returncode} {permisos}")
 
-    # A data folder that cannot be written: the run generates, the folder stays as it was.
-    app = nueva_app(tmp, "solo_lectura")
-    datos = os.path.join(tmp, "datos_solo_lectura")
-    generar(datos, app, 20)
-    antes = huella(datos)
-    r = en_espacio_propio('mount --bind "$1" "$1"; mount -o remount,bind,ro "$1"; shift; exec "$@"', datos,
-                          *orden(datos, app))
-    revisar(r.returncode == 0, f"carpeta de solo lectura: estado {r.returncode}\n{r.stdout}{r.stderr}")
-    revisar(huella(datos) == antes, "la carpeta de solo lectura cambió")
-    revisar(len(conjunto(app)[3]) == 1, f"carpeta de solo lectura: sin paquete {sorted(archivos(app))}")
+    if espacio_propio():
+        # A data folder that cannot be written: the run generates, the folder stays as it was.
+        app = nueva_app(tmp, "solo_lectura")
+        datos = os.path.join(tmp, "datos_solo_lectura")
+        generar(datos, app, 20)
+        antes = huella(datos)
+        r = en_espacio_propio('mount --bind "$1" "$1"; mount -o remount,bind,ro "$1"; shift; exec "$@"', datos,
+                              *orden(datos, app))
+        revisar(r.returncode == 0, f"carpeta de solo lectura: estado {r.returncode}\n{r.stdout}{r.stderr}")
+        revisar(huella(datos) == antes, "la carpeta de solo lectura cambió")
+        revisar(len(conjunto(app)[3]) == 1, f"carpeta de solo lectura: sin paquete {sorted(archivos(app))}")
 
-    # A full application folder: the cause is named, nothing half-written stays, no message
-    # points to a report that was not written, none about tables without records. On the larger
-    # disk the final tables run out of room, on the smaller one the working tables do: a failure
-    # to write either way (exit 4), and nothing of the run is kept.
-    lleno = """
-app="$1"; tamano="$2"; shift 2
-mkdir -p "$app.lleno"
-mount -t tmpfs -o size=$tamano tmpfs "$app.lleno"
-cp -a "$app/." "$app.lleno/"
-mount --bind "$app.lleno" "$app"
-e=0; "$@" || e=$?
-echo "LISTADO:"
-for d in REPORTES_OK REPORTES_ERR REPORTES_REMUN ENVIOS; do ls -A "$app/$d" | sed "s|^|$d/|"; done
-ls -A "$app" | grep '^[.]' || true
-exit $e
-"""
-    datos = os.path.join(tmp, "datos_llena")
-    generadora = nueva_app(tmp, "generador_llena")
-    generar(datos, generadora, 800)
-    for tamano in ("1500k", "150k"):
-        app = nueva_app(tmp, f"llena_{tamano}")
-        shutil.copy(os.path.join(generadora, "EMPLEADOR.TXT"), app)
-        r = en_espacio_propio(lleno, app, tamano, *orden(datos, app))
-        mensajes, _, listado = r.stdout.partition("LISTADO:\n")
-        quedan = listado.split()
-        revisar(r.returncode == 4 and "No space left on device" in mensajes + r.stderr,
-                f"carpeta llena ({tamano}): estado {r.returncode}\n{r.stdout}{r.stderr}")
-        revisar("no capturó Registros" not in mensajes and "VER REPORTE" not in mensajes,
-                f"carpeta llena ({tamano}): mensaje que no corresponde\n{mensajes}")
-        revisar(not quedan, f"carpeta llena ({tamano}): quedaron {quedan}")
+        # A full application folder: the cause is named, nothing half-written stays, no message
+        # points to a report that was not written, none about tables without records. On the larger
+        # disk the final tables run out of room, on the smaller one the working tables do: a failure
+        # to write either way (exit 4), and nothing of the run is kept.
+        lleno = """
+    app="$1"; tamano="$2"; shift 2
+    mkdir -p "$app.lleno"
+    mount -t tmpfs -o size=$tamano tmpfs "$app.lleno"
+    cp -a "$app/." "$app.lleno/"
+    mount --bind "$app.lleno" "$app"
+    e=0; "$@" || e=$?
+    echo "LISTADO:"
+    for d in REPORTES_OK REPORTES_ERR REPORTES_REMUN ENVIOS; do ls -A "$app/$d" | sed "s|^|$d/|"; done
+    ls -A "$app" | grep '^[.]' || true
+    exit $e
+    """
+        datos = os.path.join(tmp, "datos_llena")
+        generadora = nueva_app(tmp, "generador_llena")
+        generar(datos, generadora, 800)
+        for tamano in ("1500k", "150k"):
+            app = nueva_app(tmp, f"llena_{tamano}")
+            shutil.copy(os.path.join(generadora, "EMPLEADOR.TXT"), app)
+            r = en_espacio_propio(lleno, app, tamano, *orden(datos, app))
+            mensajes, _, listado = r.stdout.partition("LISTADO:\n")
+            quedan = listado.split()
+            revisar(r.returncode == 4 and "No space left on device" in mensajes + r.stderr,
+                    f"carpeta llena ({tamano}): estado {r.returncode}\n{r.stdout}{r.stderr}")
+            revisar("no capturó Registros" not in mensajes and "VER REPORTE" not in mensajes,
+                    f"carpeta llena ({tamano}): mensaje que no corresponde\n{mensajes}")
+            revisar(not quedan, f"carpeta llena ({tamano}): quedaron {quedan}")
 
     # The office fails: the declaration report stays, exit 3.
     app = nueva_app(tmp, "sin_oficina")

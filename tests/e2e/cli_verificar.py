@@ -1,6 +1,7 @@
 """zeda-ddjj-cli verificar as a payroll office would run it: generated folders, the application
 folder of the build copied aside, the exit status and what is printed and written."""
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -31,6 +32,8 @@ with tempfile.TemporaryDirectory() as tmp:
     revisar(0 <= out.find("PROCESO TERMINADO") < out.find("[INFORMACION FINAL OK]") < out.find("Paquete"),
             f"limpia: líneas finales\n{out}")
     revisar("\r" not in out, "limpia: línea de progreso fuera de una terminal")
+    revisar(re.search(r"No olvide ejecutar 'zeda-ddjj-cli adicionar-zip P10101_\w+\.DJ' para incorporar", out)
+            and "ADICIONAR A ZIP" not in out, f"limpia: no da la orden que completa el paquete\n{out}")
     revisar(not os.listdir(os.path.join(app, "REPORTES_ERR")), "limpia: quedó un reporte de errores")
 
     # Without the office the run is said at once to be unable to complete, and still checks.
@@ -74,6 +77,7 @@ with tempfile.TemporaryDirectory() as tmp:
             f"sin empleador: {rc}\n{out}")
     os.remove(os.path.join(app, "MODELOSM.DBF"))
     rc, out, _ = correr("verificar", *base)
-    revisar(rc == 2 and "No se encuentran los sig. Archivos : \n\nMODELOSM.DBF\n" in out, f"sin plantilla: {rc}\n{out}")
+    revisar(rc == 2 and "No se encuentran los sig. Archivos : \n\nMODELOSM.DBF\n" in out
+            and f"\nEn la carpeta : {app}\nLos trae la instalación, en : " in out, f"sin plantilla: {rc}\n{out}")
 
 terminar("zeda-ddjj-cli verificar: bien")

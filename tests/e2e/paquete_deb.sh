@@ -17,7 +17,9 @@ contenido=$(dpkg-deb -c "$deb")
 for f in ./usr/bin/zeda-ddjj ./usr/bin/zeda-ddjj-cli ./usr/lib/zeda-ddjj/zeda-ddjj ./usr/lib/zeda-ddjj/zeda-ddjj-cli \
          ./usr/lib/zeda-ddjj/libzeda_oficina.so ./usr/share/zeda-ddjj/MODELODA.DBF ./usr/share/zeda-ddjj/MODELOA1.XLS \
          ./usr/share/zeda-ddjj/AYUDA.HLP ./usr/share/applications/zeda-ddjj.desktop \
-         ./usr/share/icons/hicolor/scalable/apps/zeda-ddjj.svg; do
+         ./usr/share/icons/hicolor/scalable/apps/zeda-ddjj.svg ./usr/share/icons/hicolor/48x48/apps/zeda-ddjj.png \
+         ./usr/share/icons/hicolor/64x64/apps/zeda-ddjj.png ./usr/share/icons/hicolor/128x128/apps/zeda-ddjj.png \
+         ./usr/share/icons/hicolor/256x256/apps/zeda-ddjj.png ./usr/share/metainfo/invalid.zeda.ddjj.metainfo.xml; do
   grep -q " $f\$" <<< "$contenido" || falla "falta $f en el paquete"
 done
 control=$(dpkg-deb -I "$deb")
@@ -44,8 +46,22 @@ raiz="$tmp/raiz"
 dpkg -x "$deb" "$raiz"
 # What a Debian developer runs first: no error, and every warning fixed or overridden with its
 # reason (packaging/lintian-overrides).
-lintian --fail-on error,warning --tag-display-limit 0 "$deb" > "$tmp/lintian.txt" 2>&1 \
+lintian --fail-on error,warning --tag-display-limit 0 --display-info "$deb" > "$tmp/lintian.txt" 2>&1 \
   || { cat "$tmp/lintian.txt"; falla "lintian"; }
+# Built with the distribution's hardening: lintian notes none missing, and hardening-check finds
+# fortified functions, the stack protector, read-only relocations bound at start and PIE.
+! grep -E "hardening-no-" "$tmp/lintian.txt" || falla "lintian echa en falta el endurecimiento"
+for programa in zeda-ddjj zeda-ddjj-cli; do
+  hardening-check "$raiz/usr/lib/zeda-ddjj/$programa" > "$tmp/endurecido.txt" 2>&1 \
+    || { cat "$tmp/endurecido.txt"; falla "hardening-check de $programa"; }
+done
+# What software centres list: valid AppStream metadata, its icons at every size.
+appstreamcli validate --no-net "$raiz/usr/share/metainfo/invalid.zeda.ddjj.metainfo.xml" > "$tmp/appstream.txt" 2>&1 \
+  || { cat "$tmp/appstream.txt"; falla "appstreamcli validate"; }
+for lado in 48 64 128 256; do
+  file "$raiz/usr/share/icons/hicolor/${lado}x${lado}/apps/zeda-ddjj.png" | grep -q "PNG image data, $lado x $lado" \
+    || falla "el icono de $lado px no es un PNG de $lado x $lado"
+done
 
 # Both manual pages, read from the package as man reads them: no complaint from the formatter,
 # every order and option the program's --help lists, the exit statuses and every setting the
@@ -114,8 +130,14 @@ done
 export HOME="$tmp/casa"
 mkdir -p "$HOME"
 unset ZEDA_APP_DIR
+# --help and --version answer without laying out anything, the desktop's without a display.
+for programa in zeda-ddjj zeda-ddjj-cli; do
+  env -u DISPLAY -u WAYLAND_DISPLAY "$raiz/usr/bin/$programa" --version | grep -q "^$programa $version " \
+    || falla "$programa --version"
+done
+[ ! -e "$HOME/ZEDA" ] || falla "--version armó ~/ZEDA"
 # First start lays out the user's folder; the employer data and a declaration are generated.
-"$raiz/usr/bin/zeda-ddjj-cli" --help > /dev/null
+"$raiz/usr/bin/zeda-ddjj-cli" empleador --help > /dev/null
 [ -f "$HOME/ZEDA/MODELODA.DBF" ] && [ -f "$HOME/ZEDA/AYUDA.HLP" ] || falla "no se armó ~/ZEDA"
 "$generador" "$tmp/datos" --trabajadores 8 --app-dir "$HOME/ZEDA" > /dev/null
 estado=0
@@ -136,11 +158,46 @@ echo "mío" > "$HOME/ZEDA/REPORTES_OK/NOTA.TXT"
 echo "viejo" > "$HOME/ZEDA/MODELODA.DBF"
 echo "0.0.0" > "$HOME/ZEDA/.version-instalada"
 dpkg -x "$deb" "$raiz"
-"$raiz/usr/bin/zeda-ddjj-cli" --help > /dev/null
+"$raiz/usr/bin/zeda-ddjj-cli" empleador --help > /dev/null
 [ "$(cat "$HOME/ZEDA/REPORTES_OK/NOTA.TXT")" = "mío" ] || falla "se perdió un archivo de REPORTES_OK"
 [ -f "$HOME/ZEDA/REPORTES_OK/P10101_NV1234_0311_ON.DJ" ] && [ -f "$HOME/ZEDA/EMPLEADOR.TXT" ] || falla "se perdieron datos"
 cmp -s "$HOME/ZEDA/MODELODA.DBF" "$raiz/usr/share/zeda-ddjj/MODELODA.DBF" || falla "no se renovaron los datos de instalación"
+# An installation file removed from the user's folder is copied again at the next start.
+rm "$HOME/ZEDA/REVMODEL.DBF"
+"$raiz/usr/bin/zeda-ddjj-cli" empleador --help > /dev/null
+[ -f "$HOME/ZEDA/REVMODEL.DBF" ] || falla "no se repuso un archivo de instalación"
+
+# Another worksheet password: the form written for it with planilla-clave completes a run, and
+# so it does after an upgrade that keeps the installed form, and after one that changed it.
+verificar_con_clave() {
+  rm -f "$HOME"/ZEDA/REPORTES_OK/*.DJ* "$HOME"/ZEDA/ENVIOS/*.ZIP "$HOME"/ZEDA/REPORTES_REMUN/*.XLS
+  estado=0
+  "$raiz/usr/bin/zeda-ddjj-cli" verificar "$tmp/datos" --dj 15 --dj-mes 1 --fecha-servidor 15/04/2011 \
+    --verificador 1234 > "$tmp/salida.txt" || estado=$?
+  [ "$estado" = 0 ] && [ -f "$HOME/ZEDA/REPORTES_REMUN/P10101_NV1234_0311_ON.XLS" ] \
+    || { cat "$tmp/salida.txt"; falla "$1: verificar terminó con $estado"; }
+}
+printf 'planilla.clave=otraclave\r\n' > "$HOME/ZEDA/CONFIGURACION.INI"
+estado=0
+"$raiz/usr/bin/zeda-ddjj-cli" verificar "$tmp/datos" --dj 15 --dj-mes 1 --fecha-servidor 15/04/2011 \
+  --verificador 1234 > "$tmp/salida.txt" || estado=$?
+[ "$estado" = 3 ] && grep -q "zeda-ddjj-cli planilla-clave" "$tmp/salida.txt" \
+  || { cat "$tmp/salida.txt"; falla "otra clave sin formulario: $estado"; }
+"$raiz/usr/bin/zeda-ddjj-cli" planilla-clave > "$tmp/salida.txt" || { cat "$tmp/salida.txt"; falla "planilla-clave"; }
+cmp -s "$HOME/ZEDA/.MODELOA1.ORIGEN" "$raiz/usr/share/zeda-ddjj/MODELOA1.XLS" || falla "planilla-clave sin su origen"
+verificar_con_clave "formulario con otra clave"
+cp "$HOME/ZEDA/MODELOA1.XLS" "$tmp/escrito.xls"
+echo "0.0.0" > "$HOME/ZEDA/.version-instalada"
+dpkg -x "$deb" "$raiz"
+verificar_con_clave "actualización con el mismo formulario"
+cmp -s "$HOME/ZEDA/MODELOA1.XLS" "$tmp/escrito.xls" || falla "la actualización no conservó el formulario escrito"
+echo "0.0.0" > "$HOME/ZEDA/.version-instalada"
+echo "formulario de la versión anterior" > "$HOME/ZEDA/.MODELOA1.ORIGEN"
+verificar_con_clave "actualización con otro formulario"
+cmp -s "$HOME/ZEDA/.MODELOA1.ORIGEN" "$raiz/usr/share/zeda-ddjj/MODELOA1.XLS" \
+  || falla "la actualización no escribió el formulario nuevo"
+
 # ZEDA_APP_DIR names another folder.
-ZEDA_APP_DIR="$tmp/otra" "$raiz/usr/bin/zeda-ddjj-cli" --help > /dev/null
+ZEDA_APP_DIR="$tmp/otra" "$raiz/usr/bin/zeda-ddjj-cli" empleador --help > /dev/null
 [ -f "$tmp/otra/REVMODEL.DBF" ] || falla "ZEDA_APP_DIR no se respetó"
 echo "paquete Debian: bien"

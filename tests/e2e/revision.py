@@ -6,6 +6,9 @@ import subprocess
 import sys
 
 fallos = []
+omitidos = []
+# The exit status ctest takes for a skipped test (SKIP_RETURN_CODE of the tests that may skip).
+OMITIDA = 77
 
 
 def revisar(condicion, que):
@@ -13,11 +16,38 @@ def revisar(condicion, que):
         fallos.append(que)
 
 
+def omitir(que):
+    """A part of the test this machine cannot run: reported, and the test ends as skipped."""
+    omitidos.append(que)
+    print("OMITIDO: " + que)
+
+
+_espacio_propio = None
+
+
+def espacio_propio():
+    """Whether the machine lets the test make a user and mount namespace of its own (unshare -rm),
+    where read-only and full folders are mounted; chroots and many containers refuse it."""
+    global _espacio_propio
+    if _espacio_propio is None:
+        try:
+            r = subprocess.run(["unshare", "-rm", "true"], capture_output=True, text=True)
+            _espacio_propio = r.returncode == 0
+            motivo = r.stderr.strip()
+        except OSError as e:
+            _espacio_propio, motivo = False, str(e)
+        if not _espacio_propio:
+            omitir("carpetas de solo lectura y llenas: esta máquina no permite 'unshare -rm' (" + motivo + ")")
+    return _espacio_propio
+
+
 def terminar(bien):
     if fallos:
         print("\n".join(fallos))
         sys.exit(1)
     print(bien)
+    if omitidos:
+        sys.exit(OMITIDA)
 
 
 def ejecutar(cli, *args, entorno=None):

@@ -372,6 +372,40 @@ TEST_F(VerificacionTest, NumbersTheFinalTablesCannotHoldAreErrorsOfTheirRecord) 
   }
 }
 
+TEST_F(VerificacionTest, TextWindows1252CannotHoldIsAnErrorOfItsRecordWhateverItsCodePage) {
+  // Each table in the code page of the system that wrote it: AFILIADO and SALARIO in UTF-8,
+  // REVISTA in DOS 850. "Ł" (UTF-8) and "ı" (DOS 850 0xD5) are no characters of Windows-1252;
+  // "€" is one. CAJAOT is read by nothing and sent nowhere: what it holds is no error.
+  const auto campo = [](const std::string& bytes, std::size_t ancho) { return bytes + std::string(ancho - bytes.size(), ' '); };
+  auto preparar = [&](bool ajenos) {
+    TablasSanas(datos_, {Con(Salario(20000000, 1, "RSA", 10), "DESCRI", "PREMIO EN €")});
+    generador::Recodificar(datos_ / "AFILIADO.DBF", Codificacion::Utf8, 0x00);
+    generador::Recodificar(datos_ / "REVISTA.DBF", Codificacion::Dos850, 0x02);
+    generador::Recodificar(datos_ / "SALARIO.DBF", Codificacion::Utf8, 0x00);
+    if (!ajenos) return;
+    prueba::PonerBytes(datos_ / "AFILIADO.DBF", 0, "APENOM", campo("PAWE\xC5\x81 NOWAK", 35));
+    prueba::PonerBytes(datos_ / "REVISTA.DBF", 0, "CARGO", campo("JEFE \xD5", 25));
+    prueba::PonerBytes(datos_ / "REVISTA.DBF", 0, "CAJAOT", "\xC5\x81");
+  };
+  preparar(true);
+  const std::vector<std::string> lineas = LineasDelReporte(Etapas());
+  EXPECT_FALSE(todoOk_);
+  EXPECT_EQ(ErroresDeLaTabla(lineas, "AFILIADO"),
+            std::vector<std::string>{"     1          APENOM contiene un carácter que no admite Windows-1252: U+0141"});
+  EXPECT_EQ(ErroresDeLaTabla(lineas, "REVISTA"),
+            std::vector<std::string>{"     1          CARGO contiene un carácter que no admite Windows-1252: U+0131"});
+  EXPECT_EQ(ErroresDeLaTabla(lineas, "SALARIO"), std::vector<std::string>{});
+
+  // Without them the run completes, and the final table holds "€" as Windows-1252 writes it.
+  preparar(false);
+  GeneraDecJurada d(mensajes_, App());
+  d.FormularioControles(p_);
+  ASSERT_TRUE(d.CodigoEmpOK());
+  d.Verif_y_GenDDJJ();
+  ASSERT_EQ(d.Resultado(), Desenlace::SinErrores) << mensajes_.cajas.back().texto;
+  EXPECT_NE(prueba::Bytes(App().Envios() / "SALFINAL.DBF").find("PREMIO EN \x80"), std::string::npos);
+}
+
 TEST_F(VerificacionTest, AnAmountSalfinalCannotHoldEndsTheRunBeforeTheDeclaration) {
   // 1 600 000,00 in IMPORTE N 12,2: the run ends with its error report, no declaration and no
   // final table. The numbers at the edges go through to SALFINAL as they were.
@@ -651,6 +685,14 @@ TEST_F(VerificacionTest, TheEmployerCheck) {
          prueba::Escribir(datos_ / "DATOSEMP.DBF", bytes);
        },
        "NO EXISTE DATOSEMP o TABLA VACIA\rLa tabla 'DATOSEMP.DBF' está dañada"},
+      // The employer data from EMPLEADOR.TXT, which an editor may write in UTF-8, go into the
+      // declaration in Windows-1252.
+      {[&] {
+         DatosEmp(datos_.Ruta());
+         p_.nomEmp = "ENTE DE CAPACITACIÓN DE ŁÓDŹ";
+       },
+       "EL NOMBRE DEL EMPLEADOR CONTIENE UN CARACTER QUE NO ADMITE WINDOWS-1252: 'Ł'\rDEBE IR A LA OPCION "
+       "'EMPLEADOR' Y CORREGIR LOS DATOS"},
   };
   for (const Caso& c : casos) {
     c.preparar();
@@ -663,6 +705,7 @@ TEST_F(VerificacionTest, TheEmployerCheck) {
     EXPECT_EQ(mensajes.cajas.back().titulo, " ERROR");
   }
   DatosEmp(datos_.Ruta());
+  p_.nomEmp = "ENTE DE CAPACITACIÓN €";
   GeneraDecJurada d(mensajes_, App());
   d.FormularioControles(p_);
   EXPECT_TRUE(d.CodigoEmpOK());

@@ -54,5 +54,17 @@ TEST(Codificacion, TheCharactersOfEachCodePage) {
   EXPECT_EQ(LargoMarcaUtf8("\xEF\xBB\xBFX"), 3u);
 }
 
+TEST(Codificacion, AWholeFileLosesItsMarkAndReadsByTheRule) {
+  const std::pair<std::string, std::string> casos[] = {
+      {"\xEF\xBB\xBF" "CAPACITACI\xC3\x93N", "CAPACITACIÓN"},
+      {"CAPACITACI\xC3\x93N", "CAPACITACIÓN"},
+      {"CAPACITACI\xD3N", "CAPACITACIÓN"},
+      // A mark alone is the empty text; the same bytes inside a Windows-1252 file are characters.
+      {"\xEF\xBB\xBF", ""},
+      {"A\xEF\xBB\xBF\xD1", "Aï»¿Ñ"},
+  };
+  for (const auto& [bytes, texto] : casos) EXPECT_EQ(DecodificarArchivo(bytes), texto) << bytes;
+}
+
 }  // namespace
 }  // namespace zeda

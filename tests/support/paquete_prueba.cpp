@@ -89,7 +89,8 @@ std::vector<std::string> Reporte(const std::string& codigo, const std::string& v
 
 std::filesystem::path PaqueteCompleto(const std::filesystem::path& carpeta,
                                       const std::string& nombre, bool trailer,
-                                      const std::vector<std::string>& entradas) {
+                                      const std::vector<std::string>& entradas,
+                                      std::size_t bytesPlanilla) {
   std::vector<std::string> nombres = entradas;
   const std::string base = BaseDeclaracion(nombre);
   if (nombres.empty()) {
@@ -114,7 +115,7 @@ std::filesystem::path PaqueteCompleto(const std::filesystem::path& carpeta,
     // value, CR and LF among them, so a text-mode transfer would show.
     std::string datos;
     unsigned estado = 2463534242u + static_cast<unsigned>(i);
-    for (int k = 0; k < 3000; ++k) {
+    for (std::size_t k = 0; k < bytesPlanilla; ++k) {
       estado ^= estado << 13;
       estado ^= estado >> 17;
       estado ^= estado << 5;

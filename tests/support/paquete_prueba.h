@@ -14,10 +14,13 @@ namespace zeda::prueba {
 //! ASOR, whose employer code, verifier number, period and types the set takes). `entradas`
 //! replaces the eight expected names when not empty (a name outside them holds bytes); without
 //! `trailer` the package is as an older version left it. The workbook's entry is binary (every
-//! byte value, CR and LF included) so a text-mode transfer would show. Returns the package's path.
+//! byte value, CR and LF included) so a text-mode transfer would show, and of `bytesPlanilla`
+//! bytes that do not compress, which make the package as large as a test needs. Returns the
+//! package's path.
 std::filesystem::path PaqueteCompleto(const std::filesystem::path& carpeta,
                                       const std::string& nombre, bool trailer = true,
-                                      const std::vector<std::string>& entradas = {});
+                                      const std::vector<std::string>& entradas = {},
+                                      std::size_t bytesPlanilla = 3000);
 
 //! The plain lines of the declaration report inside a package made by `PaqueteCompleto` or a run.
 std::vector<std::string> ReporteDelPaquete(const std::filesystem::path& paquete);

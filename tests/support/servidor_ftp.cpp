@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 
 namespace zeda::prueba {
 
@@ -20,6 +21,8 @@ ServidorFtp::ServidorFtp(const std::filesystem::path& raiz, const Opciones& opci
   if (!opciones.falla.empty()) argumentos.insert(argumentos.end(), {"--falla", opciones.falla});
   if (!opciones.certificado.empty())
     argumentos.insert(argumentos.end(), {"--certificado", opciones.certificado});
+  if (opciones.lento > 0)
+    argumentos.insert(argumentos.end(), {"--lento", std::to_string(opciones.lento)});
   // The server prints its port once it listens.
   proceso_ = std::make_unique<ProcesoPrueba>(std::move(argumentos));
   if (std::sscanf(proceso_->PrimeraLinea().c_str(), "PUERTO %ld", &puerto_) != 1)
@@ -45,6 +48,16 @@ int ServidorFtp::Conexiones() const {
   int n = 0;
   for (const std::string& l : Registro()) n += l == "CONEXION";
   return n;
+}
+
+std::string ServidorFtp::EsperarRegistro(const std::string& inicio) const {
+  // Bounded only so that a server that never writes the line fails the test instead of hanging it.
+  for (int vuelta = 0; vuelta < 600; ++vuelta) {
+    for (const std::string& l : Registro())
+      if (l.starts_with(inicio)) return l;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return {};
 }
 
 void PrepararRaizFtp(const std::filesystem::path& raiz, const std::string& marcador) {

@@ -16,12 +16,16 @@ class ServidorFtp {
  public:
   struct Opciones {
     //! "", "rechazar-stor", "disco-lleno", "matar-en-subida", "colgar-en-subida",
-    //! "tamano-falso", "sin-listar", "listado-raro" (see servidor_ftp.py).
+    //! "cortar-en-subida", "guardar-menos", "tamano-falso", "sin-listar", "listado-raro",
+    //! "sin-rest", "sin-reemplazar" (see servidor_ftp.py).
     std::string falla;
     std::string usuario = "zedaftp";
     std::string clave = "mkvlaw5";
     //! A PEM file with certificate and key: the server then demands explicit TLS.
     std::filesystem::path certificado;
+    //! Bytes a second the server takes of an upload, as a slow line carries it; 0 as fast as
+    //! it comes.
+    long lento = 0;
   };
 
   //! Starts the server on `raiz` and waits until it listens.
@@ -36,6 +40,9 @@ class ServidorFtp {
   std::vector<std::string> Registro() const;
   //! Connections the server accepted.
   int Conexiones() const;
+  //! Waits until a line of the record starts with `inicio` and answers it: the server writes
+  //! some lines after the client is done with it.
+  std::string EsperarRegistro(const std::string& inicio) const;
   //! Waits for the server process to end (it ends by itself only in "matar-en-subida") and
   //! answers its exit status.
   int Esperar();

@@ -1,24 +1,34 @@
 #!/usr/bin/python3
 # A real FTP server on 127.0.0.1 for the tests of the transfer, with the faults a bad peer shows:
 # a refused store, a full disk in the middle of a store, the process killed in the middle of an
-# upload, a server that stops answering in the middle of an upload, a wrong size, an upload it
-# does not list, odd names in its listings.
+# upload, a server that stops answering in the middle of an upload, a connection dropped in the
+# middle of an upload, a store that keeps fewer bytes than it received, a wrong size, an upload
+# it does not list, odd names in its listings, no restart of a store (REST), no rename onto an
+# existing file. With --lento it takes uploads as a slow line carries them.
 #
 # Prints "PUERTO <port>" on its first line once it listens. Every connection, login and command
 # is appended to the --registro file, so the tests see what the client really asked.
 import argparse
 import errno
 import os
+import socket
+import struct
 import sys
 import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.filesystems import AbstractedFS
-from pyftpdlib.handlers import FTPHandler, TLS_DTPHandler, TLS_FTPHandler
+from pyftpdlib.handlers import FTPHandler, PassiveDTP, ThrottledDTPHandler, TLS_DTPHandler, TLS_FTPHandler
 from pyftpdlib.servers import FTPServer
 
-# Bytes a store receives before the full disk or the killed process strikes.
+# Bytes a store receives before the full disk, the killed process or the dropped line strikes.
 LIMITE = 4096
+# Bytes a store that keeps fewer than it received loses at its end.
+PERDIDOS = 100
+# The receive buffer of a slow server's data connections: what a slow line carries waits on the
+# sender's side, as it does on a real line, instead of in a large buffer of this server whose
+# arrival the sender would see long before the server has read it.
+BUFFER_LENTO = 4096
 
 # Names a strange server mixes into its name listings.
 NOMBRES_RAROS = [
@@ -80,6 +90,22 @@ class ArchivoColgado(ArchivoLimitado):
         return self.archivo.write(datos)
 
 
+class ArchivoCorto:
+    """A file that loses its last PERDIDOS bytes when it is closed, after the server said that it
+    stored them all."""
+
+    def __init__(self, archivo):
+        self.archivo = archivo
+
+    def close(self):
+        self.archivo.flush()
+        self.archivo.truncate(max(0, self.archivo.tell() - PERDIDOS))
+        self.archivo.close()
+
+    def __getattr__(self, nombre):
+        return getattr(self.archivo, nombre)
+
+
 class Sistema(AbstractedFS):
     def open(self, filename, mode):
         archivo = super().open(filename, mode)
@@ -89,7 +115,54 @@ class Sistema(AbstractedFS):
             return ArchivoMortal(archivo)
         if "w" in mode and args.falla == "colgar-en-subida":
             return ArchivoColgado(archivo)
+        if "w" in mode and args.falla == "guardar-menos":
+            return ArchivoCorto(archivo)
         return archivo
+
+    def rename(self, src, dst):
+        if args.falla == "sin-reemplazar" and os.path.exists(dst):
+            raise OSError(errno.EEXIST, os.strerror(errno.EEXIST))
+        return super().rename(src, dst)
+
+
+def cortar(canal):
+    """Closes a connection as a dropped line ends it for the peer: at once, with what was queued
+    thrown away."""
+    canal.socket.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+
+
+class CanalDatos(ThrottledDTPHandler):
+    """The data channel: read at --lento bytes a second when asked; with "cortar-en-subida" the
+    session's two connections are dropped once an upload has brought LIMITE bytes. When an
+    upload's channel closes, the bytes it brought are written down ("DATOS <n>")."""
+
+    # A connection the client resets at once is closed while the channel is still being made,
+    # before the throttled channel has set this.
+    _throttler = None
+
+    def handle_read(self):
+        super().handle_read()
+        if args.falla == "cortar-en-subida" and self.receive and self.tot_bytes_received > LIMITE:
+            registrar("CORTADO")
+            cortar(self)
+            cortar(self.cmd_channel)
+            self.cmd_channel.close()
+
+    handle_read_event = handle_read
+
+    def close(self):
+        if getattr(self, "receive", False) and not self._closed:
+            registrar("DATOS %d" % self.tot_bytes_received)
+        super().close()
+
+
+class PasivoLento(PassiveDTP):
+    """The listening socket of a slow server's data connections, with a small receive buffer
+    that the connections it accepts inherit."""
+
+    def create_socket(self, *args_, **kwargs):
+        super().create_socket(*args_, **kwargs)
+        self.socket.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, BUFFER_LENTO)
 
 
 class CanalDatosSeguro(TLS_DTPHandler):
@@ -142,6 +215,8 @@ def manejador(base):
             self.push_dtp_data(datos, cmd="NLST")
             return path
 
+    if args.falla == "sin-rest":
+        Manejador.proto_cmds = {orden: datos for orden, datos in base.proto_cmds.items() if orden != "REST"}
     return Manejador
 
 
@@ -154,6 +229,7 @@ def main():
     p.add_argument("--falla", default="")
     p.add_argument("--registro", default="")
     p.add_argument("--certificado", default="")
+    p.add_argument("--lento", type=int, default=0, help="bytes a second read from an upload")
     args = p.parse_args()
 
     autorizador = DummyAuthorizer()
@@ -166,6 +242,10 @@ def main():
         clase.dtp_handler = CanalDatosSeguro
     else:
         clase = manejador(FTPHandler)
+        CanalDatos.read_limit = args.lento
+        clase.dtp_handler = CanalDatos
+        if args.lento:
+            clase.passive_dtp = PasivoLento
     clase.authorizer = autorizador
     clase.passive_ports = None
     clase.banner = "servidor de prueba"

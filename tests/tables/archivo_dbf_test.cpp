@@ -425,5 +425,87 @@ TEST(ArchivoDbf, CreatingAnExistingTableFails) {
   EXPECT_EQ(error.numero, kErrTablaExiste);
 }
 
+// A table of two 8-byte text fields and a number, as another program wrote it: each row's text
+// fields given as their bytes, `pagina` in the header's code-page byte.
+void TablaEnBytes(const std::filesystem::path& ruta, unsigned char pagina,
+                  const std::vector<std::pair<std::string, std::string>>& filas, const std::vector<int>& borrados = {}) {
+  std::vector<Fila> vacias(filas.size(), Fila{Valor(), Valor(), Valor(1)});
+  prueba::CrearTabla(ruta, {{"A", 'C', 8, 0, 0}, {"B", 'C', 8, 0, 0}, {"N", 'N', 3, 0, 0}}, vacias, borrados);
+  std::string bytes = prueba::Bytes(ruta);
+  const std::size_t encabezado = static_cast<unsigned char>(bytes[8]) | (static_cast<unsigned char>(bytes[9]) << 8);
+  for (std::size_t i = 0; i < filas.size(); ++i) {
+    bytes.replace(encabezado + i * 20 + 1, filas[i].first.size(), filas[i].first);
+    bytes.replace(encabezado + i * 20 + 9, filas[i].second.size(), filas[i].second);
+  }
+  bytes[29] = static_cast<char>(pagina);
+  prueba::Escribir(ruta, bytes);
+}
+
+TEST(ArchivoDbf, TextIsReadInTheCodePageOfTheWholeTable) {
+  const struct {
+    const char* que;
+    unsigned char pagina;
+    std::vector<std::pair<std::string, std::string>> filas;
+    std::vector<int> borrados;
+    Codificacion codificacion;
+    std::vector<std::string> textos;  // the live rows' fields A and B
+  } casos[] = {
+      {"UTF-8 sin página", 0x00, {{"NU\xC3\x91" "EZ", "JOS\xC3\x89"}}, {}, Codificacion::Utf8, {"NUÑEZ", "JOSÉ"}},
+      {"Windows-1252 sin página", 0x00, {{"NU\xD1" "EZ", "JOS\xC9"}}, {}, Codificacion::Windows1252, {"NUÑEZ", "JOSÉ"}},
+      {"DOS 850", 0x02, {{"NU\xA5" "EZ", "JOS\x90"}}, {}, Codificacion::Dos850, {"NUÑEZ", "JOSÉ"}},
+      {"DOS 437", 0x01, {{"NU\xA5" "EZ", "JOS\x90"}}, {}, Codificacion::Dos437, {"NUÑEZ", "JOSÉ"}},
+      {"la página nombrada gana a los bytes", 0x03, {{"NU\xC3\x91" "EZ", "X"}}, {}, Codificacion::Windows1252,
+       {"NUÃ‘EZ", "X"}},
+      {"la otra marca de Windows-1252", 0x57, {{"NU\xC3\x91" "EZ", "X"}}, {}, Codificacion::Windows1252,
+       {"NUÃ‘EZ", "X"}},
+      {"una página desconocida se juzga por los bytes", 0x64, {{"NU\xC3\x91" "EZ", "X"}}, {}, Codificacion::Utf8,
+       {"NUÑEZ", "X"}},
+      {"se juzga la tabla entera, no campo por campo", 0x00, {{"NU\xC3\x91" "EZ", "X"}, {"X", "PE\xD1" "A"}}, {},
+       Codificacion::Windows1252, {"NUÃ‘EZ", "X", "X", "PEÑA"}},
+      {"un registro borrado también es de la tabla", 0x00, {{"NU\xC3\x91" "EZ", "X"}, {"PE\xD1" "A", "X"}}, {1},
+       Codificacion::Windows1252, {"NUÃ‘EZ", "X"}},
+      {"una secuencia no pasa de un campo al siguiente", 0x00, {{"ABCDEFG\xC3", "\x91"}}, {},
+       Codificacion::Windows1252, {"ABCDEFGÃ", "‘"}},
+      {"solo ASCII", 0x00, {{"NUNEZ", "JOSE"}}, {}, Codificacion::Windows1252, {"NUNEZ", "JOSE"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.que);
+    CarpetaTemporal carpeta;
+    TablaEnBytes(carpeta / "T.DBF", c.pagina, c.filas, c.borrados);
+    ErrorMotor error;
+    auto t = ArchivoDbf::Abrir(carpeta / "T.DBF", false, error);
+    ASSERT_TRUE(t) << error.descripcion;
+    EXPECT_EQ(t->CodificacionTexto(), c.codificacion);
+    std::vector<std::string> textos;
+    for (const Fila& f : prueba::LeerTabla(carpeta / "T.DBF", {"A", "B"}))
+      for (const Valor& v : f) textos.push_back(v.ComoTexto());
+    EXPECT_EQ(textos, c.textos);
+  }
+}
+
+TEST(ArchivoDbf, TheJudgementCoversEveryBlockOfALargeTable) {
+  // A record of 20 bytes: the first MiB of records ends 52,428 records in.
+  for (const bool utf8 : {true, false}) {
+    SCOPED_TRACE(utf8 ? "UTF-8 solo en el último registro" : "un byte que no es UTF-8 en el último registro");
+    CarpetaTemporal carpeta;
+    std::vector<std::pair<std::string, std::string>> filas(200000, {"NU\xC3\x91" "EZ", "A"});
+    if (!utf8) filas.back().second = "PE\xD1" "A";
+    for (std::size_t i = 0; utf8 && i + 1 < filas.size(); ++i) filas[i].first = "NUNEZ";
+    TablaEnBytes(carpeta / "T.DBF", 0x00, filas);
+    ErrorMotor error;
+    auto t = ArchivoDbf::Abrir(carpeta / "T.DBF", false, error);
+    ASSERT_TRUE(t) << error.descripcion;
+    EXPECT_EQ(t->CodificacionTexto(), utf8 ? Codificacion::Utf8 : Codificacion::Windows1252);
+  }
+}
+
+TEST(ArchivoDbf, TablesTheProgramCreatesNameWindows1252) {
+  // Text that happens to form UTF-8 in Windows-1252 still reads as the program wrote it.
+  CarpetaTemporal carpeta;
+  prueba::CrearTabla(carpeta / "T.DBF", {{"A", 'C', 8, 0, 0}}, {{Valor("NUÃ‘EZ")}});
+  EXPECT_EQ(prueba::Bytes(carpeta / "T.DBF")[29], '\x03');
+  EXPECT_EQ(prueba::LeerTabla(carpeta / "T.DBF"), (std::vector<Fila>{{Valor("NUÃ‘EZ")}}));
+}
+
 }  // namespace
 }  // namespace zeda

@@ -3,6 +3,8 @@
 // declaration and the final tables for sending.
 #include <gtest/gtest.h>
 
+#include "generador/generador_declaracion.h"
+#include "shell/ansi.h"
 #include "support/mensajes_grabados.h"
 #include "support/tablas_prueba.h"
 #include "tables/apertura.h"
@@ -252,6 +254,66 @@ TEST_F(SentenciasTest, AnUnreadableValueIsNeverCopiedAsAnEmptyOne) {
   a.Ejecutar(insertar);
   EXPECT_EQ(a.NumeroError(), 0) << a.DescripcionError();
   EXPECT_EQ(a.Registros_Afectados(), 7);
+}
+
+TEST_F(SentenciasTest, TextInAnotherCodePageReachesTheFinalTablesAndTheIndexAsWindows1252) {
+  // Accents in a worker's name and in two concept codes whose order differs between the code
+  // pages' bytes: "Á" is before "É" in Windows-1252 and UTF-8, after it in DOS 850.
+  const auto ansi = [](const std::string& texto, std::size_t ancho) {
+    std::string bytes = AAnsi(texto).bytes;
+    return bytes + std::string(ancho - bytes.size(), ' ');
+  };
+  prueba::PonerBytes(datos_ / "AFILIADO.DBF", 0, "APENOM", ansi("NÚÑEZ JOSÉ", 35));
+  prueba::PonerBytes(datos_ / "SALARIO.DBF", 0, "CODCEMP", ansi("É100", 8));
+  prueba::PonerBytes(datos_ / "SALARIO.DBF", 1, "CODCEMP", ansi("Á200", 8));
+  const std::string afiliado = prueba::Bytes(datos_ / "AFILIADO.DBF");
+  const std::string salario = prueba::Bytes(datos_ / "SALARIO.DBF");
+  const std::string afifinal = "INSERT INTO [AFIFINAL.DBF] " + EnCarpeta(A_ + "/ENVIOS") +
+                               "SELECT AFILIADO.CODEMP, AFILIADO.APENOM, AFILIADO.CUIL FROM AFILIADO";
+  // The final table as written, its date of change left out, and the salary index's order.
+  auto correr = [&] {
+    std::filesystem::copy_file(app_ / "AFIFINAL.DBF", app_ / "ENVIOS" / "AFIFINAL.DBF",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove(datos_ / "SALARIO.MDX");
+    EXPECT_EQ(Ejecutar(F_, afifinal), 4);
+    Ejecutar(F_, "CREATE INDEX INDSALA ON [SALARIO.DBF] ([TIPODOC],[NRODOC],[CODCEMP])");
+    Apertura a(mensajes_);
+    a.BaseDBF(F_);
+    a.TablaDBF("SALARIO.DBF");
+    a.Indice("INDSALA");
+    std::string orden;
+    for (Registros& r = a.Registros(); !r.Fin(); r.MoverSiguiente()) orden += r.Leer("CODCEMP").Texto() + " ";
+    return std::pair(prueba::Bytes(app_ / "ENVIOS" / "AFIFINAL.DBF").substr(4), orden);
+  };
+  const auto [enAnsi, ordenAnsi] = correr();
+  EXPECT_NE(enAnsi.find("N\xDA\xD1" "EZ JOS\xC9"), std::string::npos);
+  EXPECT_EQ(ordenAnsi, "A100 A100 A101 Á200 É100 A100 A100 ");
+
+  const std::pair<Codificacion, unsigned char> paginas[] = {{Codificacion::Utf8, 0x00}, {Codificacion::Dos850, 0x02}};
+  for (const auto& [codificacion, pagina] : paginas) {
+    SCOPED_TRACE(NombreCodificacion(codificacion));
+    prueba::Escribir(datos_ / "AFILIADO.DBF", afiliado);
+    prueba::Escribir(datos_ / "SALARIO.DBF", salario);
+    generador::Recodificar(datos_ / "AFILIADO.DBF", codificacion, pagina);
+    generador::Recodificar(datos_ / "SALARIO.DBF", codificacion, pagina);
+    ASSERT_NE(prueba::Bytes(datos_ / "AFILIADO.DBF"), afiliado);
+    const auto [bytes, orden] = correr();
+    EXPECT_EQ(bytes, enAnsi);
+    EXPECT_EQ(orden, ordenAnsi);
+  }
+
+  // A character Windows-1252 cannot hold is refused by name, never written as something else.
+  prueba::Escribir(datos_ / "AFILIADO.DBF", afiliado);
+  generador::Recodificar(datos_ / "AFILIADO.DBF", Codificacion::Utf8, 0x00);
+  prueba::PonerBytes(datos_ / "AFILIADO.DBF", 1, "APENOM", "PAWE\xC5\x81" + std::string(29, ' '));
+  std::filesystem::copy_file(app_ / "AFIFINAL.DBF", app_ / "ENVIOS" / "AFIFINAL.DBF",
+                             std::filesystem::copy_options::overwrite_existing);
+  Apertura a(mensajes_);
+  a.BaseDBF(F_);
+  a.Ejecutar(afifinal);
+  EXPECT_EQ(a.NumeroError(), kErrTipos);
+  EXPECT_NE(a.DescripcionError().find("U+0141"), std::string::npos) << a.DescripcionError();
+  EXPECT_EQ(prueba::Bytes(app_ / "ENVIOS" / "AFIFINAL.DBF"), prueba::Bytes(app_ / "AFIFINAL.DBF"));
 }
 
 TEST_F(SentenciasTest, GroupingNeedsEverySelectedColumnGroupedOrAggregated) {

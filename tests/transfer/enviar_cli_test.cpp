@@ -45,6 +45,19 @@ Salida Correr(const std::string& orden) {
   return s;
 }
 
+// The output's progress lines of the upload, taken out of `texto`: their number depends on the
+// machine's pace, the rest of the output does not.
+std::vector<std::string> SacarAvance(std::string& texto) {
+  const std::string inicio = "Recibido por el servidor: ";
+  std::vector<std::string> lineas;
+  for (std::size_t i; (i = texto.find(inicio)) != std::string::npos;) {
+    const std::size_t fin = texto.find('\n', i);
+    lineas.push_back(texto.substr(i, fin - i));
+    texto.erase(i, fin == std::string::npos ? std::string::npos : fin + 1 - i);
+  }
+  return lineas;
+}
+
 std::string Comillas(const std::filesystem::path& p) {
   return "'" + p.string() + "'";
 }
@@ -78,17 +91,29 @@ class EnviarCliTest : public ::testing::Test {
 
 TEST_F(EnviarCliTest, APackageIsSentAndItsReceiptReadsBack) {
   servidor_ = std::make_unique<ServidorFtp>(Raiz());
-  const Salida s = Correr(Cli(std::string("enviar ") + kPaquete + Servidor()));
+  Salida s = Correr(Cli(std::string("enviar ") + kPaquete + Servidor()));
   ASSERT_EQ(s.estado, 0) << s.texto;
   const std::filesystem::path recibo = app_.Recibos() / "P10101_1234_032011_OC.REC";
   const std::string tamano = std::to_string(std::filesystem::file_size(paquete_));
+  const std::string antes = "Conectado a: 127.0.0.1\n";
+  const std::size_t donde = s.texto.find(antes) + antes.size();
+  const std::vector<std::string> avance = SacarAvance(s.texto);
+  EXPECT_TRUE(s.texto.substr(donde).starts_with("[ OK]\n")) << s.texto;
   EXPECT_EQ(s.texto, "[ TRANSFER]\nSE TRANSFERIRAN " + tamano +
                          " BYTES\n...Intentando conectar a: 127.0.0.1\nConectado a: 127.0.0.1\n[ "
                          "OK]\nSE HA GENERADO LA CONSTANCIA DE RECEPCION\nCON EL NOMBRE "
-                         "P10101_1234_032011_OC.REC EN 'RECIBOS'\nDesconectado de: 127.0.0.1\n[]\n"
-                         "Desconectado del Servidor\n"
+                         "P10101_1234_032011_OC.REC EN 'RECIBOS'\nDesconectado de: 127.0.0.1\n"
                          "Constancia de recepción: " +
                          recibo.string() + "\n");
+  // Plain lines, not redrawn, for the standard output is not a terminal; the end is said last.
+  ASSERT_FALSE(avance.empty());
+  EXPECT_TRUE(avance.back().starts_with("Recibido por el servidor: " + tamano + " de " + tamano +
+                                        " bytes (100 %)"))
+      << avance.back();
+  for (std::size_t i = 0; i + 1 < avance.size(); ++i) {
+    EXPECT_EQ(avance[i].find("(100 %)"), std::string::npos) << avance[i];
+    EXPECT_EQ(avance[i].find('\r'), std::string::npos) << avance[i];
+  }
   EXPECT_EQ(prueba::LeerBytes(Raiz() / "ZEDATRF" / kPaquete), prueba::LeerBytes(paquete_));
 
   const Salida d = Correr(std::string(ZEDA_CLI) + " decodificar " + Comillas(recibo));
@@ -119,6 +144,78 @@ TEST_F(EnviarCliTest, APackageIsSentAndItsReceiptReadsBack) {
   EXPECT_NE(lineas[7].find(" de "), std::string::npos) << lineas[7];
 }
 
+TEST_F(EnviarCliTest, ASlowLineCarriesThePackageToItsReceiptWhateverTheTimeOut) {
+  // About 45 000 bytes at 4 000 a second with a time-out of 4 seconds: the time-out bounds a
+  // standstill, not the upload.
+  paquete_ = prueba::PaqueteCompleto(app_.Envios(), kPaquete, true, {}, 40000);
+  servidor_ = std::make_unique<ServidorFtp>(
+      Raiz(),
+      ServidorFtp::Opciones{
+          .falla = "", .usuario = "zedaftp", .clave = "mkvlaw5", .certificado = {}, .lento = 4000});
+  prueba::Escribir(app_.raiz / Configuracion::kArchivo, "ftp.espera=4\n");
+  Salida s = Correr(Cli(std::string("enviar ") + kPaquete + Servidor()));
+  ASSERT_EQ(s.estado, 0) << s.texto;
+  EXPECT_EQ(prueba::LeerBytes(Raiz() / "ZEDATRF" / kPaquete), prueba::LeerBytes(paquete_));
+  EXPECT_TRUE(std::filesystem::exists(app_.Recibos() / "P10101_1234_032011_OC.REC"));
+  const std::vector<std::string> avance = SacarAvance(s.texto);
+  const std::string tamano = std::to_string(std::filesystem::file_size(paquete_));
+  ASSERT_GE(avance.size(), 3u) << s.texto;
+  EXPECT_TRUE(avance.back().starts_with("Recibido por el servidor: " + tamano + " de " + tamano +
+                                        " bytes (100 %)"))
+      << avance.back();
+  for (std::size_t i = 0; i + 1 < avance.size(); ++i)
+    EXPECT_EQ(avance[i].find("(100 %)"), std::string::npos);
+  // One line a tenth at most, each with the rate and the time left once they are known.
+  EXPECT_LE(avance.size(), 11u);
+  EXPECT_TRUE(std::any_of(avance.begin(), avance.end(), [](const std::string& l) {
+    return l.find(" bytes/s, faltan ") != std::string::npos;
+  })) << ::testing::PrintToString(avance);
+}
+
+TEST_F(EnviarCliTest, OnATerminalTheProgressIsOneLineRedrawnInPlace) {
+  servidor_ = std::make_unique<ServidorFtp>(Raiz());
+  // script(1) gives the program a terminal, which turns each line end into CR LF.
+  const Salida s =
+      Correr("script -qec " + Comillas(Cli(std::string("enviar ") + kPaquete + Servidor())) +
+             " /dev/null");
+  ASSERT_EQ(s.estado, 0) << s.texto;
+  const std::string tamano = std::to_string(std::filesystem::file_size(paquete_));
+  const std::string redibujo = "\r\033[KRecibido por el servidor: ";
+  const std::string fin = redibujo + tamano + " de " + tamano + " bytes (100 %)";
+  const std::size_t ultimo = s.texto.find(fin);
+  ASSERT_NE(ultimo, std::string::npos) << s.texto;
+  EXPECT_NE(s.texto.find("\r\n[ OK]\r\n", ultimo), std::string::npos) << s.texto;
+  // Every progress text redraws the same line: none starts a line of its own.
+  for (std::size_t i = 0; (i = s.texto.find("Recibido por el servidor: ", i)) != std::string::npos;
+       ++i)
+    EXPECT_TRUE(i >= 4 && s.texto.compare(i - 4, 4, "\r\033[K") == 0) << s.texto;
+}
+
+TEST_F(EnviarCliTest, APartAnEarlierAttemptLeftIsContinuedOnlyWhenAsked) {
+  const std::string bytes = prueba::LeerBytes(paquete_);
+  const std::filesystem::path parcial = Raiz() / "ZEDATRF" / (std::string(kPaquete) + ".PARCIAL");
+  const long long parte = static_cast<long long>(bytes.size()) / 2;
+  servidor_ = std::make_unique<ServidorFtp>(Raiz());
+  for (const bool continuar : {false, true}) {
+    SCOPED_TRACE(continuar);
+    prueba::Escribir(parcial, bytes.substr(0, parte));
+    std::filesystem::remove(Raiz() / "ZEDATRF" / kPaquete);
+    const Salida s = Correr(
+        Cli(std::string("enviar ") + kPaquete + Servidor() + (continuar ? " --continuar" : "")));
+    ASSERT_EQ(s.estado, 0) << s.texto;
+    EXPECT_NE(s.texto.find(
+                  "[ TRANSFER]\nQUEDO EN EL SERVIDOR PARTE DE UN ENVIO ANTERIOR DE ESTE ARCHIVO\n" +
+                  std::string(kPaquete) + ": " + std::to_string(parte) + " DE " +
+                  std::to_string(bytes.size()) + " BYTES\n"),
+              std::string::npos)
+        << s.texto;
+    EXPECT_EQ(prueba::LeerBytes(Raiz() / "ZEDATRF" / kPaquete), bytes);
+    EXPECT_FALSE(std::filesystem::exists(parcial));
+  }
+  const std::vector<std::string> registro = servidor_->Registro();
+  EXPECT_EQ(std::count(registro.begin(), registro.end(), "REST " + std::to_string(parte)), 1);
+}
+
 TEST_F(EnviarCliTest, RefusingAfterEarlierUploadsSendsNothingAndWritesNoReceipt) {
   std::ofstream(Raiz() / "BK-ZEDATRF-PROC" / "P10101_0001_032011_OC.ZIP") << "procesado";
   servidor_ = std::make_unique<ServidorFtp>(Raiz());
@@ -127,9 +224,8 @@ TEST_F(EnviarCliTest, RefusingAfterEarlierUploadsSendsNothingAndWritesNoReceipt)
   EXPECT_NE(s.texto.find("Procesados :\n     P10101_0001_032011_OC.ZIP  con fecha "),
             std::string::npos)
       << s.texto;
-  EXPECT_NE(s.texto.find("PROCEDE A ENVIAR INFORMACION ?\nDesconectado de: 127.0.0.1\n[]\n"
-                         "Desconectado del Servidor\n"),
-            std::string::npos);
+  EXPECT_TRUE(s.texto.ends_with("PROCEDE A ENVIAR INFORMACION ?\nDesconectado de: 127.0.0.1\n"))
+      << s.texto;
   EXPECT_FALSE(std::filesystem::exists(Raiz() / "ZEDATRF" / kPaquete));
   EXPECT_TRUE(std::filesystem::is_empty(app_.Recibos()));
 
@@ -185,10 +281,11 @@ TEST_F(EnviarCliTest, AReceivedPackageWithoutItsReceiptHasAStatusOfItsOwn) {
                          "RECEPCION P10101_1234_032011_OC.REC EN 'RECIBOS'\n("),
             std::string::npos)
       << s.texto;
-  EXPECT_TRUE(s.texto.ends_with("Desconectado del Servidor\n")) << s.texto;
+  EXPECT_TRUE(s.texto.ends_with(")\nDesconectado de: 127.0.0.1\n")) << s.texto;
   EXPECT_EQ(prueba::LeerBytes(Raiz() / "ZEDATRF" / kPaquete), prueba::LeerBytes(paquete_));
   const Salida ayuda = Correr(std::string(ZEDA_CLI) + " enviar --help");
-  EXPECT_NE(ayuda.texto.find("3 el servidor lo recibió pero la"), std::string::npos) << ayuda.texto;
+  EXPECT_NE(ayuda.texto.find("3 el servidor lo recibió pero la constancia"), std::string::npos)
+      << ayuda.texto;
 }
 
 TEST_F(EnviarCliTest, ThePasswordLivesInTheKeyringOrElseInAnOwnerOnlyFile) {

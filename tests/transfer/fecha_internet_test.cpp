@@ -73,9 +73,17 @@ TEST(Fecha_y_Hora_Internet, IsEmptyOnAnyFailure) {
 
 TEST(ServidorFecha, TheAddressAndTheWaitAreSettings) {
   prueba::CarpetaTemporal app;
+  // No third party is the program's clock: without a setting no server is asked (the date window
+  // asks the clerk), and with the institute's FTP host that same host is asked over HTTP.
   const ServidorFecha predeterminado = ServidorFecha::Cargar(app.Ruta());
-  EXPECT_FALSE(predeterminado.direccion.empty());
+  EXPECT_EQ(predeterminado.direccion, "");
   EXPECT_EQ(predeterminado.espera, std::chrono::seconds(5));
+  for (const auto& [ftp, direccion] : {std::pair{"ftp.instituto.example", "http://ftp.instituto.example"},
+                                       std::pair{"ftp.instituto.example:2121", "http://ftp.instituto.example"},
+                                       std::pair{"", ""}}) {
+    prueba::Escribir(app / "CONFIGURACION.INI", std::string("ftp.servidor=") + ftp + "\nfecha.servidor=\n");
+    EXPECT_EQ(ServidorFecha::Cargar(app.Ruta()).direccion, direccion) << ftp;
+  }
   prueba::Escribir(app / "CONFIGURACION.INI",
                    "fecha.servidor=http://127.0.0.1:8080\nfecha.espera=2\n");
   const ServidorFecha fijado = ServidorFecha::Cargar(app.Ruta());

@@ -7,7 +7,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <deque>
 #include <fstream>
+#include <functional>
 
 #include "shell/rutinas_generales.h"
 #include "support/mensajes_grabados.h"
@@ -26,8 +30,37 @@ constexpr const char* kMarcador = "ZEDA DDJJ v 141.REF";
 
 struct StatusGrabado : ControlStatus {
   std::vector<std::string> textos;
+  std::vector<AvanceTransferencia> avances;
+  //! Called at each report of progress, to look at the server at that moment.
+  std::function<void(const AvanceTransferencia&)> alAvanzar;
   void Caption(const std::string& texto) override { textos.push_back(texto); }
+  void Avance(const AvanceTransferencia& avance) override {
+    avances.push_back(avance);
+    if (alAvanzar) alAvanzar(avance);
+  }
 };
+
+// Bytes that do not compress, of every value.
+std::string Aleatorios(std::size_t cuantos) {
+  std::string datos;
+  unsigned estado = 88172645u;
+  while (datos.size() < cuantos) {
+    estado ^= estado << 13;
+    estado ^= estado >> 17;
+    estado ^= estado << 5;
+    datos.push_back(static_cast<char>(estado & 0xFF));
+  }
+  return datos;
+}
+
+// The files of a server folder, by name.
+std::vector<std::string> ArchivosDe(const std::filesystem::path& carpeta) {
+  std::vector<std::string> nombres;
+  for (const auto& e : std::filesystem::directory_iterator(carpeta))
+    if (e.is_regular_file()) nombres.push_back(e.path().filename());
+  std::sort(nombres.begin(), nombres.end());
+  return nombres;
+}
 
 struct FormularioGrabado : FormularioFtp {
   std::vector<bool> ocupado;
@@ -91,7 +124,11 @@ TEST_F(FtpTest, MissingSettingsRefuseWithTheTwoPartMessageBeforeAnyNetworkUse) {
     o.usuario = c.usuario;
     auto ftp = Cliente(o);
     ftp->PassWord(c.clave);
+    status_.textos.clear();
     EXPECT_FALSE(ftp->ConectarFtp(&status_));
+    EXPECT_TRUE(status_.textos.empty());
+    // The attempt ends with its one box; the status line never names an empty server.
+    ftp->Desconectar();
     ASSERT_EQ(mensajes_.cajas.size(), 1u);
     EXPECT_EQ(mensajes_.cajas[0].texto,
               "No se puede conectar. Verifique el Nombre de usuario,El nombre del Servidor y la "
@@ -99,8 +136,10 @@ TEST_F(FtpTest, MissingSettingsRefuseWithTheTwoPartMessageBeforeAnyNetworkUse) {
               "establecidas");
     EXPECT_EQ(mensajes_.cajas[0].titulo, kTituloPredeterminado);
     EXPECT_EQ(mensajes_.cajas[0].icono, Icono::Critico);
+    EXPECT_EQ(status_.textos,
+              std::vector<std::string>{c.servidor.empty() ? "Desconectado del Servidor"
+                                                          : "Desconectado de: 127.0.0.1"});
   }
-  EXPECT_TRUE(status_.textos.empty());
   EXPECT_EQ(servidor_->Conexiones(), 0);
 }
 
@@ -179,13 +218,293 @@ TEST_F(FtpTest, OneConnectionCarriesTheChecksTheUploadAndTheReceiptData) {
   EXPECT_TRUE(mensajes_.cajas.empty());
 
   ftp->Desconectar();
-  ASSERT_EQ(mensajes_.Textos(), std::vector<std::string>{"Desconectado del Servidor"});
+  EXPECT_TRUE(mensajes_.cajas.empty());
   EXPECT_EQ(status_.textos.back(), "Desconectado de: 127.0.0.1");
-  EXPECT_EQ(mensajes_.cajas[0].icono, Icono::Ninguno);
   EXPECT_EQ(servidor_->Conexiones(), 1);
   int logins = 0;
-  for (const std::string& l : servidor_->Registro()) logins += l.starts_with("LOGIN ");
+  // The package travels under a name of its own and takes the package's once it is whole.
+  std::vector<std::string> escrituras;
+  for (const std::string& l : servidor_->Registro()) {
+    logins += l.starts_with("LOGIN ");
+    if (l.starts_with("STOR") || l.starts_with("RNFR") || l.starts_with("RNTO") ||
+        l.starts_with("DELE"))
+      escrituras.push_back(l);
+  }
   EXPECT_EQ(logins, 1);
+  EXPECT_EQ(escrituras, (std::vector<std::string>{"STOR P10101_1234_032011_ON.ZIP.PARCIAL",
+                                                  "RNFR /ZEDATRF/P10101_1234_032011_ON.ZIP.PARCIAL",
+                                                  "RNTO /ZEDATRF/P10101_1234_032011_ON.ZIP"}));
+  EXPECT_EQ(ArchivosDe(Raiz() / "ZEDATRF"), std::vector<std::string>{kPaquete});
+}
+
+TEST_F(FtpTest, ASlowUploadThatKeepsMovingIsReceivedAndItsProgressIsWhatTheServerTook) {
+  // 40 000 bytes taken at 4 000 a second: ten seconds, more than twice the time-out, which
+  // bounds a standstill and not an upload that moves.
+  Arrancar(
+      {.falla = "", .usuario = "zedaftp", .clave = "mkvlaw5", .certificado = {}, .lento = 4000});
+  const long long tamano = 40000;
+  const std::filesystem::path local = carpeta_ / kPaquete;
+  Archivo(local, Aleatorios(tamano));
+  OpcionesFtp o = Opciones();
+  o.espera = std::chrono::seconds(4);
+  auto ftp = Cliente(o);
+  ASSERT_TRUE(ftp->ConectarFtp(&status_));
+  ASSERT_TRUE(ftp->CambiarD("/ZEDATRF"));
+  const std::filesystem::path parcial = Raiz() / "ZEDATRF" / (std::string(kPaquete) + ".PARCIAL");
+  // What the server had written to its file at each report.
+  std::vector<long long> enElArchivo;
+  status_.alAvanzar = [&](const AvanceTransferencia&) {
+    std::error_code ec;
+    const std::uintmax_t t = std::filesystem::file_size(parcial, ec);
+    enElArchivo.push_back(ec ? 0 : static_cast<long long>(t));
+  };
+
+  EXPECT_TRUE(ftp->SubirArchivo(local, kPaquete)) << ::testing::PrintToString(mensajes_.Textos());
+
+  EXPECT_EQ(prueba::LeerBytes(Raiz() / "ZEDATRF" / kPaquete), prueba::LeerBytes(local));
+  EXPECT_EQ(ArchivosDe(Raiz() / "ZEDATRF"), std::vector<std::string>{kPaquete});
+  const std::vector<AvanceTransferencia>& a = status_.avances;
+  ASSERT_GE(a.size(), 2u);
+  // Acknowledged bytes the server has not written yet wait in its receive buffer, its file's
+  // buffer or the piece it is reading: far less than the package.
+  constexpr long long kEnCamino = 20000;
+  for (std::size_t i = 0; i + 1 < a.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FALSE(a[i].terminado);
+    EXPECT_LT(a[i].Porcentaje(), 100);
+    EXPECT_EQ(a[i].total, tamano);
+    EXPECT_LE(a[i].hechos, enElArchivo[i] + kEnCamino);
+    EXPECT_LE(a[i].hechos, a[i + 1].hechos);
+  }
+  // The end is said after the server's reply, by the last report only.
+  EXPECT_TRUE(a.back().terminado);
+  EXPECT_EQ(a.back().hechos, tamano);
+  EXPECT_EQ(a.back().Porcentaje(), 100);
+  EXPECT_TRUE(std::any_of(a.begin(), a.end(), [](const AvanceTransferencia& x) {
+    return x.porSegundo > 0 && x.Restante().has_value();
+  }));
+  EXPECT_TRUE(mensajes_.cajas.empty());
+}
+
+TEST_F(FtpTest, ACancelledUploadIsCutAtOnceAndWhatArrivedIsDeleted) {
+  Arrancar(
+      {.falla = "", .usuario = "zedaftp", .clave = "mkvlaw5", .certificado = {}, .lento = 4000});
+  const long long tamano = 40000;
+  const std::filesystem::path local = carpeta_ / kPaquete;
+  Archivo(local, Aleatorios(tamano));
+  auto ftp = Conectado();
+  ASSERT_TRUE(ftp->CambiarD("/ZEDATRF"));
+  std::atomic<bool> cancelado{false};
+  ftp->Cancelacion(&cancelado);
+  status_.alAvanzar = [&](const AvanceTransferencia& a) {
+    if (a.hechos >= 8000) cancelado = true;
+  };
+
+  EXPECT_FALSE(ftp->SubirArchivo(local, kPaquete));
+
+  // The cancel's message is the transfer's: the client shows none.
+  EXPECT_TRUE(mensajes_.cajas.empty());
+  EXPECT_EQ(ftp->RestoUltimaSubida(), RestoSubida::Borrado);
+  EXPECT_TRUE(ArchivosDe(Raiz() / "ZEDATRF").empty());
+  // The data the system still held for the server was thrown away, not sent after the cancel:
+  // the server's data connection ended short of the file.
+  const std::string datos = servidor_->EsperarRegistro("DATOS ");
+  ASSERT_FALSE(datos.empty());
+  EXPECT_LT(std::stoll(datos.substr(6)), tamano);
+  // The connection whose upload was cut is not used again: the deletion came in a new one.
+  EXPECT_EQ(servidor_->Conexiones(), 2);
+  const std::vector<std::string> registro = servidor_->Registro();
+  const auto segunda = std::find(std::find(registro.begin(), registro.end(), "CONEXION") + 1,
+                                 registro.end(), "CONEXION");
+  EXPECT_NE(std::find(segunda, registro.end(), "DELE /ZEDATRF/P10101_1234_032011_ON.ZIP.PARCIAL"),
+            registro.end());
+}
+
+TEST_F(FtpTest, APartAnEarlierAttemptLeftIsContinuedWhenItIsThisPackagesAndTheUserAgrees) {
+  const long long tamano = 20000, parte = 12000;
+  const std::string datos = Aleatorios(tamano);
+  const std::filesystem::path local = carpeta_ / kPaquete;
+  Archivo(local, datos);
+  const std::filesystem::path parcial = Raiz() / "ZEDATRF" / (std::string(kPaquete) + ".PARCIAL");
+  const std::string pregunta =
+      std::string("QUEDO EN EL SERVIDOR PARTE DE UN ENVIO ANTERIOR DE ESTE ARCHIVO\r") + kPaquete +
+      ": 12000 DE 20000 BYTES\r\rDESEA CONTINUARLO DESDE ALLI ?\r(CANCELAR: SE ENVIA "
+      "COMPLETO DE NUEVO)";
+  struct Caso {
+    const char* que;
+    const char* falla;
+    std::string enElServidor;  // what the earlier attempt left
+    std::deque<Respuesta> respuestas;
+    bool pregunta;
+    bool continuado;
+  };
+  const std::vector<Caso> casos = {
+      {"continuado", "", datos.substr(0, parte), {Respuesta::Aceptar}, true, true},
+      {"completo de nuevo", "", datos.substr(0, parte), {Respuesta::Cancelar}, true, false},
+      {"de otro paquete", "", std::string(parte, 'x'), {}, false, false},
+      {"servidor sin REST", "sin-rest", datos.substr(0, parte), {}, false, false},
+      {"parte entera", "", datos, {}, false, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    std::filesystem::remove_all(Raiz());
+    prueba::PrepararRaizFtp(Raiz(), kMarcador);
+    Archivo(parcial, c.enElServidor);
+    Arrancar({.falla = c.falla, .usuario = "zedaftp", .clave = "mkvlaw5", .certificado = {}});
+    mensajes_.cajas.clear();
+    mensajes_.respuestas = c.respuestas;
+    status_.avances.clear();
+    auto ftp = Conectado();
+    ASSERT_TRUE(ftp->CambiarD("/ZEDATRF"));
+    EXPECT_TRUE(ftp->SubirArchivo(local, kPaquete)) << ::testing::PrintToString(mensajes_.Textos());
+    EXPECT_EQ(prueba::LeerBytes(Raiz() / "ZEDATRF" / kPaquete), datos);
+    EXPECT_EQ(ArchivosDe(Raiz() / "ZEDATRF"), std::vector<std::string>{kPaquete});
+    EXPECT_EQ(mensajes_.Textos(),
+              c.pregunta ? std::vector<std::string>{pregunta} : std::vector<std::string>{});
+    if (c.pregunta) {
+      EXPECT_EQ(mensajes_.cajas[0].icono, Icono::Pregunta);
+      EXPECT_EQ(mensajes_.cajas[0].botones, Botones::AceptarCancelar);
+    }
+    const std::vector<std::string> registro = servidor_->Registro();
+    EXPECT_EQ(std::count(registro.begin(), registro.end(), "REST 12000"), c.continuado ? 1 : 0);
+    // Only what was missing travelled, and the progress starts from the part the server had.
+    const std::string datosRecibidos = servidor_->EsperarRegistro("DATOS ");
+    EXPECT_EQ(datosRecibidos, "DATOS " + std::to_string(c.continuado ? tamano - parte : tamano));
+    ASSERT_FALSE(status_.avances.empty());
+    if (c.continuado) {
+      EXPECT_GE(status_.avances.front().hechos, parte);
+    }
+    EXPECT_TRUE(status_.avances.back().terminado);
+    servidor_.reset();
+  }
+}
+
+TEST_F(FtpTest, AFailedUploadSaysWhyAndWhatItLeftAndNeverLeavesAPartUnderThePackagesName) {
+  const std::string parcial = std::string(kPaquete) + ".PARCIAL";
+  const std::string borrado = "SE BORRO DEL SERVIDOR LA PARTE DEL ARCHIVO QUE HABIA LLEGADO";
+  const std::string noBorrado =
+      "NO SE PUDO BORRAR DEL SERVIDOR LA PARTE QUE HABIA LLEGADO (" + parcial + ")";
+  struct Caso {
+    const char* falla;
+    long lento;
+    long espera;
+    std::string causa;
+    std::string resto;
+    std::vector<std::string> quedan;  // the files of the upload folder after
+    int conexiones;  // with the deletion's own when the upload's was lost; -1: either
+  };
+  const std::vector<Caso> casos = {
+      {"rechazar-stor",
+       0,
+       10,
+       "EL SERVIDOR NO ACEPTO EL ARCHIVO (553 Could not create file.)",
+       "NO QUEDO EN EL SERVIDOR NINGUNA PARTE DEL ARCHIVO",
+       {},
+       1},
+      {"cortar-en-subida", 0, 10, "SE CORTO LA CONEXION CON EL SERVIDOR", borrado, {}, 2},
+      // Cut while most of the file still waits on this side, unacknowledged.
+      {"cortar-en-subida", 4000, 10, "SE CORTO LA CONEXION CON EL SERVIDOR", borrado, {}, 2},
+      {"guardar-menos",
+       0,
+       10,
+       "EL SERVIDOR GUARDO 19900 BYTES DE LOS 20000 ENVIADOS",
+       borrado,
+       {},
+       1},
+      {"tamano-falso",
+       0,
+       10,
+       "EL SERVIDOR GUARDO 20001 BYTES DE LOS 20000 ENVIADOS",
+       borrado,
+       {},
+       1},
+      {"disco-lleno", 0, 10, "SE CORTO LA CONEXION CON EL SERVIDOR", borrado, {}, -1},
+      // The server stops answering anyone: after the data it took, or with data still on the
+      // way, which then stands still. The deletion finds no one to ask.
+      {"colgar-en-subida",
+       0,
+       2,
+       "EL SERVIDOR NO RESPONDIO DURANTE 2 SEGUNDOS",
+       noBorrado,
+       {parcial},
+       1},
+      {"colgar-en-subida",
+       4000,
+       2,
+       "EL SERVIDOR NO RECIBIO NADA DURANTE 2 SEGUNDOS",
+       noBorrado,
+       {parcial},
+       1},
+      {"matar-en-subida", 0, 10, "SE CORTO LA CONEXION CON EL SERVIDOR", noBorrado, {parcial}, 1},
+  };
+  const std::filesystem::path local = carpeta_ / kPaquete;
+  Archivo(local, Aleatorios(20000));
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.falla) + (c.lento ? " lento" : ""));
+    std::filesystem::remove_all(Raiz());
+    prueba::PrepararRaizFtp(Raiz(), kMarcador);
+    Arrancar({.falla = c.falla,
+              .usuario = "zedaftp",
+              .clave = "mkvlaw5",
+              .certificado = {},
+              .lento = c.lento});
+    OpcionesFtp o = Opciones();
+    o.espera = std::chrono::seconds(c.espera);
+    mensajes_.cajas.clear();
+    auto ftp = Cliente(o);
+    ASSERT_TRUE(ftp->ConectarFtp(&status_));
+    ASSERT_TRUE(ftp->CambiarD("/ZEDATRF"));
+    EXPECT_FALSE(ftp->SubirArchivo(local, kPaquete));
+    ASSERT_EQ(mensajes_.Textos(),
+              std::vector<std::string>{std::string("ERROR AL SUBIR EL ARCHIVO ") + kPaquete + "\r" +
+                                       c.causa + "\r" + c.resto});
+    EXPECT_EQ(mensajes_.cajas.back().titulo, " ERROR");
+    EXPECT_EQ(ArchivosDe(Raiz() / "ZEDATRF"), c.quedan);
+    EXPECT_FALSE(ftp->UltimoError().empty());
+    if (c.conexiones >= 0) {
+      EXPECT_EQ(servidor_->Conexiones(), c.conexiones);
+    }
+    servidor_.reset();
+  }
+}
+
+TEST_F(FtpTest, AnEarlierUploadOfThePackagesNameGivesWayToTheOneSentAgain) {
+  const std::filesystem::path local = carpeta_ / kPaquete;
+  const std::string datos = Aleatorios(20000);
+  Archivo(local, datos);
+  const std::string final = std::string("/ZEDATRF/") + kPaquete;
+  struct Caso {
+    const char* falla;
+    std::vector<std::string> escrituras;
+  };
+  const std::vector<Caso> casos = {
+      // The rename replaces the earlier upload.
+      {"", {"RNFR " + final + ".PARCIAL", "RNTO " + final}},
+      // A server that renames onto no existing file: the earlier upload is deleted first.
+      {"sin-reemplazar",
+       {"RNFR " + final + ".PARCIAL", "RNTO " + final, "DELE " + final,
+        "RNFR " + final + ".PARCIAL", "RNTO " + final}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.falla);
+    std::filesystem::remove_all(Raiz());
+    prueba::PrepararRaizFtp(Raiz(), kMarcador);
+    Archivo(Raiz() / "ZEDATRF" / kPaquete, "el envio anterior");
+    Arrancar({.falla = c.falla, .usuario = "zedaftp", .clave = "mkvlaw5", .certificado = {}});
+    mensajes_.cajas.clear();
+    auto ftp = Conectado();
+    ASSERT_TRUE(ftp->CambiarD("/ZEDATRF"));
+    EXPECT_TRUE(ftp->SubirArchivo(local, kPaquete)) << ::testing::PrintToString(mensajes_.Textos());
+    EXPECT_TRUE(mensajes_.cajas.empty());
+    EXPECT_EQ(prueba::LeerBytes(Raiz() / "ZEDATRF" / kPaquete), datos);
+    EXPECT_EQ(ArchivosDe(Raiz() / "ZEDATRF"), std::vector<std::string>{kPaquete});
+    std::vector<std::string> escrituras;
+    for (const std::string& l : servidor_->Registro())
+      if (l.starts_with("RNFR") || l.starts_with("RNTO") || l.starts_with("DELE"))
+        escrituras.push_back(l);
+    EXPECT_EQ(escrituras, c.escrituras);
+    servidor_.reset();
+  }
 }
 
 TEST_F(FtpTest, TheVersionMarkerMustBeThisVersionsInTheVersionFolder) {

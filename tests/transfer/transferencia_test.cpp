@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <map>
 
@@ -19,6 +20,7 @@
 #include "support/servidor_ftp.h"
 #include "support/tablas_prueba.h"
 #include "transfer/llavero.h"
+#include "transfer/textos.h"
 
 namespace zeda {
 namespace {
@@ -27,7 +29,6 @@ using prueba::ServidorFtp;
 
 constexpr const char* kPaquete = "P10101_1234_032011_ON.ZIP";
 constexpr const char* kRecibo = "P10101_1234_032011_ON.REC";
-constexpr const char* kDesconectado = "Desconectado del Servidor";
 
 // A long date that shows which date it was given.
 std::string FechaLargaPrueba(const FechaHora& f) {
@@ -68,6 +69,13 @@ class TransferenciaTest : public ::testing::Test {
     p.fechaLarga = FechaLargaPrueba;
     return p;
   }
+  //! The files of the server's upload folder.
+  std::vector<std::string> ArchivosEnvios() const {
+    std::vector<std::string> r;
+    for (const auto& e : std::filesystem::directory_iterator(Raiz() / "ZEDATRF"))
+      if (e.is_regular_file()) r.push_back(e.path().filename());
+    return r;
+  }
   std::vector<std::string> Recibos() const {
     std::vector<std::string> r;
     for (const auto& e : std::filesystem::directory_iterator(app_.Recibos()))
@@ -97,8 +105,7 @@ TEST_F(TransferenciaTest, APackageGoesToTheServerWholeAndItsReceiptIsWritten) {
             (std::vector<std::string>{
                 "SE TRANSFERIRAN " + tamano + " BYTES",
                 std::string("SE HA GENERADO LA CONSTANCIA DE RECEPCION\rCON EL NOMBRE ") + kRecibo +
-                    " EN 'RECIBOS'",
-                kDesconectado}));
+                    " EN 'RECIBOS'"}));
   EXPECT_EQ(mensajes_.cajas[0].titulo, " TRANSFER");
   EXPECT_EQ(mensajes_.cajas[0].icono, Icono::Exclamacion);
   EXPECT_EQ(mensajes_.cajas[0].botones, Botones::AceptarCancelar);
@@ -212,7 +219,7 @@ TEST_F(TransferenciaTest, AnUploadWhoseReceiptCannotBeWrittenIsSaidToBeReceived)
   const std::filesystem::path enServidor = Raiz() / "ZEDATRF" / kPaquete;
   EXPECT_EQ(prueba::LeerBytes(enServidor), prueba::LeerBytes(paquete));
   const std::vector<std::string> textos = mensajes_.Textos();
-  ASSERT_EQ(textos.size(), 3u);
+  ASSERT_EQ(textos.size(), 2u);
   EXPECT_EQ(textos[1], std::string("EL ARCHIVO ") + kPaquete + " FUE RECIBIDO POR EL SERVIDOR 127.0.0.1 EL " +
                            FechaGeneral(*FechaArchivo(enServidor)) +
                            "\rNO HACE FALTA ENVIARLO DE NUEVO\r\rPERO NO SE PUDO GRABAR SU CONSTANCIA DE RECEPCION " +
@@ -220,57 +227,79 @@ TEST_F(TransferenciaTest, AnUploadWhoseReceiptCannotBeWrittenIsSaidToBeReceived)
   EXPECT_FALSE(r.detalle.empty());
   EXPECT_EQ(mensajes_.cajas[1].titulo, " ATENCION");
   EXPECT_EQ(mensajes_.cajas[1].icono, Icono::Exclamacion);
-  EXPECT_EQ(textos[2], kDesconectado);
   EXPECT_EQ(prueba::LeerBytes(app_.Recibos()), "no es una carpeta");
 }
 
-TEST_F(TransferenciaTest, EveryFaultOfTheServerEndsWithoutAReceipt) {
-  const std::string subir = std::string("ERROR AL SUBIR EL ARCHIVO ") + kPaquete;
+TEST_F(TransferenciaTest, EveryFaultOfTheServerEndsWithOneMessageAndNoReceipt) {
+  const std::string subir = std::string("ERROR AL SUBIR EL ARCHIVO ") + kPaquete + "\r";
   const std::string conectar = "Compruebe los datos del servidor Ftp sin son correctos";
   const std::string version = "ERROR EN VERSION. NO SE PUEDE TRANSFERIR";
+  const std::string parcial = std::string(kPaquete) + ".PARCIAL";
+  const std::string borrado = "\rSE BORRO DEL SERVIDOR LA PARTE DEL ARCHIVO QUE HABIA LLEGADO";
   struct Caso {
     const char* que;
     ServidorFtp::Opciones servidor;
     bool arrancar;
     std::string marcador;              // the marker in /ZEDATRF/VERSION
     std::vector<std::string> previos;  // files already in /ZEDATRF
-    std::vector<std::string> textos;   // the boxes after "SE TRANSFERIRAN"
+    std::string texto;                 // the one box after "SE TRANSFERIRAN", from its start
+    std::vector<std::string> quedan;   // the files of /ZEDATRF after
   };
   const ServidorFtp::Opciones normal;
   auto con = [](const char* falla) {
     return ServidorFtp::Opciones{falla, "zedaftp", "mkvlaw5", {}};
   };
+  const std::string marcador = "ZEDA DDJJ v 141.REF";
+  const std::string previo = "P10101_9876_032011_ON.ZIP";
   const std::vector<Caso> casos = {
-      {"servidor caido", normal, false, "ZEDA DDJJ v 141.REF", {}, {conectar, kDesconectado}},
-      {"login rechazado",
-       {"", "zedaftp", "otra", {}},
-       true,
-       "ZEDA DDJJ v 141.REF",
-       {},
-       {conectar, kDesconectado}},
-      {"sin marcador", normal, true, "", {}, {version, kDesconectado}},
-      {"marcador anterior", normal, true, "ZEDA DDJJ v 140.REF", {}, {version, kDesconectado}},
-      {"envio previo cancelado",
-       normal,
-       true,
-       "ZEDA DDJJ v 141.REF",
-       {"P10101_9876_032011_ON.ZIP"},
-       {"SE HAN HALLADO", kDesconectado}},
+      {"servidor caido", normal, false, marcador, {}, conectar, {}},
+      {"login rechazado", {"", "zedaftp", "otra", {}}, true, marcador, {}, conectar, {}},
+      {"sin marcador", normal, true, "", {}, version, {}},
+      {"marcador anterior", normal, true, "ZEDA DDJJ v 140.REF", {}, version, {}},
+      {"envio previo cancelado", normal, true, marcador, {previo}, "SE HAN HALLADO", {previo}},
       {"subida rechazada",
        con("rechazar-stor"),
        true,
-       "ZEDA DDJJ v 141.REF",
+       marcador,
        {},
-       {subir, kDesconectado}},
-      {"disco lleno", con("disco-lleno"), true, "ZEDA DDJJ v 141.REF", {}, {subir, kDesconectado}},
+       subir + "EL SERVIDOR NO ACEPTO EL ARCHIVO (553 Could not create file.)\rNO QUEDO EN EL "
+               "SERVIDOR NINGUNA PARTE DEL ARCHIVO",
+       {}},
+      {"disco lleno",
+       con("disco-lleno"),
+       true,
+       marcador,
+       {},
+       subir + "SE CORTO LA CONEXION CON EL SERVIDOR" + borrado,
+       {}},
+      {"conexion cortada",
+       con("cortar-en-subida"),
+       true,
+       marcador,
+       {},
+       subir + "SE CORTO LA CONEXION CON EL SERVIDOR" + borrado,
+       {}},
       {"servidor muerto en la subida",
        con("matar-en-subida"),
        true,
-       "ZEDA DDJJ v 141.REF",
+       marcador,
        {},
-       {subir, kDesconectado}},
-      {"otro tamano", con("tamano-falso"), true, "ZEDA DDJJ v 141.REF", {}, {subir, kDesconectado}},
-      {"no lo lista", con("sin-listar"), true, "ZEDA DDJJ v 141.REF", {}, {subir, kDesconectado}},
+       subir +
+           "SE CORTO LA CONEXION CON EL SERVIDOR\rNO SE PUDO BORRAR DEL SERVIDOR LA PARTE QUE "
+           "HABIA LLEGADO (" +
+           parcial + ")",
+       {parcial}},
+      {"guarda menos", con("guardar-menos"), true, marcador, {}, subir + "EL SERVIDOR GUARDO ", {}},
+      {"otro tamano", con("tamano-falso"), true, marcador, {}, subir + "EL SERVIDOR GUARDO ", {}},
+      // The package arrived whole and took its name; only the receipt's facts are missing.
+      {"no lo lista",
+       con("sin-listar"),
+       true,
+       marcador,
+       {},
+       subir + "NO SE PUEDE GENERAR LA CONSTANCIA DE RECEPCION\r(el servidor no lista " + kPaquete +
+           ")",
+       {kPaquete}},
   };
   const std::filesystem::path paquete = prueba::PaqueteCompleto(app_.Envios(), kPaquete);
   for (const Caso& c : casos) {
@@ -285,12 +314,117 @@ TEST_F(TransferenciaTest, EveryFaultOfTheServerEndsWithoutAReceipt) {
     mensajes_.respuestas = {Respuesta::Aceptar, Respuesta::Cancelar};
     const ResultadoTransferencia r = TransferirPorFtp(mensajes_, nullptr, app_, Pedido(paquete));
     EXPECT_FALSE(r.recibo);
-    std::vector<std::string> textos = mensajes_.Textos();
-    ASSERT_EQ(textos.size(), c.textos.size() + 1);
-    for (std::size_t i = 0; i < c.textos.size(); ++i)
-      EXPECT_TRUE(textos[i + 1].starts_with(c.textos[i])) << textos[i + 1];
+    const std::vector<std::string> textos = mensajes_.Textos();
+    ASSERT_EQ(textos.size(), 2u);
+    EXPECT_TRUE(textos[1].starts_with(c.texto)) << textos[1];
     EXPECT_TRUE(Recibos().empty());
+    EXPECT_EQ(ArchivosEnvios(), c.quedan);
   }
+}
+
+TEST_F(TransferenciaTest, ACancelDuringTheUploadSaysWhatItLeftOnTheServer) {
+  // A slow server, so that the cancel comes while the package is on its way.
+  Arrancar(
+      {.falla = "", .usuario = "zedaftp", .clave = "mkvlaw5", .certificado = {}, .lento = 4000});
+  const std::filesystem::path paquete =
+      prueba::PaqueteCompleto(app_.Envios(), kPaquete, true, {}, 40000);
+  std::atomic<bool> cancelado{false};
+  struct Cancelador : ControlStatus {
+    std::atomic<bool>* cancelado;
+    void Caption(const std::string&) override {}
+    void Avance(const AvanceTransferencia& a) override {
+      if (a.hechos > 0) *cancelado = true;
+    }
+  } status;
+  status.cancelado = &cancelado;
+  PedidoTransferencia pedido = Pedido(paquete);
+  pedido.cancelado = &cancelado;
+
+  const ResultadoTransferencia r = TransferirPorFtp(mensajes_, &status, app_, pedido);
+
+  EXPECT_FALSE(r.recibo);
+  EXPECT_FALSE(r.recibido);
+  const std::vector<std::string> textos = mensajes_.Textos();
+  ASSERT_EQ(textos.size(), 2u);
+  EXPECT_EQ(
+      textos[1],
+      "TRANSFERENCIA CANCELADA\rSE BORRO DEL SERVIDOR LA PARTE DEL ARCHIVO QUE HABIA LLEGADO");
+  EXPECT_EQ(mensajes_.cajas[1].titulo, " TRANSFER");
+  EXPECT_TRUE(ArchivosEnvios().empty());
+  EXPECT_TRUE(Recibos().empty());
+}
+
+TEST(AvanceTransferencia, TheProgressLineSaysTheEndOnlyAfterTheServersReply) {
+  struct Caso {
+    AvanceTransferencia avance;
+    std::string texto;
+  } casos[] = {
+      {{0, 40000, 0, false}, "0 de 40000 bytes (0 %)"},
+      {{20000, 40000, 2000, false}, "20000 de 40000 bytes (50 %), 2000 bytes/s, faltan 10 s"},
+      {{39999, 40000, 0, false}, "39999 de 40000 bytes (99 %)"},
+      // Every byte taken, the server's reply still awaited.
+      {{40000, 40000, 2000, false}, "40000 de 40000 bytes (99 %), 2000 bytes/s"},
+      {{40000, 40000, 2000, true}, "40000 de 40000 bytes (100 %), 2000 bytes/s"},
+      {{0, 2000000, 2000, false}, "0 de 2000000 bytes (0 %), 2000 bytes/s, faltan 16 min 40 s"},
+      {{1000, 20000000, 2000, false},
+       "1000 de 20000000 bytes (0 %), 2000 bytes/s, faltan 2 h 46 min"},
+      {{0, 0, 0, false}, "0 de 0 bytes (0 %)"},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(TextoAvance(c.avance), c.texto);
+}
+
+// The meter is read at given moments: a slow line of minutes runs in no time.
+TEST(MedidorAvance, ASlowTransferThatMovesNeverStandsStillAndOneThatStopsDoesAfterTheTimeOut) {
+  using std::chrono::milliseconds;
+  using std::chrono::seconds;
+  const MedidorAvance::Reloj::time_point t0{};
+  MedidorAvance m;
+  m.Empezar(2000000, seconds(30));
+  // 2 000 000 bytes at 2 000 a second, measured once a second: far longer than the time-out.
+  for (int s = 0; s <= 1000; ++s) {
+    m.Medir(2000LL * s, t0 + seconds(s));
+    ASSERT_FALSE(m.Detenido(t0 + seconds(s) + milliseconds(900))) << s;
+  }
+  AvanceTransferencia a = m.Avance(t0 + seconds(1000));
+  EXPECT_EQ(a.hechos, 2000000);
+  EXPECT_EQ(a.porSegundo, 2000);
+  EXPECT_FALSE(a.Restante().has_value());
+
+  // Then nothing moves: the same count, or a smaller one read while the line settles.
+  m.Medir(2000000, t0 + seconds(1010));
+  m.Medir(1990000, t0 + seconds(1020));
+  EXPECT_EQ(m.Avance(t0 + seconds(1020)).hechos, 2000000);
+  EXPECT_FALSE(m.Detenido(t0 + seconds(1029)));
+  EXPECT_TRUE(m.Detenido(t0 + seconds(1030)));
+  // A line that stands still has no rate to promise a time left with.
+  EXPECT_EQ(m.Avance(t0 + seconds(1030)).porSegundo, 0);
+}
+
+TEST(MedidorAvance, TheRateIsTheRecentOneAndCountsOnlyWhatTravelled) {
+  using std::chrono::seconds;
+  const MedidorAvance::Reloj::time_point t0{};
+  MedidorAvance m;
+  // The server already had 100 000 bytes of an earlier attempt: they are not part of the rate.
+  m.Empezar(200000, seconds(30), 100000);
+  EXPECT_EQ(m.Avance(t0).hechos, 100000);
+  // Before its first measure the transfer has not started: the wait is for the server's reply.
+  EXPECT_FALSE(m.Detenido(t0 + seconds(60)));
+  for (int s = 0; s <= 2; ++s) m.Medir(100000 + 4000LL * s, t0 + seconds(s));
+  EXPECT_EQ(m.Avance(t0 + seconds(2)).porSegundo, 4000);
+  for (int s = 3; s <= 10; ++s) m.Medir(100000 + 4000LL * s, t0 + seconds(s));
+  EXPECT_EQ(m.Avance(t0 + seconds(10)).porSegundo, 4000);
+  // The line slows down to 1 000 bytes a second: some seconds later the rate is that one alone.
+  for (int s = 11; s <= 20; ++s) m.Medir(140000 + 1000LL * (s - 10), t0 + seconds(s));
+  const AvanceTransferencia a = m.Avance(t0 + seconds(20));
+  EXPECT_EQ(a.hechos, 150000);
+  EXPECT_EQ(a.porSegundo, 1000);
+  EXPECT_EQ(a.Restante(), 50);
+  // Less than a second after the first measure there is no rate yet.
+  MedidorAvance n;
+  n.Empezar(1000, seconds(30));
+  n.Medir(500, t0);
+  n.Medir(900, t0 + std::chrono::milliseconds(500));
+  EXPECT_EQ(n.Avance(t0 + std::chrono::milliseconds(500)).porSegundo, 0);
 }
 
 TEST_F(TransferenciaTest, TheReceiptLinesNameTheDeclarationAndLiquidationTypes) {

@@ -10,11 +10,13 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include "shell/pantalla_memoria.h"
 #include "support/carpeta_temporal.h"
@@ -75,6 +77,7 @@ class TransferTest : public ::testing::Test {
     return control;
   }
   void Pulsar(const char* nombre) { Control<QPushButton>(nombre)->click(); }
+  bool Habilitado(const char* nombre) { return Control<QPushButton>(nombre)->isEnabled(); }
   std::string Texto(const char* nombre) {
     return Control<QWidget>(nombre)->property("text").toString().toStdString();
   }
@@ -111,11 +114,15 @@ TEST_F(TransferTest, TheScreenShowsThePackageAndOpensItsPanelsOnDemand) {
        "'EXAMINAR' dentro de la Página péguelo en el cuadro 'NOMBRE' del buscador de archivos y "
        "presione "
        "'ABRIR'."},
-      {"UNLO", " Salir "},
       {"SALIR", "&Salir"},
   };
   for (const auto& [nombre, texto] : textos) EXPECT_EQ(Texto(nombre.c_str()), texto) << nombre;
   EXPECT_EQ(ventana_->objectName(), QString("TRANSFER"));
+  // One way out of the screen.
+  int salidas = 0;
+  for (const QPushButton* b : ventana_->findChildren<QPushButton*>())
+    salidas += b->text().remove(QLatin1Char('&')).trimmed() == QStringLiteral("Salir");
+  EXPECT_EQ(salidas, 1);
   auto* frame2 = Control<QGroupBox>("Frame2");
   auto* frame3 = Control<QGroupBox>("Frame3");
   EXPECT_FALSE(frame2->isVisible());
@@ -163,16 +170,16 @@ TEST_F(TransferTest, TheFtpPathRunsApartFromTheWindowAndEndsInTheReceiptViewer) 
 
   Pulsar("VIAFTP");
 
+  // The attempt ends with the receipt's message alone.
   const std::vector<std::string> textos = mensajes_.Textos();
-  ASSERT_EQ(textos.size(), 4u);
+  ASSERT_EQ(textos.size(), 3u);
   EXPECT_TRUE(textos[0].starts_with("SE TRANSFERIRAN "));
   EXPECT_TRUE(textos[1].starts_with("SE HAN HALLADO EN EL SERVIDOR LAS SIG. SIMILITUDES"));
   EXPECT_EQ(textos[2],
             "SE HA GENERADO LA CONSTANCIA DE RECEPCION\rCON EL NOMBRE P10101_1234_032011_ON.REC EN "
             "'RECIBOS'");
-  EXPECT_EQ(textos[3], "Desconectado del Servidor");
-  EXPECT_EQ(mensajes_.enHiloDeVentana, std::vector<bool>(4, true));
-  EXPECT_EQ(bloqueada, std::vector<bool>(4, true));
+  EXPECT_EQ(mensajes_.enHiloDeVentana, std::vector<bool>(3, true));
+  EXPECT_EQ(bloqueada, std::vector<bool>(3, true));
   EXPECT_EQ(acuse.veces, 1);
   // The receipt is shown before the connection closes.
   EXPECT_EQ(cajasAlAcuse, 3u);
@@ -194,7 +201,9 @@ TEST_F(TransferTest, AFailedUploadOpensNoReceipt) {
       mensajes_.Textos(),
       (std::vector<std::string>{
           "SE TRANSFERIRAN " + std::to_string(std::filesystem::file_size(paquete_)) + " BYTES",
-          std::string("ERROR AL SUBIR EL ARCHIVO ") + kPaquete, "Desconectado del Servidor"}));
+          std::string("ERROR AL SUBIR EL ARCHIVO ") + kPaquete +
+              "\rEL SERVIDOR NO ACEPTO EL ARCHIVO (553 Could not create file.)\rNO QUEDO EN EL "
+              "SERVIDOR NINGUNA PARTE DEL ARCHIVO"}));
   EXPECT_EQ(acuse.veces, 0);
   EXPECT_TRUE(std::filesystem::is_empty(app_.Recibos()));
   EXPECT_TRUE(Control<QPushButton>("VIAFTP")->isEnabled());
@@ -208,7 +217,7 @@ TEST_F(TransferTest, AReceivedPackageWhoseReceiptCannotBeWrittenIsSaidToBeReceiv
   AlAbrirse acuse(QStringLiteral("ACUSEREC"), [](QWidget*) {});
   Pulsar("VIAFTP");
   const std::vector<std::string> textos = mensajes_.Textos();
-  ASSERT_EQ(textos.size(), 3u);
+  ASSERT_EQ(textos.size(), 2u);
   EXPECT_TRUE(textos[1].starts_with(std::string("EL ARCHIVO ") + kPaquete +
                                     " FUE RECIBIDO POR EL SERVIDOR 127.0.0.1 EL "))
       << textos[1];
@@ -217,7 +226,6 @@ TEST_F(TransferTest, AReceivedPackageWhoseReceiptCannotBeWrittenIsSaidToBeReceiv
             std::string::npos)
       << textos[1];
   EXPECT_EQ(mensajes_.cajas[1].titulo, " ATENCION");
-  EXPECT_EQ(textos[2], "Desconectado del Servidor");
   EXPECT_EQ(acuse.veces, 0);
   EXPECT_EQ(prueba::LeerBytes(Raiz() / "ZEDATRF" / kPaquete), prueba::LeerBytes(paquete_));
   EXPECT_TRUE(Control<QPushButton>("VIAFTP")->isEnabled());
@@ -240,36 +248,100 @@ TEST_F(TransferTest, APackageWhoseReportDisagreesWithItsTablesIsRefusedBeforeCon
   EXPECT_TRUE(Control<QPushButton>("VIAFTP")->isEnabled());
 }
 
-TEST_F(TransferTest, CancelStopsAnUploadTheServerNoLongerAnswersAndWritesNoReceipt) {
-  // The client would wait an hour for the silent server: only the cancel ends the transfer.
-  Arrancar({"colgar-en-subida", "zedaftp", "mkvlaw5", {}}, 3600);
+// Presses "Cancelar" once `listo` holds, looking every 20 ms while the worker runs; answers
+// whether the window was locked, with only "Cancelar" to press, at that moment.
+class Cancelador {
+ public:
+  Cancelador(QWidget* ventana, std::function<bool()> listo) {
+    QObject::connect(&vigia_, &QTimer::timeout, [this, ventana, listo] {
+      if (!listo()) return;
+      vigia_.stop();
+      auto boton = [ventana](const char* nombre) {
+        return ventana->findChild<QPushButton*>(QString::fromLatin1(nombre));
+      };
+      enMarcha = boton("CANCELAR")->isEnabled() && !boton("VIAFTP")->isEnabled() &&
+                 !boton("SALIR")->isEnabled();
+      boton("CANCELAR")->click();
+    });
+    vigia_.start(20);
+  }
+  bool enMarcha = false;
+
+ private:
+  QTimer vigia_;
+};
+
+TEST_F(TransferTest, CancelCutsTheUploadDeletesWhatArrivedAndSaysSo) {
+  // A slow line, so that the package is on its way when the user cancels.
+  paquete_ = prueba::PaqueteCompleto(app_.Envios(), kPaquete, true, {}, 40000);
+  Arrancar({"", "zedaftp", "mkvlaw5", {}, 4000}, 10);
   AlAbrirse acuse(QStringLiteral("ACUSEREC"), [](QWidget*) {});
   auto* cancelar = Control<QPushButton>("CANCELAR");
   EXPECT_EQ(Texto("CANCELAR"), "Cancelar");
   EXPECT_FALSE(cancelar->isEnabled());
-  // Once the server has stopped answering in the middle of the upload, the user cancels.
-  bool enMarcha = false;
-  QTimer vigia;
-  QObject::connect(&vigia, &QTimer::timeout, [&] {
-    const std::vector<std::string> registro = servidor_->Registro();
-    if (std::find(registro.begin(), registro.end(), "COLGADO") == registro.end()) return;
-    vigia.stop();
-    enMarcha = cancelar->isEnabled() && !Control<QPushButton>("VIAFTP")->isEnabled();
-    cancelar->click();
+  const std::filesystem::path parcial = Raiz() / "ZEDATRF" / (std::string(kPaquete) + ".PARCIAL");
+  auto* progreso = Control<QProgressBar>("PROGRESO");
+  std::vector<int> porcentajes;
+  QObject::connect(progreso, &QProgressBar::valueChanged, [&](int v) { porcentajes.push_back(v); });
+  Cancelador cancelador(ventana_.get(), [&] {
+    std::error_code ec;
+    return std::filesystem::file_size(parcial, ec) > 0 && !ec && progreso->isVisible();
   });
-  vigia.start(20);
+
   Pulsar("VIAFTP");
-  EXPECT_TRUE(enMarcha);
+
+  EXPECT_TRUE(cancelador.enMarcha);
   EXPECT_EQ(
       mensajes_.Textos(),
       (std::vector<std::string>{
           "SE TRANSFERIRAN " + std::to_string(std::filesystem::file_size(paquete_)) + " BYTES",
-          "TRANSFERENCIA CANCELADA", "Desconectado del Servidor"}));
+          "TRANSFERENCIA CANCELADA\rSE BORRO DEL SERVIDOR LA PARTE DEL ARCHIVO QUE HABIA "
+          "LLEGADO"}));
+  EXPECT_FALSE(std::filesystem::exists(parcial));
+  EXPECT_FALSE(std::filesystem::exists(Raiz() / "ZEDATRF" / kPaquete));
   EXPECT_EQ(acuse.veces, 0);
   EXPECT_TRUE(std::filesystem::is_empty(app_.Recibos()));
   EXPECT_EQ(Texto("ESTADO"), "Desconectado de: 127.0.0.1");
+  // The bar never said the end.
+  ASSERT_FALSE(porcentajes.empty());
+  EXPECT_LT(*std::max_element(porcentajes.begin(), porcentajes.end()), 100);
   EXPECT_FALSE(cancelar->isEnabled());
-  EXPECT_TRUE(Control<QPushButton>("VIAFTP")->isEnabled());
+  EXPECT_TRUE(Habilitado("VIAFTP"));
+}
+
+TEST_F(TransferTest, CancelStopsAnUploadTheServerNoLongerAnswersAndSaysWhatMayBeLeft) {
+  // The server stops answering anyone in the middle of the upload; the client would wait the
+  // time-out for it, the user cancels first. Nor can the server delete what it got.
+  Arrancar({"colgar-en-subida", "zedaftp", "mkvlaw5", {}}, 5);
+  AlAbrirse acuse(QStringLiteral("ACUSEREC"), [](QWidget*) {});
+  Cancelador cancelador(ventana_.get(), [&] {
+    const std::vector<std::string> registro = servidor_->Registro();
+    return std::find(registro.begin(), registro.end(), "COLGADO") != registro.end();
+  });
+  Pulsar("VIAFTP");
+  EXPECT_TRUE(cancelador.enMarcha);
+  EXPECT_EQ(
+      mensajes_.Textos(),
+      (std::vector<std::string>{
+          "SE TRANSFERIRAN " + std::to_string(std::filesystem::file_size(paquete_)) + " BYTES",
+          std::string("TRANSFERENCIA CANCELADA\rNO SE PUDO BORRAR DEL SERVIDOR LA PARTE QUE HABIA "
+                      "LLEGADO (") +
+              kPaquete + ".PARCIAL)"}));
+  EXPECT_EQ(acuse.veces, 0);
+  EXPECT_TRUE(std::filesystem::is_empty(app_.Recibos()));
+  EXPECT_EQ(Texto("ESTADO"), "Desconectado de: 127.0.0.1");
+  EXPECT_TRUE(Habilitado("VIAFTP"));
+}
+
+TEST_F(TransferTest, WithNoServerSetTheAttemptEndsWithOneMessageAndNamesNoEmptyServer) {
+  Pulsar("VIAFTP");
+  EXPECT_EQ(
+      mensajes_.Textos(),
+      (std::vector<std::string>{
+          "SE TRANSFERIRAN " + std::to_string(std::filesystem::file_size(paquete_)) + " BYTES",
+          "No se puede conectar. Verifique el Nombre de usuario,El nombre del Servidor y la "
+          "contraseña que estén establecidas"}));
+  EXPECT_EQ(Texto("ESTADO"), "Desconectado del Servidor");
 }
 
 }  // namespace

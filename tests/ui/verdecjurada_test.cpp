@@ -26,10 +26,12 @@
 #include "support/declaracion_prueba.h"
 #include "support/mensajes_grabados.h"
 #include "support/regional_fijo.h"
+#include "ui/al_abrirse.h"
 #include "ui/difappat.h"
 #include "ui/plataforma_pdf.h"
 #include "ui/vista_dibujo.h"
 #include "viewing/ajuste_patronal.h"
+#include "declaration/textos.h"
 
 namespace zeda {
 namespace {
@@ -490,6 +492,33 @@ TEST_F(VerDecJuradaTest, AddingToThePackageFromTheViewer) {
       mensajes_.Textos(),
       (std::vector<std::string>{
           "Se incorporará esta información al Archivo :\r'P10101_2735_032011_ON.ZIP'", "HECHO"}));
+}
+
+TEST_F(VerDecJuradaTest, ComparingWithTheEarlierMonthOpensTheReportOrSaysThereIsNone) {
+  Abrir();
+  std::vector<std::string> vistas;
+  AlAbrirse visor(QStringLiteral("VISOR"), [&](QWidget* v) {
+    for (int i = 0; i < 6; ++i)
+      vistas.push_back(v->findChild<QLabel*>(QStringLiteral("LINEA_%1").arg(i))->text().trimmed().toStdString());
+  });
+  const std::filesystem::path comparacion = app_.ReportesOk() / "P10101_NV2735_0311_ON.CMP";
+  Control<QPushButton>("COMPARAR")->click();
+  EXPECT_EQ(mensajes_.Textos(), std::vector<std::string>{SinPaqueteAnterior("P10101", "03/2011", app_.Envios().string())});
+  EXPECT_EQ(visor.veces, 0);
+  EXPECT_FALSE(std::filesystem::exists(comparacion));
+
+  // February's package: the same workers, so nothing but the totals.
+  std::filesystem::copy_file(app_.Envios() / prueba::kPaqueteCorrida, app_.Envios() / "P10101_2735_022011_ON.ZIP");
+  mensajes_.cajas.clear();
+  Control<QPushButton>("COMPARAR")->click();
+  EXPECT_TRUE(mensajes_.cajas.empty());
+  ASSERT_EQ(visor.veces, 1);
+  ASSERT_FALSE(vistas.empty());
+  EXPECT_EQ(vistas[0], kTituloComparacion);
+  EXPECT_EQ(vistas[3], "ACTUAL    : P10101_2735_032011_ON.ZIP   PERIODO 03/2011");
+  EXPECT_EQ(vistas[4], "ANTERIOR  : P10101_2735_022011_ON.ZIP   PERIODO 02/2011");
+  const std::string bytes = prueba::Bytes(comparacion);
+  EXPECT_NE(bytes.find(kSinNovedades), std::string::npos);
 }
 
 TEST_F(VerDecJuradaTest, MostrarReporteIsModalAndTellsTheMainWindow) {

@@ -1,8 +1,8 @@
 // Fuzz target: any bytes as one of the application folder's own files. The first byte chooses
-// the file (bit 0: CONFIGURACION.INI, else EMPLEADOR.TXT); the rest is the file. Reading the
-// employer's data, its checks and the labels the main screen shows of it, and reading the settings
-// of the date server, the FTP transfer, the workbook and the printed forms, must never crash,
-// hang or read out of bounds.
+// the file (bit 0: CONFIGURACION.INI, else EMPLEADOR.TXT); the rest is the file, in any code page.
+// Reading the employer's data, its checks and the labels the main screen shows of it, and reading
+// the settings of the date server, the FTP transfer, the workbook and the printed forms, must never
+// crash, hang or read out of bounds; a setting written into the file reads back as it was.
 #include <cstdint>
 #include <string>
 
@@ -50,6 +50,11 @@ void LeerConfiguracion(const CarpetaAplicacion& app) {
   ClaveFtp(app.raiz, c, ftp, nullptr);
   OpcionesPlanilla::Cargar(app.raiz);
   TextosFormulario::Cargar(app.raiz);
+  // Whatever the file's code page, a value written reads back as it was.
+  Configuracion escrita = c;
+  escrita.Fijar("ftp.clave", "contraseña Ł");
+  if (escrita.Grabar(app.raiz) && Configuracion::Cargar(app.raiz).Texto("ftp.clave", "") != "contraseña Ł")
+    __builtin_trap();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Fuzz target: any bytes as a table file. Opening (with its checks of the header against itself),
-// reading every record and field (deletion flags, unreadable values), walking the rows, building
-// an index, seeking and querying must never crash, hang or read out of bounds.
+// judging the code page of its text, reading every record and field (deletion flags, unreadable
+// values, text in any code page), walking the rows, building an index, seeking and querying must
+// never crash, hang or read out of bounds; text read in Windows-1252 always has a character of it.
 #include <unistd.h>
 
 #include <cstdint>
@@ -49,9 +50,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
   if (!base) return 0;
   if (auto filas = base->AbrirTabla("T", error)) {
     filas->MoverUltimo();
+    const bool ansi = tabla->CodificacionTexto() == Codificacion::Windows1252;
     int vistas = 0;
     for (filas->MoverPrimero(); !filas->Fin() && vistas < 10000; filas->MoverSiguiente(), ++vistas)
-      for (int c = 0; c < campos; ++c) filas->Ilegible(c);
+      for (int c = 0; c < campos; ++c) {
+        filas->Ilegible(c);
+        if (filas->CaracterSinAnsi(c) && ansi) __builtin_trap();
+      }
   }
   base->Consultar("SELECT COUNT(*) AS N FROM T GROUP BY " + tabla->Campos()[0].nombre, error);
   return 0;

@@ -8,9 +8,11 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "shell/ansi.h"
 #include "shell/archivo_ansi.h"
 #include "shell/empleador.h"
 #include "shell/formato.h"
+#include "shell/texto.h"
 #include "tables/archivo_dbf.h"
 #include "tables/disenos.h"
 
@@ -63,12 +65,15 @@ std::string Dos(int n) {
 // One table being written: values are set by field name on the current row.
 class Escritor {
  public:
-  Escritor(const std::filesystem::path& ruta, std::vector<CampoDbf> campos) : ruta_(ruta), campos_(campos) {
+  Escritor(const std::filesystem::path& ruta, std::vector<CampoDbf> campos, const Opciones& o)
+      : ruta_(ruta), campos_(campos), codificacion_(o.codificacion) {
     std::filesystem::remove(ruta);
     ErrorMotor error;
     if (!ArchivoDbf::Crear(ruta, campos, error) || !(archivo_ = ArchivoDbf::Abrir(ruta, true, error)))
       throw std::runtime_error(error.descripcion);
     fila_.resize(campos_.size());
+    const bool dos = o.codificacion == Codificacion::Dos437 || o.codificacion == Codificacion::Dos850;
+    pagina_ = o.paginaDbf.value_or(!dos ? 0x00 : o.codificacion == Codificacion::Dos437 ? 0x01 : 0x02);
   }
   void Poner(const char* campo, const Valor& v) {
     for (std::size_t i = 0; i < campos_.size(); ++i)
@@ -88,6 +93,7 @@ class Escritor {
     if (!archivo_->Confirmar(error)) throw std::runtime_error(error.descripcion);
     long n = archivo_->Cantidad();
     archivo_.reset();
+    Recodificar(ruta_, codificacion_, pagina_);
     if (!borrados_.empty()) MarcarBorrados();
     return n;
   }
@@ -109,6 +115,8 @@ class Escritor {
   std::unique_ptr<ArchivoDbf> archivo_;
   std::vector<Valor> fila_;
   std::vector<std::uint32_t> borrados_;
+  Codificacion codificacion_;
+  unsigned char pagina_;
 };
 
 struct Concepto {
@@ -128,6 +136,74 @@ char Variante(const Opciones& o) {
 }
 
 }  // namespace
+
+std::string EnCodificacion(const std::string& texto, Codificacion codificacion) {
+  switch (codificacion) {
+    case Codificacion::Utf8: return texto;
+    case Codificacion::Windows1252: {
+      TextoAnsi ansi = AAnsi(texto);
+      if (!ansi.ok()) throw std::runtime_error(ansi.error);
+      return ansi.bytes;
+    }
+    case Codificacion::Dos437:
+    case Codificacion::Dos850: break;
+  }
+  std::string bytes;
+  for (std::size_t pos = 0; pos < texto.size();) {
+    const std::size_t inicio = pos;
+    const std::optional<char32_t> c = LeerUtf8(texto, pos);
+    if (!c) throw std::runtime_error("texto que no es UTF-8: " + texto);
+    if (*c < 0x80) {
+      bytes.push_back(static_cast<char>(*c));
+      continue;
+    }
+    const std::string caracter = texto.substr(inicio, pos - inicio);
+    int byte = 0x80;
+    while (byte <= 0xFF && Decodificar(std::string(1, static_cast<char>(byte)), codificacion) != caracter) ++byte;
+    if (byte > 0xFF) throw std::runtime_error("'" + caracter + "' no existe en " + NombreCodificacion(codificacion));
+    bytes.push_back(static_cast<char>(byte));
+  }
+  return bytes;
+}
+
+void Recodificar(const std::filesystem::path& tabla, Codificacion codificacion, unsigned char pagina) {
+  // Records are rewritten only when their text changes: a table in the code page asked for keeps
+  // them, however large.
+  std::string registros;
+  {
+    ErrorMotor error;
+    std::unique_ptr<ArchivoDbf> t = ArchivoDbf::Abrir(tabla, false, error);
+    if (!t) throw std::runtime_error(error.descripcion);
+    const auto largo = static_cast<std::size_t>(t->LargoRegistro());
+    if (codificacion != t->CodificacionTexto()) registros.assign(largo * t->Cantidad(), ' ');
+    for (std::uint32_t n = 0; !registros.empty() && n < t->Cantidad(); ++n) {
+      const char* registro = t->Registro(n);
+      if (!registro) throw std::runtime_error(t->ErrorLectura().descripcion);
+      char* destino = registros.data() + static_cast<std::size_t>(n) * largo;
+      std::memcpy(destino, registro, largo);
+      for (std::size_t i = 0; i < t->Campos().size(); ++i) {
+        const CampoDbf& c = t->Campos()[i];
+        const Valor v = t->Leer(registro, static_cast<int>(i));
+        if (c.tipo != 'C' || !v.EsTexto()) continue;
+        const std::string texto = EnCodificacion(v.Texto(), codificacion);
+        if (texto.size() > static_cast<std::size_t>(c.ancho))
+          throw std::runtime_error(c.nombre + ": '" + v.Texto() + "' no cabe en " + NombreCodificacion(codificacion));
+        std::memset(destino + c.desplazamiento, ' ', static_cast<std::size_t>(c.ancho));
+        std::memcpy(destino + c.desplazamiento, texto.data(), texto.size());
+      }
+    }
+  }
+  std::fstream f(tabla, std::ios::in | std::ios::out | std::ios::binary);
+  unsigned char h[12];
+  f.read(reinterpret_cast<char*>(h), sizeof h);
+  f.seekp(29);
+  f.put(static_cast<char>(pagina));
+  if (!registros.empty()) {
+    f.seekp(h[8] | (h[9] << 8));
+    f.write(registros.data(), static_cast<std::streamsize>(registros.size()));
+  }
+  if (!f) throw std::runtime_error("no se puede escribir " + tabla.string());
+}
 
 std::string CuitConDigito(const std::string& prefijo, long numero) {
   char buf[16];
@@ -189,12 +265,12 @@ Resumen GenerarDeclaracion(const std::filesystem::path& carpeta, const Opciones&
   {
     std::vector<CampoDbf> campos = CamposDbf(DisenoDe(T::DatosEmp));
     if (o.columnaExtraEmpleador) campos.push_back({"OBSERV", 'C', 30, 0});
-    Escritor d(carpeta / "DATOSEMP.DBF", campos);
+    Escritor d(carpeta / "DATOSEMP.DBF", campos, o);
     d.Poner("OBSERV", "SIN OBSERVACIONES");
     d.Poner("CODEMP", o.codigoEmpleador);
     d.Poner("NOMEMP", o.nombreEmpleador);
-    d.Poner("DOMICILIO", "AV. SAN MARTIN 100");
-    d.Poner("LOCALIDAD", "CAPITAL");
+    d.Poner("DOMICILIO", o.acentos ? "AV. GÜEMES 100" : "AV. SAN MARTIN 100");
+    d.Poner("LOCALIDAD", o.acentos ? "CAÑADA DE GÓMEZ" : "CAPITAL");
     d.Poner("CODPOSTAL", "5500");
     std::string cuit = o.cuit;
     if (tieneAlguna(Falla::CuitEmpleador) && !cuit.empty()) cuit.back() = static_cast<char>('0' + (cuit.back() - '0' + 1) % 10);
@@ -203,27 +279,30 @@ Resumen GenerarDeclaracion(const std::filesystem::path& carpeta, const Opciones&
     resumen.datosemp = d.Terminar();
   }
 
-  Escritor afi(carpeta / "AFILIADO.DBF", CamposDbf(DisenoDe(T::Afiliado)));
-  Escritor rev(carpeta / "REVISTA.DBF", CamposDbf(DisenoDe(T::Revista)));
-  Escritor sal(carpeta / "SALARIO.DBF", CamposDbf(DisenoDe(variante == 'M' ? T::SalarioM : T::SalarioP)));
+  Escritor afi(carpeta / "AFILIADO.DBF", CamposDbf(DisenoDe(T::Afiliado)), o);
+  Escritor rev(carpeta / "REVISTA.DBF", CamposDbf(DisenoDe(T::Revista)), o);
+  Escritor sal(carpeta / "SALARIO.DBF", CamposDbf(DisenoDe(variante == 'M' ? T::SalarioM : T::SalarioP)), o);
 
   for (int w = 0; w < o.trabajadores; ++w) {
+    if (std::find(o.ausentes.begin(), o.ausentes.end(), w) != o.ausentes.end()) continue;
     const long doc = DocumentoDe(w);
     auto afiliado = [&](bool borrado) {
       afi.Poner("CODEMP", o.codigoEmpleador);
       afi.Poner("TIPODOC", Valor(tiene(w, Falla::TipoDocumento) ? 3 : 1));
       afi.Poner("NRODOC", Valor(static_cast<double>(doc)));
       afi.Poner("CUIL", CuitConDigito(w % 2 ? "27" : "20", tiene(w, Falla::Cuil) ? doc + 1 : doc));
-      afi.Poner("APENOM", tiene(w, Falla::Nombre) ? "AGENTE 2" : "APELLIDO " + Letras(w));
-      afi.Poner("DOMICILIO", "CALLE " + Letras(w * 7L));
-      afi.Poner("LOCALIDAD", "CIUDAD");
+      afi.Poner("APENOM", tiene(w, Falla::Nombre) ? "AGENTE 2"
+                          : o.acentos             ? "NÚÑEZ " + Letras(w)
+                                                  : "APELLIDO " + Letras(w));
+      afi.Poner("DOMICILIO", (o.acentos ? "PASAJE ÑANDÚ " : "CALLE ") + Letras(w * 7L));
+      afi.Poner("LOCALIDAD", o.acentos ? "SAN JOSÉ" : "CIUDAD");
       afi.Poner("CODPOSTAL", "5500");
       afi.Poner("FECNAC", Fecha{o.anio - (tiene(w, Falla::Nacimiento) ? 10 : 25 + w % 40), 1 + w % 12, 1 + w % 28});
       afi.Poner("NACIONA", "1");
       afi.Poner("SEXO", tiene(w, Falla::Sexo) ? "X" : w % 2 ? "F" : "M");
       afi.Poner("ESTCIVIL", std::string(1, "CSDVR"[w % 5]));
       afi.Poner("ESTUAFI", Valor(w % 7));
-      afi.Poner("PROFE", "EMPLEADO PUBLICO");
+      afi.Poner("PROFE", o.acentos ? "EMPLEADO PÚBLICO" : "EMPLEADO PUBLICO");
       afi.Poner("CANTHIJOS", Valor(w % 4));
       afi.Grabar(borrado);
     };
@@ -235,7 +314,7 @@ Resumen GenerarDeclaracion(const std::filesystem::path& carpeta, const Opciones&
     const int cargos = (w % 3 == 2 || tiene(w, Falla::Antiguedades) || tiene(w, Falla::AntiguedadVacia)) ? 2 : 1;
     for (int k = 1; k <= cargos; ++k) {
       const bool primero = k == 1;
-      int encuadre = kEncuadres[(w + k) % 8];
+      int encuadre = o.encuadreDe.count(w) ? o.encuadreDe.at(w) : kEncuadres[(w + k) % 8];
       if (primero && tiene(w, Falla::Horario)) encuadre = 1;
       const std::string enc = primero && tiene(w, Falla::Encuadre) ? "13" : Dos(encuadre);
       const bool otroEncuadre = primero && tiene(w, Falla::EncuadreSalario);
@@ -262,7 +341,7 @@ Resumen GenerarDeclaracion(const std::filesystem::path& carpeta, const Opciones&
         rev.Poner("AGRUP", primero && tiene(w, Falla::Agrupamiento) ? "X" : std::string(1, "SOATPJRBDNC"[w % 11]));
         rev.Poner("CATRE", primero && tiene(w, Falla::Categoria) ? "A 12" : "A-" + std::to_string(w % 30));
         rev.Poner("CATFU", "B" + std::to_string(w % 9));
-        rev.Poner("CARGO", "ADMINISTRATIVO");
+        rev.Poner("CARGO", o.acentos ? "TÉCNICO ADMINISTRATIVO" : "ADMINISTRATIVO");
         rev.Poner("FECPOS", ingreso);
         rev.Poner("REGH", Valor(primero && tiene(w, Falla::Horario) ? (municipal ? 0 : 32) : 40));
         rev.Poner("FORPAGO", "M");
@@ -283,13 +362,21 @@ Resumen GenerarDeclaracion(const std::filesystem::path& carpeta, const Opciones&
       std::vector<Concepto> conceptos;
       static constexpr const char* kRemunerativos[] = {"SUELDO BASICO", "ANTIGUEDAD", "TITULO",
                                                        "PRESENTISMO", "ZONA DESFAVORABLE", "DEDICACION"};
+      static constexpr const char* kRemunerativosConAcentos[] = {"SUELDO BÁSICO", "ANTIGÜEDAD", "TÍTULO",
+                                                                 "PRESENTISMO", "ZONA DESFAVORABLE", "DEDICACIÓN"};
       long remunerativo = 0;
       for (int j = 0; j < 6; ++j) {
         long centavos = 10000 + (w * 7919L + j * 104729L + k * 311L) % 400000;
         if (primero && j == 0 && tiene(w, Falla::ImporteCero)) centavos = 0;
         static constexpr const char* kCodigos[] = {"0100", "0101", "0102", "0103", "0104", "0105"};
-        conceptos.push_back({"RCA", kCodigos[j], kRemunerativos[j], centavos});
+        conceptos.push_back({"RCA", kCodigos[j], (o.acentos ? kRemunerativosConAcentos : kRemunerativos)[j], centavos});
         remunerativo += centavos;
+      }
+      if (primero && std::find(o.conceptoDoble.begin(), o.conceptoDoble.end(), w) != o.conceptoDoble.end()) {
+        Concepto& mayor = *std::max_element(conceptos.begin(), conceptos.end(),
+                                            [](const Concepto& a, const Concepto& b) { return a.centavos < b.centavos; });
+        remunerativo += mayor.centavos;
+        mayor.centavos *= 2;
       }
       const long noRemunerativo = 5000 + (w * 131L) % 20000;
       conceptos.push_back({primero && tiene(w, Falla::TipoConcepto) ? "XYZ" : "RSA", "0200",
@@ -297,8 +384,8 @@ Resumen GenerarDeclaracion(const std::filesystem::path& carpeta, const Opciones&
       const long familiar = w % 2 ? 3000 + (w * 17L) % 5000 : 0;
       if (familiar) conceptos.push_back({"AFA", "0300", "ASIGNACION FAMILIAR", familiar});
       const long sindical = 1000 + (w * 29L) % 3000;
-      conceptos.push_back({"DES", "0400", "CUOTA SINDICAL", sindical});
-      const double tasa = encuadreSalario < 12 ? kTasaPersonal[encuadreSalario] : 0;
+      conceptos.push_back({"DES", "0400", o.acentos ? "CUOTA SINDICAL AÑO" : "CUOTA SINDICAL", sindical});
+      const double tasa = encuadreSalario >= 0 && encuadreSalario < 12 ? kTasaPersonal[encuadreSalario] : 0;
       long jubilacion = static_cast<long>(Redondear2(static_cast<double>(remunerativo) / 100.0 * tasa) * 100 + 0.5);
       if (primero && tiene(w, Falla::DiferenciaAporte)) jubilacion += 60;
       if (primero && tiene(w, Falla::DiferenciaLimite)) jubilacion += 50;

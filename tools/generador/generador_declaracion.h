@@ -5,9 +5,12 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "shell/codificacion.h"
 
 namespace zeda::generador {
 
@@ -68,7 +71,20 @@ struct Opciones {
   char variante = 0;           //!< SALARIO variant M or P; 0 = the one of the employer code
   //! DATOSEMP also carries a column outside its layout (OBSERV), as some payroll systems add.
   bool columnaExtraEmpleador = false;
+  //! The code page the text fields are written in, as payroll systems on other desktops write
+  //! them, and the code-page byte of the tables' headers; by default the byte of a DOS code
+  //! page, and 0 (none named: the reader judges the bytes) for the others.
+  Codificacion codificacion = Codificacion::Windows1252;
+  std::optional<unsigned char> paginaDbf;
+  //! Names, addresses, posts and concept descriptions with accents and "Ñ" (all of them
+  //! characters of Windows-1252 and of the DOS code pages), so that a code page shows.
+  bool acentos = false;
   std::vector<FallaEn> fallas;
+  // What changes from one month to the next in a sound declaration.
+  std::vector<int> ausentes;       //!< workers left out of every table
+  std::vector<int> conceptoDoble;  //!< workers whose largest remunerative concept is paid at double
+  //! Workers whose posts all take another framing (the contributions follow it).
+  std::map<int, int> encuadreDe;
 };
 
 struct Resumen {
@@ -88,6 +104,13 @@ void GenerarTextos(const std::filesystem::path& carpeta, const Opciones& opcione
 
 //! Writes the employer file EMPLEADOR.TXT of an application folder for the same employer.
 void GenerarEmpleador(const std::filesystem::path& carpetaAplicacion, const Opciones& opciones);
+
+//! Text in a code page, as a payroll system that writes it would store it; throws
+//! std::runtime_error for a character the code page lacks.
+std::string EnCodificacion(const std::string& texto, Codificacion codificacion);
+//! Rewrites the text fields of a table in a code page (each field's bytes must still fit its
+//! width) and puts `pagina` in its header's code-page byte. Throws std::runtime_error on failure.
+void Recodificar(const std::filesystem::path& tabla, Codificacion codificacion, unsigned char pagina);
 
 //! A valid CUIT/CUIL: the prefix, the number in eight digits and its modulo-11 check digit.
 std::string CuitConDigito(const std::string& prefijo, long numero);

@@ -22,8 +22,17 @@ constexpr const char* kUso =
     "  --variante M|P            variante de SALARIO (la del código de empleador)\n"
     "  --falla NOMBRE[:AGENTE]   inyecta una falla en un agente (0 si no se indica)\n"
     "  --muchas-fallas           una falla de cada clase cada 100 agentes\n"
+    "  --ausente AGENTE          deja al agente fuera de las cuatro tablas\n"
+    "  --concepto-doble AGENTE   paga el doble del mayor concepto remunerativo del agente\n"
+    "  --encuadre AGENTE:E       pone el encuadre E en todos los cargos del agente\n"
     "  --app-dir CARPETA         escribe también EMPLEADOR.TXT en esa carpeta\n"
-    "  --texto                   escribe también los cuatro archivos de texto de ancho fijo\n";
+    "  --texto                   escribe también los cuatro archivos de texto de ancho fijo\n"
+    "  --codificacion PAGINA     página de códigos del texto de las tablas: windows-1252, utf-8,\n"
+    "                            dos-850 o dos-437 (windows-1252)\n"
+    "  --pagina-dbf N            byte de página de códigos de las tablas (0; 2 para dos-850,\n"
+    "                            1 para dos-437)\n"
+    "  --acentos                 nombres, domicilios, cargos y conceptos con acentos y Ñ\n"
+    "  --nombre-empleador TEXTO  nombre del empleador (MUNICIPALIDAD DE PRUEBA)\n";
 
 }  // namespace
 
@@ -59,8 +68,33 @@ int main(int argc, char** argv) {
     else if (a == "--sin-asor") o.asor = false;
     else if (a == "--variante") o.variante = valor()[0];
     else if (a == "--muchas-fallas") muchas = true;
+    else if (a == "--ausente") o.ausentes.push_back(std::atoi(valor().c_str()));
+    else if (a == "--concepto-doble") o.conceptoDoble.push_back(std::atoi(valor().c_str()));
+    else if (a == "--encuadre") {
+      const std::string e = valor();
+      const std::size_t dos = e.find(':');
+      if (dos == std::string::npos) {
+        std::fprintf(stderr, "encuadre sin AGENTE:E: %s\n", e.c_str());
+        return 2;
+      }
+      o.encuadreDe[std::atoi(e.c_str())] = std::atoi(e.c_str() + dos + 1);
+    }
     else if (a == "--texto") texto = true;
     else if (a == "--app-dir") appDir = valor();
+    else if (a == "--acentos") o.acentos = true;
+    else if (a == "--nombre-empleador") o.nombreEmpleador = valor();
+    else if (a == "--pagina-dbf") o.paginaDbf = static_cast<unsigned char>(std::atoi(valor().c_str()));
+    else if (a == "--codificacion") {
+      const std::string c = valor();
+      if (c == "windows-1252") o.codificacion = zeda::Codificacion::Windows1252;
+      else if (c == "utf-8") o.codificacion = zeda::Codificacion::Utf8;
+      else if (c == "dos-850") o.codificacion = zeda::Codificacion::Dos850;
+      else if (c == "dos-437") o.codificacion = zeda::Codificacion::Dos437;
+      else {
+        std::fprintf(stderr, "página de códigos desconocida: %s\n", c.c_str());
+        return 2;
+      }
+    }
     else if (a == "--falla") {
       std::string f = valor();
       std::size_t dos = f.find(':');
