@@ -30,7 +30,8 @@ double Mejor(const std::function<void()>& f, int veces = 3) {
   for (int i = 0; i < veces; ++i) {
     auto t0 = std::chrono::steady_clock::now();
     f();
-    mejor = std::min(mejor, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    mejor = std::min(mejor,
+                     std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
   }
   return mejor;
 }
@@ -44,14 +45,16 @@ void Sqlite(sqlite3* db, const char* sql) {
 
 int main(int argc, char** argv) {
   const int trabajadores = argc > 1 ? std::atoi(argv[1]) : 100000;
-  const fs::path carpeta = fs::temp_directory_path() / ("zeda_bench_engine_" + std::to_string(getpid()));
+  const fs::path carpeta =
+      fs::temp_directory_path() / ("zeda_bench_engine_" + std::to_string(getpid()));
   fs::remove_all(carpeta);
   fs::create_directories(carpeta / "app");
   generador::Opciones o;
   o.trabajadores = trabajadores;
   generador::Resumen r = generador::GenerarDeclaracion(carpeta, o);
   const fs::path salario = carpeta / "SALARIO.DBF";
-  std::printf("SALARIO: %ld registros, %.1f MB\n", r.salario, static_cast<double>(fs::file_size(salario)) / 1e6);
+  std::printf("SALARIO: %ld registros, %.1f MB\n", r.salario,
+              static_cast<double>(fs::file_size(salario)) / 1e6);
 
   // (a) Raw read of the file, then a scan that reads every field of every record.
   std::vector<char> bufer(1 << 20);
@@ -88,40 +91,46 @@ int main(int argc, char** argv) {
       if (ArchivoDbf::Borrado(reg)) continue;
       for (int c = 0; c < campos; ++c) {
         VistaCampo v = t->LeerVista(reg, c);
-        suma += v.tipo == Valor::Tipo::Texto ? static_cast<double>(v.bytes.size()) : v.numero + v.fecha.dia;
+        suma += v.tipo == Valor::Tipo::Texto ? static_cast<double>(v.bytes.size())
+                                             : v.numero + v.fecha.dia;
       }
     }
     sumaControl = suma;
   });
   std::printf("(a) read() crudo:            %8.3f s\n", crudo);
-  std::printf("(a) recorrido, cada campo en su lugar (LeerVista): %8.3f s   (control %.0f)\n", vista, sumaControl);
+  std::printf("(a) recorrido, cada campo en su lugar (LeerVista): %8.3f s   (control %.0f)\n",
+              vista, sumaControl);
   std::printf("(a) recorrido, cada campo como Valor (Leer):      %8.3f s\n", recorrido);
 
   // (b) The grouping of the personal-contribution working table.
   const std::string insertar =
       "INSERT INTO [APPTRANS.DBF] SELECT TIPODOC, NRODOC, NCARGO, VAL(ENCPREV) AS ECPREV, "
-      "SUM(IMPORTE*ABS(CINT(TIPCONC='RCA'))) AS TRCA, SUM(IMPORTE*ABS(CINT(TIPCONC='DPS'))) AS TDPSI, "
-      "SUM(ABS(CINT(TIPCONC='LIQ'))) AS CLIQ FROM [SALARIO.DBF] " + EnCarpeta(carpeta.string() + "/") +
-      "GROUP BY TIPODOC, NRODOC, NCARGO, VAL(ENCPREV);";
+      "SUM(IMPORTE*ABS(CINT(TIPCONC='RCA'))) AS TRCA, SUM(IMPORTE*ABS(CINT(TIPCONC='DPS'))) AS "
+      "TDPSI, "
+      "SUM(ABS(CINT(TIPCONC='LIQ'))) AS CLIQ FROM [SALARIO.DBF] " +
+      EnCarpeta(carpeta.string() + "/") + "GROUP BY TIPODOC, NRODOC, NCARGO, VAL(ENCPREV);";
   long filas = 0;
   double nuestro = Mejor([&] {
     fs::remove(carpeta / "app" / "APPTRANS.DBF");
     ErrorMotor error;
     auto base = BaseDatos::Abrir((carpeta / "app").string(), error);
-    base->Ejecutar("CREATE TABLE [APPTRANS.DBF] (TIPODOC DOUBLE, NRODOC DOUBLE, NCARGO DOUBLE, ECPREV DOUBLE, "
-                   "TRCA DOUBLE, TDPSI DOUBLE, CLIQ DOUBLE);",
-                   error);
+    base->Ejecutar(
+        "CREATE TABLE [APPTRANS.DBF] (TIPODOC DOUBLE, NRODOC DOUBLE, NCARGO DOUBLE, ECPREV DOUBLE, "
+        "TRCA DOUBLE, TDPSI DOUBLE, CLIQ DOUBLE);",
+        error);
     filas = base->Ejecutar(insertar, error);
     if (!error.ok()) throw std::runtime_error(error.descripcion);
   });
 
   sqlite3* db = nullptr;
   sqlite3_open(":memory:", &db);
-  Sqlite(db, "CREATE TABLE salario (TIPODOC REAL, NRODOC REAL, NCARGO REAL, ENCPREV TEXT, TIPCONC TEXT, IMPORTE REAL)");
+  Sqlite(db,
+         "CREATE TABLE salario (TIPODOC REAL, NRODOC REAL, NCARGO REAL, ENCPREV TEXT, TIPCONC "
+         "TEXT, IMPORTE REAL)");
   {
     ErrorMotor error;
     auto t = ArchivoDbf::Abrir(salario, false, error);
-    int c[6] = {t->IndiceCampo("TIPODOC"), t->IndiceCampo("NRODOC"), t->IndiceCampo("NCARGO"),
+    int c[6] = {t->IndiceCampo("TIPODOC"), t->IndiceCampo("NRODOC"),  t->IndiceCampo("NCARGO"),
                 t->IndiceCampo("ENCPREV"), t->IndiceCampo("TIPCONC"), t->IndiceCampo("IMPORTE")};
     sqlite3_stmt* st = nullptr;
     Sqlite(db, "BEGIN");
@@ -129,7 +138,8 @@ int main(int argc, char** argv) {
     for (std::uint32_t n = 0; n < t->Cantidad(); ++n) {
       const char* reg = t->Registro(n);
       for (int i : {0, 1, 2, 5}) sqlite3_bind_double(st, i + 1, t->Leer(reg, c[i]).Numero());
-      for (int i : {3, 4}) sqlite3_bind_text(st, i + 1, t->Leer(reg, c[i]).Texto().c_str(), -1, SQLITE_TRANSIENT);
+      for (int i : {3, 4})
+        sqlite3_bind_text(st, i + 1, t->Leer(reg, c[i]).Texto().c_str(), -1, SQLITE_TRANSIENT);
       sqlite3_step(st);
       sqlite3_reset(st);
     }
@@ -138,10 +148,13 @@ int main(int argc, char** argv) {
   }
   double lite = Mejor([&] {
     Sqlite(db, "DROP TABLE IF EXISTS apptrans");
-    Sqlite(db, "CREATE TABLE apptrans AS SELECT TIPODOC, NRODOC, NCARGO, CAST(ENCPREV AS INTEGER) AS ECPREV, "
-               "SUM(IMPORTE*(TIPCONC='RCA' COLLATE NOCASE)) AS TRCA, SUM(IMPORTE*(TIPCONC='DPS' COLLATE NOCASE)) AS TDPSI, "
-               "SUM(TIPCONC='LIQ' COLLATE NOCASE) AS CLIQ FROM salario "
-               "GROUP BY TIPODOC, NRODOC, NCARGO, CAST(ENCPREV AS INTEGER)");
+    Sqlite(db,
+           "CREATE TABLE apptrans AS SELECT TIPODOC, NRODOC, NCARGO, CAST(ENCPREV AS INTEGER) AS "
+           "ECPREV, "
+           "SUM(IMPORTE*(TIPCONC='RCA' COLLATE NOCASE)) AS TRCA, SUM(IMPORTE*(TIPCONC='DPS' "
+           "COLLATE NOCASE)) AS TDPSI, "
+           "SUM(TIPCONC='LIQ' COLLATE NOCASE) AS CLIQ FROM salario "
+           "GROUP BY TIPODOC, NRODOC, NCARGO, CAST(ENCPREV AS INTEGER)");
   });
   sqlite3_close(db);
   fs::remove_all(carpeta);

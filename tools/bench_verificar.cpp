@@ -97,16 +97,18 @@ int main(int argc, char** argv) {
   }
   const std::string cli = fs::absolute(argv[1]);
   const fs::path plantillas = argv[2];
-  const fs::path raiz = fs::temp_directory_path() / ("zeda_bench_verificar_" + std::to_string(getpid()));
-  std::printf("%-10s %-12s %8s %9s %9s %10s %12s %8s\n", "agentes", "caso", "estado", "segundos", "RSS MB",
-              "piso(s)", "registros/s", "veces");
+  const fs::path raiz =
+      fs::temp_directory_path() / ("zeda_bench_verificar_" + std::to_string(getpid()));
+  std::printf("%-10s %-12s %8s %9s %9s %10s %12s %8s\n", "agentes", "caso", "estado", "segundos",
+              "RSS MB", "piso(s)", "registros/s", "veces");
   for (int w : {10000, 100000}) {
     for (bool fallas : {false, true}) {
       fs::remove_all(raiz);
       const fs::path app = raiz / "app", datos = raiz / "datos";
       fs::create_directories(app);
       for (const auto& e : fs::directory_iterator(plantillas))
-        if (e.path().extension() == ".DBF" || e.path().extension() == ".XLS") fs::copy(e.path(), app / e.path().filename());
+        if (e.path().extension() == ".DBF" || e.path().extension() == ".XLS")
+          fs::copy(e.path(), app / e.path().filename());
       generador::Opciones o;
       o.trabajadores = w;
       if (fallas) o.fallas = generador::MuchasFallas(w);
@@ -115,25 +117,35 @@ int main(int argc, char** argv) {
       long registros = 0;
       const double lectura = LecturaMotor(datos, registros);
       const double crudo = LecturaCruda(datos);
-      Medida m = Correr({cli, "verificar", datos.string(), "--dj", "15", "--dj-mes", "1", "--fecha-servidor",
-                         "15/04/2011", "--verificador", "1234", "--app-dir", app.string()},
-                        false);
+      Medida m = Correr(
+          {cli, "verificar", datos.string(), "--dj", "15", "--dj-mes", "1", "--fecha-servidor",
+           "15/04/2011", "--verificador", "1234", "--app-dir", app.string()},
+          false);
       double piso = lectura;
       if (!fallas) {
         // The package's unavoidable part: deflating the final tables the run wrote.
         const fs::path envios = app / "ENVIOS";
-        piso += Correr({"/bin/sh", "-c", "cd '" + envios.string() + "' && rm -f /tmp/piso_bench.zip && zip -q -6 "
-                                         "/tmp/piso_bench.zip DEMFINAL.DBF AFIFINAL.DBF REVFINAL.DBF SALFINAL.DBF"})
-                    .segundos;
+        piso +=
+            Correr({"/bin/sh", "-c",
+                    "cd '" + envios.string() +
+                        "' && rm -f /tmp/piso_bench.zip && zip -q -6 "
+                        "/tmp/piso_bench.zip DEMFINAL.DBF AFIFINAL.DBF REVFINAL.DBF SALFINAL.DBF"})
+                .segundos;
         // The workbook's unavoidable part: the office started, the template opened and saved.
-        piso += Correr({"/bin/sh", "-c", "cd '" + raiz.string() + "' && soffice --headless --norestore "
-                                         "-env:UserInstallation=file://" + raiz.string() + "/perfil "
-                                         "--convert-to xls --outdir salida '" + (app / "MODELOA1.XLS").string() + "'"})
+        piso += Correr({"/bin/sh", "-c",
+                        "cd '" + raiz.string() +
+                            "' && soffice --headless --norestore "
+                            "-env:UserInstallation=file://" +
+                            raiz.string() +
+                            "/perfil "
+                            "--convert-to xls --outdir salida '" +
+                            (app / "MODELOA1.XLS").string() + "'"})
                     .segundos;
         fs::remove("/tmp/piso_bench.zip");
       }
       std::printf("%-10d %-12s %8d %9.2f %9.1f %10.3f %12.0f %8.1f   (read() crudo %.3f s)\n", w,
-                  fallas ? "con fallas" : "limpia", m.estado, m.segundos, static_cast<double>(m.rssKb) / 1024.0, piso,
+                  fallas ? "con fallas" : "limpia", m.estado, m.segundos,
+                  static_cast<double>(m.rssKb) / 1024.0, piso,
                   static_cast<double>(registros) / m.segundos, m.segundos / piso, crudo);
     }
   }

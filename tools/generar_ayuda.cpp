@@ -19,9 +19,9 @@
 
 #include "shell/ansi.h"
 #include "shell/archivo_ansi.h"
-#include "shell/texto.h"
 #include "shell/archivo_reporte.h"
 #include "shell/linea_visor.h"
+#include "shell/texto.h"
 
 using zeda::Largo;
 

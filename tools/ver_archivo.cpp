@@ -8,9 +8,9 @@
 
 #include "captura_ventana.h"
 #include "plataforma/traducciones_qt.h"
+#include "shell/linea_visor.h"
 #include "ui/mensajes_qt.h"
 #include "ui/visor.h"
-#include "shell/linea_visor.h"
 
 namespace {
 

@@ -12,14 +12,14 @@
 #include "capture/textos.h"
 #include "shell/ansi.h"
 #include "shell/archivo_ansi.h"
+#include "shell/archivo_reporte.h"
 #include "shell/escritura_atomica.h"
 #include "shell/fecha_hora.h"
+#include "shell/linea_visor.h"
 #include "shell/rutinas_generales.h"
 #include "shell/texto.h"
-#include "tables/apertura.h"
 #include "shell/tokenizen.h"
-#include "shell/archivo_reporte.h"
-#include "shell/linea_visor.h"
+#include "tables/apertura.h"
 
 namespace zeda {
 namespace {
@@ -56,8 +56,9 @@ std::vector<CampoTXT> Campos(const std::vector<std::string>& diseno) {
 // leniently with its implied decimals, or a day-first date; anything that is not a date is an
 // empty date.
 Valor ValorDe(const CampoTXT& c, std::u32string_view linea) {
-  const std::string texto =
-      c.columna - 1 < linea.size() ? DesdeCaracteres(linea.substr(c.columna - 1, c.ancho)) : std::string();
+  const std::string texto = c.columna - 1 < linea.size()
+                                ? DesdeCaracteres(linea.substr(c.columna - 1, c.ancho))
+                                : std::string();
   switch (c.tipo) {
     case 'N':
       return Valor(Val(texto) / c.divisor);
@@ -128,7 +129,8 @@ void Colec_VTXT::ComprobarArchivosTXT() {
       v.CodificacionTXT(lector.CodificacionArchivo());
       std::u32string linea;
       while (bien && !lector.Fin()) {
-        std::optional<std::uint64_t> largo = lector.Leer(linea, static_cast<std::size_t>(v.Longitud()));
+        std::optional<std::uint64_t> largo =
+            lector.Leer(linea, static_cast<std::size_t>(v.Longitud()));
         if (!largo) break;
         ++lineas;
         const bool ancho = *largo == static_cast<std::uint64_t>(v.Longitud());
@@ -143,7 +145,8 @@ void Colec_VTXT::ComprobarArchivosTXT() {
           bien = false;
         } else if (const std::optional<LectorLineas::Ajeno>& a = lector.AjenoLeido()) {
           // The tables are Windows-1252: the character would be lost or replaced in them.
-          Linea("LA LINEA " + std::to_string(lineas) + " " + FueraDeWindows1252(a->columna, a->caracter));
+          Linea("LA LINEA " + std::to_string(lineas) + " " +
+                FueraDeWindows1252(a->columna, a->caracter));
           bien = false;
         } else if (const std::string falla = ancho ? v.ValorIlegible(linea) : ""; !falla.empty()) {
           // A date or number that is none would be captured as an empty value.
@@ -195,8 +198,8 @@ bool Colec_VTXT::Fallo(const ValidarTXT& v, const std::string& detalle) {
 
 ResultadoCaptura Colec_VTXT::PegarArchivosTXT() {
   Pantalla& pantalla = Formulario();
-  if (mensajes_.Mostrar(kPreguntaPegar, kTituloAtencion, Icono::Pregunta, Botones::AceptarCancelar) !=
-      Respuesta::Aceptar)
+  if (mensajes_.Mostrar(kPreguntaPegar, kTituloAtencion, Icono::Pregunta,
+                        Botones::AceptarCancelar) != Respuesta::Aceptar)
     return ResultadoCaptura::Cancelada;
 
   // The tables are filled away from TABLAS_TRANSFER and put in place together only when every
@@ -210,7 +213,8 @@ ResultadoCaptura Colec_VTXT::PegarArchivosTXT() {
   }
   for (const ValidarTXT& v : validadores_) {
     // A copy made by the writer: the user's permissions, whatever the installed template's.
-    const std::string error = CopiarArchivo(v.OrigenDBF(), temporal.Preparar(app_.TablasTransfer() / v.DestinoDBF()));
+    const std::string error =
+        CopiarArchivo(v.OrigenDBF(), temporal.Preparar(app_.TablasTransfer() / v.DestinoDBF()));
     if (!error.empty()) {
       Fallo(v, NoSePudoCopiarLaPlantilla(v.OrigenDBF().string(), error));
       return ResultadoCaptura::Fallida;
@@ -218,10 +222,12 @@ ResultadoCaptura Colec_VTXT::PegarArchivosTXT() {
   }
   // Copies of the same tables that differ only in case are the same table to the payroll
   // system's eyes: they go when the captured ones take their place.
-  for (fs::directory_iterator it(app_.TablasTransfer(), ec), fin; !ec && it != fin; it.increment(ec)) {
+  for (fs::directory_iterator it(app_.TablasTransfer(), ec), fin; !ec && it != fin;
+       it.increment(ec)) {
     const std::string nombre = it->path().filename().string();
     for (const ValidarTXT& v : validadores_)
-      if (nombre != v.DestinoDBF() && Mayusculas(nombre) == v.DestinoDBF()) temporal.Reemplazar(it->path());
+      if (nombre != v.DestinoDBF() && Mayusculas(nombre) == v.DestinoDBF())
+        temporal.Reemplazar(it->path());
   }
 
   std::string resumen;
@@ -238,8 +244,8 @@ ResultadoCaptura Colec_VTXT::PegarArchivosTXT() {
     return ResultadoCaptura::Fallida;
   }
 
-  mensajes_.Mostrar(ArchivosProcesados(validadores_.size(), resumen), kTituloTransferenciaOk, Icono::Ninguno,
-                    Botones::Aceptar);
+  mensajes_.Mostrar(ArchivosProcesados(validadores_.size(), resumen), kTituloTransferenciaOk,
+                    Icono::Ninguno, Botones::Aceptar);
   pantalla.Dir1(app_.TablasTransfer().string());
   pantalla.CAPTTXT();
   return ResultadoCaptura::Capturada;
@@ -279,8 +285,7 @@ bool Colec_VTXT::PegarArchivo(const ValidarTXT& v, Apertura& apertura, const std
     for (std::size_t k = 0; k < campos.size(); ++k)
       tabla.Asignar(indices[k], ValorDe(campos[k], linea));
     ErrorMotor error;
-    if (!tabla.Guardar(error))
-      return Fallo(v, FallaEnLaLinea(i, error.descripcion));
+    if (!tabla.Guardar(error)) return Fallo(v, FallaEnLaLinea(i, error.descripcion));
     ++transferidos;
   }
   ErrorMotor error;

@@ -13,7 +13,8 @@
 
 namespace zeda {
 
-LectorLineas::LectorLineas(const std::filesystem::path& ruta, std::optional<Codificacion> codificacion)
+LectorLineas::LectorLineas(const std::filesystem::path& ruta,
+                           std::optional<Codificacion> codificacion)
     : bloque_(kBloque) {
   fd_ = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd_ < 0) return;
@@ -62,7 +63,8 @@ void LectorLineas::Juzgar() {
     juez.Agregar(std::string_view(bloque_.data(), leidos));
   }
   juez.Cortar();
-  codificacion_ = LargoMarcaUtf8(inicio) > 0 || juez.EsUtf8() ? Codificacion::Utf8 : Codificacion::Windows1252;
+  codificacion_ =
+      LargoMarcaUtf8(inicio) > 0 || juez.EsUtf8() ? Codificacion::Utf8 : Codificacion::Windows1252;
 }
 
 // Refills the block when it is used up; false at the end of the file or on a failed read.
@@ -105,7 +107,9 @@ void LectorLineas::Byte(unsigned char b) {
       if (leidos_ < esperados_) return;
       std::size_t pos = 0;
       if (const std::optional<char32_t> c =
-              LeerUtf8(std::string_view(reinterpret_cast<const char*>(secuencia_), static_cast<std::size_t>(leidos_)), pos)) {
+              LeerUtf8(std::string_view(reinterpret_cast<const char*>(secuencia_),
+                                        static_cast<std::size_t>(leidos_)),
+                       pos)) {
         leidos_ = 0;
         Caracter(*c);
       } else {

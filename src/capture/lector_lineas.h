@@ -33,7 +33,8 @@ class LectorLineas {
 
   //! Opens a file for reading in the code page given, or, without one, in the code page judged
   //! over its whole bytes (a read that fails while judging is a failed read); see `Abierto`.
-  explicit LectorLineas(const std::filesystem::path& ruta, std::optional<Codificacion> codificacion = std::nullopt);
+  explicit LectorLineas(const std::filesystem::path& ruta,
+                        std::optional<Codificacion> codificacion = std::nullopt);
   ~LectorLineas();
   LectorLineas(const LectorLineas&) = delete;
   LectorLineas& operator=(const LectorLineas&) = delete;

@@ -13,8 +13,8 @@ ResultadoCaptura PulsarPegarTXT(Pantalla& pantalla, Mensajes& mensajes,
     mensajes.Error(kNoHaSeleccionadoArchivos);
     return ResultadoCaptura::NoEmpezo;
   }
-  if (mensajes.Mostrar(PreguntaProcesar(seleccion), kTituloPegar, Icono::Pregunta, Botones::AceptarCancelar) !=
-      Respuesta::Aceptar)
+  if (mensajes.Mostrar(PreguntaProcesar(seleccion), kTituloPegar, Icono::Pregunta,
+                       Botones::AceptarCancelar) != Respuesta::Aceptar)
     return ResultadoCaptura::Cancelada;
   const BloqueoCarpeta bloqueo = TomarCarpeta(app, mensajes);
   if (!bloqueo.Tomado()) return ResultadoCaptura::NoEmpezo;

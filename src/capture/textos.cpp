@@ -17,7 +17,8 @@ std::string ErroresDeAncho(const std::string& reporte) {
 std::string FueraDeWindows1252(std::uint64_t columna, char32_t caracter) {
   char punto[16];
   std::snprintf(punto, sizeof punto, "U+%04X", static_cast<unsigned>(caracter));
-  return "TIENE EN LA COLUMNA " + std::to_string(columna) + " UN CARACTER FUERA DE WINDOWS-1252 (" + punto + ")";
+  return "TIENE EN LA COLUMNA " + std::to_string(columna) + " UN CARACTER FUERA DE WINDOWS-1252 (" +
+         punto + ")";
 }
 
 std::string NoSePudoGrabarElReporte(const std::string& reporte, const std::string& causa) {
@@ -33,7 +34,8 @@ std::string NoSePudieronColocarLasTablas(const std::string& causa) {
 }
 
 std::string NoSePudoPegar(const std::string& archivo, const std::string& causa) {
-  return "NO SE PUDO PEGAR " + archivo + "\r" + causa + "\rNO SE MODIFICO LA CARPETA TABLAS_TRANSFER";
+  return "NO SE PUDO PEGAR " + archivo + "\r" + causa +
+         "\rNO SE MODIFICO LA CARPETA TABLAS_TRANSFER";
 }
 
 std::string NoSePudoCopiarLaPlantilla(const std::string& plantilla, const std::string& causa) {
@@ -53,12 +55,13 @@ std::string FallaEnLaLinea(long long linea, const std::string& causa) {
 }
 
 std::string ArchivosProcesados(std::size_t cantidad, const std::string& detalle) {
-  return "SE HAN PROCESADO " + std::to_string(cantidad) + " ARCHIVOS EN EL SIG. DETALLE :\r\r" + detalle +
-         "\r\rEl Sistema se ubicará en la carpeta TABLAS_TRANSFER\rpara su proceso.";
+  return "SE HAN PROCESADO " + std::to_string(cantidad) + " ARCHIVOS EN EL SIG. DETALLE :\r\r" +
+         detalle + "\r\rEl Sistema se ubicará en la carpeta TABLAS_TRANSFER\rpara su proceso.";
 }
 
 std::string ArchivoPegado(const std::string& archivo, long long lineas, long long transferidos) {
-  return archivo + "\rDE " + std::to_string(lineas) + " SE TRANSFIRIERON " + std::to_string(transferidos) + "\r\r";
+  return archivo + "\rDE " + std::to_string(lineas) + " SE TRANSFIRIERON " +
+         std::to_string(transferidos) + "\r\r";
 }
 
 }  // namespace zeda

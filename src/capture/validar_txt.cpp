@@ -23,7 +23,8 @@ std::string ValidarTXT::ValorIlegible(std::u32string_view linea) const {
         linea.substr(static_cast<std::size_t>(c.columna - 1), static_cast<std::size_t>(c.ancho)));
     const std::size_t desde = texto.find_first_not_of(' ');
     if (desde == std::string::npos) continue;  // blank: an empty value
-    const std::string_view valor = std::string_view(texto).substr(desde, texto.find_last_not_of(' ') + 1 - desde);
+    const std::string_view valor =
+        std::string_view(texto).substr(desde, texto.find_last_not_of(' ') + 1 - desde);
     bool bien;
     if (c.tipo == 'D') {
       bien = LeerFechaCorta(valor).has_value();
@@ -32,8 +33,8 @@ std::string ValidarTXT::ValorIlegible(std::u32string_view linea) const {
       bien = !digitos.empty() && digitos.find_first_not_of("0123456789") == std::string_view::npos;
     }
     if (!bien)
-      return "TIENE EN LA COLUMNA " + std::to_string(c.columna) + (c.tipo == 'D' ? " UNA FECHA" : " UN NUMERO") +
-             " ILEGIBLE (" + c.nombre + ")";
+      return "TIENE EN LA COLUMNA " + std::to_string(c.columna) +
+             (c.tipo == 'D' ? " UNA FECHA" : " UN NUMERO") + " ILEGIBLE (" + c.nombre + ")";
   }
   return "";
 }

@@ -19,18 +19,26 @@
 namespace zeda {
 
 const Orden kOrdenAdicionarZip = {
-    "adicionar-zip", "NOMBRE.DJ", 1, 1, {OpcionAppDir()},
-    "Incorpora la declaración jurada, sus ajustes y su planilla al ZIP para enviar, como \"ADICIONAR A\n"
+    "adicionar-zip",
+    "NOMBRE.DJ",
+    1,
+    1,
+    {OpcionAppDir()},
+    "Incorpora la declaración jurada, sus ajustes y su planilla al ZIP para enviar, como "
+    "\"ADICIONAR A\n"
     "ZIP\" del visor (un nombre solo se busca en REPORTES_OK; una ruta se toma como está). No la\n"
-    "incorpora si está dañada o no coincide con las tablas del ZIP. Estado: 0 hecho; 1 no se pudo;\n"
+    "incorpora si está dañada o no coincide con las tablas del ZIP. Estado: 0 hecho; 1 no se "
+    "pudo;\n"
     "2 no empezó."};
 
 int AdicionarZip(int argc, char** argv) {
   int estado = 0;
   const std::optional<Argumentos> args = LeerArgumentos(kOrdenAdicionarZip, argc, argv, estado);
   if (!args) return estado;
-  const std::optional<std::string> reporte = args->Posicionales()[0], appDir = args->Valor("--app-dir");
-  if (reporte->empty()) return ErrorDeUso(kOrdenAdicionarZip, FaltaElArgumento(kOrdenAdicionarZip.posicionales));
+  const std::optional<std::string> reporte = args->Posicionales()[0],
+                                   appDir = args->Valor("--app-dir");
+  if (reporte->empty())
+    return ErrorDeUso(kOrdenAdicionarZip, FaltaElArgumento(kOrdenAdicionarZip.posicionales));
   const CarpetaAplicacion app = CarpetaDelPrograma(appDir);
   const std::filesystem::path ruta = reporte->find('/') == std::string::npos
                                          ? app.ReportesOk() / *reporte
@@ -50,9 +58,12 @@ int AdicionarZip(int argc, char** argv) {
     return 1;
   }
   switch (PulsarAdicionarZip(mensajes, app, ruta)) {
-    case ResultadoAdicion::Adicionado: return 0;
-    case ResultadoAdicion::NoAdicionado: return 1;
-    case ResultadoAdicion::NoEmpezo: return 2;
+    case ResultadoAdicion::Adicionado:
+      return 0;
+    case ResultadoAdicion::NoAdicionado:
+      return 1;
+    case ResultadoAdicion::NoEmpezo:
+      return 2;
   }
   return 1;
 }

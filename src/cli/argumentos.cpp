@@ -14,7 +14,9 @@ std::optional<std::string> Argumentos::Valor(const std::string& opcion) const {
 }
 
 OpcionOrden OpcionAppDir() {
-  return {"--app-dir", "CARPETA", "la carpeta de la aplicación (si no se indica: la de ZEDA_APP_DIR y, sin ella, la del programa)"};
+  return {"--app-dir", "CARPETA",
+          "la carpeta de la aplicación (si no se indica: la de ZEDA_APP_DIR y, sin ella, la del "
+          "programa)"};
 }
 
 std::string Uso(const Orden& orden) {
@@ -28,7 +30,8 @@ std::string Uso(const Orden& orden) {
 }
 
 int ErrorDeUso(const Orden& orden, const std::string& motivo) {
-  std::fprintf(stderr, "zeda-ddjj-cli %s: %s\n%s\n", orden.nombre.c_str(), motivo.c_str(), Uso(orden).c_str());
+  std::fprintf(stderr, "zeda-ddjj-cli %s: %s\n%s\n", orden.nombre.c_str(), motivo.c_str(),
+               Uso(orden).c_str());
   return 2;
 }
 
@@ -81,7 +84,8 @@ std::optional<Argumentos> LeerArgumentos(const Orden& orden, int argc, char** ar
     r.posicionales_.push_back(a);
   }
   if (static_cast<int>(r.posicionales_.size()) < orden.minimo) {
-    estado = ErrorDeUso(orden, FaltaElArgumento(orden.posicionales.substr(0, orden.posicionales.find(' '))));
+    estado = ErrorDeUso(
+        orden, FaltaElArgumento(orden.posicionales.substr(0, orden.posicionales.find(' '))));
     return std::nullopt;
   }
   for (const OpcionOrden& o : orden.opciones)

@@ -24,7 +24,7 @@ struct Orden {
   int minimo = 0;            //!< positional arguments required
   int maximo = 0;            //!< at most; -1 for any number
   std::vector<OpcionOrden> opciones;
-  std::string descripcion;   //!< what the order does, shown by --help
+  std::string descripcion;  //!< what the order does, shown by --help
 };
 
 //! What an order was given.

@@ -22,21 +22,23 @@ const char* const kArchivos[] = {"DATOSEMP.TXT", "AFILIADO.TXT", "REVISTA.TXT", 
 
 }  // namespace
 
-const Orden kOrdenCapturar = {
-    "capturar",
-    "CARPETA [ARCHIVO.TXT ...]",
-    1,
-    -1,
-    {OpcionAppDir()},
-    "Captura los archivos de texto de CARPETA (los cuatro, o los nombrados) en TABLAS_TRANSFER, como\n"
-    "\"Pasar a DBF\" de la pantalla principal. Estado: 0 capturados; 1 no capturados (errores de ancho\n"
-    "en un reporte TXTERR_, o un mensaje); 2 no empezó."};
+const Orden kOrdenCapturar = {"capturar",
+                              "CARPETA [ARCHIVO.TXT ...]",
+                              1,
+                              -1,
+                              {OpcionAppDir()},
+                              "Captura los archivos de texto de CARPETA (los cuatro, o los "
+                              "nombrados) en TABLAS_TRANSFER, como\n"
+                              "\"Pasar a DBF\" de la pantalla principal. Estado: 0 capturados; 1 "
+                              "no capturados (errores de ancho\n"
+                              "en un reporte TXTERR_, o un mensaje); 2 no empezó."};
 
 int Capturar(int argc, char** argv) {
   int estado = 0;
   const std::optional<Argumentos> args = LeerArgumentos(kOrdenCapturar, argc, argv, estado);
   if (!args) return estado;
-  const std::optional<std::string> carpeta = args->Posicionales()[0], appDir = args->Valor("--app-dir");
+  const std::optional<std::string> carpeta = args->Posicionales()[0],
+                                   appDir = args->Valor("--app-dir");
   std::vector<std::string> nombres(args->Posicionales().begin() + 1, args->Posicionales().end());
   std::error_code ec;
   if (!std::filesystem::is_directory(*carpeta, ec))
@@ -51,7 +53,8 @@ int Capturar(int argc, char** argv) {
     if (std::find(std::begin(kArchivos), std::end(kArchivos), nombre) == std::end(kArchivos))
       return ErrorDeUso(kOrdenCapturar, NoEsUnArchivoDeLaDeclaracion(n));
     if (!BuscarArchivo(*carpeta, nombre)) {
-      std::fprintf(stderr, "zeda-ddjj-cli capturar: %s\n", NoSeEncuentraEn(nombre, *carpeta).c_str());
+      std::fprintf(stderr, "zeda-ddjj-cli capturar: %s\n",
+                   NoSeEncuentraEn(nombre, *carpeta).c_str());
       return 2;
     }
     if (std::find(vistos.begin(), vistos.end(), nombre) != vistos.end()) continue;

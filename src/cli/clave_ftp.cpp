@@ -46,8 +46,13 @@ std::optional<std::string> LeerClave() {
 }  // namespace
 
 const Orden kOrdenClaveFtp = {
-    "clave-ftp", "", 0, 0, {OpcionAppDir()},
-    "Lee la contraseña FTP de la entrada, sin eco, y la guarda en el llavero del escritorio (o, sin\n"
+    "clave-ftp",
+    "",
+    0,
+    0,
+    {OpcionAppDir()},
+    "Lee la contraseña FTP de la entrada, sin eco, y la guarda en el llavero del escritorio (o, "
+    "sin\n"
     "llavero, en CONFIGURACION.INI legible solo por su dueño). Vacía: la de fábrica."};
 
 int PedirClaveFtp(int argc, char** argv) {
@@ -73,7 +78,8 @@ int PedirClaveFtp(int argc, char** argv) {
       std::printf("%s\n", kClaveEnElLlavero);
       return 0;
     case LugarClave::Configuracion:
-      std::printf("%s\n", ClaveEnLaConfiguracion((app.raiz / "CONFIGURACION.INI").string()).c_str());
+      std::printf("%s\n",
+                  ClaveEnLaConfiguracion((app.raiz / "CONFIGURACION.INI").string()).c_str());
       return 0;
     case LugarClave::Predeterminada:
       std::printf("%s\n", kClavePredeterminada);

@@ -32,15 +32,21 @@ const Orden kOrdenComparar = {
     "ACTUAL.ZIP [ANTERIOR.ZIP]",
     1,
     2,
-    {{"--umbral", "N", "porcentaje de cambio de remuneración que se señala (el de comparacion.umbral, 20 si no)"},
+    {{"--umbral", "N",
+      "porcentaje de cambio de remuneración que se señala (el de comparacion.umbral, 20 si no)"},
      {"--salida", "ARCHIVO", "escribe el reporte en ARCHIVO en vez de la salida estándar"},
      OpcionAppDir()},
-    "Compara la declaración jurada del paquete ACTUAL con la de ANTERIOR o, si no se indica, con el\n"
-    "paquete más reciente del mismo empleador de un período anterior en ENVIOS: totales, grupos de\n"
-    "encuadre, tipos de concepto, y cada trabajador de alta, de baja o con cambios (líneas ALTA, BAJA\n"
-    "y CAMBIO con el CUIL). Un nombre sin carpeta es el de un paquete de ENVIOS. El reporte tiene el\n"
+    "Compara la declaración jurada del paquete ACTUAL con la de ANTERIOR o, si no se indica, con "
+    "el\n"
+    "paquete más reciente del mismo empleador de un período anterior en ENVIOS: totales, grupos "
+    "de\n"
+    "encuadre, tipos de concepto, y cada trabajador de alta, de baja o con cambios (líneas ALTA, "
+    "BAJA\n"
+    "y CAMBIO con el CUIL). Un nombre sin carpeta es el de un paquete de ENVIOS. El reporte tiene "
+    "el\n"
     "formato de líneas del visor (Windows-1252). Estado: 0 comparado; 2 no se pudo comparar (sin\n"
-    "paquete anterior, paquete ilegible o de otro empleador: el mensaje dice cuál y por qué) o error\n"
+    "paquete anterior, paquete ilegible o de otro empleador: el mensaje dice cuál y por qué) o "
+    "error\n"
     "de uso; 4 no se pudo grabar el reporte."};
 
 int Comparar(int argc, char** argv) {
@@ -70,7 +76,8 @@ int Comparar(int argc, char** argv) {
     ArchivoReporte reporte(*salida);
     for (const LineaComparacion& l : *lineas) reporte.Linea(l.texto, l.estilo);
     if (!reporte.Confirmar()) {
-      std::fprintf(stderr, "zeda-ddjj-cli comparar: %s: %s\n", salida->c_str(), reporte.Error().c_str());
+      std::fprintf(stderr, "zeda-ddjj-cli comparar: %s: %s\n", salida->c_str(),
+                   reporte.Error().c_str());
       return 4;
     }
     return 0;

@@ -34,10 +34,15 @@ std::string Falta(const std::filesystem::path& ruta, const std::vector<std::stri
 
 }  // namespace
 
-const Orden kOrdenDecodificar = {
-    "decodificar", "ARCHIVO", 1, 1, {},
-    "Muestra en claro un archivo de líneas codificadas (.DJ, .DJ1, .DJ2, .REC). Estado: 0 mostrado;\n"
-    "1 cortado o sin las partes de su clase (no se muestra nada); 2 no se pudo leer, o error de uso."};
+const Orden kOrdenDecodificar = {"decodificar",
+                                 "ARCHIVO",
+                                 1,
+                                 1,
+                                 {},
+                                 "Muestra en claro un archivo de líneas codificadas (.DJ, .DJ1, "
+                                 ".DJ2, .REC). Estado: 0 mostrado;\n"
+                                 "1 cortado o sin las partes de su clase (no se muestra nada); 2 "
+                                 "no se pudo leer, o error de uso."};
 
 int Decodificar(int argc, char** argv) {
   int estado = 0;
@@ -47,7 +52,8 @@ int Decodificar(int argc, char** argv) {
   LecturaCodificada lectura = LeerLineasCodificadas(ruta);
   if (lectura.error.empty()) lectura.error = Falta(ruta, lectura.lineas);
   if (!lectura.error.empty()) {
-    std::fprintf(stderr, "zeda-ddjj-cli decodificar: %s: %s\n", ruta.c_str(), lectura.error.c_str());
+    std::fprintf(stderr, "zeda-ddjj-cli decodificar: %s: %s\n", ruta.c_str(),
+                 lectura.error.c_str());
     return lectura.noSeLee ? 2 : 1;
   }
   for (const std::string& linea : lectura.lineas) std::printf("%s\n", linea.c_str());

@@ -20,7 +20,8 @@ namespace zeda {
 namespace {
 
 // The options in the order of the window's fields.
-const char* const kCampos[] = {"--codigo", "--nombre", "--domicilio", "--localidad", "--codigo-postal", "--cuit"};
+const char* const kCampos[] = {"--codigo",    "--nombre",        "--domicilio",
+                               "--localidad", "--codigo-postal", "--cuit"};
 
 }  // namespace
 
@@ -36,12 +37,15 @@ const Orden kOrdenEmpleador = {
      {"--codigo-postal", "TEXTO", "código postal"},
      {"--cuit", "NNNNNNNNNNN", "C.U.I.T., 11 dígitos sin guiones"},
      OpcionAppDir()},
-    "Graba los datos del empleador en EMPLEADOR.TXT de la carpeta de la aplicación, con los controles\n"
-    "de la ventana \"Empleador\" y en su orden; las letras pasan a mayúsculas. Un dato que no se indica\n"
+    "Graba los datos del empleador en EMPLEADOR.TXT de la carpeta de la aplicación, con los "
+    "controles\n"
+    "de la ventana \"Empleador\" y en su orden; las letras pasan a mayúsculas. Un dato que no se "
+    "indica\n"
     "queda como está en el archivo.\n"
     "\n"
     "EMPLEADOR.TXT es una línea de seis datos separados por \";\" (código, nombre, domicilio,\n"
-    "localidad, código postal y C.U.I.T.) terminada en CR LF. El programa lo graba en Windows-1252 y\n"
+    "localidad, código postal y C.U.I.T.) terminada en CR LF. El programa lo graba en Windows-1252 "
+    "y\n"
     "lo lee también en UTF-8. Ejemplo:\n"
     "  P10108;MUNICIPALIDAD DE SAN NICOLÁS;AV. MITRE 1;SAN NICOLÁS;5500;30500010912\n"
     "\n"

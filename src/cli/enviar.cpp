@@ -114,13 +114,15 @@ const Orden kOrdenEnviar = {
     "PAQUETE.ZIP",
     1,
     1,
-    {{"--servidor", "HOST[:PUERTO]", "el servidor FTP del instituto (el de ftp.servidor, si no se indica)"},
+    {{"--servidor", "HOST[:PUERTO]",
+      "el servidor FTP del instituto (el de ftp.servidor, si no se indica)"},
      {"--no", "", "no envía si el servidor tiene envíos anteriores de la misma declaración"},
      {"--continuar", "",
       "continúa la parte de este paquete que un envío anterior cortado dejó en el servidor (si "
       "el servidor lo permite); sin ella, lo envía completo"},
      OpcionAppDir()},
-    "Envía el paquete de ENVIOS (un nombre) o el indicado (una ruta) por FTP al instituto, como la\n"
+    "Envía el paquete de ENVIOS (un nombre) o el indicado (una ruta) por FTP al instituto, como "
+    "la\n"
     "pantalla de transferencia, y escribe la constancia de recepción en RECIBOS. Antes de enviar\n"
     "compara la declaración jurada del paquete con sus tablas y no envía si no coinciden. Muestra\n"
     "los bytes que el servidor ya recibió. Estado: 0 solo cuando la escribió; 1 no se envió; 2 no\n"
@@ -131,7 +133,8 @@ int Enviar(int argc, char** argv) {
   int salida = 0;
   const std::optional<Argumentos> args = LeerArgumentos(kOrdenEnviar, argc, argv, salida);
   if (!args) return salida;
-  const std::optional<std::string> paquete = args->Posicionales()[0], servidor = args->Valor("--servidor"),
+  const std::optional<std::string> paquete = args->Posicionales()[0],
+                                   servidor = args->Valor("--servidor"),
                                    appDir = args->Valor("--app-dir");
   const bool no = args->Tiene("--no"), continuar = args->Tiene("--continuar");
 

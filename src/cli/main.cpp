@@ -27,11 +27,16 @@ struct OrdenCli {
 };
 
 const OrdenCli kOrdenes[] = {
-    {zeda::kOrdenVerificar, zeda::Verificar},     {zeda::kOrdenCapturar, zeda::Capturar},
-    {zeda::kOrdenDecodificar, zeda::Decodificar}, {zeda::kOrdenAdicionarZip, zeda::AdicionarZip},
-    {zeda::kOrdenEnviar, zeda::Enviar},           {zeda::kOrdenPdf, zeda::Pdf},
-    {zeda::kOrdenClaveFtp, zeda::PedirClaveFtp},   {zeda::kOrdenEmpleador, zeda::Empleador},
-    {zeda::kOrdenPlanillaClave, zeda::PlanillaClave}, {zeda::kOrdenComparar, zeda::Comparar},
+    {zeda::kOrdenVerificar, zeda::Verificar},
+    {zeda::kOrdenCapturar, zeda::Capturar},
+    {zeda::kOrdenDecodificar, zeda::Decodificar},
+    {zeda::kOrdenAdicionarZip, zeda::AdicionarZip},
+    {zeda::kOrdenEnviar, zeda::Enviar},
+    {zeda::kOrdenPdf, zeda::Pdf},
+    {zeda::kOrdenClaveFtp, zeda::PedirClaveFtp},
+    {zeda::kOrdenEmpleador, zeda::Empleador},
+    {zeda::kOrdenPlanillaClave, zeda::PlanillaClave},
+    {zeda::kOrdenComparar, zeda::Comparar},
 };
 
 // The first sentence of a description (to the first period that ends a line or is followed by a
@@ -42,7 +47,9 @@ std::string Resumen(const std::string& descripcion) {
     const char c = descripcion[i];
     if (c == '\n' && (i + 1 == descripcion.size() || descripcion[i + 1] == '\n')) break;
     frase += c == '\n' ? ' ' : c;
-    if (c == '.' && (i + 1 == descripcion.size() || descripcion[i + 1] == ' ' || descripcion[i + 1] == '\n')) break;
+    if (c == '.' &&
+        (i + 1 == descripcion.size() || descripcion[i + 1] == ' ' || descripcion[i + 1] == '\n'))
+      break;
   }
   std::string envuelto = "      ", linea;
   std::size_t columna = 6;
@@ -71,9 +78,11 @@ std::string Resumen(const std::string& descripcion) {
 // The usage of the program: each order's usage line and the first sentence of its description,
 // then the exit statuses.
 void Uso(std::FILE* salida) {
-  std::fputs("Uso: zeda-ddjj-cli ORDEN [argumentos]\n       zeda-ddjj-cli ORDEN --help\n       zeda-ddjj-cli "
-             "--version\n\nÓrdenes:\n",
-             salida);
+  std::fputs(
+      "Uso: zeda-ddjj-cli ORDEN [argumentos]\n       zeda-ddjj-cli ORDEN --help\n       "
+      "zeda-ddjj-cli "
+      "--version\n\nÓrdenes:\n",
+      salida);
   for (const OrdenCli& o : kOrdenes) {
     const std::string uso = zeda::Uso(o.orden).substr(std::string("uso: zeda-ddjj-cli ").size());
     std::fprintf(salida, "  %s\n%s\n", uso.c_str(), Resumen(o.orden.descripcion).c_str());
@@ -106,7 +115,8 @@ int main(int argc, char** argv) {
   }
   for (const OrdenCli& o : kOrdenes)
     if (primero == o.orden.nombre) return o.ejecutar(argc - 2, argv + 2);
-  if (argc >= 2) std::fprintf(stderr, "zeda-ddjj-cli: %s\n\n", zeda::OrdenDesconocida(argv[1]).c_str());
+  if (argc >= 2)
+    std::fprintf(stderr, "zeda-ddjj-cli: %s\n\n", zeda::OrdenDesconocida(argv[1]).c_str());
   Uso(stderr);
   return 2;
 }

@@ -47,8 +47,8 @@ void PantallaConsola::Barra(int ancho) {
   if (barra * 100 / kBarraCompleta != antes) Dibujar();
 }
 
-void PantallaConsola::VerArchivo(const std::string& dato, const std::string& direc, int lg, const std::string& titulo,
-                                 bool guia) {
+void PantallaConsola::VerArchivo(const std::string& dato, const std::string& direc, int lg,
+                                 const std::string& titulo, bool guia) {
   PantallaMemoria::VerArchivo(dato, direc, lg, titulo, guia);
   LimpiarLinea();
   std::printf("%s\n", ReporteEscrito(direc + dato).c_str());
@@ -68,7 +68,9 @@ void PantallaConsola::ImprimirResumen(bool huboEnvio) {
   std::printf("[%s]\n", r.titulo.c_str());
   if (!r.mensaje.empty()) std::printf("%s\n", r.mensaje.c_str());
   std::printf("%-12s %12s %12s\n", "Tabla", "Leidos", "Capturados");
-  for (int i = 0; i < 4; ++i) std::printf("%-12s %12s %12s\n", r.tablas[i].c_str(), r.leidos[i].c_str(), r.capturados[i].c_str());
+  for (int i = 0; i < 4; ++i)
+    std::printf("%-12s %12s %12s\n", r.tablas[i].c_str(), r.leidos[i].c_str(),
+                r.capturados[i].c_str());
 }
 
 }  // namespace zeda

@@ -13,8 +13,8 @@ class PantallaConsola : public PantallaMemoria {
 
   void LeyendaSucesos(const std::string& texto) override;
   void Barra(int ancho) override;
-  void VerArchivo(const std::string& dato, const std::string& direc, int lg, const std::string& titulo,
-                  bool guia) override;
+  void VerArchivo(const std::string& dato, const std::string& direc, int lg,
+                  const std::string& titulo, bool guia) override;
   //! Kept, not printed: the run's outcome decides whether it is told (ImprimirResumen).
   void RESUMENLC(const ResumenTablasFinales& resumen) override;
   //! Prints the final-table summary the run showed, once the run has ended: an "OK" one only when

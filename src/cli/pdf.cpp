@@ -27,7 +27,6 @@
 namespace zeda {
 namespace {
 
-
 // The pages of a file by its kind; nothing after the message when it cannot be read.
 std::optional<Impreso> Paginas(const std::filesystem::path& archivo, const std::string& extension,
                                int papel, const CarpetaAplicacion& app, Mensajes& mensajes) {
@@ -52,7 +51,8 @@ std::optional<Impreso> Paginas(const std::filesystem::path& archivo, const std::
   if (extension == ".REC") {
     const LecturaRecibo recibo = LeerRecibo(archivo);
     if (recibo.estado != EstadoRecibo::Ok) {
-      mensajes.Mostrar(MensajeRecibo(recibo, archivo), TituloRecibo(recibo), Icono::Critico, Botones::Aceptar);
+      mensajes.Mostrar(MensajeRecibo(recibo, archivo), TituloRecibo(recibo), Icono::Critico,
+                       Botones::Aceptar);
       return std::nullopt;
     }
     const Dibujo formulario =
@@ -77,22 +77,27 @@ const Orden kOrdenPdf = {
     "ARCHIVO",
     1,
     1,
-    {{"--salida", "ARCHIVO.pdf", "el PDF a escribir (junto al archivo, con su nombre y .pdf, si no se indica)"},
+    {{"--salida", "ARCHIVO.pdf",
+      "el PDF a escribir (junto al archivo, con su nombre y .pdf, si no se indica)"},
      {"--papel", "A4|Legal", "el papel (A4, si no se indica)"},
      OpcionAppDir()},
-    "Guarda en PDF las páginas impresas de una declaración jurada (.DJ), un reporte de errores (.ERR),\n"
+    "Guarda en PDF las páginas impresas de una declaración jurada (.DJ), un reporte de errores "
+    "(.ERR),\n"
     "el manual (AYUDA.HLP) o una constancia de recepción (.REC), como las imprimen los visores.\n"
-    "Estado: 0 escrito; 1 el archivo no se pudo leer o el PDF no se pudo escribir; 2 error de uso."};
+    "Estado: 0 escrito; 1 el archivo no se pudo leer o el PDF no se pudo escribir; 2 error de "
+    "uso."};
 
 int Pdf(int argc, char** argv) {
   int estado = 0;
   const std::optional<Argumentos> args = LeerArgumentos(kOrdenPdf, argc, argv, estado);
   if (!args) return estado;
-  const std::optional<std::string> archivo = args->Posicionales()[0], salida = args->Valor("--salida"),
+  const std::optional<std::string> archivo = args->Posicionales()[0],
+                                   salida = args->Valor("--salida"),
                                    appDir = args->Valor("--app-dir");
   int papel = kPapelA4;
   if (const std::optional<std::string> p = args->Valor("--papel")) {
-    if (Mayusculas(*p) != "A4" && Mayusculas(*p) != "LEGAL") return ErrorDeUso(kOrdenPdf, PapelDesconocido(*p));
+    if (Mayusculas(*p) != "A4" && Mayusculas(*p) != "LEGAL")
+      return ErrorDeUso(kOrdenPdf, PapelDesconocido(*p));
     papel = Mayusculas(*p) == "A4" ? kPapelA4 : kPapelLegal;
   }
   const std::filesystem::path ruta = std::filesystem::absolute(*archivo);

@@ -20,11 +20,13 @@ const Orden kOrdenPlanillaClave = {
     "",
     0,
     0,
-    {{"--origen", "ARCHIVO.XLS", "el formulario instalado (el de la instalación, si no se indica)"}, OpcionAppDir()},
+    {{"--origen", "ARCHIVO.XLS", "el formulario instalado (el de la instalación, si no se indica)"},
+     OpcionAppDir()},
     "Escribe de nuevo el formulario de la planilla, MODELOA1.XLS de la carpeta de la aplicación,\n"
     "desde el instalado y con la hoja protegida con la contraseña de planilla.clave de\n"
     "CONFIGURACION.INI. Hace falta una vez después de cambiar planilla.clave; al actualizar el\n"
-    "paquete, el lanzador conserva el formulario así escrito y lo escribe otra vez si el instalado\n"
+    "paquete, el lanzador conserva el formulario así escrito y lo escribe otra vez si el "
+    "instalado\n"
     "cambió. Inicia LibreOffice sin ventanas unos segundos.\n"
     "\n"
     "Estado: 0 escrito; 1 no se pudo escribir (el motivo); 2 no empezó."};

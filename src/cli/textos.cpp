@@ -84,7 +84,8 @@ std::string EmpleadorEscrito(const std::string& ruta) {
 }
 
 std::string ClaveEnLaConfiguracion(const std::string& archivo) {
-  return "Contraseña guardada en " + archivo + ", legible solo por su dueño (no hay llavero del escritorio).";
+  return "Contraseña guardada en " + archivo +
+         ", legible solo por su dueño (no hay llavero del escritorio).";
 }
 
 }  // namespace zeda

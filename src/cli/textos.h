@@ -15,8 +15,10 @@ std::string OpcionDesconocida(const std::string& opcion);
 std::string FaltaElValor(const std::string& opcion);
 std::string SobraElArgumento(const std::string& argumento);
 std::string FaltaElArgumento(const std::string& argumento);
-inline constexpr const char* kNumerosDeDeclaracionInvalidos = "N y M deben ser números de declaración (dígitos, no 0)";
-inline constexpr const char* kVerificadorDeCuatroDigitos = "el número verificador debe tener 4 dígitos";
+inline constexpr const char* kNumerosDeDeclaracionInvalidos =
+    "N y M deben ser números de declaración (dígitos, no 0)";
+inline constexpr const char* kVerificadorDeCuatroDigitos =
+    "el número verificador debe tener 4 dígitos";
 inline constexpr const char* kFechaDelServidorInvalida = "fecha del servidor inválida (dd/mm/aaaa)";
 std::string NoEsUnaCarpeta(const std::string& carpeta);
 std::string NoEsUnArchivoDeLaDeclaracion(const std::string& archivo);
@@ -30,7 +32,8 @@ std::string NoSePudieronCrearLosAjustes(const std::string& causa);
 //! The start-up's message without EMPLEADOR.TXT: here the data are entered with an order, not a
 //! window.
 inline constexpr const char* kNoHayDatosDelEmpleadorCli =
-    "NO HAY DATOS DEL EMPLEADOR.\rDEBE CARGARLOS CON LA ORDEN 'zeda-ddjj-cli empleador' (VEA 'zeda-ddjj-cli "
+    "NO HAY DATOS DEL EMPLEADOR.\rDEBE CARGARLOS CON LA ORDEN 'zeda-ddjj-cli empleador' (VEA "
+    "'zeda-ddjj-cli "
     "empleador --help')";
 
 // The files an order wrote.
@@ -48,7 +51,8 @@ std::string RecibidoPorElServidor(const std::string& avance);
 // The FTP password's keeping.
 inline constexpr const char* kPedirLaClave = "Contraseña FTP (vacía: la predeterminada): ";
 inline constexpr const char* kNoSePudoLeerLaClave = "no se pudo leer la contraseña";
-inline constexpr const char* kClaveEnElLlavero = "Contraseña guardada en el llavero del escritorio.";
+inline constexpr const char* kClaveEnElLlavero =
+    "Contraseña guardada en el llavero del escritorio.";
 std::string ClaveEnLaConfiguracion(const std::string& archivo);
 inline constexpr const char* kClavePredeterminada = "Se usará la contraseña predeterminada.";
 

@@ -23,12 +23,16 @@ const Orden kOrdenVerificar = {
     1,
     {{"--dj", "N", "número de declaración jurada (dígitos, no 0)", true},
      {"--dj-mes", "M", "número de declaración del mes (dígitos, no 0)", true},
-     {"--verificador", "NNNN", "número verificador (el de la Original para una Rectificativa; fija el de una Original)"},
+     {"--verificador", "NNNN",
+      "número verificador (el de la Original para una Rectificativa; fija el de una Original)"},
      {"--fecha-servidor", "dd/mm/aaaa", "la fecha del servidor (hoy, si no se indica)"},
      OpcionAppDir()},
-    "Verifica las tablas de CARPETA como el botón \"Verificar\" de la pantalla principal y, sin errores,\n"
-    "genera la declaración jurada, la planilla, las tablas finales y el paquete. Estado: 0 generada;\n"
-    "1 errores hallados (reporte escrito); 2 no empezó; 3 declaración escrita sin completar la corrida;\n"
+    "Verifica las tablas de CARPETA como el botón \"Verificar\" de la pantalla principal y, sin "
+    "errores,\n"
+    "genera la declaración jurada, la planilla, las tablas finales y el paquete. Estado: 0 "
+    "generada;\n"
+    "1 errores hallados (reporte escrito); 2 no empezó; 3 declaración escrita sin completar la "
+    "corrida;\n"
     "4 un archivo no se pudo grabar (la declaración anterior del mismo nombre queda como estaba);\n"
     "128 + la señal si se la interrumpió."};
 
@@ -39,7 +43,8 @@ int Verificar(int argc, char** argv) {
   const std::string carpeta = args->Posicionales()[0];
   const std::string dj = *args->Valor("--dj"), djMes = *args->Valor("--dj-mes");
   const std::optional<std::string> verificador = args->Valor("--verificador"),
-                                   fechaServidor = args->Valor("--fecha-servidor"), appDir = args->Valor("--app-dir");
+                                   fechaServidor = args->Valor("--fecha-servidor"),
+                                   appDir = args->Valor("--app-dir");
   auto numeroValido = [](const std::string& n) {
     return !n.empty() && n.find_first_not_of("0123456789") == std::string::npos && Val(n) > 0;
   };
@@ -64,18 +69,26 @@ int Verificar(int argc, char** argv) {
   pantalla.text1[0] = dj;
   pantalla.text1[1] = djMes;
   pantalla.dVdor = verificador.value_or("");
-  pantalla.fecServ = fechaServidor ? FechaCorta(*LeerFechaCorta(*fechaServidor)) : FechaCorta(Ahora());
+  pantalla.fecServ =
+      fechaServidor ? FechaCorta(*LeerFechaCorta(*fechaServidor)) : FechaCorta(Ahora());
 
   const Verificacion v = PulsarVerificar(pantalla, mensajes, app);
   pantalla.ImprimirResumen(v.resultado == ResultadoVerificacion::SinErrores);
-  if (!v.declaracion.empty()) std::printf("%s\n", DeclaracionEscrita((app.ReportesOk() / v.declaracion).string()).c_str());
-  if (!v.paquete.empty()) std::printf("%s\n", PaqueteEscrito((app.Envios() / v.paquete).string()).c_str());
+  if (!v.declaracion.empty())
+    std::printf("%s\n", DeclaracionEscrita((app.ReportesOk() / v.declaracion).string()).c_str());
+  if (!v.paquete.empty())
+    std::printf("%s\n", PaqueteEscrito((app.Envios() / v.paquete).string()).c_str());
   switch (v.resultado) {
-    case ResultadoVerificacion::SinErrores: return 0;
-    case ResultadoVerificacion::ConErrores: return 1;
-    case ResultadoVerificacion::NoEmpezo: return 2;
-    case ResultadoVerificacion::SinEnvio: return 3;
-    case ResultadoVerificacion::NoSePudoGrabar: return 4;
+    case ResultadoVerificacion::SinErrores:
+      return 0;
+    case ResultadoVerificacion::ConErrores:
+      return 1;
+    case ResultadoVerificacion::NoEmpezo:
+      return 2;
+    case ResultadoVerificacion::SinEnvio:
+      return 3;
+    case ResultadoVerificacion::NoSePudoGrabar:
+      return 4;
   }
   return 4;
 }

@@ -37,9 +37,11 @@ constexpr int kMayorGrupo = 63;
 class CarpetaDeTablas {
  public:
   bool Crear(std::string& error) {
-    std::string plantilla = (std::filesystem::temp_directory_path() / "zeda-comparacion-XXXXXX").string();
+    std::string plantilla =
+        (std::filesystem::temp_directory_path() / "zeda-comparacion-XXXXXX").string();
     if (!mkdtemp(plantilla.data())) {
-      error = NoSePudoCrearLaCarpetaTemporal(std::error_code(errno, std::generic_category()).message());
+      error =
+          NoSePudoCrearLaCarpetaTemporal(std::error_code(errno, std::generic_category()).message());
       return false;
     }
     ruta_ = plantilla;
@@ -59,7 +61,8 @@ class CarpetaDeTablas {
 // when the table cannot be opened, a field is missing, a record cannot be read, or `fila`
 // answers false.
 template <class F>
-bool Recorrer(const std::filesystem::path& ruta, const std::vector<const char*>& campos, std::string& error, F fila) {
+bool Recorrer(const std::filesystem::path& ruta, const std::vector<const char*>& campos,
+              std::string& error, F fila) {
   ErrorMotor e;
   std::unique_ptr<ArchivoDbf> tabla = ArchivoDbf::Abrir(ruta, false, e);
   if (!tabla) {
@@ -94,8 +97,10 @@ std::string Cuil(const Valor& v) {
   const std::string texto = Recortar(v.ComoTexto());
   std::string digitos;
   for (char c : texto)
-    if (c >= '0' && c <= '9') digitos.push_back(c);
-    else if (c != '-') return texto;
+    if (c >= '0' && c <= '9')
+      digitos.push_back(c);
+    else if (c != '-')
+      return texto;
   return digitos.size() == 11 ? digitos : texto;
 }
 
@@ -121,12 +126,13 @@ class Lector {
 
   bool Leer(std::string& error) {
     long empleadores = 0;
-    if (!Recorrer(carpeta_ / "DEMFINAL.DBF", {"CODEMP", "NOMEMP"}, error, [&](const std::vector<Valor>& v) {
-          ++empleadores;
-          r_.codemp = Recortar(v[0].ComoTexto());
-          r_.nomemp = Recortar(v[1].ComoTexto());
-          return true;
-        }))
+    if (!Recorrer(carpeta_ / "DEMFINAL.DBF", {"CODEMP", "NOMEMP"}, error,
+                  [&](const std::vector<Valor>& v) {
+                    ++empleadores;
+                    r_.codemp = Recortar(v[0].ComoTexto());
+                    r_.nomemp = Recortar(v[1].ComoTexto());
+                    return true;
+                  }))
       return false;
     if (empleadores != 1) {
       error = EmpleadoresEnLaTabla(empleadores);
@@ -134,24 +140,29 @@ class Lector {
     }
     const std::string asor = AsorSiNo(r_.codemp);
     // A worker's row repeats in AFIFINAL once per seniority row.
-    if (!Recorrer(carpeta_ / "AFIFINAL.DBF", {"CUIL", "APENOM"}, error, [&](const std::vector<Valor>& v) {
-          trabajadores_.try_emplace(Cuil(v[0])).first->second.trabajador.nombre = Recortar(v[1].ComoTexto());
-          return true;
-        }))
+    if (!Recorrer(carpeta_ / "AFIFINAL.DBF", {"CUIL", "APENOM"}, error,
+                  [&](const std::vector<Valor>& v) {
+                    trabajadores_.try_emplace(Cuil(v[0])).first->second.trabajador.nombre =
+                        Recortar(v[1].ComoTexto());
+                    return true;
+                  }))
       return false;
     if (!Recorrer(carpeta_ / "REVFINAL.DBF", {"CUIL", "NCARGO", "ENCPREV", "MODREV"}, error,
                   [&](const std::vector<Valor>& v) {
                     const auto w = trabajadores_.find(Cuil(v[0]));
                     if (w == trabajadores_.end()) return true;
                     std::vector<CargoDeclarado>& cargos = w->second.trabajador.cargos;
-                    const CargoDeclarado cargo{v[1].Numero(), Recortar(v[2].ComoTexto()), Recortar(v[3].ComoTexto())};
-                    if (std::none_of(cargos.begin(), cargos.end(),
-                                     [&](const CargoDeclarado& c) { return c.ncargo == cargo.ncargo; }))
-                      cargos.insert(std::upper_bound(cargos.begin(), cargos.end(), cargo,
-                                                     [](const CargoDeclarado& a, const CargoDeclarado& b) {
-                                                       return a.ncargo < b.ncargo;
-                                                     }),
-                                    cargo);
+                    const CargoDeclarado cargo{v[1].Numero(), Recortar(v[2].ComoTexto()),
+                                               Recortar(v[3].ComoTexto())};
+                    if (std::none_of(cargos.begin(), cargos.end(), [&](const CargoDeclarado& c) {
+                          return c.ncargo == cargo.ncargo;
+                        }))
+                      cargos.insert(
+                          std::upper_bound(cargos.begin(), cargos.end(), cargo,
+                                           [](const CargoDeclarado& a, const CargoDeclarado& b) {
+                                             return a.ncargo < b.ncargo;
+                                           }),
+                          cargo);
                     return true;
                   }))
       return false;
@@ -167,8 +178,9 @@ class Lector {
                     }
                     Acumulado& a = w->second;
                     const auto& cargos = a.trabajador.cargos;
-                    const auto cargo = std::find_if(cargos.begin(), cargos.end(),
-                                                    [&](const CargoDeclarado& c) { return c.ncargo == v[1].Numero(); });
+                    const auto cargo = std::find_if(
+                        cargos.begin(), cargos.end(),
+                        [&](const CargoDeclarado& c) { return c.ncargo == v[1].Numero(); });
                     if (cargo == cargos.end()) {
                       error = CargoSinRevista(cuil, TextoNumero(v[1].Numero()));
                       return false;
@@ -225,7 +237,8 @@ class Lector {
       if (tipo == "RCA") {
         t.nominal += importe;
         t.contribucionPrevision += AplicarTasa(TasaPatronalPrevision(codigo), importe);
-        t.contribucionAsistencia += AplicarTasa(TasaPatronalAsistencia(codigo), asor == "S" ? importe : Importe{});
+        t.contribucionAsistencia +=
+            AplicarTasa(TasaPatronalAsistencia(codigo), asor == "S" ? importe : Importe{});
       } else if (tipo == "DPS") {
         t.aportePrevision += importe;
       } else if (tipo == "DAS") {
@@ -260,33 +273,43 @@ long ClavePeriodo(const std::string& nombre) {
   return std::atol(Medio(nombre, 15, 4).c_str()) * 100 + std::atol(Medio(nombre, 13, 2).c_str());
 }
 
-std::string Monto(Importe i) { return Formato(i.Pesos(), "###,###,##0.00"); }
-std::string Cantidad(long n) { return Formato(static_cast<double>(n), "##,###,##0"); }
-std::string ConSigno(const std::string& texto, bool positivo) { return positivo ? "+" + texto : texto; }
+std::string Monto(Importe i) {
+  return Formato(i.Pesos(), "###,###,##0.00");
+}
+std::string Cantidad(long n) {
+  return Formato(static_cast<double>(n), "##,###,##0");
+}
+std::string ConSigno(const std::string& texto, bool positivo) {
+  return positivo ? "+" + texto : texto;
+}
 
 // The change from `antes` to `despues` in percent; "-" when there was nothing before.
 std::string Variacion(long long antes, long long despues) {
   if (antes == 0) return despues == 0 ? Formato(0, "##0.0") + "%" : "-";
   const double v = static_cast<double>(despues - antes) * 100.0 / static_cast<double>(antes);
-  return ConSigno(Formato(v, "##0.0"), despues > antes && Formato(v, "##0.0") != Formato(0, "##0.0")) + "%";
+  return ConSigno(Formato(v, "##0.0"),
+                  despues > antes && Formato(v, "##0.0") != Formato(0, "##0.0")) +
+         "%";
 }
 
 // Label, before, after, difference and change, in columns.
 std::string Fila(const std::string& rotulo, const std::string& antes, const std::string& despues,
                  const std::string& diferencia, const std::string& variacion) {
-  return RellenarDerecha(rotulo, 22) + " " + AlinearDerecha(antes, 14) + " " + AlinearDerecha(despues, 14) + " " +
-         AlinearDerecha(diferencia, 15) + " " + AlinearDerecha(variacion, 8);
+  return RellenarDerecha(rotulo, 22) + " " + AlinearDerecha(antes, 14) + " " +
+         AlinearDerecha(despues, 14) + " " + AlinearDerecha(diferencia, 15) + " " +
+         AlinearDerecha(variacion, 8);
 }
 
 std::string FilaImporte(const std::string& rotulo, Importe antes, Importe despues) {
   const Importe diferencia{despues.centavos - antes.centavos};
-  return Fila(rotulo, Monto(antes), Monto(despues), ConSigno(Monto(diferencia), diferencia.centavos > 0),
+  return Fila(rotulo, Monto(antes), Monto(despues),
+              ConSigno(Monto(diferencia), diferencia.centavos > 0),
               Variacion(antes.centavos, despues.centavos));
 }
 
 std::string FilaCantidad(const std::string& rotulo, long antes, long despues) {
-  return Fila(rotulo, Cantidad(antes), Cantidad(despues), ConSigno(Cantidad(despues - antes), despues > antes),
-              Variacion(antes, despues));
+  return Fila(rotulo, Cantidad(antes), Cantidad(despues),
+              ConSigno(Cantidad(despues - antes), despues > antes), Variacion(antes, despues));
 }
 
 std::string TextoCargos(const std::vector<CargoDeclarado>& cargos) {
@@ -304,8 +327,9 @@ bool Supera(Importe antes, Importe despues, long umbral) {
 }
 
 std::string LineaTrabajador(const NovedadTrabajador& n) {
-  const char* palabra = n.novedad == Novedad::Alta ? kPalabraAlta : n.novedad == Novedad::Baja ? kPalabraBaja
-                                                                                               : kPalabraCambio;
+  const char* palabra = n.novedad == Novedad::Alta   ? kPalabraAlta
+                        : n.novedad == Novedad::Baja ? kPalabraBaja
+                                                     : kPalabraCambio;
   return RellenarDerecha(palabra, 6) + " " + RellenarDerecha(n.cuil, 11) + " " +
          RellenarDerecha(Izquierda(n.nombre, 22), 22) + " " + AlinearDerecha(n.antes, 14) + " " +
          AlinearDerecha(n.despues, 14) + " " + AlinearDerecha(n.variacion, 8);
@@ -313,7 +337,8 @@ std::string LineaTrabajador(const NovedadTrabajador& n) {
 
 }  // namespace
 
-std::optional<ResumenPaquete> LeerResumen(const std::filesystem::path& paquete, std::string& error) {
+std::optional<ResumenPaquete> LeerResumen(const std::filesystem::path& paquete,
+                                          std::string& error) {
   const std::string nombre = paquete.filename().string();
   if (!CoincidePatron(nombre, kPatronPaquete)) {
     error = NoEsNombreDePaquete(nombre);
@@ -325,8 +350,8 @@ std::optional<ResumenPaquete> LeerResumen(const std::filesystem::path& paquete, 
   }
   CarpetaDeTablas carpeta;
   if (!carpeta.Crear(error) ||
-      !ExtraerEntradas(paquete, {kTablasFinales.begin(), kTablasFinales.end()}, Medio(nombre, 8, 4), carpeta.Ruta(),
-                       error))
+      !ExtraerEntradas(paquete, {kTablasFinales.begin(), kTablasFinales.end()}, Medio(nombre, 8, 4),
+                       carpeta.Ruta(), error))
     return std::nullopt;
   ResumenPaquete r;
   r.nombre = nombre;
@@ -335,7 +360,8 @@ std::optional<ResumenPaquete> LeerResumen(const std::filesystem::path& paquete, 
   return r;
 }
 
-std::optional<std::filesystem::path> PaqueteAnterior(const std::filesystem::path& envios, const std::string& actual) {
+std::optional<std::filesystem::path> PaqueteAnterior(const std::filesystem::path& envios,
+                                                     const std::string& actual) {
   std::optional<std::filesystem::path> elegido;
   long periodoElegido = 0;
   std::filesystem::file_time_type horaElegida;
@@ -357,7 +383,8 @@ std::optional<std::filesystem::path> PaqueteAnterior(const std::filesystem::path
   return elegido;
 }
 
-std::vector<NovedadTrabajador> Novedades(const ResumenPaquete& anterior, const ResumenPaquete& actual, long umbral) {
+std::vector<NovedadTrabajador> Novedades(const ResumenPaquete& anterior,
+                                         const ResumenPaquete& actual, long umbral) {
   std::set<std::string> cuiles;
   for (const auto& [cuil, t] : anterior.trabajadores) cuiles.insert(cuil);
   for (const auto& [cuil, t] : actual.trabajadores) cuiles.insert(cuil);
@@ -365,11 +392,13 @@ std::vector<NovedadTrabajador> Novedades(const ResumenPaquete& anterior, const R
   for (const std::string& cuil : cuiles) {
     const auto a = anterior.trabajadores.find(cuil), d = actual.trabajadores.find(cuil);
     if (a == anterior.trabajadores.end()) {
-      novedades.push_back({Novedad::Alta, cuil, d->second.nombre, "-", Monto(d->second.remuneracion), ""});
+      novedades.push_back(
+          {Novedad::Alta, cuil, d->second.nombre, "-", Monto(d->second.remuneracion), ""});
       continue;
     }
     if (d == actual.trabajadores.end()) {
-      novedades.push_back({Novedad::Baja, cuil, a->second.nombre, Monto(a->second.remuneracion), "-", ""});
+      novedades.push_back(
+          {Novedad::Baja, cuil, a->second.nombre, Monto(a->second.remuneracion), "-", ""});
       continue;
     }
     const TrabajadorDeclarado &antes = a->second, &despues = d->second;
@@ -378,18 +407,22 @@ std::vector<NovedadTrabajador> Novedades(const ResumenPaquete& anterior, const R
                            Monto(despues.remuneracion),
                            Variacion(antes.remuneracion.centavos, despues.remuneracion.centavos)});
     if (antes.cargos != despues.cargos)
-      novedades.push_back(
-          {Novedad::Cambio, cuil, despues.nombre, TextoCargos(antes.cargos), TextoCargos(despues.cargos), kCargos});
+      novedades.push_back({Novedad::Cambio, cuil, despues.nombre, TextoCargos(antes.cargos),
+                           TextoCargos(despues.cargos), kCargos});
   }
   return novedades;
 }
 
-std::vector<LineaComparacion> LineasComparacion(const ResumenPaquete& anterior, const ResumenPaquete& actual,
-                                                long umbral) {
+std::vector<LineaComparacion> LineasComparacion(const ResumenPaquete& anterior,
+                                                const ResumenPaquete& actual, long umbral) {
   std::vector<LineaComparacion> l;
-  auto linea = [&](std::string texto, std::string_view estilo = kNormal) { l.push_back({std::move(texto), estilo}); };
+  auto linea = [&](std::string texto, std::string_view estilo = kNormal) {
+    l.push_back({std::move(texto), estilo});
+  };
   auto blanca = [&] { linea(""); };
-  auto encabezado = [&] { linea(Fila("", kColumnaAnterior, kColumnaActual, kColumnaDiferencia, "%"), kNegrita); };
+  auto encabezado = [&] {
+    linea(Fila("", kColumnaAnterior, kColumnaActual, kColumnaDiferencia, "%"), kNegrita);
+  };
 
   linea(kTituloComparacion, kNegrita);
   blanca();
@@ -413,7 +446,9 @@ std::vector<LineaComparacion> LineasComparacion(const ResumenPaquete& anterior, 
     return Importe{tipo(r, "DPS").centavos + tipo(r, "DAS").centavos};
   };
   auto patronales = [&](const ResumenPaquete& r) {
-    return suma(r, [](const TotalGrupo& g) { return Importe{g.contribucionPrevision.centavos + g.contribucionAsistencia.centavos}; });
+    return suma(r, [](const TotalGrupo& g) {
+      return Importe{g.contribucionPrevision.centavos + g.contribucionAsistencia.centavos};
+    });
   };
   linea(kTituloTotales, kNegrita);
   encabezado();
@@ -437,9 +472,11 @@ std::vector<LineaComparacion> LineasComparacion(const ResumenPaquete& anterior, 
     linea(FilaCantidad(kFilaAgentes, ga.agentes, gd.agentes));
     linea(FilaImporte(kFilaNominal, ga.nominal, gd.nominal));
     linea(FilaImporte(kFilaAportePrevision, ga.aportePrevision, gd.aportePrevision));
-    linea(FilaImporte(kFilaContribucionPrevision, ga.contribucionPrevision, gd.contribucionPrevision));
+    linea(FilaImporte(kFilaContribucionPrevision, ga.contribucionPrevision,
+                      gd.contribucionPrevision));
     linea(FilaImporte(kFilaAporteAsistencia, ga.aporteAsistencia, gd.aporteAsistencia));
-    linea(FilaImporte(kFilaContribucionAsistencia, ga.contribucionAsistencia, gd.contribucionAsistencia));
+    linea(FilaImporte(kFilaContribucionAsistencia, ga.contribucionAsistencia,
+                      gd.contribucionAsistencia));
   }
   blanca();
 
@@ -464,18 +501,21 @@ std::vector<LineaComparacion> LineasComparacion(const ResumenPaquete& anterior, 
 
   linea(kTituloTrabajadores, kNegrita);
   for (const char* explicacion : kExplicacionTrabajadores) linea(explicacion, kCursiva);
-  linea(RellenarDerecha("", 7) + RellenarDerecha(kColumnaCuil, 12) + RellenarDerecha(kColumnaNombre, 22) + " " +
-            AlinearDerecha(kColumnaAnterior, 14) + " " + AlinearDerecha(kColumnaActual, 14) + " " +
-            AlinearDerecha("%", 8),
+  linea(RellenarDerecha("", 7) + RellenarDerecha(kColumnaCuil, 12) +
+            RellenarDerecha(kColumnaNombre, 22) + " " + AlinearDerecha(kColumnaAnterior, 14) + " " +
+            AlinearDerecha(kColumnaActual, 14) + " " + AlinearDerecha("%", 8),
         kNegrita);
   const std::vector<NovedadTrabajador> novedades = Novedades(anterior, actual, umbral);
   std::set<std::string> cambiados;
   long altas = 0, bajas = 0;
   for (const NovedadTrabajador& n : novedades) {
     linea(LineaTrabajador(n));
-    if (n.novedad == Novedad::Alta) ++altas;
-    else if (n.novedad == Novedad::Baja) ++bajas;
-    else cambiados.insert(n.cuil);
+    if (n.novedad == Novedad::Alta)
+      ++altas;
+    else if (n.novedad == Novedad::Baja)
+      ++bajas;
+    else
+      cambiados.insert(n.cuil);
   }
   if (novedades.empty()) linea(kSinNovedades);
   blanca();
@@ -488,7 +528,8 @@ std::string NombreComparacion(const std::string& reporte) {
   return (punto == std::string::npos ? reporte : reporte.substr(0, punto)) + ".CMP";
 }
 
-std::optional<std::string> BytesComparacion(const std::vector<LineaComparacion>& lineas, std::string& error) {
+std::optional<std::string> BytesComparacion(const std::vector<LineaComparacion>& lineas,
+                                            std::string& error) {
   std::string bytes;
   for (std::size_t n = 0; n < lineas.size(); ++n) {
     for (char32_t c : Caracteres(LineaReporte(lineas[n].texto, lineas[n].estilo))) {
@@ -503,10 +544,9 @@ std::optional<std::string> BytesComparacion(const std::vector<LineaComparacion>&
   return bytes;
 }
 
-std::optional<std::vector<LineaComparacion>> CompararPaquetes(const std::filesystem::path& actual,
-                                                              const std::optional<std::filesystem::path>& anterior,
-                                                              const std::filesystem::path& envios, long umbral,
-                                                              std::string& error) {
+std::optional<std::vector<LineaComparacion>> CompararPaquetes(
+    const std::filesystem::path& actual, const std::optional<std::filesystem::path>& anterior,
+    const std::filesystem::path& envios, long umbral, std::string& error) {
   const std::string nombre = actual.filename().string();
   std::string causa;
   const std::optional<ResumenPaquete> ahora = LeerResumen(actual, causa);
@@ -514,7 +554,8 @@ std::optional<std::vector<LineaComparacion>> CompararPaquetes(const std::filesys
     error = NoSePudoLeerParaComparar(actual.string(), causa);
     return std::nullopt;
   }
-  const std::optional<std::filesystem::path> previo = anterior ? anterior : PaqueteAnterior(envios, nombre);
+  const std::optional<std::filesystem::path> previo =
+      anterior ? anterior : PaqueteAnterior(envios, nombre);
   if (!previo) {
     error = SinPaqueteAnterior(Izquierda(nombre, 6), ahora->periodo, envios.string());
     return std::nullopt;
@@ -527,7 +568,8 @@ std::optional<std::vector<LineaComparacion>> CompararPaquetes(const std::filesys
   // The employer of a package is the one its name and its tables give: a package of another
   // employer renamed, or named by the clerk, is not compared.
   const std::string suyo = Izquierda(previo->filename().string(), 6);
-  if (!IgualesSinMayusculas(suyo, Izquierda(nombre, 6)) || !IgualesSinMayusculas(antes->codemp, ahora->codemp)) {
+  if (!IgualesSinMayusculas(suyo, Izquierda(nombre, 6)) ||
+      !IgualesSinMayusculas(antes->codemp, ahora->codemp)) {
     const bool porNombre = !IgualesSinMayusculas(suyo, Izquierda(nombre, 6));
     error = PaqueteDeOtroEmpleador(previo->string(), porNombre ? suyo : antes->codemp,
                                    porNombre ? Izquierda(nombre, 6) : ahora->codemp);

@@ -68,7 +68,8 @@ std::optional<ResumenPaquete> LeerResumen(const std::filesystem::path& paquete, 
 
 //! The most recent package in `envios` of the employer of the package `actual` (a file name) for
 //! an earlier period: the latest period, then the latest file time. Nothing when there is none.
-std::optional<std::filesystem::path> PaqueteAnterior(const std::filesystem::path& envios, const std::string& actual);
+std::optional<std::filesystem::path> PaqueteAnterior(const std::filesystem::path& envios,
+                                                     const std::string& actual);
 
 enum class Novedad { Alta, Baja, Cambio };
 
@@ -81,7 +82,8 @@ struct NovedadTrabajador {
 //! Workers who appear now and not before, who were there and are not now, and those whose
 //! remuneration changed by more than `umbral` percent or whose posts (number, framing,
 //! modality) changed; by CUIL.
-std::vector<NovedadTrabajador> Novedades(const ResumenPaquete& anterior, const ResumenPaquete& actual, long umbral);
+std::vector<NovedadTrabajador> Novedades(const ResumenPaquete& anterior,
+                                         const ResumenPaquete& actual, long umbral);
 
 //! A line of the comparison report and its style suffix.
 struct LineaComparacion {
@@ -91,23 +93,23 @@ struct LineaComparacion {
 
 //! The comparison report: the packages, the totals, the framing groups, the concept types, the
 //! worker lines.
-std::vector<LineaComparacion> LineasComparacion(const ResumenPaquete& anterior, const ResumenPaquete& actual,
-                                                long umbral);
+std::vector<LineaComparacion> LineasComparacion(const ResumenPaquete& anterior,
+                                                const ResumenPaquete& actual, long umbral);
 
 //! The report file's name for a declaration report's name: its name with ".CMP".
 std::string NombreComparacion(const std::string& reporte);
 
 //! The report's bytes in the viewer's line format (Windows-1252); nothing when a character
 //! cannot be written in that code page (`error` says which line).
-std::optional<std::string> BytesComparacion(const std::vector<LineaComparacion>& lineas, std::string& error);
+std::optional<std::string> BytesComparacion(const std::vector<LineaComparacion>& lineas,
+                                            std::string& error);
 
 //! The whole comparison of the package `actual` with `anterior`, or with the earlier package
 //! `PaqueteAnterior` finds in `envios` when none is given: the report's lines, or nothing and the
 //! message that says which package could not be compared and why.
-std::optional<std::vector<LineaComparacion>> CompararPaquetes(const std::filesystem::path& actual,
-                                                              const std::optional<std::filesystem::path>& anterior,
-                                                              const std::filesystem::path& envios, long umbral,
-                                                              std::string& error);
+std::optional<std::vector<LineaComparacion>> CompararPaquetes(
+    const std::filesystem::path& actual, const std::optional<std::filesystem::path>& anterior,
+    const std::filesystem::path& envios, long umbral, std::string& error);
 
 //! The setting of the threshold in CONFIGURACION.INI, and its default.
 inline constexpr const char* kClaveUmbral = "comparacion.umbral";

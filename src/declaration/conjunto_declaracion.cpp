@@ -20,14 +20,17 @@ std::string NombreZipDeReporte(const std::string& reporte) {
 ConjuntoDeclaracion ConjuntoDe(const CarpetaAplicacion& app, const std::string& declaracion) {
   const std::filesystem::path dj = app.ReportesOk() / declaracion;
   return {dj, ArchivoAjuste(dj, kHojaAsor), ArchivoAjuste(dj, kHojaCjr),
-          app.ReportesRemun() / NombrePlanilla(declaracion), app.Envios() / NombreZipDeReporte(declaracion)};
+          app.ReportesRemun() / NombrePlanilla(declaracion),
+          app.Envios() / NombreZipDeReporte(declaracion)};
 }
 
-Eliminacion EliminacionDeDeclaraciones(const CarpetaAplicacion& app, const std::vector<std::string>& declaraciones) {
+Eliminacion EliminacionDeDeclaraciones(const CarpetaAplicacion& app,
+                                       const std::vector<std::string>& declaraciones) {
   Eliminacion e;
   for (const std::string& d : declaraciones) {
     const ConjuntoDeclaracion c = ConjuntoDe(app, d);
-    for (const std::filesystem::path& a : Existentes({c.declaracion, c.ajusteAsor, c.ajusteCjr, c.planilla}))
+    for (const std::filesystem::path& a :
+         Existentes({c.declaracion, c.ajusteAsor, c.ajusteCjr, c.planilla}))
       e.archivos.push_back(a);
     for (const std::filesystem::path& a : Existentes({c.paquete})) e.paquetes.push_back(a);
   }

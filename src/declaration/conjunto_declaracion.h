@@ -47,7 +47,8 @@ struct Eliminacion {
   std::vector<std::filesystem::path> archivos;
   std::vector<std::filesystem::path> paquetes;
 };
-Eliminacion EliminacionDeDeclaraciones(const CarpetaAplicacion& app, const std::vector<std::string>& declaraciones);
+Eliminacion EliminacionDeDeclaraciones(const CarpetaAplicacion& app,
+                                       const std::vector<std::string>& declaraciones);
 
 //! The files of `archivos` that exist.
 std::vector<std::filesystem::path> Existentes(const std::vector<std::filesystem::path>& archivos);

@@ -28,7 +28,9 @@ constexpr std::size_t kDiferenciasMostradas = 10;
 
 enum { DEMFINAL, AFIFINAL, REVFINAL, SALFINAL };
 
-std::string Monto(long long centavos) { return Formato(Pesos(centavos), "###,###,##0.00"); }
+std::string Monto(long long centavos) {
+  return Formato(Pesos(centavos), "###,###,##0.00");
+}
 
 std::string SinGuiones(const std::string& texto) {
   std::string r;
@@ -40,10 +42,12 @@ std::string SinGuiones(const std::string& texto) {
 // A final table read out of the package, its fields found by name.
 class TablaFinal {
  public:
-  TablaFinal(const char* nombre, std::unique_ptr<ArchivoDbf> archivo) : nombre_(nombre), archivo_(std::move(archivo)) {}
+  TablaFinal(const char* nombre, std::unique_ptr<ArchivoDbf> archivo)
+      : nombre_(nombre), archivo_(std::move(archivo)) {}
 
   //! The positions of `campos`; false (and `error`) when one is missing.
-  bool Indices(const std::vector<const char*>& campos, std::vector<int>& indices, std::string& error) const {
+  bool Indices(const std::vector<const char*>& campos, std::vector<int>& indices,
+               std::string& error) const {
     indices.clear();
     for (const char* c : campos) {
       indices.push_back(archivo_->IndiceCampo(c));
@@ -57,7 +61,8 @@ class TablaFinal {
 
   //! The values of the fields at `indices` of record `n`, and its bytes; nothing (and `error`)
   //! when it cannot be read.
-  const char* Leer(std::uint32_t n, const std::vector<int>& indices, std::vector<Valor>& valores, std::string& error) {
+  const char* Leer(std::uint32_t n, const std::vector<int>& indices, std::vector<Valor>& valores,
+                   std::string& error) {
     const char* r = archivo_->Registro(n);
     if (!r) {
       error = archivo_->ErrorLectura().descripcion;
@@ -145,7 +150,8 @@ class Cotejador {
     std::map<std::string, Documento> documentos;
     if (!t_[AFIFINAL]->Recorrer({"CUIL", "TIPODOC", "NRODOC"}, error,
                                 [&](std::uint32_t, const char*, const std::vector<Valor>& v) {
-                                  const auto [it, nuevo] = documentos.try_emplace(v[0].ComoTexto(), v[1], v[2]);
+                                  const auto [it, nuevo] =
+                                      documentos.try_emplace(v[0].ComoTexto(), v[1], v[2]);
                                   if (nuevo || it->second == Documento(v[1], v[2])) return true;
                                   error = CuilDeDosDocumentos(v[0].ComoTexto());
                                   return false;
@@ -154,15 +160,16 @@ class Cotejador {
     std::map<std::pair<std::string, double>, Encuadre> cargos;
     if (!t_[REVFINAL]->Recorrer({"CUIL", "NCARGO", "ENCPREV", "MODREV"}, error,
                                 [&](std::uint32_t, const char*, const std::vector<Valor>& v) {
-                                  cargos.try_emplace({v[0].ComoTexto(), v[1].Numero()}, v[2].ComoTexto(),
-                                                     v[3].ComoTexto());
+                                  cargos.try_emplace({v[0].ComoTexto(), v[1].Numero()},
+                                                     v[2].ComoTexto(), v[3].ComoTexto());
                                   return true;
                                 }))
       return std::nullopt;
 
     const std::string periodo = Periodo(dj_.titulo[4]);
     std::set<std::string> vistas;
-    auto distinto = [&](const std::string& figura, const std::string& enDeclaracion, const std::string& enTablas) {
+    auto distinto = [&](const std::string& figura, const std::string& enDeclaracion,
+                        const std::string& enTablas) {
       if (enDeclaracion != enTablas && vistas.insert(figura).second)
         d.diferencias.push_back(Diferencia(figura, enDeclaracion, enTablas));
     };
@@ -183,11 +190,13 @@ class Cotejador {
               }
               distinto(kFiguraCodigoEmpleador, dj_.titulo[0], v[0].ComoTexto());
               distinto(kFiguraPeriodo, periodo, v[3].ComoTexto());
-              distinto(kFiguraNumeroLiquidacion, TextoNumero(Val(dj_.titulo[9])), TextoNumero(v[4].Numero()));
+              distinto(kFiguraNumeroLiquidacion, TextoNumero(Val(dj_.titulo[9])),
+                       TextoNumero(v[4].Numero()));
               distinto(kFiguraTipoLiquidacion, Izquierda(dj_.titulo[6], 1), v[5].ComoTexto());
               distinto(kFiguraTipoDeclaracion, Izquierda(dj_.titulo[5], 1), v[6].ComoTexto());
               filas.push_back({documento->second.first.Numero(), documento->second.second.Numero(),
-                               t_[SALFINAL]->Clave(r, "CODCEMP"), n, &documento->second, &cargo->second});
+                               t_[SALFINAL]->Clave(r, "CODCEMP"), n, &documento->second,
+                               &cargo->second});
               return true;
             }))
       return std::nullopt;
@@ -201,7 +210,8 @@ class Cotejador {
     DecJur calculada;
     const std::string asor = AsorSiNo(d.codemp);
     std::vector<int> campos;
-    if (!t_[SALFINAL]->Indices({"TIPCONC", "CODCEMP", "DESCRI", "IMPORTE"}, campos, error)) return std::nullopt;
+    if (!t_[SALFINAL]->Indices({"TIPCONC", "CODCEMP", "DESCRI", "IMPORTE"}, campos, error))
+      return std::nullopt;
     std::vector<Valor> v;
     RegistroSalario registro;
     auto leer = [&](const FilaSalario& f) {
@@ -235,7 +245,8 @@ class Cotejador {
   // The period of the title, "MM/YYYY", as the salary rows write it: "YYYY/MM".
   static std::string Periodo(const std::string& titulo) {
     const std::size_t barra = titulo.find('/');
-    return barra == std::string::npos ? titulo : titulo.substr(barra + 1) + "/" + titulo.substr(0, barra);
+    return barra == std::string::npos ? titulo
+                                      : titulo.substr(barra + 1) + "/" + titulo.substr(0, barra);
   }
 
   const DeclaracionLeida& dj_;
@@ -244,14 +255,17 @@ class Cotejador {
 
 // The figures of one totals section, line by line by framing group.
 void CompararTotales(const std::string& seccion, const std::vector<TotalLeido>& dj,
-                     const std::vector<TotalLeido>& tablas, const std::array<std::string, 3>& importes,
+                     const std::vector<TotalLeido>& tablas,
+                     const std::array<std::string, 3>& importes,
                      std::vector<std::string>& diferencias) {
   std::vector<long long> codigos;
   for (const TotalLeido& t : dj) codigos.push_back(t.codigo);
   for (const TotalLeido& t : tablas)
-    if (std::find(codigos.begin(), codigos.end(), t.codigo) == codigos.end()) codigos.push_back(t.codigo);
+    if (std::find(codigos.begin(), codigos.end(), t.codigo) == codigos.end())
+      codigos.push_back(t.codigo);
   auto buscar = [](const std::vector<TotalLeido>& v, long long codigo) {
-    const auto it = std::find_if(v.begin(), v.end(), [&](const TotalLeido& t) { return t.codigo == codigo; });
+    const auto it =
+        std::find_if(v.begin(), v.end(), [&](const TotalLeido& t) { return t.codigo == codigo; });
     return it == v.end() ? nullptr : &*it;
   };
   for (long long codigo : codigos) {
@@ -262,30 +276,35 @@ void CompararTotales(const std::string& seccion, const std::vector<TotalLeido>& 
       continue;
     }
     if (a->agentes != b->agentes)
-      diferencias.push_back(
-          Diferencia(Figura(grupo, kFiguraAgentes), std::to_string(a->agentes), std::to_string(b->agentes)));
+      diferencias.push_back(Diferencia(Figura(grupo, kFiguraAgentes), std::to_string(a->agentes),
+                                       std::to_string(b->agentes)));
     const std::array<std::pair<long long, long long>, 3> montos = {
         {{a->nominal, b->nominal}, {a->personal, b->personal}, {a->patronal, b->patronal}}};
     for (std::size_t k = 0; k < 3; ++k)
       if (montos[k].first != montos[k].second)
-        diferencias.push_back(
-            Diferencia(Figura(grupo, importes[k]), Monto(montos[k].first), Monto(montos[k].second)));
+        diferencias.push_back(Diferencia(Figura(grupo, importes[k]), Monto(montos[k].first),
+                                         Monto(montos[k].second)));
   }
 }
 
-void CompararCantidad(const std::string& figura, long long dj, long long tablas, std::vector<std::string>& diferencias) {
-  if (dj != tablas) diferencias.push_back(Diferencia(figura, std::to_string(dj), std::to_string(tablas)));
+void CompararCantidad(const std::string& figura, long long dj, long long tablas,
+                      std::vector<std::string>& diferencias) {
+  if (dj != tablas)
+    diferencias.push_back(Diferencia(figura, std::to_string(dj), std::to_string(tablas)));
 }
 
 // The concepts of one Rubro, by concept code.
-void CompararRubro(std::size_t r, const std::vector<ConceptoLeido>& dj, const std::vector<ConceptoLeido>& tablas,
+void CompararRubro(std::size_t r, const std::vector<ConceptoLeido>& dj,
+                   const std::vector<ConceptoLeido>& tablas,
                    std::vector<std::string>& diferencias) {
   std::vector<std::string> codigos;
   for (const ConceptoLeido& c : dj) codigos.push_back(c.codigo);
   for (const ConceptoLeido& c : tablas)
-    if (std::find(codigos.begin(), codigos.end(), c.codigo) == codigos.end()) codigos.push_back(c.codigo);
+    if (std::find(codigos.begin(), codigos.end(), c.codigo) == codigos.end())
+      codigos.push_back(c.codigo);
   auto buscar = [](const std::vector<ConceptoLeido>& v, const std::string& codigo) {
-    const auto it = std::find_if(v.begin(), v.end(), [&](const ConceptoLeido& c) { return c.codigo == codigo; });
+    const auto it = std::find_if(v.begin(), v.end(),
+                                 [&](const ConceptoLeido& c) { return c.codigo == codigo; });
     return it == v.end() ? nullptr : &*it;
   };
   for (const std::string& codigo : codigos) {
@@ -296,10 +315,12 @@ void CompararRubro(std::size_t r, const std::vector<ConceptoLeido>& dj, const st
       continue;
     }
     if (a->descripcion != b->descripcion)
-      diferencias.push_back(Diferencia(Figura(concepto, kFiguraDescripcion), a->descripcion, b->descripcion));
+      diferencias.push_back(
+          Diferencia(Figura(concepto, kFiguraDescripcion), a->descripcion, b->descripcion));
     CompararCantidad(Figura(concepto, kFiguraAgentes), a->agentes, b->agentes, diferencias);
     if (a->importe != b->importe)
-      diferencias.push_back(Diferencia(Figura(concepto, kFiguraImporte), Monto(a->importe), Monto(b->importe)));
+      diferencias.push_back(
+          Diferencia(Figura(concepto, kFiguraImporte), Monto(a->importe), Monto(b->importe)));
   }
 }
 
@@ -312,7 +333,8 @@ Cotejo Fallo(ResultadoCotejo resultado, std::string causa) {
 
 }  // namespace
 
-Cotejo CotejarDeclaracion(std::string_view reporte, const std::string& paquete, const std::string& verificador) {
+Cotejo CotejarDeclaracion(std::string_view reporte, const std::string& paquete,
+                          const std::string& verificador) {
   const LecturaCodificada lineas = LineasCodificadas(reporte);
   if (!lineas.error.empty()) return Fallo(ResultadoCotejo::DeclaracionDanada, lineas.error);
   std::string error;
@@ -338,7 +360,8 @@ Cotejo CotejarDeclaracion(std::string_view reporte, const std::string& paquete, 
 
   Cotejo c;
   std::vector<std::string>& d = c.diferencias;
-  if (dj->titulo[0] != calculada->codemp) d.push_back(Diferencia(kFiguraCodigoEmpleador, dj->titulo[0], calculada->codemp));
+  if (dj->titulo[0] != calculada->codemp)
+    d.push_back(Diferencia(kFiguraCodigoEmpleador, dj->titulo[0], calculada->codemp));
   if (SinGuiones(dj->titulo[11]) != SinGuiones(calculada->cuit))
     d.push_back(Diferencia(kFiguraCuit, dj->titulo[11], calculada->cuit));
   for (const std::string& diferencia : calculada->diferencias)
@@ -356,14 +379,17 @@ Cotejo CotejarDeclaracion(std::string_view reporte, const std::string& paquete, 
   return c;
 }
 
-Cotejo CotejarPaquete(const std::string& paquete, const std::string& reporte, const std::string& verificador) {
+Cotejo CotejarPaquete(const std::string& paquete, const std::string& reporte,
+                      const std::string& verificador) {
   std::string error;
-  const std::optional<std::vector<std::string>> bytes = LeerEntradas(paquete, {reporte}, verificador, error);
+  const std::optional<std::vector<std::string>> bytes =
+      LeerEntradas(paquete, {reporte}, verificador, error);
   if (!bytes) return Fallo(ResultadoCotejo::PaqueteIlegible, error);
   return CotejarDeclaracion(bytes->front(), paquete, verificador);
 }
 
-std::string MensajeCotejo(const Cotejo& cotejo, const std::string& reporte, const std::string& paquete) {
+std::string MensajeCotejo(const Cotejo& cotejo, const std::string& reporte,
+                          const std::string& paquete) {
   switch (cotejo.resultado) {
     case ResultadoCotejo::Coinciden:
       break;
@@ -373,9 +399,10 @@ std::string MensajeCotejo(const Cotejo& cotejo, const std::string& reporte, cons
       return ZipIlegibleParaComparar(paquete, cotejo.causa);
     case ResultadoCotejo::Distintos: {
       const std::size_t n = std::min(cotejo.diferencias.size(), kDiferenciasMostradas);
-      return DeclaracionDistintaDelZip(reporte, paquete,
-                                       {cotejo.diferencias.begin(), cotejo.diferencias.begin() + static_cast<long>(n)},
-                                       cotejo.diferencias.size() - n);
+      return DeclaracionDistintaDelZip(
+          reporte, paquete,
+          {cotejo.diferencias.begin(), cotejo.diferencias.begin() + static_cast<long>(n)},
+          cotejo.diferencias.size() - n);
     }
   }
   return {};

@@ -31,12 +31,15 @@ struct Cotejo {
 //! Compares a report (the bytes of its file, encoded lines) with the final tables of a package
 //! (its bytes, the version trailer after the archive or not), whose entries open with the
 //! password of `verificador`.
-Cotejo CotejarDeclaracion(std::string_view reporte, const std::string& paquete, const std::string& verificador);
+Cotejo CotejarDeclaracion(std::string_view reporte, const std::string& paquete,
+                          const std::string& verificador);
 //! The same for the report the package holds under the name `reporte`.
-Cotejo CotejarPaquete(const std::string& paquete, const std::string& reporte, const std::string& verificador);
+Cotejo CotejarPaquete(const std::string& paquete, const std::string& reporte,
+                      const std::string& verificador);
 
 //! What the user is told of a set that is not one: the report `reporte` or the package `paquete`
 //! and why, the first differing figures among them. "" when they agree.
-std::string MensajeCotejo(const Cotejo& cotejo, const std::string& reporte, const std::string& paquete);
+std::string MensajeCotejo(const Cotejo& cotejo, const std::string& reporte,
+                          const std::string& paquete);
 
 }  // namespace zeda

@@ -41,22 +41,61 @@ ResultadoFinales CrearDBFFinal::Construir(const CarpetaAplicacion& app, const st
   for (const CampoDiseno& c : DisenoDe(TablaDeclaracion::DatosEmp).campos)
     columnasEmpleador += (columnasEmpleador.empty() ? "" : ", ") + std::string(c.nombre);
   const std::string sentencias[4] = {
-      "INSERT INTO [DEMFINAL.DBF] " + destino + "SELECT " + columnasEmpleador + " FROM [DATOSEMP.DBF];",
+      "INSERT INTO [DEMFINAL.DBF] " + destino + "SELECT " + columnasEmpleador +
+          " FROM [DATOSEMP.DBF];",
       "INSERT INTO [AFIFINAL.DBF] " + destino +
-          "SELECT AFILIADO.CODEMP, " "AFILIADO.TIPODOC, " "AFILIADO.NRODOC, " "AFILIADO.CUIL, " "AFILIADO.APENOM, "
-          "AFILIADO.DOMICILIO, " "AFILIADO.LOCALIDAD, " "AFILIADO.CODPOSTAL, " "AFILIADO.FECNAC, " "AFILIADO.NACIONA, "
-          "AFILIADO.SEXO, " "AFILIADO.ESTCIVIL, " "AFILIADO.ESTUAFI, " "AFILIADO.PROFE, " "AFILIADO.CANTHIJOS, "
-          "RVPREVIO.XARCJR, " "RVPREVIO.XAROTS " "FROM AFILIADO LEFT JOIN RVPREVIO ON AFILIADO.TIPODOC=RVPREVIO.TIPODOC AND "
+          "SELECT AFILIADO.CODEMP, "
+          "AFILIADO.TIPODOC, "
+          "AFILIADO.NRODOC, "
+          "AFILIADO.CUIL, "
+          "AFILIADO.APENOM, "
+          "AFILIADO.DOMICILIO, "
+          "AFILIADO.LOCALIDAD, "
+          "AFILIADO.CODPOSTAL, "
+          "AFILIADO.FECNAC, "
+          "AFILIADO.NACIONA, "
+          "AFILIADO.SEXO, "
+          "AFILIADO.ESTCIVIL, "
+          "AFILIADO.ESTUAFI, "
+          "AFILIADO.PROFE, "
+          "AFILIADO.CANTHIJOS, "
+          "RVPREVIO.XARCJR, "
+          "RVPREVIO.XAROTS "
+          "FROM AFILIADO LEFT JOIN RVPREVIO ON AFILIADO.TIPODOC=RVPREVIO.TIPODOC AND "
           "AFILIADO.NRODOC=RVPREVIO.NRODOC",
       "INSERT INTO [REVFINAL.DBF] " + destino +
-          "SELECT REVISTA.CODEMP, " "AFILIADO.CUIL, " "REVISTA.NCARGO, " "REVISTA.NROLEG, " "REVISTA.FINGEMP, "
-          "REVISTA.FECBAJA, " "REVISTA.REGEST, " "REVISTA.ENCPREV, " "REVISTA.MODREV, " "REVISTA.AGRUP, " "REVISTA.CATRE, "
-          "REVISTA.CATFU, " "REVISTA.CARGO, " "REVISTA.FECPOS, " "REVISTA.REGH, " "REVISTA.FORPAGO "
-          "FROM REVISTA LEFT JOIN AFILIADO ON REVISTA.TIPODOC=AFILIADO.TIPODOC AND " "REVISTA.NRODOC=AFILIADO.NRODOC",
+          "SELECT REVISTA.CODEMP, "
+          "AFILIADO.CUIL, "
+          "REVISTA.NCARGO, "
+          "REVISTA.NROLEG, "
+          "REVISTA.FINGEMP, "
+          "REVISTA.FECBAJA, "
+          "REVISTA.REGEST, "
+          "REVISTA.ENCPREV, "
+          "REVISTA.MODREV, "
+          "REVISTA.AGRUP, "
+          "REVISTA.CATRE, "
+          "REVISTA.CATFU, "
+          "REVISTA.CARGO, "
+          "REVISTA.FECPOS, "
+          "REVISTA.REGH, "
+          "REVISTA.FORPAGO "
+          "FROM REVISTA LEFT JOIN AFILIADO ON REVISTA.TIPODOC=AFILIADO.TIPODOC AND "
+          "REVISTA.NRODOC=AFILIADO.NRODOC",
       "INSERT INTO [SALFINAL.DBF] " + destino +
-          "SELECT SALARIO.CODEMP, " "AFILIADO.CUIL, " "SALARIO.NCARGO, " "SALARIO.PERLIQ, " "SALARIO.NUMLIQ, "
-          "SALARIO.TIPOLIQ, " "SALARIO.TIPDJUR, " "SALARIO.CODCCJR, " "SALARIO.CODCEMP, " "SALARIO.TIPCONC, "
-          "SALARIO.DESCRI, " "SALARIO.IMPORTE " "FROM SALARIO LEFT JOIN AFILIADO ON SALARIO.TIPODOC=AFILIADO.TIPODOC AND "
+          "SELECT SALARIO.CODEMP, "
+          "AFILIADO.CUIL, "
+          "SALARIO.NCARGO, "
+          "SALARIO.PERLIQ, "
+          "SALARIO.NUMLIQ, "
+          "SALARIO.TIPOLIQ, "
+          "SALARIO.TIPDJUR, "
+          "SALARIO.CODCCJR, "
+          "SALARIO.CODCEMP, "
+          "SALARIO.TIPCONC, "
+          "SALARIO.DESCRI, "
+          "SALARIO.IMPORTE "
+          "FROM SALARIO LEFT JOIN AFILIADO ON SALARIO.TIPODOC=AFILIADO.TIPODOC AND "
           "SALARIO.NRODOC=AFILIADO.NRODOC",
   };
   ResultadoFinales r;
@@ -83,7 +122,8 @@ bool CrearDBFFinal::Generar(const std::vector<CantidadRegTablas>& clcr, const Re
     fm.ProcesarEventos();
     AvanzarBarra(static_cast<long long>(i) + 1, 4, fm);
     if (!r.errores[i].ok())
-      mensajes_.Mostrar(r.errores[i].descripcion, kTituloErrorDeApertura, Icono::Critico, Botones::Aceptar);
+      mensajes_.Mostrar(r.errores[i].descripcion, kTituloErrorDeApertura, Icono::Critico,
+                        Botones::Aceptar);
   }
 
   bool algunCero = false;
@@ -93,7 +133,9 @@ bool CrearDBFFinal::Generar(const std::vector<CantidadRegTablas>& clcr, const Re
   if (algunCero) resumen.mensaje = kTablaSinRegistros;
   for (std::size_t i = 0; i < 4; ++i) {
     resumen.tablas[i] = i < clcr.size() ? clcr[i].NombreTabla : "";
-    resumen.leidos[i] = i < clcr.size() ? Formato(static_cast<double>(clcr[i].CantidadRegistros), "##,###,##0") : "";
+    resumen.leidos[i] = i < clcr.size()
+                            ? Formato(static_cast<double>(clcr[i].CantidadRegistros), "##,###,##0")
+                            : "";
     resumen.capturados[i] = Formato(static_cast<double>(r.contadores[i]), "##,###,##0");
   }
   fm.RESUMENLC(resumen);

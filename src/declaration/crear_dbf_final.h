@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <vector>
 
+#include "shell/cantidad_reg_tablas.h"
 #include "shell/carpetas.h"
 #include "shell/mensajes.h"
 #include "shell/pantalla.h"
 #include "tables/error_motor.h"
-#include "shell/cantidad_reg_tablas.h"
 
 namespace zeda {
 
@@ -24,7 +24,8 @@ struct ResultadoFinales {
 
 class CrearDBFFinal {
  public:
-  CrearDBFFinal(Mensajes& mensajes, CarpetaAplicacion app) : mensajes_(mensajes), app_(std::move(app)) {}
+  CrearDBFFinal(Mensajes& mensajes, CarpetaAplicacion app)
+      : mensajes_(mensajes), app_(std::move(app)) {}
 
   void Fm(Pantalla& pantalla) { fm_ = &pantalla; }
 

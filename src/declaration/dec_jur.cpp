@@ -40,11 +40,15 @@ std::string Campo(const std::string& valor) {
   return r;
 }
 
-std::string Monto(Importe i) { return TextoNumero(i.Pesos()); }
+std::string Monto(Importe i) {
+  return TextoNumero(i.Pesos());
+}
 
 }  // namespace
 
-Importe ACentavos(double pesos) { return {std::llround(pesos * 100)}; }
+Importe ACentavos(double pesos) {
+  return {std::llround(pesos * 100)};
+}
 
 Importe AplicarTasa(int milesimos, Importe importe) {
   // rate × amount in thousandths of a cent, rounded to cents with halves to even.
@@ -58,8 +62,12 @@ Importe AplicarTasa(int milesimos, Importe importe) {
   return {cociente};
 }
 
-int TasaPatronalPrevision(double codigo) { return Tasa(kPrevision, codigo); }
-int TasaPatronalAsistencia(double codigo) { return Tasa(kAsistencia, codigo); }
+int TasaPatronalPrevision(double codigo) {
+  return Tasa(kPrevision, codigo);
+}
+int TasaPatronalAsistencia(double codigo) {
+  return Tasa(kAsistencia, codigo);
+}
 
 std::size_t DecJur::Grupo(double codigo) {
   for (std::size_t p = 0; p < totales_.size(); ++p)
@@ -76,8 +84,9 @@ void DecJur::ContarAgente(std::size_t p, const std::string& k) {
   ContarSiNuevo(k, ultimo_, agentes_);
 }
 
-void DecJur::Rellenar_Grillas_NE8(bool condMR, bool condRCA, bool condDPS, bool condDAS, const std::string& tdoc,
-                                  const std::string& ndoc, double enc, Importe impo, const std::string& aasor) {
+void DecJur::Rellenar_Grillas_NE8(bool condMR, bool condRCA, bool condDPS, bool condDAS,
+                                  const std::string& tdoc, const std::string& ndoc, double enc,
+                                  Importe impo, const std::string& aasor) {
   if (!condMR) return;
   const std::size_t p = Grupo(enc);
   const std::string k = tdoc + ndoc;
@@ -145,27 +154,29 @@ GruposDelRegistro GruposDe(const std::string& modrev, const std::string& encprev
 void DecJur::AcumularTotales(const RegistroSalario& r, const std::string& asor) {
   const std::string t = Mayusculas(r.tipconc);
   const GruposDelRegistro g = GruposDe(r.modrev, r.encprev);
-  Rellenar_Grillas_NE8(g.planta, t == "RCA", t == "DPS", t == "DAS", r.tipodoc, r.nrodoc, g.encuadre, r.importe,
-                       asor);
-  Rellenar_Grillas_NE8(g.contratado, t == "RCA", t == "DPS", t == "DAS", r.tipodoc, r.nrodoc, g.encuadre + 12,
-                       r.importe, asor);
-  Rellenar_Grillas_E8(g.encuadre8, t == "RCA", t == "DPS", t == "DAS", r.tipodoc, r.nrodoc, r.importe);
+  Rellenar_Grillas_NE8(g.planta, t == "RCA", t == "DPS", t == "DAS", r.tipodoc, r.nrodoc,
+                       g.encuadre, r.importe, asor);
+  Rellenar_Grillas_NE8(g.contratado, t == "RCA", t == "DPS", t == "DAS", r.tipodoc, r.nrodoc,
+                       g.encuadre + 12, r.importe, asor);
+  Rellenar_Grillas_E8(g.encuadre8, t == "RCA", t == "DPS", t == "DAS", r.tipodoc, r.nrodoc,
+                      r.importe);
 }
 
 void DecJur::AcumularDetalle(const RegistroSalario& r) {
   const std::string t = Mayusculas(r.tipconc);
-  RellenarDetalle(t == "RCA", t == "RSA", t == "AFA", t == "DPS" || t == "DAS", t == "DES", r.codcemp, r.descri,
-                  r.importe, r.tipodoc, r.nrodoc);
+  RellenarDetalle(t == "RCA", t == "RSA", t == "AFA", t == "DPS" || t == "DAS", t == "DES",
+                  r.codcemp, r.descri, r.importe, r.tipodoc, r.nrodoc);
 }
 
-void DecJur::RellenarDetalle(bool condRCA, bool condRSA, bool condAFA, bool condDPSDAS, bool condDES,
-                             const std::string& conc, const std::string& deta, Importe impo, const std::string& tdoc,
-                             const std::string& ndoc) {
+void DecJur::RellenarDetalle(bool condRCA, bool condRSA, bool condAFA, bool condDPSDAS,
+                             bool condDES, const std::string& conc, const std::string& deta,
+                             Importe impo, const std::string& tdoc, const std::string& ndoc) {
   const int r = condRCA ? 0 : condRSA ? 1 : condAFA ? 2 : condDPSDAS ? 3 : condDES ? 4 : -1;
   if (r < 0) return;
   std::vector<RegDecJurDetalle>& rubro = rubros_[static_cast<std::size_t>(r)];
   // One entry per concept, in the order of first appearance.
-  const auto [posicion, nueva] = posicionDetalle_[static_cast<std::size_t>(r)].try_emplace(conc, rubro.size());
+  const auto [posicion, nueva] =
+      posicionDetalle_[static_cast<std::size_t>(r)].try_emplace(conc, rubro.size());
   if (nueva) {
     RegDecJurDetalle entrada;
     entrada.DatoIndice = conc;
@@ -183,13 +194,15 @@ std::vector<std::string> DecJur::Lineas() {
   l.push_back(LineaTitulo(titulo_));
   l.push_back(std::string(kFinTitulo) + kVersionArchivos);
   for (const RegDecJurTotal& g : totales_)
-    l.push_back(TextoNumero(g.DatoIndice) + ";" + std::to_string(g.CANTIDAD) + ";" + Monto(g.NomSujAp) + ";" +
-                Monto(g.DesAsis) + ";" + Monto(g.ContPatAsis));
-  l.push_back(std::string(kFinDecTotal) + ";" + std::to_string(agentes_) + ";" + std::to_string(agentesDAS_));
+    l.push_back(TextoNumero(g.DatoIndice) + ";" + std::to_string(g.CANTIDAD) + ";" +
+                Monto(g.NomSujAp) + ";" + Monto(g.DesAsis) + ";" + Monto(g.ContPatAsis));
+  l.push_back(std::string(kFinDecTotal) + ";" + std::to_string(agentes_) + ";" +
+              std::to_string(agentesDAS_));
   for (const RegDecJurTotal& g : totales_)
-    l.push_back(TextoNumero(g.DatoIndice) + ";" + std::to_string(g.CANTIDAD) + ";" + Monto(g.NomSujAp) + ";" +
-                Monto(g.DesPrev) + ";" + Monto(g.ContPatPrev));
-  l.push_back(std::string(kFinDecTotal) + ";" + std::to_string(agentes_) + ";" + std::to_string(agentesDPS_));
+    l.push_back(TextoNumero(g.DatoIndice) + ";" + std::to_string(g.CANTIDAD) + ";" +
+                Monto(g.NomSujAp) + ";" + Monto(g.DesPrev) + ";" + Monto(g.ContPatPrev));
+  l.push_back(std::string(kFinDecTotal) + ";" + std::to_string(agentes_) + ";" +
+              std::to_string(agentesDPS_));
 
   std::array<Importe, 5> totales{};
   for (std::size_t r = 0; r < 5; ++r) {
@@ -197,20 +210,22 @@ std::vector<std::string> DecJur::Lineas() {
     l.emplace_back(kColumnasRubro);
     l.push_back(RayaRubro());
     for (const RegDecJurDetalle& d : rubros_[r]) {
-      l.push_back(Campo(d.DatoIndice) + ";" + Campo(d.Descrip) + ";" + std::to_string(d.CANTIDAD) + ";" +
-                  Monto(d.IMPORTE) + ";0");
+      l.push_back(Campo(d.DatoIndice) + ";" + Campo(d.Descrip) + ";" + std::to_string(d.CANTIDAD) +
+                  ";" + Monto(d.IMPORTE) + ";0");
       totales[r] += d.IMPORTE;
     }
     l.push_back(TotalDeRubro(r) + Monto(totales[r]) + ";1");
     l.emplace_back(kFilaVacia);
   }
-  const Importe general{totales[0].centavos + totales[1].centavos + totales[2].centavos - totales[3].centavos -
-                        totales[4].centavos};
+  const Importe general{totales[0].centavos + totales[1].centavos + totales[2].centavos -
+                        totales[3].centavos - totales[4].centavos};
   l.push_back(std::string(kTotalGeneral) + Monto(general) + ";1");
   l.emplace_back(kFilaVacia);
-  l.push_back(std::string(kSonPesos) + ImporteEnLetras(general.Pesos(), 2) + std::string(kFinSonPesos));
+  l.push_back(std::string(kSonPesos) + ImporteEnLetras(general.Pesos(), 2) +
+              std::string(kFinSonPesos));
   l.emplace_back(kFilaVacia);
-  l.push_back(std::string(kResumenPorTotales) + std::to_string(agentes_) + std::string(kFinResumenPorTotales));
+  l.push_back(std::string(kResumenPorTotales) + std::to_string(agentes_) +
+              std::string(kFinResumenPorTotales));
   l.emplace_back(kFilaVacia);
   for (std::size_t r = 0; r < 5; ++r)
     l.push_back(std::string(kTotalesRubros[r]) + Monto(totales[r]) + ";1");

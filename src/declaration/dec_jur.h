@@ -39,15 +39,16 @@ class DecJur {
   const std::vector<std::string>& Titulo() const { return titulo_; }
 
   //! Accumulates one record into the totals of group `enc` when `condMR` holds.
-  void Rellenar_Grillas_NE8(bool condMR, bool condRCA, bool condDPS, bool condDAS, const std::string& tdoc,
-                            const std::string& ndoc, double enc, Importe impo, const std::string& aasor);
+  void Rellenar_Grillas_NE8(bool condMR, bool condRCA, bool condDPS, bool condDAS,
+                            const std::string& tdoc, const std::string& ndoc, double enc,
+                            Importe impo, const std::string& aasor);
   //! Accumulates one record of framing 8 into the pending agent when `cond` holds.
-  void Rellenar_Grillas_E8(bool cond, bool rca, bool dps, bool das, const std::string& tdoc, const std::string& ndoc,
-                           Importe impo);
+  void Rellenar_Grillas_E8(bool cond, bool rca, bool dps, bool das, const std::string& tdoc,
+                           const std::string& ndoc, Importe impo);
   //! Accumulates one record into the Rubro its concept type belongs to.
   void RellenarDetalle(bool condRCA, bool condRSA, bool condAFA, bool condDPSDAS, bool condDES,
-                       const std::string& conc, const std::string& deta, Importe impo, const std::string& tdoc,
-                       const std::string& ndoc);
+                       const std::string& conc, const std::string& deta, Importe impo,
+                       const std::string& tdoc, const std::string& ndoc);
 
   //! The first pass over a record: its totals, in the group of its modality and framing (those
   //! of framing 8 through the pending agent). `asor` is the employer's ASOR tag.
@@ -61,7 +62,9 @@ class DecJur {
   bool GrabarDJT(const std::filesystem::path& ruta, std::string& error);
 
   const std::vector<RegDecJurTotal>& Totales() const { return totales_; }
-  const std::vector<RegDecJurDetalle>& Rubro(int r) const { return rubros_[static_cast<std::size_t>(r - 1)]; }
+  const std::vector<RegDecJurDetalle>& Rubro(int r) const {
+    return rubros_[static_cast<std::size_t>(r - 1)];
+  }
 
  private:
   std::size_t Grupo(double codigo);

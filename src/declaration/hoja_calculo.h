@@ -60,8 +60,8 @@ struct OpcionesOficina {
   //! operation fails, so a hanging office cannot hang the program.
   std::chrono::seconds espera{60};
   //! How the office's temporary folder and its watcher process are recorded for an interruption
-  //! while they exist (`IniciarLibreOffice` sets them; the adapter, a module of its own, cannot reach
-  //! the record itself).
+  //! while they exist (`IniciarLibreOffice` sets them; the adapter, a module of its own, cannot
+  //! reach the record itself).
   std::function<int(const std::filesystem::path&)> anotarRuta;
   std::function<int(pid_t)> anotarProceso;
   std::function<void(int)> quitar;

@@ -73,7 +73,9 @@ std::string A(const OUString& texto) {
 
 // The office's own conversion of a path reads it as UTF-8: a byte of a folder named in Latin-1
 // would be lost and the file not found.
-OUString Url(const std::filesystem::path& ruta) { return OUString::createFromAscii(UrlArchivo(ruta).c_str()); }
+OUString Url(const std::filesystem::path& ruta) {
+  return OUString::createFromAscii(UrlArchivo(ruta).c_str());
+}
 
 uno::Sequence<css::beans::PropertyValue> Propiedades(
     std::initializer_list<std::pair<const char*, uno::Any>> lista) {
@@ -335,7 +337,8 @@ void HojaCalculoUno::Operar(const std::string& que, F&& f, bool reservado) {
     fallo = TerminoInesperadamente(que);
   } catch (const uno::Exception& e) {
     // An exception without a text still tells its kind, so the message always has a reason.
-    const OUString motivo = e.Message.isEmpty() ? cppu::getCaughtException().getValueTypeName() : e.Message;
+    const OUString motivo =
+        e.Message.isEmpty() ? cppu::getCaughtException().getValueTypeName() : e.Message;
     fallo = reservado ? que : que + " (" + A(motivo) + ")";
   } catch (const std::exception& e) {
     fallo = que + " (" + e.what() + ")";

@@ -31,18 +31,24 @@ std::vector<std::string> Campos(const std::string& linea) {
 }
 
 // The amount that follows `inicio` in a line that ends with `fin`.
-std::optional<long long> ImporteEntre(const std::string& linea, std::string_view inicio, std::string_view fin) {
-  if (linea.size() < inicio.size() + fin.size() || !linea.starts_with(inicio) || !linea.ends_with(fin))
+std::optional<long long> ImporteEntre(const std::string& linea, std::string_view inicio,
+                                      std::string_view fin) {
+  if (linea.size() < inicio.size() + fin.size() || !linea.starts_with(inicio) ||
+      !linea.ends_with(fin))
     return std::nullopt;
-  return LeerCentavos(std::string_view(linea).substr(inicio.size(), linea.size() - inicio.size() - fin.size()),
-                      kSeparadores);
+  return LeerCentavos(
+      std::string_view(linea).substr(inicio.size(), linea.size() - inicio.size() - fin.size()),
+      kSeparadores);
 }
 
-std::string Rubro(std::size_t r) { return std::string(kNumeralesRubros[r]); }
+std::string Rubro(std::size_t r) {
+  return std::string(kNumeralesRubros[r]);
+}
 
 class Lector {
  public:
-  Lector(const std::vector<std::string>& lineas, std::string& error) : lineas_(lineas), error_(error) {}
+  Lector(const std::vector<std::string>& lineas, std::string& error)
+      : lineas_(lineas), error_(error) {}
 
   std::optional<DeclaracionLeida> Leer() {
     if (const std::string falta = FaltaEnReporte(lineas_); !falta.empty()) return Fallar(falta);
@@ -52,10 +58,12 @@ class Lector {
     if (Campos(texto).size() < kCamposTitulo) return Fallar(kTituloSinSusCampos);
     d_.titulo = CamposTitulo(texto);
     i_ = fin;
-    if (!Exacta(std::string(kFinTitulo) + kVersionArchivos, kFinTituloDeEstaVersion)) return std::nullopt;
+    if (!Exacta(std::string(kFinTitulo) + kVersionArchivos, kFinTituloDeEstaVersion))
+      return std::nullopt;
 
     long long agentesPrevision = 0;
-    if (!Totales(d_.asistencia, d_.agentes, d_.agentesDas) || !Totales(d_.prevision, agentesPrevision, d_.agentesDps))
+    if (!Totales(d_.asistencia, d_.agentes, d_.agentesDas) ||
+        !Totales(d_.prevision, agentesPrevision, d_.agentesDps))
       return std::nullopt;
     if (!MismosEncuadres(agentesPrevision)) return Fallar(kTotalesDistintos);
 
@@ -71,12 +79,14 @@ class Lector {
                     std::string(kFinSonPesos),
                 kElTotalEnLetras) ||
         !Exacta(kFilaVacia, kUnaLineaVacia) ||
-        !Exacta(std::string(kResumenPorTotales) + std::to_string(d_.agentes) + std::string(kFinResumenPorTotales),
+        !Exacta(std::string(kResumenPorTotales) + std::to_string(d_.agentes) +
+                    std::string(kFinResumenPorTotales),
                 kElResumenPorTotales) ||
         !Exacta(kFilaVacia, kUnaLineaVacia))
       return std::nullopt;
     for (std::size_t r = 0; r < 5; ++r) {
-      if (!Importe(kTotalesRubros[r], ";1", ElTotalDelResumen(Rubro(r)), leido)) return std::nullopt;
+      if (!Importe(kTotalesRubros[r], ";1", ElTotalDelResumen(Rubro(r)), leido))
+        return std::nullopt;
       if (*leido != totales[r]) return Fallar(TotalDelResumenDistinto(Rubro(r)));
     }
     if (i_ != lineas_.size()) return Fallar(SobranLineasDesde(i_ + 1));
@@ -103,7 +113,8 @@ class Lector {
   }
 
   // The next line is `inicio`, an amount and `fin`; it is passed.
-  bool Importe(std::string_view inicio, std::string_view fin, const std::string& que, std::optional<long long>& importe) {
+  bool Importe(std::string_view inicio, std::string_view fin, const std::string& que,
+               std::optional<long long>& importe) {
     const std::string* l = Siguiente();
     importe = l ? ImporteEntre(*l, inicio, fin) : std::nullopt;
     if (!importe) return Falla(que);
@@ -132,7 +143,8 @@ class Lector {
         personal = LeerCentavos(c[3], kSeparadores);
         patronal = LeerCentavos(c[4], kSeparadores);
       }
-      if (!codigo || !cantidad || !nominal || !personal || !patronal) return Falla(kUnaLineaDeTotales);
+      if (!codigo || !cantidad || !nominal || !personal || !patronal)
+        return Falla(kUnaLineaDeTotales);
       seccion.push_back({*codigo, *cantidad, *nominal, *personal, *patronal});
     }
     return Falla(kElCierreDeLosTotales);
@@ -152,7 +164,8 @@ class Lector {
   // Rubro `r`'s block: heading, column headings, rule, its concepts, its total and an empty row.
   bool Bloque(std::size_t r, long long& total) {
     if (!Exacta(kEncabezadosRubros[r], ElEncabezadoDelRubro(Rubro(r))) ||
-        !Exacta(kColumnasRubro, LasColumnasDelRubro(Rubro(r))) || !Exacta(RayaRubro(), LaRayaDelRubro(Rubro(r))))
+        !Exacta(kColumnasRubro, LasColumnasDelRubro(Rubro(r))) ||
+        !Exacta(RayaRubro(), LaRayaDelRubro(Rubro(r))))
       return false;
     const std::string cierre = TotalDeRubro(r);
     long long suma = 0;
@@ -185,7 +198,8 @@ class Lector {
 
 }  // namespace
 
-std::optional<DeclaracionLeida> LeerDeclaracion(const std::vector<std::string>& lineas, std::string& error) {
+std::optional<DeclaracionLeida> LeerDeclaracion(const std::vector<std::string>& lineas,
+                                                std::string& error) {
   return Lector(lineas, error).Leer();
 }
 

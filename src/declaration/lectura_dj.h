@@ -42,6 +42,7 @@ struct DeclaracionLeida {
 
 //! The figures of the plain lines of a report; nothing, and in `error` the first line out of
 //! place or the total that does not add up, when the report is not whole.
-std::optional<DeclaracionLeida> LeerDeclaracion(const std::vector<std::string>& lineas, std::string& error);
+std::optional<DeclaracionLeida> LeerDeclaracion(const std::vector<std::string>& lineas,
+                                                std::string& error);
 
 }  // namespace zeda

@@ -76,6 +76,8 @@ std::unique_ptr<HojaCalculo> IniciarLibreOffice(const OpcionesOficina& opciones)
   return std::unique_ptr<HojaCalculo>(a.iniciar(&o));
 }
 
-std::filesystem::path ProgramaLibreOffice() { return ZEDA_LIBREOFFICE_PROGRAMA "/soffice"; }
+std::filesystem::path ProgramaLibreOffice() {
+  return ZEDA_LIBREOFFICE_PROGRAMA "/soffice";
+}
 
 }  // namespace zeda

@@ -22,12 +22,12 @@ namespace {
 
 // The receiving side derives the same password from the verifier number and checks the same
 // mark: these tables must be the same in every installation and at the institute.
-constexpr char kLetrasClave[] = "KXMBTRQHZWPLD";  // 13 letters
+constexpr char kLetrasClave[] = "KXMBTRQHZWPLD";                                    // 13 letters
 constexpr char kSustitucion[] = "7q#Lm2Vx9Rk$Tb4Hn8Wc1Yf6Gp3Js5Dz0Ak%Ue+Oi=Qv&Mw";  // 47 characters
-constexpr char kPrefijoTrailer[] = "#ZD$TRL@0701";  // 12 characters
-constexpr char kSufijoTrailer[] = "@FN%9";  // 5 characters
-static_assert(sizeof kLetrasClave - 1 == 13 && sizeof kSustitucion - 1 == 47 && sizeof kPrefijoTrailer - 1 == 12 &&
-              sizeof kSufijoTrailer - 1 == 5);
+constexpr char kPrefijoTrailer[] = "#ZD$TRL@0701";                                  // 12 characters
+constexpr char kSufijoTrailer[] = "@FN%9";                                          // 5 characters
+static_assert(sizeof kLetrasClave - 1 == 13 && sizeof kSustitucion - 1 == 47 &&
+              sizeof kPrefijoTrailer - 1 == 12 && sizeof kSufijoTrailer - 1 == 5);
 
 }  // namespace
 
@@ -35,7 +35,8 @@ std::string ArmarClave(const std::string& verificador) {
   const long v = static_cast<long>(Val(verificador));
   std::string clave;
   for (int i = 1; i <= 4; ++i) {
-    const int d = i <= static_cast<int>(verificador.size()) && verificador[static_cast<std::size_t>(i - 1)] >= '0' &&
+    const int d = i <= static_cast<int>(verificador.size()) &&
+                          verificador[static_cast<std::size_t>(i - 1)] >= '0' &&
                           verificador[static_cast<std::size_t>(i - 1)] <= '9'
                       ? verificador[static_cast<std::size_t>(i - 1)] - '0'
                       : 0;
@@ -55,7 +56,8 @@ namespace {
 
 // A ZIP held in memory: the archive is built or read there, so what reaches the disk goes
 // through the program's one writer.
-zip_t* AbrirEnMemoria(const std::string& bytes, int banderas, zip_source_t*& fuente, std::string& error) {
+zip_t* AbrirEnMemoria(const std::string& bytes, int banderas, zip_source_t*& fuente,
+                      std::string& error) {
   zip_error_t e;
   zip_error_init(&e);
   // The source gets a copy of its own, which it frees: libzip may write into its buffer.
@@ -83,16 +85,20 @@ std::optional<std::string> BytesDeFuente(zip_source_t* fuente, std::string& erro
   std::string r;
   char bloque[1 << 16];
   zip_int64_t n = 0;
-  while ((n = zip_source_read(fuente, bloque, sizeof bloque)) > 0) r.append(bloque, static_cast<std::size_t>(n));
-  if (n < 0) error = zip_error_strerror(zip_source_error(fuente));
-  else bytes = std::move(r);
+  while ((n = zip_source_read(fuente, bloque, sizeof bloque)) > 0)
+    r.append(bloque, static_cast<std::size_t>(n));
+  if (n < 0)
+    error = zip_error_strerror(zip_source_error(fuente));
+  else
+    bytes = std::move(r);
   zip_source_close(fuente);
   return bytes;
 }
 
 }  // namespace
 
-std::optional<std::string> AgregarAlZip(const std::string& previo, const std::vector<std::filesystem::path>& archivos,
+std::optional<std::string> AgregarAlZip(const std::string& previo,
+                                        const std::vector<std::filesystem::path>& archivos,
                                         const std::string& verificador, std::string& error) {
   std::vector<std::string> rutas;
   for (const std::filesystem::path& a : archivos) {
@@ -103,7 +109,8 @@ std::optional<std::string> AgregarAlZip(const std::string& previo, const std::ve
     }
   }
   zip_source_t* fuente = nullptr;
-  zip_t* zip = AbrirEnMemoria(previo, previo.empty() ? ZIP_CREATE | ZIP_TRUNCATE : 0, fuente, error);
+  zip_t* zip =
+      AbrirEnMemoria(previo, previo.empty() ? ZIP_CREATE | ZIP_TRUNCATE : 0, fuente, error);
   if (!zip) return std::nullopt;
   // The source outlives the archive: its buffer is where the archive is written on closing.
   zip_source_keep(fuente);
@@ -112,13 +119,17 @@ std::optional<std::string> AgregarAlZip(const std::string& previo, const std::ve
   for (std::size_t i = 0; i < rutas.size() && ok; ++i) {
     const std::string nombre = archivos[i].filename().string();
     zip_source_t* archivo = zip_source_file(zip, rutas[i].c_str(), 0, -1);
-    zip_int64_t indice = archivo ? zip_file_add(zip, nombre.c_str(), archivo, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
+    zip_int64_t indice =
+        archivo ? zip_file_add(zip, nombre.c_str(), archivo, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8)
+                : -1;
     if (indice < 0) {
       if (archivo) zip_source_free(archivo);
       ok = false;
     } else {
-      ok = zip_set_file_compression(zip, static_cast<zip_uint64_t>(indice), ZIP_CM_DEFLATE, 6) == 0 &&
-           zip_file_set_encryption(zip, static_cast<zip_uint64_t>(indice), ZIP_EM_AES_256, clave.c_str()) == 0;
+      ok = zip_set_file_compression(zip, static_cast<zip_uint64_t>(indice), ZIP_CM_DEFLATE, 6) ==
+               0 &&
+           zip_file_set_encryption(zip, static_cast<zip_uint64_t>(indice), ZIP_EM_AES_256,
+                                   clave.c_str()) == 0;
     }
   }
   std::optional<std::string> bytes;
@@ -132,7 +143,8 @@ std::optional<std::string> AgregarAlZip(const std::string& previo, const std::ve
   return bytes;
 }
 
-bool AgregarAlPaquete(const std::filesystem::path& ruta, const std::vector<std::filesystem::path>& archivos,
+bool AgregarAlPaquete(const std::filesystem::path& ruta,
+                      const std::vector<std::filesystem::path>& archivos,
                       const std::string& verificador, std::string& error) {
   std::error_code ec;
   std::string previo;
@@ -150,8 +162,8 @@ bool AgregarAlPaquete(const std::filesystem::path& ruta, const std::vector<std::
   return error.empty();
 }
 
-bool Compactar(const std::filesystem::path& carpeta, const std::string& nombreZip, const std::string& verificador,
-               std::string& error, bool* escritura) {
+bool Compactar(const std::filesystem::path& carpeta, const std::string& nombreZip,
+               const std::string& verificador, std::string& error, bool* escritura) {
   const std::filesystem::path destino = carpeta / nombreZip;
   std::error_code ec;
   std::filesystem::remove(destino, ec);
@@ -170,8 +182,10 @@ bool Compactar(const std::filesystem::path& carpeta, const std::string& nombreZi
   return error.empty();
 }
 
-std::optional<std::vector<std::string>> LeerEntradas(std::string bytes, const std::vector<std::string>& nombres,
-                                                     const std::string& verificador, std::string& error) {
+std::optional<std::vector<std::string>> LeerEntradas(std::string bytes,
+                                                     const std::vector<std::string>& nombres,
+                                                     const std::string& verificador,
+                                                     std::string& error) {
   QuitarTrailerVersion(bytes);
   zip_source_t* fuente = nullptr;
   zip_t* zip = AbrirEnMemoria(bytes, ZIP_RDONLY, fuente, error);
@@ -182,9 +196,11 @@ std::optional<std::vector<std::string>> LeerEntradas(std::string bytes, const st
   bool ok = true;
   for (std::size_t k = 0; k < nombres.size() && ok; ++k) {
     const zip_int64_t indice = zip_name_locate(zip, nombres[k].c_str(), ZIP_FL_NOCASE);
-    zip_file_t* entrada = indice < 0 ? nullptr : zip_fopen_index(zip, static_cast<zip_uint64_t>(indice), 0);
+    zip_file_t* entrada =
+        indice < 0 ? nullptr : zip_fopen_index(zip, static_cast<zip_uint64_t>(indice), 0);
     if (!entrada) {
-      error = indice < 0 ? FaltaElArchivo(nombres[k]) : EntradaIlegible(nombres[k], zip_strerror(zip));
+      error =
+          indice < 0 ? FaltaElArchivo(nombres[k]) : EntradaIlegible(nombres[k], zip_strerror(zip));
       ok = false;
       break;
     }
@@ -192,7 +208,8 @@ std::optional<std::vector<std::string>> LeerEntradas(std::string bytes, const st
     std::string contenido;
     char bloque[1 << 16];
     zip_int64_t n = 0;
-    while ((n = zip_fread(entrada, bloque, sizeof bloque)) > 0) contenido.append(bloque, static_cast<std::size_t>(n));
+    while ((n = zip_fread(entrada, bloque, sizeof bloque)) > 0)
+      contenido.append(bloque, static_cast<std::size_t>(n));
     ok = n == 0;
     if (!ok) error = EntradaIlegible(nombres[k], zip_file_strerror(entrada));
     zip_fclose(entrada);
@@ -224,7 +241,8 @@ std::optional<std::uint64_t> LargoSinTrailer(const std::filesystem::path& ruta) 
 }  // namespace
 
 bool ExtraerEntradas(const std::filesystem::path& ruta, const std::vector<std::string>& nombres,
-                     const std::string& verificador, const std::filesystem::path& carpeta, std::string& error) {
+                     const std::string& verificador, const std::filesystem::path& carpeta,
+                     std::string& error) {
   const std::optional<std::uint64_t> largo = LargoSinTrailer(ruta);
   if (!largo) {
     error = NoSePuedeLeerElPaquete(ruta.string());
@@ -232,7 +250,8 @@ bool ExtraerEntradas(const std::filesystem::path& ruta, const std::vector<std::s
   }
   zip_error_t e;
   zip_error_init(&e);
-  zip_source_t* fuente = zip_source_file_create(ruta.c_str(), 0, static_cast<zip_int64_t>(*largo), &e);
+  zip_source_t* fuente =
+      zip_source_file_create(ruta.c_str(), 0, static_cast<zip_int64_t>(*largo), &e);
   zip_t* zip = fuente ? zip_open_from_source(fuente, ZIP_RDONLY, &e) : nullptr;
   if (!zip) {
     error = zip_error_strerror(&e);
@@ -246,7 +265,8 @@ bool ExtraerEntradas(const std::filesystem::path& ruta, const std::vector<std::s
   bool ok = true;
   for (const std::string& nombre : nombres) {
     const zip_int64_t indice = zip_name_locate(zip, nombre.c_str(), ZIP_FL_NOCASE);
-    zip_file_t* entrada = indice < 0 ? nullptr : zip_fopen_index(zip, static_cast<zip_uint64_t>(indice), 0);
+    zip_file_t* entrada =
+        indice < 0 ? nullptr : zip_fopen_index(zip, static_cast<zip_uint64_t>(indice), 0);
     if (!entrada) {
       error = indice < 0 ? FaltaElArchivo(nombre) : EntradaIlegible(nombre, zip_strerror(zip));
       ok = false;
@@ -271,7 +291,8 @@ bool ExtraerEntradas(const std::filesystem::path& ruta, const std::vector<std::s
   return ok;
 }
 
-bool ControlarZip(const std::string& bytes, const std::array<std::string, 4>& otros, Mensajes& mensajes) {
+bool ControlarZip(const std::string& bytes, const std::array<std::string, 4>& otros,
+                  Mensajes& mensajes) {
   std::string error;
   zip_source_t* fuente = nullptr;
   zip_t* zip = AbrirEnMemoria(bytes, ZIP_RDONLY, fuente, error);
@@ -293,7 +314,8 @@ bool ControlarZip(const std::string& bytes, const std::array<std::string, 4>& ot
   std::string faltan;
   for (const std::string& esperado : esperados) {
     bool esta = false;
-    for (const std::string& n : nombres) esta = esta || Contiene(n, esperado) || Contiene(esperado, n);
+    for (const std::string& n : nombres)
+      esta = esta || Contiene(n, esperado) || Contiene(esperado, n);
     if (!esta) faltan += esperado + "\r";
   }
   if (faltan.empty()) return true;
@@ -313,7 +335,8 @@ std::string Codificar(const std::string& texto) {
 }
 
 std::string TrailerVersion() {
-  return std::string("\r\n") + kPrefijoTrailer + Codificar(kVersionArchivos) + kSufijoTrailer + "\r\n";
+  return std::string("\r\n") + kPrefijoTrailer + Codificar(kVersionArchivos) + kSufijoTrailer +
+         "\r\n";
 }
 
 bool TieneVersion(std::string_view bytes) {
@@ -334,13 +357,15 @@ bool VersionOk(const std::filesystem::path& ruta) {
   return f && TieneVersion(cola);
 }
 
-bool ControlarZip(const std::filesystem::path& ruta, const std::array<std::string, 4>& otros, Mensajes& mensajes) {
+bool ControlarZip(const std::filesystem::path& ruta, const std::array<std::string, 4>& otros,
+                  Mensajes& mensajes) {
   return ControlarZip(LeerBytes(ruta).value_or(""), otros, mensajes);
 }
 
 void QuitarTrailerVersion(std::string& bytes) {
   const std::string trailer = TrailerVersion();
-  while (bytes.size() >= trailer.size() && bytes.ends_with(trailer)) bytes.resize(bytes.size() - trailer.size());
+  while (bytes.size() >= trailer.size() && bytes.ends_with(trailer))
+    bytes.resize(bytes.size() - trailer.size());
 }
 
 }  // namespace zeda

@@ -6,12 +6,13 @@
 namespace zeda {
 
 std::string RayaRubro() {
-  return std::string(29, '-') + ";" + std::string(77, '-') + ";" + std::string(15, '-') + ";" + std::string(17, '-') +
-         ";0";
+  return std::string(29, '-') + ";" + std::string(77, '-') + ";" + std::string(15, '-') + ";" +
+         std::string(17, '-') + ";0";
 }
 
 std::string TotalDeRubro(std::size_t r) {
-  return std::string(" ;                           TOTAL RUBRO ") + std::string(kNumeralesRubros[r]) + "); ;";
+  return std::string(" ;                           TOTAL RUBRO ") +
+         std::string(kNumeralesRubros[r]) + "); ;";
 }
 
 std::optional<std::size_t> LineaFinTitulo(const std::vector<std::string>& lineas) {

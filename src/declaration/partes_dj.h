@@ -27,7 +27,8 @@ inline constexpr std::array<std::string_view, 5> kEncabezadosRubros = {
     "RUBRO IV);DESCUENTOS PREVISIONALES Y ASISTENCIALES; ; ;1",
     "RUBRO V);OTROS DESCUENTOS; ; ;1",
 };
-inline constexpr std::string_view kColumnasRubro = "Código;Descripción de Concepto Del Empleador;Nº Agentes;Importe;1";
+inline constexpr std::string_view kColumnasRubro =
+    "Código;Descripción de Concepto Del Empleador;Nº Agentes;Importe;1";
 inline constexpr std::array<std::string_view, 5> kNumeralesRubros = {"I", "II", "III", "IV", "V"};
 //! The rule under the column headings: 29, 77, 15 and 17 hyphens.
 std::string RayaRubro();

@@ -109,7 +109,8 @@ ResultadoPlanilla Falla(const std::string& nombre, const std::string& causa) {
 }  // namespace
 
 void AvisarSiFaltaLaOficina(const std::filesystem::path& carpetaAplicacion, Mensajes& mensajes) {
-  const std::filesystem::path programa = OpcionesPlanilla::Cargar(carpetaAplicacion).oficina.programa;
+  const std::filesystem::path programa =
+      OpcionesPlanilla::Cargar(carpetaAplicacion).oficina.programa;
   if (access(programa.c_str(), X_OK) != 0)
     mensajes.Mostrar(OficinaAusente(programa.string()), kTituloAtencion, Icono::Exclamacion,
                      Botones::Aceptar);
@@ -135,7 +136,8 @@ std::string EscribirPlantillaConClave(const std::filesystem::path& instalada,
                                       const std::filesystem::path& carpetaAplicacion) {
   const std::optional<std::string> original = LeerBytes(instalada);
   if (!original) return NoSeEncuentraLaPlantilla(instalada.string());
-  if (!SePuedeEscribir(carpetaAplicacion)) return NoSePudoCrearUnArchivoEn(carpetaAplicacion.string());
+  if (!SePuedeEscribir(carpetaAplicacion))
+    return NoSePudoCrearUnArchivoEn(carpetaAplicacion.string());
   const std::filesystem::path guardado = carpetaAplicacion / NombreTemporal(kPlantillaPlanilla);
   const int anotacion = interrupcion::AnotarRuta(guardado);
   const OpcionesPlanilla opciones = OpcionesPlanilla::Cargar(carpetaAplicacion);
@@ -153,7 +155,8 @@ std::string EscribirPlantillaConClave(const std::filesystem::path& instalada,
       causa = EscribirArchivo(carpetaAplicacion / kPlantillaPlanilla, *bytes);
   }
   // The installed template it came from, so an upgrade can tell whether it must be written again.
-  if (causa.empty()) causa = EscribirArchivo(carpetaAplicacion / kOrigenPlantillaPlanilla, *original);
+  if (causa.empty())
+    causa = EscribirArchivo(carpetaAplicacion / kOrigenPlantillaPlanilla, *original);
   std::error_code ec;
   std::filesystem::remove(guardado, ec);
   interrupcion::Quitar(anotacion);
@@ -161,7 +164,8 @@ std::string EscribirPlantillaConClave(const std::filesystem::path& instalada,
 }
 
 ResultadoPlanilla GrabarPlanilla(const CarpetaAplicacion& app, const std::string& archivo,
-                                 const DatosPlanilla& datos, const std::optional<std::filesystem::path>& en) {
+                                 const DatosPlanilla& datos,
+                                 const std::optional<std::filesystem::path>& en) {
   const std::string nombre = NombrePlanilla(archivo);
   const std::filesystem::path carpeta = en.value_or(app.ReportesRemun());
   const std::filesystem::path destino = carpeta / nombre;

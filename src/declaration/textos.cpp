@@ -84,15 +84,18 @@ std::string DeclaracionDanada(const std::string& reporte, const std::string& cau
 }
 
 std::string ZipIlegibleParaComparar(const std::string& paquete, const std::string& causa) {
-  return "NO SE PUDO LEER EL ARCHIVO ZIP " + paquete + " PARA COMPARAR LA DECLARACION JURADA CON SUS TABLAS\r(" +
-         causa + ")" + kVuelvaAVerificar;
+  return "NO SE PUDO LEER EL ARCHIVO ZIP " + paquete +
+         " PARA COMPARAR LA DECLARACION JURADA CON SUS TABLAS\r(" + causa + ")" + kVuelvaAVerificar;
 }
 
 std::string DeclaracionDistintaDelZip(const std::string& reporte, const std::string& paquete,
-                                      const std::vector<std::string>& diferencias, std::size_t mas) {
-  std::string texto = "LA DECLARACION JURADA " + reporte + " NO COINCIDE CON LAS TABLAS DEL ARCHIVO ZIP " + paquete + " :\r";
+                                      const std::vector<std::string>& diferencias,
+                                      std::size_t mas) {
+  std::string texto = "LA DECLARACION JURADA " + reporte +
+                      " NO COINCIDE CON LAS TABLAS DEL ARCHIVO ZIP " + paquete + " :\r";
   for (const std::string& d : diferencias) texto += "\r" + d;
-  if (mas > 0) texto += "\r(Y " + std::to_string(mas) + (mas == 1 ? " DIFERENCIA MAS)" : " DIFERENCIAS MAS)");
+  if (mas > 0)
+    texto += "\r(Y " + std::to_string(mas) + (mas == 1 ? " DIFERENCIA MAS)" : " DIFERENCIAS MAS)");
   return texto + kVuelvaAVerificar;
 }
 
@@ -116,7 +119,8 @@ std::string CargoSinRevista(const std::string& cuil, const std::string& cargo) {
   return "el cargo " + cargo + " del CUIL " + cuil + " de SALFINAL.DBF no está en REVFINAL.DBF";
 }
 
-std::string Diferencia(const std::string& figura, const std::string& enDeclaracion, const std::string& enTablas) {
+std::string Diferencia(const std::string& figura, const std::string& enDeclaracion,
+                       const std::string& enTablas) {
   return figura + ": EN LA DECLARACION " + enDeclaracion + " / EN LAS TABLAS " + enTablas;
 }
 
@@ -161,7 +165,8 @@ std::string NoSePudoLeerLoGrabado(const std::string& archivo, const std::string&
 }
 
 std::string NoSePuedeCargarElAdaptador(const std::string& causa) {
-  return "NO SE PUEDE CARGAR EL ADAPTADOR DE LIBREOFFICE (" + causa + "). VERIFIQUE QUE LIBREOFFICE CALC ESTE INSTALADO";
+  return "NO SE PUEDE CARGAR EL ADAPTADOR DE LIBREOFFICE (" + causa +
+         "). VERIFIQUE QUE LIBREOFFICE CALC ESTE INSTALADO";
 }
 
 std::string NoSePudoCrearLaCarpetaTemporal(const std::string& causa) {
@@ -233,30 +238,35 @@ std::string OficinaAusente(const std::string& programa) {
 }
 
 std::string NoEsNombreDePaquete(const std::string& nombre) {
-  return "el nombre " + nombre + " no es el de un paquete de declaración jurada (??????_????_??????_??.ZIP)";
+  return "el nombre " + nombre +
+         " no es el de un paquete de declaración jurada (??????_????_??????_??.ZIP)";
 }
 
-std::string EncuadreSinGrupo(const std::string& cuil, const std::string& cargo, const std::string& encuadre) {
-  return "el cargo " + cargo + " del CUIL " + cuil + " de REVFINAL.DBF tiene el encuadre " + encuadre +
-         ", que no es de ningún grupo";
+std::string EncuadreSinGrupo(const std::string& cuil, const std::string& cargo,
+                             const std::string& encuadre) {
+  return "el cargo " + cargo + " del CUIL " + cuil + " de REVFINAL.DBF tiene el encuadre " +
+         encuadre + ", que no es de ningún grupo";
 }
 
 std::string NoSePudoLeerParaComparar(const std::string& paquete, const std::string& causa) {
   return "NO SE PUDO LEER EL PAQUETE " + paquete + " PARA LA COMPARACION\r(" + causa + ")";
 }
 
-std::string SinPaqueteAnterior(const std::string& empleador, const std::string& periodo, const std::string& carpeta) {
-  return "NO HAY UN PAQUETE DEL EMPLEADOR " + empleador + " DE UN PERIODO ANTERIOR AL " + periodo + " EN " + carpeta +
-         "\rNO HAY CON QUE COMPARAR LA DECLARACION JURADA";
+std::string SinPaqueteAnterior(const std::string& empleador, const std::string& periodo,
+                               const std::string& carpeta) {
+  return "NO HAY UN PAQUETE DEL EMPLEADOR " + empleador + " DE UN PERIODO ANTERIOR AL " + periodo +
+         " EN " + carpeta + "\rNO HAY CON QUE COMPARAR LA DECLARACION JURADA";
 }
 
-std::string PaqueteDeOtroEmpleador(const std::string& paquete, const std::string& suyo, const std::string& actual) {
+std::string PaqueteDeOtroEmpleador(const std::string& paquete, const std::string& suyo,
+                                   const std::string& actual) {
   return "EL PAQUETE " + paquete + " ES DEL EMPLEADOR " + suyo + ", NO DEL EMPLEADOR " + actual +
          "\rSOLO SE COMPARAN DECLARACIONES JURADAS DE UN MISMO EMPLEADOR";
 }
 
 std::string CaracterFueraDeLaPagina(std::size_t linea) {
-  return "la línea " + std::to_string(linea) + " de la comparación tiene un carácter que Windows-1252 no tiene";
+  return "la línea " + std::to_string(linea) +
+         " de la comparación tiene un carácter que Windows-1252 no tiene";
 }
 
 std::string UmbralDeCambio(long umbral) {
@@ -264,7 +274,10 @@ std::string UmbralDeCambio(long umbral) {
 }
 
 std::string TituloGrupo(int codigo, bool soloActual, bool soloAnterior) {
-  return "GRUPO " + std::to_string(codigo) + (soloActual ? " (SOLO EN EL ACTUAL)" : soloAnterior ? " (SOLO EN EL ANTERIOR)" : "");
+  return "GRUPO " + std::to_string(codigo) +
+         (soloActual     ? " (SOLO EN EL ACTUAL)"
+          : soloAnterior ? " (SOLO EN EL ANTERIOR)"
+                         : "");
 }
 
 std::string TituloTipo(const std::string& tipo) {

@@ -16,13 +16,15 @@ namespace zeda {
 inline constexpr const char* kTituloInformacionFinalOk = "INFORMACION FINAL OK";
 inline constexpr const char* kTituloInformacionFinalConErrores = "INFORMACION FINAL C/ERRORES";
 //! Also the cause the run's closing message gives.
-inline constexpr const char* kTablaSinRegistros = "ERROR!!. Hay al menos una tabla que no capturó Registros";
+inline constexpr const char* kTablaSinRegistros =
+    "ERROR!!. Hay al menos una tabla que no capturó Registros";
 
 // The package.
 std::string FaltaElArchivo(const std::string& archivo);
 std::string FaltaLaTabla(const std::string& tabla);
 std::string NoSePuedeLeerElPaquete(const std::string& ruta);
-inline constexpr const char* kCantidadDeArchivosIncorrecta = "LA CANTIDAD DE ARCHIVOS DEL ZIP NO ES LA CORRECTA";
+inline constexpr const char* kCantidadDeArchivosIncorrecta =
+    "LA CANTIDAD DE ARCHIVOS DEL ZIP NO ES LA CORRECTA";
 std::string NoSeEncontraronEnElZip(const std::string& faltan);
 
 std::string EntradaIlegible(const std::string& entrada, const std::string& causa);
@@ -41,7 +43,8 @@ inline constexpr const char* kElCierreDeLosTotales = "la línea FIN DECTOTAL que
 inline constexpr const char* kUnaLineaVacia = "una línea vacía";
 inline constexpr const char* kElTotalGeneral = "el total general de los Rubros";
 inline constexpr const char* kElTotalEnLetras = "el total general en letras";
-inline constexpr const char* kElResumenPorTotales = "el resumen por totales con los agentes de los totales";
+inline constexpr const char* kElResumenPorTotales =
+    "el resumen por totales con los agentes de los totales";
 std::string SobranLineasDesde(std::size_t linea);
 std::string ElEncabezadoDelRubro(const std::string& rubro);
 std::string LasColumnasDelRubro(const std::string& rubro);
@@ -52,7 +55,8 @@ std::string ElTotalDelResumen(const std::string& rubro);
 inline constexpr const char* kTotalesDistintos =
     "los totales de CJR no traen los mismos encuadres, agentes y remuneraciones que los de ASOR";
 std::string TotalDelRubroDistinto(const std::string& rubro);
-inline constexpr const char* kTotalGeneralDistinto = "el total general no es I+II+III-IV-V de los totales de los Rubros";
+inline constexpr const char* kTotalGeneralDistinto =
+    "el total general no es I+II+III-IV-V de los totales de los Rubros";
 std::string TotalDelResumenDistinto(const std::string& rubro);
 
 // A declaration report and the tables of its package that are not one set.
@@ -68,7 +72,8 @@ std::string CuilDeDosDocumentos(const std::string& cuil);
 std::string CuilSinAfiliado(const std::string& cuil);
 std::string CargoSinRevista(const std::string& cuil, const std::string& cargo);
 // A differing figure: its name, its value in the report and in the tables.
-std::string Diferencia(const std::string& figura, const std::string& enDeclaracion, const std::string& enTablas);
+std::string Diferencia(const std::string& figura, const std::string& enDeclaracion,
+                       const std::string& enTablas);
 std::string SoloEnLaDeclaracion(const std::string& figura);
 std::string SoloEnLasTablas(const std::string& figura);
 //! A figure of a framing group or a concept: "ASOR, ENCUADRE 14, AGENTES".
@@ -97,10 +102,13 @@ inline constexpr const char* kFiguraImporte = "IMPORTE";
 
 // The comparison with the earlier declaration.
 std::string NoEsNombreDePaquete(const std::string& nombre);
-std::string EncuadreSinGrupo(const std::string& cuil, const std::string& cargo, const std::string& encuadre);
+std::string EncuadreSinGrupo(const std::string& cuil, const std::string& cargo,
+                             const std::string& encuadre);
 std::string NoSePudoLeerParaComparar(const std::string& paquete, const std::string& causa);
-std::string SinPaqueteAnterior(const std::string& empleador, const std::string& periodo, const std::string& carpeta);
-std::string PaqueteDeOtroEmpleador(const std::string& paquete, const std::string& suyo, const std::string& actual);
+std::string SinPaqueteAnterior(const std::string& empleador, const std::string& periodo,
+                               const std::string& carpeta);
+std::string PaqueteDeOtroEmpleador(const std::string& paquete, const std::string& suyo,
+                                   const std::string& actual);
 std::string CaracterFueraDeLaPagina(std::size_t linea);
 // The comparison report.
 inline constexpr const char* kTituloComparacion = "COMPARACION CON LA DECLARACION JURADA ANTERIOR";
@@ -160,7 +168,8 @@ std::string NoSePudoCrearLaCarpetaTemporal(const std::string& causa);
 std::string NoSePudoCargarLaInterfaz(const std::string& causa);
 std::string LibreOfficeNoInstalado(const std::string& programa);
 std::string NoSePudoIniciarLibreOffice(const std::string& programa, const std::string& causa);
-inline constexpr const char* kTerminoAlIniciar = "LIBREOFFICE TERMINÓ AL INICIAR, SIN ATENDER A LA CONEXIÓN";
+inline constexpr const char* kTerminoAlIniciar =
+    "LIBREOFFICE TERMINÓ AL INICIAR, SIN ATENDER A LA CONEXIÓN";
 std::string NoRespondioAlIniciar(long long segundos);
 inline constexpr const char* kNoSePudoConectar = "NO SE PUDO CONECTAR CON LIBREOFFICE";
 std::string NoEsUnLibro(const std::string& libro);
@@ -170,7 +179,8 @@ inline constexpr const char* kNoEsUnLibroLegible = "NO ES UN LIBRO DE CÁLCULO L
 inline constexpr const char* kNoTieneHojas = "NO TIENE HOJAS";
 inline constexpr const char* kNoSePudoProtegerLaHoja = "NO SE PUDO PROTEGER LA HOJA";
 inline constexpr const char* kClaveDeLaHojaDistinta =
-    "LA CLAVE DE LA HOJA NO ES LA DE LA PLANTILLA: NO SE PUDO DESPROTEGER (CON OTRA planilla.clave, "
+    "LA CLAVE DE LA HOJA NO ES LA DE LA PLANTILLA: NO SE PUDO DESPROTEGER (CON OTRA "
+    "planilla.clave, "
     "zeda-ddjj-cli planilla-clave ESCRIBE LA PLANTILLA DE NUEVO)";
 std::string NoSePudoEscribirLaCelda(const std::string& celda);
 std::string NoSePudoInsertarLaFila(int fila);

@@ -14,12 +14,12 @@
 #include "shell/escritura_atomica.h"
 #include "shell/fecha_hora.h"
 #include "shell/formato.h"
+#include "shell/linea_visor.h"
 #include "shell/rutinas_generales.h"
 #include "shell/texto.h"
 #include "validation/colec_sar.h"
 #include "validation/colec_vdbf.h"
 #include "validation/crear_tablas_trans.h"
-#include "shell/linea_visor.h"
 
 namespace zeda {
 
@@ -98,8 +98,9 @@ bool GeneraDecJurada::CodigoEmpOK() {
     fallo = kDatosEmpConUnSoloRegistro;
   else if (!tablas_->Tabla_Ok())
     // A damaged table is not a missing one: its cause follows.
-    fallo = kNoExisteDatosEmp +
-            (tablas_->NumeroError() == kErrFormato ? "\r" + tablas_->DescripcionError() : std::string());
+    fallo = kNoExisteDatosEmp + (tablas_->NumeroError() == kErrFormato
+                                     ? "\r" + tablas_->DescripcionError()
+                                     : std::string());
   else if (tablas_->Registros().Leer("CODEMP").ComoTexto() != pantalla_->CodEmp())
     fallo = kCodigoDeEmpleadorDistinto;
   else
@@ -127,26 +128,27 @@ void GeneraDecJurada::EmpezarEnvio() {
     return;
   }
   verificador_ = NumeroVerificador();
-  zipPrevisto_ = p.CodEmp() + "_" + verificador_ + "_" + Formato(Val(p.Text1(2)), "00") + p.Text1(3) + "_" +
-                 Izquierda(p.TDecJ(), 1) + Izquierda(p.TLiq(), 1) + ".ZIP";
+  zipPrevisto_ = p.CodEmp() + "_" + verificador_ + "_" + Formato(Val(p.Text1(2)), "00") +
+                 p.Text1(3) + "_" + Izquierda(p.TDecJ(), 1) + Izquierda(p.TLiq(), 1) + ".ZIP";
   for (const char* t : kTablasFinales) preparacion_->Preparar(app_.Envios() / t);
   preparacion_->Preparar(app_.Envios() / zipPrevisto_);
   std::promise<ResultadoFinales> promesa;
   finales_ = promesa.get_future();
-  paquete_ = std::async(std::launch::async, [app = app_, datos = p.Directorio(), carpeta = preparacion_->Carpeta(),
-                                             zip = zipPrevisto_, verificador = verificador_,
-                                             promesa = std::move(promesa)]() mutable {
-    ResultadoFinales finales = CrearDBFFinal::Construir(app, datos, carpeta);
-    bool todas = true;
-    for (long c : finales.contadores) todas = todas && c > 0;
-    promesa.set_value(finales);
-    ResultadoPaquete r;
-    if (todas) {
-      r.intentado = true;
-      r.ok = Compactar(carpeta, zip, verificador, r.error, &r.escritura);
-    }
-    return r;
-  });
+  paquete_ = std::async(
+      std::launch::async,
+      [app = app_, datos = p.Directorio(), carpeta = preparacion_->Carpeta(), zip = zipPrevisto_,
+       verificador = verificador_, promesa = std::move(promesa)]() mutable {
+        ResultadoFinales finales = CrearDBFFinal::Construir(app, datos, carpeta);
+        bool todas = true;
+        for (long c : finales.contadores) todas = todas && c > 0;
+        promesa.set_value(finales);
+        ResultadoPaquete r;
+        if (todas) {
+          r.intentado = true;
+          r.ok = Compactar(carpeta, zip, verificador, r.error, &r.escritura);
+        }
+        return r;
+      });
 }
 
 void GeneraDecJurada::DescartarEnvio() {
@@ -164,16 +166,17 @@ void GeneraDecJurada::ControlCalidad(std::vector<CantidadRegTablas>& cantidades)
   Pantalla& p = *pantalla_;
   const std::string tipoLiq = Izquierda(p.TLiq(), 1), tipoDec = Izquierda(p.TDecJ(), 1);
   const double mes = Val(p.Text1(2)), anio = Val(p.Text1(3));
-  nombreReporte_ = p.CodEmp() + "_" + Formato(Val(p.Text1(0)), "0000") + Formato(Val(p.Text1(1)), "00") + "_" +
-                   Formato(mes, "00") + Formato(anio - 2000, "00") + "_" + tipoDec + tipoLiq + ".ERR";
+  nombreReporte_ = p.CodEmp() + "_" + Formato(Val(p.Text1(0)), "0000") +
+                   Formato(Val(p.Text1(1)), "00") + "_" + Formato(mes, "00") +
+                   Formato(anio - 2000, "00") + "_" + tipoDec + tipoLiq + ".ERR";
   reporte_ = std::make_unique<ArchivoReporte>(app_.ReportesErr() / nombreReporte_);
 
   std::string cuit;
   for (char c : p.NuCuit())
     if (c != '-') cuit.push_back(c);
   Colec_VDBF coleccion;
-  coleccion.Items_a_Validar({p.CodEmp(), p.Text1(3) + "/" + Formato(mes, "00"), tipoLiq, tipoDec, p.Text1(4), cuit,
-                             p.AsorSiNo()});
+  coleccion.Items_a_Validar({p.CodEmp(), p.Text1(3) + "/" + Formato(mes, "00"), tipoLiq, tipoDec,
+                             p.Text1(4), cuit, p.AsorSiNo()});
   coleccion.Encabezado(*reporte_, nombreReporte_);
   coleccion.CrearColeccion();
 
@@ -195,7 +198,8 @@ void GeneraDecJurada::ControlCalidad(std::vector<CantidadRegTablas>& cantidades)
     // Once the last table's structure is sound too, the consistency checks will run: their
     // working tables are built now, beside the check of the salary records.
     if (estructurasOk_ && tabla == "SALARIO")
-      tablasTrans_ = std::async(std::launch::async, CrearTablasTrans::Construir, app_, p.Directorio());
+      tablasTrans_ =
+          std::async(std::launch::async, CrearTablasTrans::Construir, app_, p.Directorio());
     if (estructurasOk_) {
       const long cantidad = tablas_->CantidadRegistros();
       cantidades.push_back({tabla, cantidad});
@@ -279,11 +283,14 @@ void GeneraDecJurada::GenerarDeclaracion() {
   if (n > 0) {
     Registros& r = tablas_->Registros();
     enum { TIPCONC, MODREV, ENCPREV, TIPODOC, NRODOC, IMPORTE, CODCEMP, DESCRI };
-    const CamposLeidos<8> campos({"TIPCONC", "MODREV", "ENCPREV", "TIPODOC", "NRODOC", "IMPORTE", "CODCEMP", "DESCRI"});
+    const CamposLeidos<8> campos(
+        {"TIPCONC", "MODREV", "ENCPREV", "TIPODOC", "NRODOC", "IMPORTE", "CODCEMP", "DESCRI"});
     auto registro = [&] {
       auto texto = [&](std::size_t campo) { return campos.Leer(r, campo).ComoTexto(); };
-      return RegistroSalario{texto(TIPCONC), texto(MODREV), texto(ENCPREV), texto(TIPODOC), texto(NRODOC),
-                             texto(CODCEMP), texto(DESCRI), ACentavos(campos.Leer(r, IMPORTE).Numero())};
+      return RegistroSalario{texto(TIPCONC), texto(MODREV),
+                             texto(ENCPREV), texto(TIPODOC),
+                             texto(NRODOC),  texto(CODCEMP),
+                             texto(DESCRI),  ACentavos(campos.Leer(r, IMPORTE).Numero())};
     };
     const std::string asor = p.AsorSiNo();
 
@@ -312,10 +319,11 @@ void GeneraDecJurada::GenerarDeclaracion() {
                          Formato(Val(p.Text1(3)) - 2000, "00") + "_" + decl + liq + ".DJ";
     const std::string e = CodigoNumerico(p.CodEmp());
     dj.titulo({p.CodEmp(), p.NomEmp(), TextoNumero(Val(p.Text1(0))), TextoNumero(Val(p.Text1(1))),
-               Formato(Val(p.Text1(2)), "00") + "/" + p.Text1(3), Mayusculas(p.TDecJ()), Mayusculas(p.TLiq()),
-               FechaGeneral(Ahora()), verificador_, p.Text1(4),
-               CodigoBarras("10" + verificador_ + e + std::to_string(p.TDecJDato()) + std::to_string(p.TLiqDato()) +
-                            Formato(Val(p.Text1(2)), "00") + p.Text1(3) + Formato(Val(p.Text1(4)), "00")),
+               Formato(Val(p.Text1(2)), "00") + "/" + p.Text1(3), Mayusculas(p.TDecJ()),
+               Mayusculas(p.TLiq()), FechaGeneral(Ahora()), verificador_, p.Text1(4),
+               CodigoBarras("10" + verificador_ + e + std::to_string(p.TDecJDato()) +
+                            std::to_string(p.TLiqDato()) + Formato(Val(p.Text1(2)), "00") +
+                            p.Text1(3) + Formato(Val(p.Text1(4)), "00")),
                p.NuCuit()});
     std::string error;
     if (!dj.GrabarDJT(preparacion_->Preparar(app_.ReportesOk() / nombreDeclaracion_), error)) {
@@ -326,10 +334,11 @@ void GeneraDecJurada::GenerarDeclaracion() {
       datos.rubroI = dj.Rubro(1);
       datos.rubroII = dj.Rubro(2);
       preparacion_->Preparar(app_.ReportesRemun() / NombrePlanilla(nombreDeclaracion_));
-      planilla_ = std::async(std::launch::async, [app = app_, nombre = nombreDeclaracion_, datos = std::move(datos),
-                                                  carpeta = preparacion_->Carpeta()] {
-        return GrabarPlanilla(app, nombre, datos, carpeta);
-      });
+      planilla_ = std::async(std::launch::async,
+                             [app = app_, nombre = nombreDeclaracion_, datos = std::move(datos),
+                              carpeta = preparacion_->Carpeta()] {
+                               return GrabarPlanilla(app, nombre, datos, carpeta);
+                             });
     }
   }
   tablas_->CerrarTabla();
@@ -354,12 +363,14 @@ void GeneraDecJurada::Finalizar(std::vector<CantidadRegTablas>& cantidades) {
     if (reporte_ && reporte_->Confirmar()) {
       desenlace_ = Desenlace::ConErrores;
       mensajes_.Error(SeHanHalladoErrores(nombreReporte_));
-      p.VerArchivo(nombreReporte_, app_.ReportesErr().string() + "/", kLargoLineaReporte, nombreReporte_, false);
+      p.VerArchivo(nombreReporte_, app_.ReportesErr().string() + "/", kLargoLineaReporte,
+                   nombreReporte_, false);
       p.Vista(2);
     } else {
       // Without its report a run with errors could not be examined: it fails, and says why.
       desenlace_ = Desenlace::NoSePudoGrabar;
-      mensajes_.Error(NoSePudoGrabarElReporteDeErrores(reporte_ ? reporte_->Error() : nombreReporte_));
+      mensajes_.Error(
+          NoSePudoGrabarElReporteDeErrores(reporte_ ? reporte_->Error() : nombreReporte_));
     }
     reporte_.reset();
   } else {
@@ -432,8 +443,8 @@ void GeneraDecJurada::Completar(std::vector<CantidadRegTablas>& cantidades) {
     desenlace_ = Desenlace::SinErrores;
     nombreZip_ = zipPrevisto_;
     mensajes_.Mostrar(ProcesoTerminado(inicio_, Hora(Ahora()), nombreDeclaracion_, nombreZip_,
-                                       p.ComoAdicionarAZip(nombreDeclaracion_)), kTituloOk,
-                      Icono::Ninguno, Botones::Aceptar);
+                                       p.ComoAdicionarAZip(nombreDeclaracion_)),
+                      kTituloOk, Icono::Ninguno, Botones::Aceptar);
     p.MostrarReporte(nombreDeclaracion_);
     p.Vista(0);
     return;
@@ -445,11 +456,13 @@ void GeneraDecJurada::Completar(std::vector<CantidadRegTablas>& cantidades) {
   std::error_code ec;
   for (const char* t : kTablasFinales) std::filesystem::remove(preparacion_->Carpeta() / t, ec);
   std::filesystem::remove(preparacion_->Carpeta() / zipPrevisto_, ec);
-  std::vector<std::filesystem::path> anteriores = {conjunto.ajusteAsor, conjunto.ajusteCjr, conjunto.paquete};
+  std::vector<std::filesystem::path> anteriores = {conjunto.ajusteAsor, conjunto.ajusteCjr,
+                                                   conjunto.paquete};
   if (!planilla.ok) anteriores.push_back(conjunto.planilla);
   anteriores = Existentes(anteriores);
   for (const std::filesystem::path& a : anteriores) preparacion_->Reemplazar(a);
-  for (const std::string& t : ListarArchivos(app_.Envios(), "???FINAL.DBF")) preparacion_->Reemplazar(app_.Envios() / t);
+  for (const std::string& t : ListarArchivos(app_.Envios(), "???FINAL.DBF"))
+    preparacion_->Reemplazar(app_.Envios() / t);
   if (!preparacion_->Confirmar()) {
     desenlace_ = Desenlace::NoSePudoGrabar;
     mensajes_.Error(NoSePudoGrabarLaDeclaracion(causa, preparacion_->Error()));

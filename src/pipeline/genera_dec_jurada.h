@@ -13,15 +13,15 @@
 #include "declaration/crear_dbf_final.h"
 #include "declaration/planilla_remuneraciones.h"
 #include "pipeline/pantalla_otra_carpeta.h"
+#include "shell/archivo_reporte.h"
+#include "shell/cantidad_reg_tablas.h"
 #include "shell/carpetas.h"
 #include "shell/escritura_atomica.h"
 #include "shell/mensajes.h"
 #include "shell/pantalla.h"
 #include "tables/apertura.h"
 #include "tables/vigia_escritura.h"
-#include "shell/cantidad_reg_tablas.h"
 #include "validation/crear_tablas_trans.h"
-#include "shell/archivo_reporte.h"
 
 namespace zeda {
 
@@ -35,7 +35,8 @@ enum class Desenlace {
 
 class GeneraDecJurada {
  public:
-  GeneraDecJurada(Mensajes& mensajes, CarpetaAplicacion app) : mensajes_(mensajes), app_(std::move(app)) {}
+  GeneraDecJurada(Mensajes& mensajes, CarpetaAplicacion app)
+      : mensajes_(mensajes), app_(std::move(app)) {}
 
   //! Takes the main screen, deletes the working files of earlier runs, opens the data folder
   //! and notes the start time.
@@ -70,7 +71,9 @@ class GeneraDecJurada {
   const std::string& NombreReporte() const { return nombreReporte_; }
   //! The error report as both stages wrote it, before the run's end puts it in place (when
   //! errors were found) or drops it: its temporary file ("" when there is none).
-  std::filesystem::path ReporteEnCurso() const { return reporte_ ? reporte_->Temporal() : std::filesystem::path(); }
+  std::filesystem::path ReporteEnCurso() const {
+    return reporte_ ? reporte_->Temporal() : std::filesystem::path();
+  }
 
  private:
   void BorrarTemporales();

@@ -11,7 +11,8 @@ namespace zeda {
 
 // The entry checks, in their order.
 inline constexpr const char* kNoHaSeleccionadoCarpeta = "NO HA SELECCIONADO CARPETA";
-inline constexpr const char* kNoSeEncuentranLosArchivos = "NO SE ENCUENTRAN LOS ARCHIVOS CORRESPONDIENTES";
+inline constexpr const char* kNoSeEncuentranLosArchivos =
+    "NO SE ENCUENTRAN LOS ARCHIVOS CORRESPONDIENTES";
 inline constexpr const char* kMesIncorrecto = "MES DEL PERIODO LIQUIDADO INCORRECTO";
 inline constexpr const char* kAnioIncorrecto = "AÑO DEL PERIODO LIQUIDADO INCORRECTO";
 inline constexpr const char* kDebeIngresarVerificador = "DEBE INGRESAR Nº VERIFICADOR (4 Dígitos)";
@@ -34,7 +35,8 @@ inline constexpr const char* kDatosEmpConUnSoloRegistro =
     "(Puede tener registros no borrados físicamente. Ver punto 8 Manual de Usuario)";
 //! Followed, for a damaged table, by the engine's description on a line of its own.
 inline constexpr const char* kNoExisteDatosEmp = "NO EXISTE DATOSEMP o TABLA VACIA";
-inline constexpr const char* kCodigoDeEmpleadorDistinto = "EL CODIGO DE EMPLEADOR DE LA TABLA NO COINCIDE CON EL INGRESADO";
+inline constexpr const char* kCodigoDeEmpleadorDistinto =
+    "EL CODIGO DE EMPLEADOR DE LA TABLA NO COINCIDE CON EL INGRESADO";
 //! An employer datum that the declaration shows (one of the three below) holds a character that
 //! Windows-1252, the code page of the declaration, cannot hold.
 std::string EmpleadorConCaracterSinAnsi(const std::string& dato, const std::string& caracter);
@@ -47,8 +49,9 @@ std::string NoSePudoGrabarLaVerificacion(const std::string& causa);
 std::string SeHanHalladoErrores(const std::string& reporte);
 std::string NoSePudoGrabarElReporteDeErrores(const std::string& causa);
 //! `como`: how the report is added to its package ("presionar 'ADICIONAR A ZIP'" on the desktop).
-std::string ProcesoTerminado(const std::string& inicio, const std::string& fin, const std::string& declaracion,
-                             const std::string& paquete, const std::string& como);
+std::string ProcesoTerminado(const std::string& inicio, const std::string& fin,
+                             const std::string& declaracion, const std::string& paquete,
+                             const std::string& como);
 std::string NoSePudieronColocarLosArchivos(const std::string& causa);
 //! The causes of a run whose declaration report is all that is kept; the final tables' one is
 //! the declaration's (kTablaSinRegistros).

@@ -28,7 +28,8 @@ void VerifDalmo::CompletarSA() {
     } else {
       const std::string p = perliq.ComoTexto();
       const std::size_t barra = Caracteres(p).find(U'/');
-      if (Largo(Recortar(p)) < 7 || barra != 4 || !Contiene("OR", Mayusculas(tipdjur.ComoTexto())) ||
+      if (Largo(Recortar(p)) < 7 || barra != 4 ||
+          !Contiene("OR", Mayusculas(tipdjur.ComoTexto())) ||
           !Contiene("NAC", Mayusculas(tipoliq.ComoTexto())) || numliq.Numero() <= 0) {
         mensaje_ = kEncabezadoErroneo;
       } else {

@@ -55,7 +55,8 @@ bool ControlesIngreso(Pantalla& p, Mensajes& mensajes) {
   if (p.DVdorVisible() && (Val(p.DVdor()) == 0 || Largo(p.DVdor()) < 4))
     return falla(kDebeIngresarVerificador, "DVDOR");
   const std::string servidor = p.FecServ();
-  const double distancia = (anio - Val(Medio(servidor, 7, 4))) * 12 + (mes - Val(Medio(servidor, 4, 2)));
+  const double distancia =
+      (anio - Val(Medio(servidor, 7, 4))) * 12 + (mes - Val(Medio(servidor, 4, 2)));
   if (distancia >= 2) return falla(kPeriodoAdelantado, "text1_2");
   return true;
 }
@@ -76,14 +77,24 @@ Verificacion PulsarVerificar(Pantalla& p, Mensajes& mensajes, const CarpetaAplic
       driver.Verif_y_GenDDJJ();
       p.Bloquear(false);
       switch (driver.Resultado()) {
-        case Desenlace::SinErrores: v.resultado = ResultadoVerificacion::SinErrores; break;
-        case Desenlace::ConErrores: v.resultado = ResultadoVerificacion::ConErrores; break;
-        case Desenlace::SinEnvio: v.resultado = ResultadoVerificacion::SinEnvio; break;
-        case Desenlace::NoSePudoGrabar: v.resultado = ResultadoVerificacion::NoSePudoGrabar; break;
+        case Desenlace::SinErrores:
+          v.resultado = ResultadoVerificacion::SinErrores;
+          break;
+        case Desenlace::ConErrores:
+          v.resultado = ResultadoVerificacion::ConErrores;
+          break;
+        case Desenlace::SinEnvio:
+          v.resultado = ResultadoVerificacion::SinEnvio;
+          break;
+        case Desenlace::NoSePudoGrabar:
+          v.resultado = ResultadoVerificacion::NoSePudoGrabar;
+          break;
       }
       // Only what this run wrote: after a failure the files of those names are an earlier run's.
-      if (v.resultado == ResultadoVerificacion::ConErrores) v.reporteErrores = driver.NombreReporte();
-      if (v.resultado == ResultadoVerificacion::SinErrores || v.resultado == ResultadoVerificacion::SinEnvio)
+      if (v.resultado == ResultadoVerificacion::ConErrores)
+        v.reporteErrores = driver.NombreReporte();
+      if (v.resultado == ResultadoVerificacion::SinErrores ||
+          v.resultado == ResultadoVerificacion::SinEnvio)
         v.declaracion = driver.NombreDeclaracion();
       if (!driver.NombreZip().empty()) v.paquete = driver.NombreZip();
     }

@@ -51,7 +51,8 @@ bool ConvertirAPdf(const std::filesystem::path& documento, const std::filesystem
     error = temporal.errorString().toStdString();
     return false;
   }
-  const QString perfil = QUrl::fromLocalFile(temporal.filePath(QStringLiteral("perfil"))).toString();
+  const QString perfil =
+      QUrl::fromLocalFile(temporal.filePath(QStringLiteral("perfil"))).toString();
   QProcess proceso;
   proceso.setProgram(QFile::decodeName(QByteArray::fromStdString(oficina)));
   proceso.setArguments({QStringLiteral("--headless"), QStringLiteral("--norestore"),
@@ -68,8 +69,8 @@ bool ConvertirAPdf(const std::filesystem::path& documento, const std::filesystem
     proceso.waitForFinished();
     return false;
   }
-  const std::filesystem::path hecho =
-      std::filesystem::path(temporal.path().toStdString()) / documento.filename().replace_extension(".pdf");
+  const std::filesystem::path hecho = std::filesystem::path(temporal.path().toStdString()) /
+                                      documento.filename().replace_extension(".pdf");
   std::error_code ec;
   if (!std::filesystem::exists(hecho, ec)) {
     error = "la oficina no escribió el PDF";
@@ -89,7 +90,8 @@ bool AbrirDocumento(const std::filesystem::path& documento, const std::string& o
   const QByteArray url = QByteArray::fromStdString(UrlArchivo(documento));
   // Without a named application the desktop's opener fails after it has started, unseen.
   if (AplicacionDelEscritorio(documento)) return QDesktopServices::openUrl(QUrl::fromEncoded(url));
-  return QProcess::startDetached(QFile::decodeName(QByteArray::fromStdString(oficina)), {QString::fromLatin1(url)});
+  return QProcess::startDetached(QFile::decodeName(QByteArray::fromStdString(oficina)),
+                                 {QString::fromLatin1(url)});
 }
 
 }  // namespace zeda

@@ -10,7 +10,9 @@ namespace {
 QtMessageHandler anterior = nullptr;
 
 void Filtrar(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
-  if (tipo == QtWarningMsg && texto.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+  if (tipo == QtWarningMsg &&
+      texto.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+    return;
   if (anterior) anterior(tipo, contexto, texto);
 }
 

@@ -65,7 +65,8 @@ bool EscribirPdf(const std::filesystem::path& ruta, const QString& titulo, const
     return false;
   }
   const QByteArray& bytes = paginas.data();
-  error = EscribirArchivo(ruta, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  error = EscribirArchivo(
+      ruta, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   return error.empty();
 }
 

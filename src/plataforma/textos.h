@@ -10,6 +10,7 @@ namespace zeda {
 
 std::string MensajePdfGuardado(const std::filesystem::path& ruta);
 std::string MensajePdfFallido(const std::filesystem::path& ruta, const std::string& causa);
-inline constexpr const char* kNoSePudieronEscribirLasPaginas = "no se pudieron escribir las páginas";
+inline constexpr const char* kNoSePudieronEscribirLasPaginas =
+    "no se pudieron escribir las páginas";
 
 }  // namespace zeda

@@ -74,8 +74,9 @@ TextoAnsi AAnsi(std::string_view utf8) {
     }
     std::optional<unsigned char> b = ByteAnsi(*c);
     if (!b) {
-      return {{}, CaracterFueraDeWindows1252(std::string(utf8.substr(inicio, pos - inicio)),
-                                             static_cast<unsigned>(*c))};
+      return {{},
+              CaracterFueraDeWindows1252(std::string(utf8.substr(inicio, pos - inicio)),
+                                         static_cast<unsigned>(*c))};
     }
     r.bytes.push_back(static_cast<char>(*b));
   }

@@ -14,7 +14,8 @@
 
 namespace zeda {
 
-SalidaAnsi::SalidaAnsi(std::filesystem::path destino, bool soloDueno) : archivo_(std::move(destino), soloDueno) {}
+SalidaAnsi::SalidaAnsi(std::filesystem::path destino, bool soloDueno)
+    : archivo_(std::move(destino), soloDueno) {}
 
 void SalidaAnsi::Escribir(std::string_view texto) {
   if (!Ok()) return;
@@ -26,9 +27,13 @@ void SalidaAnsi::Escribir(std::string_view texto) {
   archivo_.Escribir(ansi.bytes);
 }
 
-void SalidaAnsi::EscribirBytes(std::string_view bytes) { archivo_.Escribir(bytes); }
+void SalidaAnsi::EscribirBytes(std::string_view bytes) {
+  archivo_.Escribir(bytes);
+}
 
-bool SalidaAnsi::Confirmar() { return archivo_.Confirmar(); }
+bool SalidaAnsi::Confirmar() {
+  return archivo_.Confirmar();
+}
 
 std::optional<std::string> LeerBytes(const std::filesystem::path& ruta) {
   std::ifstream entrada(ruta, std::ios::binary);

@@ -1,8 +1,8 @@
 // Report lines in the viewer's format.
 #include "shell/archivo_reporte.h"
 
-#include "shell/texto.h"
 #include "shell/linea_visor.h"
+#include "shell/texto.h"
 
 namespace zeda {
 
@@ -20,6 +20,8 @@ std::string LineaReporte(std::string_view texto, std::string_view estilo) {
   return r;
 }
 
-std::string LineaBlanca() { return LineaReporte("", kNormal); }
+std::string LineaBlanca() {
+  return LineaReporte("", kNormal);
+}
 
 }  // namespace zeda

@@ -27,7 +27,9 @@ class ArchivoReporte {
  public:
   explicit ArchivoReporte(const std::filesystem::path& ruta) : salida_(ruta) {}
 
-  void Linea(std::string_view texto, std::string_view estilo = kNormal) { salida_.Escribir(LineaReporte(texto, estilo)); }
+  void Linea(std::string_view texto, std::string_view estilo = kNormal) {
+    salida_.Escribir(LineaReporte(texto, estilo));
+  }
   void Blanca() { salida_.Escribir(LineaBlanca()); }
 
   //! Puts the report in place; false (and `Error`) when it could not be written whole.

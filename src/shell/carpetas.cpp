@@ -8,12 +8,15 @@
 
 namespace zeda {
 
-std::string CarpetaAplicacion::Texto() const { return ConBarraFinal(raiz.string()); }
+std::string CarpetaAplicacion::Texto() const {
+  return ConBarraFinal(raiz.string());
+}
 
 CarpetaAplicacion CarpetaDelPrograma(const std::optional<std::string>& appDir) {
   if (appDir) return {std::filesystem::absolute(*appDir)};
   // The installed program's launcher names the user's application folder this way.
-  if (const char* entorno = std::getenv("ZEDA_APP_DIR"); entorno && *entorno) return {std::filesystem::absolute(entorno)};
+  if (const char* entorno = std::getenv("ZEDA_APP_DIR"); entorno && *entorno)
+    return {std::filesystem::absolute(entorno)};
   std::error_code ec;
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   return {ec ? std::filesystem::current_path() : exe.parent_path()};
@@ -23,15 +26,17 @@ std::filesystem::path CarpetaDeInstalacion() {
   std::error_code ec;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) return std::filesystem::current_path(ec);
-  const std::filesystem::path compartida = exe.parent_path().parent_path().parent_path() / "share" / "zeda-ddjj";
-  if (exe.parent_path().filename() == "zeda-ddjj" && std::filesystem::is_directory(compartida, ec)) return compartida;
+  const std::filesystem::path compartida =
+      exe.parent_path().parent_path().parent_path() / "share" / "zeda-ddjj";
+  if (exe.parent_path().filename() == "zeda-ddjj" && std::filesystem::is_directory(compartida, ec))
+    return compartida;
   return exe.parent_path();
 }
 
 void CrearCarpetasDeTrabajo(const CarpetaAplicacion& app) {
   std::error_code ec;
-  for (const auto& c : {app.ReportesOk(), app.Envios(), app.ReportesErr(), app.TablasTransfer(), app.Recibos(),
-                        app.ReportesRemun()})
+  for (const auto& c : {app.ReportesOk(), app.Envios(), app.ReportesErr(), app.TablasTransfer(),
+                        app.Recibos(), app.ReportesRemun()})
     std::filesystem::create_directories(c, ec);
 }
 
@@ -57,13 +62,15 @@ bool CoincidePatron(const std::string& nombre, const std::string& patron) {
   return j == p.size();
 }
 
-std::optional<std::filesystem::path> BuscarArchivo(const std::filesystem::path& carpeta, std::string_view nombre) {
+std::optional<std::filesystem::path> BuscarArchivo(const std::filesystem::path& carpeta,
+                                                   std::string_view nombre) {
   std::error_code ec;
   std::filesystem::path exacta = carpeta / nombre;
   if (std::filesystem::is_regular_file(exacta, ec)) return exacta;
   const std::string buscado = Mayusculas(nombre);
   std::optional<std::filesystem::path> hallada;
-  for (std::filesystem::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
+  for (std::filesystem::directory_iterator it(carpeta, ec), fin; !ec && it != fin;
+       it.increment(ec)) {
     std::error_code e2;
     if (Mayusculas(it->path().filename().string()) == buscado && it->is_regular_file(e2)) {
       if (!hallada || it->path().filename() < hallada->filename()) hallada = it->path();
@@ -75,7 +82,8 @@ std::optional<std::filesystem::path> BuscarArchivo(const std::filesystem::path& 
 int BorrarArchivos(const std::filesystem::path& carpeta, const std::string& patron) {
   int n = 0;
   std::error_code ec;
-  for (std::filesystem::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
+  for (std::filesystem::directory_iterator it(carpeta, ec), fin; !ec && it != fin;
+       it.increment(ec)) {
     std::error_code e2;
     if (it->is_regular_file(e2) && CoincidePatron(it->path().filename().string(), patron) &&
         std::filesystem::remove(it->path(), e2))
@@ -84,21 +92,25 @@ int BorrarArchivos(const std::filesystem::path& carpeta, const std::string& patr
   return n;
 }
 
-std::vector<std::string> ListarArchivos(const std::filesystem::path& carpeta, const std::string& patron) {
+std::vector<std::string> ListarArchivos(const std::filesystem::path& carpeta,
+                                        const std::string& patron) {
   std::vector<std::string> patrones;
   for (std::size_t inicio = 0;;) {
     const std::size_t fin = patron.find(';', inicio);
-    patrones.push_back(patron.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio));
+    patrones.push_back(
+        patron.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio));
     if (fin == std::string::npos) break;
     inicio = fin + 1;
   }
   std::vector<std::string> nombres;
   std::error_code ec;
-  for (std::filesystem::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
+  for (std::filesystem::directory_iterator it(carpeta, ec), fin; !ec && it != fin;
+       it.increment(ec)) {
     std::error_code e2;
     const std::string nombre = it->path().filename().string();
     if (!it->is_regular_file(e2)) continue;
-    if (std::any_of(patrones.begin(), patrones.end(), [&](const std::string& p) { return CoincidePatron(nombre, p); }))
+    if (std::any_of(patrones.begin(), patrones.end(),
+                    [&](const std::string& p) { return CoincidePatron(nombre, p); }))
       nombres.push_back(nombre);
   }
   std::sort(nombres.begin(), nombres.end(), [](const std::string& a, const std::string& b) {

@@ -47,12 +47,14 @@ int BorrarArchivos(const std::filesystem::path& carpeta, const std::string& patr
 //! A file of a folder by name, found without regard to case (an exact match first, then the
 //! first in name order), so a file written in lower case by a payroll system on Linux is found.
 //! Only regular files count.
-std::optional<std::filesystem::path> BuscarArchivo(const std::filesystem::path& carpeta, std::string_view nombre);
+std::optional<std::filesystem::path> BuscarArchivo(const std::filesystem::path& carpeta,
+                                                   std::string_view nombre);
 
 //! The regular files of a folder whose names match a pattern of "?" and "*" without regard to
 //! case (several patterns separated by ";": any of them), in name order as a listing of the
 //! folder shows them; empty when the folder cannot be read.
-std::vector<std::string> ListarArchivos(const std::filesystem::path& carpeta, const std::string& patron);
+std::vector<std::string> ListarArchivos(const std::filesystem::path& carpeta,
+                                        const std::string& patron);
 
 //! Whether a file name matches a pattern of "?" (one character) and "*" (any run), without
 //! regard to case.

@@ -42,7 +42,8 @@ class JuezUtf8 {
 
 //! The rule for a whole text (a file's bytes): its byte-order mark, the code page named for it,
 //! or its bytes.
-Codificacion DetectarCodificacion(std::string_view bytes, std::optional<Codificacion> nombrada = std::nullopt);
+Codificacion DetectarCodificacion(std::string_view bytes,
+                                  std::optional<Codificacion> nombrada = std::nullopt);
 
 //! The length of a UTF-8 byte-order mark at the start of `bytes` (3), or 0.
 std::size_t LargoMarcaUtf8(std::string_view bytes);

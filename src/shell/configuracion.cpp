@@ -30,7 +30,8 @@ Configuracion Configuracion::Cargar(const std::filesystem::path& carpetaAplicaci
   c.marca_ = archivo.substr(0, LargoMarcaUtf8(archivo));
   const std::string_view bytes = std::string_view(archivo).substr(c.marca_.size());
   if (DetectarCodificacion(archivo) == Codificacion::Windows1252 &&
-      std::any_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<unsigned char>(b) >= 0x80; }))
+      std::any_of(bytes.begin(), bytes.end(),
+                  [](char b) { return static_cast<unsigned char>(b) >= 0x80; }))
     c.codificacion_ = Codificacion::Windows1252;
   for (std::size_t desde = 0; desde < bytes.size();) {
     const std::size_t salto = bytes.find('\n', desde);
@@ -54,7 +55,8 @@ Configuracion Configuracion::Cargar(const std::filesystem::path& carpetaAplicaci
   return c;
 }
 
-std::string Configuracion::Texto(const std::string& clave, const std::string& predeterminado) const {
+std::string Configuracion::Texto(const std::string& clave,
+                                 const std::string& predeterminado) const {
   auto it = valores_.find(clave);
   return it == valores_.end() ? predeterminado : it->second;
 }

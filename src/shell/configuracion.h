@@ -42,8 +42,8 @@ class Configuracion {
 
  private:
   struct Linea {
-    std::string texto;  // its characters, without its line end
-    std::string fin;    // "\n", "\r\n", or "" for a last line without one
+    std::string texto;                 // its characters, without its line end
+    std::string fin;                   // "\n", "\r\n", or "" for a last line without one
     std::optional<std::string> bytes;  // as read, while the line is unchanged
   };
 

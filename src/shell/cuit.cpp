@@ -8,11 +8,12 @@
 
 namespace zeda {
 
-bool CuitValido(const std::string& codigo, std::optional<double> numero, std::initializer_list<const char*> prefijos,
-                double minimo) {
+bool CuitValido(const std::string& codigo, std::optional<double> numero,
+                std::initializer_list<const char*> prefijos, double minimo) {
   if (Largo(Recortar(codigo)) < 11) return false;
   const std::string prefijo = Izquierda(codigo, 2);
-  if (std::none_of(prefijos.begin(), prefijos.end(), [&](const char* p) { return prefijo == p; })) return false;
+  if (std::none_of(prefijos.begin(), prefijos.end(), [&](const char* p) { return prefijo == p; }))
+    return false;
   if (!numero || *numero < minimo) return false;
   if (Medio(codigo, 3, 8) != Formato(*numero, "00000000")) return false;
   return Digito_Cuit_Ok(codigo);

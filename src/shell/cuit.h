@@ -11,8 +11,8 @@ namespace zeda {
 //! Valid CUIT or CUIL: at least 11 characters once trimmed, one of the prefixes, a number (the
 //! document's, or none) not below the minimum and written in characters 3 to 10 with eight
 //! digits, and a correct check digit.
-bool CuitValido(const std::string& codigo, std::optional<double> numero, std::initializer_list<const char*> prefijos,
-                double minimo);
+bool CuitValido(const std::string& codigo, std::optional<double> numero,
+                std::initializer_list<const char*> prefijos, double minimo);
 
 //! The modulo-11 check digit of a CUIT or CUIL (weights 5432765432 over characters 1 to 10)
 //! equals the number read from character 11 on.

@@ -12,7 +12,8 @@ Decimal Decimal::DesdeDouble(double v) {
   if (!std::isfinite(v) || v == 0) return d;
   d.negativo_ = v < 0;
   char buf[40];
-  auto [fin, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14);
+  auto [fin, ec] =
+      std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14);
   (void)ec;
   // buf holds d.ddddddddddddddde[+-]XX
   std::string texto(buf, fin);

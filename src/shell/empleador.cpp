@@ -20,8 +20,8 @@ constexpr const char* kSinAsor[] = {
     "P10613", "P10614", "P40102", "P40104", "P60002", "P60007", "P60008", "P70001"};
 
 // The fields as the checks' messages name them.
-constexpr const char* kNombresCampos[] = {"CODIGO DE EMPLEADOR", "NOMBRE", "DOMICILIO",
-                                          "LOCALIDAD", "CODIGO POSTAL", "C.U.I.T"};
+constexpr const char* kNombresCampos[] = {"CODIGO DE EMPLEADOR", "NOMBRE",        "DOMICILIO",
+                                          "LOCALIDAD",           "CODIGO POSTAL", "C.U.I.T"};
 
 bool SoloAdmitidos(const std::string& texto, int campo) {
   const std::u32string admitidos = Caracteres(AdmitidosEmpleador(campo));
@@ -45,9 +45,12 @@ std::optional<std::string> CaracterNoGrabable(const std::string& texto, int camp
 
 const char* AdmitidosEmpleador(int campo) {
   switch (campo) {
-    case 0: return "MP0123456789-";
-    case 5: return "0123456789";
-    default: return "";
+    case 0:
+      return "MP0123456789-";
+    case 5:
+      return "0123456789";
+    default:
+      return "";
   }
 }
 
@@ -69,10 +72,11 @@ std::optional<DatosEmpleador> LeerEmpleador(const std::filesystem::path& carpeta
   return d;
 }
 
-bool GrabarEmpleador(const std::filesystem::path& carpetaAplicacion, const DatosEmpleador& d, std::string& error) {
+bool GrabarEmpleador(const std::filesystem::path& carpetaAplicacion, const DatosEmpleador& d,
+                     std::string& error) {
   SalidaAnsi salida(carpetaAplicacion / "EMPLEADOR.TXT");
-  salida.Escribir(d.codigo + ";" + d.nombre + ";" + d.domicilio + ";" + d.localidad + ";" + d.codigoPostal + ";" +
-                  d.cuit + "\r\n");
+  salida.Escribir(d.codigo + ";" + d.nombre + ";" + d.domicilio + ";" + d.localidad + ";" +
+                  d.codigoPostal + ";" + d.cuit + "\r\n");
   if (salida.Confirmar()) return true;
   error = salida.Error();
   return false;
@@ -91,9 +95,11 @@ std::optional<FallaEmpleador> ControlarEmpleador(const DatosEmpleador& d) {
   if (Recortar(d.cuit).empty() || !SoloAdmitidos(d.cuit, 5) ||
       !CuitValido(d.cuit, Val(Medio(d.cuit, 3, 8)), {"30", "33", "34", "35", "36", "37", "38"}, 1))
     return FallaEmpleador{5, kCuitIncorrecto};
-  const std::string* campos[] = {&d.codigo, &d.nombre, &d.domicilio, &d.localidad, &d.codigoPostal, &d.cuit};
+  const std::string* campos[] = {&d.codigo,    &d.nombre,       &d.domicilio,
+                                 &d.localidad, &d.codigoPostal, &d.cuit};
   for (int i = 0; i < 6; ++i)
-    if (std::optional<std::string> mensaje = CaracterNoGrabable(*campos[i], i)) return FallaEmpleador{i, *mensaje};
+    if (std::optional<std::string> mensaje = CaracterNoGrabable(*campos[i], i))
+      return FallaEmpleador{i, *mensaje};
   return std::nullopt;
 }
 

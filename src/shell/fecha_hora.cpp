@@ -15,7 +15,9 @@ FechaHora FechaHoraLocal(std::chrono::system_clock::time_point instante) {
   return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
-FechaHora Ahora() { return FechaHoraLocal(std::chrono::system_clock::now()); }
+FechaHora Ahora() {
+  return FechaHoraLocal(std::chrono::system_clock::now());
+}
 
 bool FechaValida(int anio, int mes, int dia) {
   if (anio < 100 || anio > 9999 || mes < 1 || mes > 12 || dia < 1) return false;
@@ -36,7 +38,9 @@ std::string Hora(const FechaHora& f) {
   return buf;
 }
 
-std::string FechaGeneral(const FechaHora& f) { return FechaCorta(f) + " " + Hora(f); }
+std::string FechaGeneral(const FechaHora& f) {
+  return FechaCorta(f) + " " + Hora(f);
+}
 
 std::string MarcaAAMMDDHHMM(const FechaHora& f) {
   char buf[32];

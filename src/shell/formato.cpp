@@ -111,7 +111,8 @@ std::string TextoNumero(double valor) {
 }
 
 std::string NumeroConDecimales(double valor, int decimales) {
-  return Formato(valor, decimales > 0 ? "0." + std::string(static_cast<std::size_t>(decimales), '0') : "0");
+  return Formato(
+      valor, decimales > 0 ? "0." + std::string(static_cast<std::size_t>(decimales), '0') : "0");
 }
 
 double Redondear(double valor, int decimales) {

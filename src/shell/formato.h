@@ -27,6 +27,8 @@ std::string NumeroConDecimales(double valor, int decimales);
 //! digits of the value.
 double Redondear(double valor, int decimales);
 //! Rounded to 2 decimals with halves to even: every amount computed per record.
-inline double Redondear2(double valor) { return Redondear(valor, 2); }
+inline double Redondear2(double valor) {
+  return Redondear(valor, 2);
+}
 
 }  // namespace zeda

@@ -9,18 +9,23 @@
 namespace zeda {
 namespace {
 
-constexpr const char* kUnidades[10] = {"",      "uno ",  "dos ",  "tres ",  "cuatro ",
+constexpr const char* kUnidades[10] = {"",       "uno ",  "dos ",   "tres ", "cuatro ",
                                        "cinco ", "seis ", "siete ", "ocho ", "nueve "};
-constexpr const char* kPrefijoDecenas[10] = {"",           "dieci",        "veinti",
-                                             "treinta y ", "cuarenta y ",  "cincuenta y ",
-                                             "sesenta y ", "setenta y ",   "ochenta y ",
-                                             "noventa y "};
-constexpr const char* kCentenas[10] = {"",              "ciento ",       "doscientos ",
-                                       "trescientos ",  "cuatrocientos ", "quinientos ",
-                                       "seiscientos ",  "setecientos ",  "ochocientos ",
+constexpr const char* kPrefijoDecenas[10] = {
+    "",           "dieci",      "veinti",     "treinta y ", "cuarenta y ", "cincuenta y ",
+    "sesenta y ", "setenta y ", "ochenta y ", "noventa y "};
+constexpr const char* kCentenas[10] = {"",
+                                       "ciento ",
+                                       "doscientos ",
+                                       "trescientos ",
+                                       "cuatrocientos ",
+                                       "quinientos ",
+                                       "seiscientos ",
+                                       "setecientos ",
+                                       "ochocientos ",
                                        "novecientos "};
 constexpr const char* kOnceAQuince[6] = {"", "once ", "doce ", "trece ", "catorce ", "quince "};
-constexpr const char* kDecenasExactas[10] = {"",          "diez ",    "veinte ",  "treinta ",
+constexpr const char* kDecenasExactas[10] = {"",          "diez ",      "veinte ",  "treinta ",
                                              "cuarenta ", "cincuenta ", "sesenta ", "setenta ",
                                              "ochenta ",  "noventa "};
 
@@ -30,10 +35,14 @@ std::string Palabras(const int d[13], double importe) {
   const bool sinMillones = d[4] == 0 && d[5] == 0 && d[6] == 0;
   auto escala = [&](int pos) -> std::string {
     switch (pos) {
-      case 9: return "mil ";
-      case 6: return "millones ";
-      case 3: return sinMillones ? "mil millones " : "mil ";
-      default: return "";
+      case 9:
+        return "mil ";
+      case 6:
+        return "millones ";
+      case 3:
+        return sinMillones ? "mil millones " : "mil ";
+      default:
+        return "";
     }
   };
 
@@ -53,8 +62,12 @@ std::string Palabras(const int d[13], double importe) {
         saltarDecenas = true;
       } else if (digito > 0) {
         switch (pos) {
-          case 12: pieza = kUnidades[digito]; break;
-          case 9: pieza = digito == 1 ? "un mil " : std::string(kUnidades[digito]) + "mil "; break;
+          case 12:
+            pieza = kUnidades[digito];
+            break;
+          case 9:
+            pieza = digito == 1 ? "un mil " : std::string(kUnidades[digito]) + "mil ";
+            break;
           case 6:
             if (digito == 1)
               pieza = importe < 2000000 ? "un millón " : "un millones ";
@@ -63,7 +76,8 @@ std::string Palabras(const int d[13], double importe) {
             break;
           default:  // 3
             if (sinMillones)
-              pieza = digito == 1 ? "un mil millones " : std::string(kUnidades[digito]) + "mil millones ";
+              pieza = digito == 1 ? "un mil millones "
+                                  : std::string(kUnidades[digito]) + "mil millones ";
             else
               pieza = digito == 1 ? "un mil " : std::string(kUnidades[digito]) + "mil ";
         }
@@ -74,10 +88,17 @@ std::string Palabras(const int d[13], double importe) {
       if (d[pos + 1] == 0 && d[pos + 2] == 0) {
         std::string cola;
         switch (pos) {
-          case 7: cola = "mil "; break;
-          case 4: cola = "millones "; break;
-          case 1: cola = sinMillones ? "mil millones " : "mil "; break;
-          default: break;
+          case 7:
+            cola = "mil ";
+            break;
+          case 4:
+            cola = "millones ";
+            break;
+          case 1:
+            cola = sinMillones ? "mil millones " : "mil ";
+            break;
+          default:
+            break;
         }
         pieza = (digito == 1 ? std::string("cien ") : std::string(kCentenas[digito])) + cola;
       } else {
@@ -116,7 +137,10 @@ std::string ImporteEnLetras(double importe, int decimales) {
   if (std::floor(importe) == 0) {
     palabras = "Cero ";
   } else {
-    std::string entero = decimales == 0 ? texto : texto.substr(0, texto.size() - decimales - RegionalActual().decimal.size());
+    std::string entero =
+        decimales == 0
+            ? texto
+            : texto.substr(0, texto.size() - decimales - RegionalActual().decimal.size());
     if (entero.size() > 12) {
       palabras = entero + " ";
     } else {

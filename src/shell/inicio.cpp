@@ -9,8 +9,9 @@ namespace zeda {
 
 std::vector<std::string> ArchivosRequeridos() {
   // The archiver of the packages is part of the program, so it is not a file to look for.
-  return {"MODELODA.DBF", "MODELOAF.DBF", "MODELORE.DBF", "MODELOSM.DBF", "MODELOSP.DBF", "DEMFINAL.DBF",
-          "AFIFINAL.DBF", "REVFINAL.DBF", "SALFINAL.DBF", "REVMODEL.DBF", "MODELOA1.XLS"};
+  return {"MODELODA.DBF", "MODELOAF.DBF", "MODELORE.DBF", "MODELOSM.DBF",
+          "MODELOSP.DBF", "DEMFINAL.DBF", "AFIFINAL.DBF", "REVFINAL.DBF",
+          "SALFINAL.DBF", "REVMODEL.DBF", "MODELOA1.XLS"};
 }
 
 bool ArchivosRequeridosOk(const CarpetaAplicacion& app, Mensajes& mensajes) {
@@ -19,11 +20,13 @@ bool ArchivosRequeridosOk(const CarpetaAplicacion& app, Mensajes& mensajes) {
   for (const std::string& a : ArchivosRequeridos())
     if (!std::filesystem::exists(app.raiz / a, ec)) faltan += a + "\r";
   if (faltan.empty()) return true;
-  mensajes.Error(NoSeEncuentranLosArchivos(faltan, app.raiz.string(), CarpetaDeInstalacion().string()));
+  mensajes.Error(
+      NoSeEncuentranLosArchivos(faltan, app.raiz.string(), CarpetaDeInstalacion().string()));
   return false;
 }
 
-void CargarEmpleador(const CarpetaAplicacion& app, Pantalla& pantalla, Mensajes& mensajes, const char* sinDatos) {
+void CargarEmpleador(const CarpetaAplicacion& app, Pantalla& pantalla, Mensajes& mensajes,
+                     const char* sinDatos) {
   std::optional<DatosEmpleador> d = LeerEmpleador(app.raiz);
   if (!d) {
     mensajes.Mostrar(sinDatos, kTituloIngresar, Icono::Ninguno, Botones::Aceptar);
@@ -41,7 +44,8 @@ void MostrarEmpleador(const DatosEmpleador& d, Pantalla& pantalla) {
 
 void LimpiarAlCerrar(const CarpetaAplicacion& app) {
   std::error_code ec;
-  for (const char* archivo : {"Ctrl_Addins_New", "DEMFINAL.DBF", "AFIFINAL.DBF", "REVFINAL.DBF", "SALFINAL.DBF"})
+  for (const char* archivo :
+       {"Ctrl_Addins_New", "DEMFINAL.DBF", "AFIFINAL.DBF", "REVFINAL.DBF", "SALFINAL.DBF"})
     std::filesystem::remove(app.Envios() / archivo, ec);
 }
 

@@ -26,7 +26,9 @@ class Mensajes {
                             Botones botones) = 0;
 
   //! The most frequent box: a fault, critical icon, OK, title " ERROR".
-  void Error(const std::string& texto) { Mostrar(texto, kTituloError, Icono::Critico, Botones::Aceptar); }
+  void Error(const std::string& texto) {
+    Mostrar(texto, kTituloError, Icono::Critico, Botones::Aceptar);
+  }
 };
 
 }  // namespace zeda

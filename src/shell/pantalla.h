@@ -35,20 +35,20 @@ class Pantalla {
   virtual ~Pantalla() = default;
 
   // Values of the main screen's fields, named after their controls.
-  virtual std::string Directorio() const = 0;        //!< DIRECTORIO: data folder, ending in "/"
-  virtual std::string CodEmp() const = 0;            //!< CODEMP: employer code
-  virtual std::string NomEmp() const = 0;            //!< NOMEMP: employer name
-  virtual std::string NuCuit() const = 0;            //!< NUCUIT: CUIT as shown, with dashes
-  virtual std::string AsorSiNo() const = 0;          //!< ASORSINO tag: "S" or "N"
-  virtual std::string Text1(int indice) const = 0;   //!< text1 entries 0 to 4
-  virtual std::string TDecJ() const = 0;             //!< TDECJ: text of the selected item
-  virtual int TDecJDato() const = 0;                 //!< TDECJ: item data of the selection
-  virtual std::string TLiq() const = 0;              //!< TLIQ: text of the selected item
-  virtual int TLiqDato() const = 0;                  //!< TLIQ: item data of the selection
-  virtual std::string DVdor() const = 0;             //!< DVDOR: verifier number entry
-  virtual bool DVdorVisible() const = 0;             //!< TDVDOR and DVDOR shown
-  virtual std::string FecServ() const = 0;           //!< FECSERV: server date "dd/mm/yyyy"
-  virtual int File1Cantidad() const = 0;             //!< files File1 shows (of the four tables)
+  virtual std::string Directorio() const = 0;       //!< DIRECTORIO: data folder, ending in "/"
+  virtual std::string CodEmp() const = 0;           //!< CODEMP: employer code
+  virtual std::string NomEmp() const = 0;           //!< NOMEMP: employer name
+  virtual std::string NuCuit() const = 0;           //!< NUCUIT: CUIT as shown, with dashes
+  virtual std::string AsorSiNo() const = 0;         //!< ASORSINO tag: "S" or "N"
+  virtual std::string Text1(int indice) const = 0;  //!< text1 entries 0 to 4
+  virtual std::string TDecJ() const = 0;            //!< TDECJ: text of the selected item
+  virtual int TDecJDato() const = 0;                //!< TDECJ: item data of the selection
+  virtual std::string TLiq() const = 0;             //!< TLIQ: text of the selected item
+  virtual int TLiqDato() const = 0;                 //!< TLIQ: item data of the selection
+  virtual std::string DVdor() const = 0;            //!< DVDOR: verifier number entry
+  virtual bool DVdorVisible() const = 0;            //!< TDVDOR and DVDOR shown
+  virtual std::string FecServ() const = 0;          //!< FECSERV: server date "dd/mm/yyyy"
+  virtual int File1Cantidad() const = 0;            //!< files File1 shows (of the four tables)
 
   // Writing the fields (the employer labels, the declaration header, the entry checks, the
   // clearing after a run).

@@ -14,20 +14,30 @@ std::string PantallaMemoria::Text1(int indice) const {
 }
 
 void PantallaMemoria::Text1(int indice, const std::string& valor) {
-  if (indice >= 0 && indice < static_cast<int>(text1.size())) text1[static_cast<std::size_t>(indice)] = valor;
+  if (indice >= 0 && indice < static_cast<int>(text1.size()))
+    text1[static_cast<std::size_t>(indice)] = valor;
 }
 
-std::string PantallaMemoria::TDecJ() const { return tDecJ >= 0 && tDecJ < 2 ? kItemsTDECJ[tDecJ].texto : ""; }
-int PantallaMemoria::TDecJDato() const { return tDecJ >= 0 && tDecJ < 2 ? kItemsTDECJ[tDecJ].dato : 0; }
-std::string PantallaMemoria::TLiq() const { return tLiq >= 0 && tLiq < 3 ? kItemsTLIQ[tLiq].texto : ""; }
-int PantallaMemoria::TLiqDato() const { return tLiq >= 0 && tLiq < 3 ? kItemsTLIQ[tLiq].dato : 0; }
+std::string PantallaMemoria::TDecJ() const {
+  return tDecJ >= 0 && tDecJ < 2 ? kItemsTDECJ[tDecJ].texto : "";
+}
+int PantallaMemoria::TDecJDato() const {
+  return tDecJ >= 0 && tDecJ < 2 ? kItemsTDECJ[tDecJ].dato : 0;
+}
+std::string PantallaMemoria::TLiq() const {
+  return tLiq >= 0 && tLiq < 3 ? kItemsTLIQ[tLiq].texto : "";
+}
+int PantallaMemoria::TLiqDato() const {
+  return tLiq >= 0 && tLiq < 3 ? kItemsTLIQ[tLiq].dato : 0;
+}
 
 int PantallaMemoria::File1Cantidad() const {
   if (file1Cantidad >= 0) return file1Cantidad;
   int n = 0;
   std::error_code ec;
   for (const char* t : {"DATOSEMP.DBF", "AFILIADO.DBF", "REVISTA.DBF", "SALARIO.DBF"})
-    for (std::filesystem::directory_iterator it(directorio, ec), fin; !ec && it != fin; it.increment(ec))
+    for (std::filesystem::directory_iterator it(directorio, ec), fin; !ec && it != fin;
+         it.increment(ec))
       if (CoincidePatron(it->path().filename().string(), t)) {
         ++n;
         break;
@@ -63,10 +73,10 @@ void PantallaMemoria::Barra(int ancho) {
   barra = ancho;
 }
 
-void PantallaMemoria::VerArchivo(const std::string& dato, const std::string& direc, int lg, const std::string& titulo,
-                                 bool guia) {
-  pedidos.push_back("VerArchivo|" + dato + "|" + direc + "|" + std::to_string(lg) + "|" + titulo + "|" +
-                    (guia ? "1" : "0"));
+void PantallaMemoria::VerArchivo(const std::string& dato, const std::string& direc, int lg,
+                                 const std::string& titulo, bool guia) {
+  pedidos.push_back("VerArchivo|" + dato + "|" + direc + "|" + std::to_string(lg) + "|" + titulo +
+                    "|" + (guia ? "1" : "0"));
 }
 
 void PantallaMemoria::Dir1(const std::string& carpeta) {

@@ -70,9 +70,11 @@ class PantallaMemoria : public Pantalla {
   void Barra(int ancho) override;
   void ProcesarEventos() override {}
 
-  void VerArchivo(const std::string& dato, const std::string& direc, int lg, const std::string& titulo,
-                  bool guia) override;
-  void MostrarReporte(const std::string& arch) override { pedidos.push_back("MostrarReporte|" + arch); }
+  void VerArchivo(const std::string& dato, const std::string& direc, int lg,
+                  const std::string& titulo, bool guia) override;
+  void MostrarReporte(const std::string& arch) override {
+    pedidos.push_back("MostrarReporte|" + arch);
+  }
   void Vista(int indice) override { pedidos.push_back("Vista|" + std::to_string(indice)); }
   void Dir1(const std::string& carpeta) override;
   void CAPTTXT() override { pedidos.push_back("CAPTTXT"); }

@@ -11,9 +11,13 @@ Regional& Actual() {
 
 }  // namespace
 
-void FijarRegional(const Regional& regional) { Actual() = regional; }
+void FijarRegional(const Regional& regional) {
+  Actual() = regional;
+}
 
-const Regional& RegionalActual() { return Actual(); }
+const Regional& RegionalActual() {
+  return Actual();
+}
 
 std::string InfoRegional(int item) {
   constexpr int kDecimal = 14;

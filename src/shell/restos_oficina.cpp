@@ -132,7 +132,9 @@ bool DelUsuario(const fs::path& ruta, bool socket) {
 
 }  // namespace
 
-std::string UrlPerfilOficina(const fs::path& carpeta) { return UrlArchivo(carpeta / kCarpetaPerfilOficina); }
+std::string UrlPerfilOficina(const fs::path& carpeta) {
+  return UrlArchivo(carpeta / kCarpetaPerfilOficina);
+}
 
 std::vector<fs::path> TubosOficina(const std::string& urlPerfil, const std::string& tubo) {
   std::vector<fs::path> r = {fs::path(kCarpetaTubos) / TuboUnico(urlPerfil)};

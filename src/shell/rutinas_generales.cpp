@@ -54,8 +54,8 @@ std::optional<std::string> CodificarTexto(std::string_view texto, std::string* e
   return r;
 }
 
-bool GrabarLineasCodificadas(const std::filesystem::path& ruta, const std::vector<std::string>& lineas,
-                             std::string& error) {
+bool GrabarLineasCodificadas(const std::filesystem::path& ruta,
+                             const std::vector<std::string>& lineas, std::string& error) {
   SalidaAnsi salida(ruta);
   for (const std::string& linea : lineas) {
     const std::optional<std::string> digitos = CodificarTexto(linea, &error);
@@ -119,7 +119,8 @@ std::optional<std::string> DecodificarTexto(std::string_view digitos) {
   return DesdeAnsi(bytes);
 }
 
-std::string FiltrarTecla(std::string_view permitidos, int& tecla, std::string_view sustitutoDecimal) {
+std::string FiltrarTecla(std::string_view permitidos, int& tecla,
+                         std::string_view sustitutoDecimal) {
   if (tecla != kTeclaRetroceso) {
     bool permitida = false;
     for (char32_t c : Caracteres(permitidos))

@@ -38,8 +38,8 @@ std::optional<std::string> DecodificarTexto(std::string_view digitos);
 //! Writes a file of encoded lines (declaration reports, adjustments, receipts): each line
 //! `CodificarTexto`, ended by CR LF, the whole file or nothing. False with `error` set when a
 //! line has no encoding or the file cannot be written.
-bool GrabarLineasCodificadas(const std::filesystem::path& ruta, const std::vector<std::string>& lineas,
-                             std::string& error);
+bool GrabarLineasCodificadas(const std::filesystem::path& ruta,
+                             const std::vector<std::string>& lineas, std::string& error);
 
 //! A file of encoded lines read back: all its lines in clear, or what is wrong with it.
 struct LecturaCodificada {
@@ -62,7 +62,8 @@ inline constexpr int kTeclaRetroceso = 8;
 //! Filters a pressed key: a key other than backspace whose character is not in `permitidos`
 //! becomes 0 (swallowed); "." becomes the first character of `sustitutoDecimal`. Returns the
 //! final key code as text.
-std::string FiltrarTecla(std::string_view permitidos, int& tecla, std::string_view sustitutoDecimal);
+std::string FiltrarTecla(std::string_view permitidos, int& tecla,
+                         std::string_view sustitutoDecimal);
 
 //! Replaces the key code by the code of its upper-case character.
 void Mayuscula(int& tecla);

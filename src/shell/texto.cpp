@@ -180,11 +180,16 @@ char32_t MayusculaCaracter(char32_t c) {
   // Latin-1 letters: à..þ map 32 below, except the division sign.
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
   switch (c) {
-    case 0xFF: return 0x178;    // ÿ
-    case 0x161: return 0x160;   // š
-    case 0x153: return 0x152;   // œ
-    case 0x17E: return 0x17D;   // ž
-    default: return c;
+    case 0xFF:
+      return 0x178;  // ÿ
+    case 0x161:
+      return 0x160;  // š
+    case 0x153:
+      return 0x152;  // œ
+    case 0x17E:
+      return 0x17D;  // ž
+    default:
+      return c;
   }
 }
 
@@ -274,7 +279,9 @@ double Val(std::string_view texto) {
     ++i;
     long long v = 0;
     for (char d = siguiente(); d != '\0'; d = siguiente()) {
-      int cifra = d >= '0' && d <= '9' ? d - '0' : (d | 0x20) >= 'a' && (d | 0x20) <= 'f' ? (d | 0x20) - 'a' + 10 : 99;
+      int cifra = d >= '0' && d <= '9'                     ? d - '0'
+                  : (d | 0x20) >= 'a' && (d | 0x20) <= 'f' ? (d | 0x20) - 'a' + 10
+                                                           : 99;
       if (cifra >= radix) break;
       // A whole number past 2^63 - 1 is no number, as a decimal one past a double is.
       if (__builtin_mul_overflow(v, radix, &v) || __builtin_add_overflow(v, cifra, &v)) return 0;

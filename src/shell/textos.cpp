@@ -37,13 +37,13 @@ std::string Entrecomillado(char32_t caracter) {
 std::string CaracterNoAdmitido(const std::string& campo, char32_t caracter) {
   // A control character shown as itself would break the message's line or vanish.
   const bool control = caracter < 0x20 || caracter == 0x7F;
-  return "NO SE ADMITE EL CARACTER " + (control ? PuntoDeCodigo(caracter) : Entrecomillado(caracter)) + " EN " +
-         campo;
+  return "NO SE ADMITE EL CARACTER " +
+         (control ? PuntoDeCodigo(caracter) : Entrecomillado(caracter)) + " EN " + campo;
 }
 
 std::string CaracterDelEmpleadorFueraDeWindows1252(const std::string& campo, char32_t caracter) {
-  return "EL CARACTER " + Entrecomillado(caracter) + " (" + PuntoDeCodigo(caracter) + ") DE " + campo +
-         " NO EXISTE EN WINDOWS-1252";
+  return "EL CARACTER " + Entrecomillado(caracter) + " (" + PuntoDeCodigo(caracter) + ") DE " +
+         campo + " NO EXISTE EN WINDOWS-1252";
 }
 
 std::string NoSePudoGrabarEmpleador(const std::string& causa) {
@@ -74,7 +74,8 @@ std::string Interrumpido(int senal) {
 }
 
 std::string FalloDeArchivo(const std::string& ruta, const std::string& falla, int numeroError) {
-  return ruta + ": " + falla + (numeroError ? std::string(" (") + std::strerror(numeroError) + ")" : "");
+  return ruta + ": " + falla +
+         (numeroError ? std::string(" (") + std::strerror(numeroError) + ")" : "");
 }
 
 std::string LineaCortada(std::size_t linea) {

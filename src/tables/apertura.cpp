@@ -99,13 +99,17 @@ long Apertura::CantidadRegistros() {
   return n;
 }
 
-void Apertura::CerrarTabla() { registros_.reset(); }
+void Apertura::CerrarTabla() {
+  registros_.reset();
+}
 
 void Apertura::CerrarBase() {
   CerrarTabla();
   base_.reset();
 }
 
-Registros& Apertura::Registros() { return registros_ ? *registros_ : RegistrosVacios(); }
+Registros& Apertura::Registros() {
+  return registros_ ? *registros_ : RegistrosVacios();
+}
 
 }  // namespace zeda

@@ -31,7 +31,9 @@ constexpr std::size_t kPendienteMaximo = 4 << 20;
 constexpr std::size_t kBytePagina = 29;
 constexpr unsigned char kPaginaWindows1252 = 0x03;
 
-std::uint16_t Le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint16_t Le16(const unsigned char* p) {
+  return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+}
 std::uint32_t Le32(const unsigned char* p) {
   return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
          (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
@@ -40,7 +42,9 @@ void PonerLe32(unsigned char* p, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
 }
 
-std::string Nombre(const std::filesystem::path& ruta) { return ruta.filename().string(); }
+std::string Nombre(const std::filesystem::path& ruta) {
+  return ruta.filename().string();
+}
 
 // Whether any byte is above 0x7F, eight bytes at a time: most text is ASCII and is passed over.
 bool TieneAltos(std::string_view bytes) {
@@ -122,7 +126,7 @@ std::optional<double> LeerNumero(std::string_view t) {
     if (ec != std::errc() || q != limpio.data() + limpio.size()) return std::nullopt;
     return v;
   }
-  static constexpr double kPotencias[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+  static constexpr double kPotencias[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1e8,
                                           1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
   double v = static_cast<double>(mantisa);
   if (decimales > 0) v /= kPotencias[std::min(decimales, 16)];
@@ -157,21 +161,34 @@ bool ContarRegistrosSinContar(int fd, std::uint64_t desde, std::uint64_t tamano,
 
 int CampoDbf::TipoMotor() const {
   switch (tipo) {
-    case 'C': return 10;
-    case 'N': case 'F': return 7;
-    case 'D': return 8;
-    case 'L': return 1;
-    case 'M': return 12;
-    default: return 0;
+    case 'C':
+      return 10;
+    case 'N':
+    case 'F':
+      return 7;
+    case 'D':
+      return 8;
+    case 'L':
+      return 1;
+    case 'M':
+      return 12;
+    default:
+      return 0;
   }
 }
 
 int CampoDbf::Tamano() const {
   switch (tipo) {
-    case 'C': return ancho;
-    case 'N': case 'F': case 'D': return 8;
-    case 'L': return 1;
-    default: return 0;
+    case 'C':
+      return ancho;
+    case 'N':
+    case 'F':
+    case 'D':
+      return 8;
+    case 'L':
+      return 1;
+    default:
+      return 0;
   }
 }
 
@@ -185,8 +202,8 @@ std::unique_ptr<ArchivoDbf> ArchivoDbf::Abrir(const std::filesystem::path& ruta,
   return Abrir(fd, ruta, escritura, error);
 }
 
-std::unique_ptr<ArchivoDbf> ArchivoDbf::AbrirBytes(const std::string& nombre, std::string_view bytes,
-                                                   ErrorMotor& error) {
+std::unique_ptr<ArchivoDbf> ArchivoDbf::AbrirBytes(const std::string& nombre,
+                                                   std::string_view bytes, ErrorMotor& error) {
   int fd = memfd_create(nombre.c_str(), MFD_CLOEXEC);
   if (fd < 0 || !EscribirTodo(fd, bytes.data(), bytes.size(), 0)) {
     error.Fijar(kErrNoAbre, NoSePuedeAbrirLaTabla(nombre, std::strerror(errno)));
@@ -196,8 +213,8 @@ std::unique_ptr<ArchivoDbf> ArchivoDbf::AbrirBytes(const std::string& nombre, st
   return Abrir(fd, nombre, false, error);
 }
 
-std::unique_ptr<ArchivoDbf> ArchivoDbf::Abrir(int fd, const std::filesystem::path& ruta, bool escritura,
-                                              ErrorMotor& error) {
+std::unique_ptr<ArchivoDbf> ArchivoDbf::Abrir(int fd, const std::filesystem::path& ruta,
+                                              bool escritura, ErrorMotor& error) {
   const std::string nombre = Nombre(ruta);
   auto danada = [&](const std::string& que) {
     error.Fijar(kErrFormato, TablaDanada(nombre, que));
@@ -225,8 +242,7 @@ std::unique_ptr<ArchivoDbf> ArchivoDbf::Abrir(int fd, const std::filesystem::pat
   int desplazamiento = 1;
   std::size_t pos = kLargoDescriptor;
   while (pos < encabezado.size() && encabezado[pos] != 0x0D) {
-    if (pos + kLargoDescriptor > encabezado.size())
-      return danada(kDescriptoresFueraDelEncabezado);
+    if (pos + kLargoDescriptor > encabezado.size()) return danada(kDescriptoresFueraDelEncabezado);
     const unsigned char* d = encabezado.data() + pos;
     std::size_t largoNombre = 0;
     while (largoNombre < 11 && d[largoNombre] != 0) ++largoNombre;
@@ -265,7 +281,8 @@ std::unique_ptr<ArchivoDbf> ArchivoDbf::Abrir(int fd, const std::filesystem::pat
   return t;
 }
 
-bool ArchivoDbf::Crear(const std::filesystem::path& ruta, std::vector<CampoDbf> campos, ErrorMotor& error) {
+bool ArchivoDbf::Crear(const std::filesystem::path& ruta, std::vector<CampoDbf> campos,
+                       ErrorMotor& error) {
   const std::string nombre = Nombre(ruta);
   if (campos.empty() || campos.size() > 255) {
     error.Fijar(kErrSintaxis, CantidadDeCamposInvalida(nombre));
@@ -347,7 +364,8 @@ const char* ArchivoDbf::Registro(std::uint32_t n) {
 
   const bool secuencial = n == 0 || n == ultimoLeido_ + 1;
   const std::size_t bytes = secuencial ? kVentanaSecuencial : kVentanaSuelta;
-  std::uint32_t cuantos = static_cast<std::uint32_t>(std::max<std::size_t>(1, bytes / largoRegistro_));
+  std::uint32_t cuantos =
+      static_cast<std::uint32_t>(std::max<std::size_t>(1, bytes / largoRegistro_));
   cuantos = std::min(cuantos, enArchivo - n);
   ventana_.resize(static_cast<std::size_t>(cuantos) * largoRegistro_);
   ventanaCantidad_ = 0;
@@ -419,7 +437,8 @@ VistaCampo ArchivoDbf::LeerVista(const char* registro, int indice) const {
     }
     case 'L': {
       char ch = bytes[0];
-      if (ch == 'T' || ch == 't' || ch == 'Y' || ch == 'y' || ch == 'F' || ch == 'f' || ch == 'N' || ch == 'n') {
+      if (ch == 'T' || ch == 't' || ch == 'Y' || ch == 'y' || ch == 'F' || ch == 'f' || ch == 'N' ||
+          ch == 'n') {
         v.tipo = Valor::Tipo::Logico;
         v.numero = (ch == 'T' || ch == 't' || ch == 'Y' || ch == 'y') ? -1 : 0;
         return v;
@@ -438,10 +457,14 @@ Valor ArchivoDbf::Leer(const char* registro, int indice) const {
     case Valor::Tipo::Texto:
       if (TieneAltos(v.bytes)) return Valor(Decodificar(v.bytes, CodificacionTexto()));
       return Valor(std::string(v.bytes));
-    case Valor::Tipo::Numero: return Valor(v.numero);
-    case Valor::Tipo::Fecha: return Valor(v.fecha);
-    case Valor::Tipo::Logico: return Valor::Logico(v.numero != 0);
-    default: return {};
+    case Valor::Tipo::Numero:
+      return Valor(v.numero);
+    case Valor::Tipo::Fecha:
+      return Valor(v.fecha);
+    case Valor::Tipo::Logico:
+      return Valor::Logico(v.numero != 0);
+    default:
+      return {};
   }
 }
 
@@ -466,7 +489,8 @@ Codificacion ArchivoDbf::JuzgarCodificacion() const {
   JuezUtf8 juez;
   const auto largo = static_cast<std::size_t>(largoRegistro_);
   const std::uint32_t enArchivo = confirmados_ + escritos_;
-  const std::uint32_t porBloque = static_cast<std::uint32_t>(std::max<std::size_t>(1, kVentanaSecuencial / largo));
+  const std::uint32_t porBloque =
+      static_cast<std::uint32_t>(std::max<std::size_t>(1, kVentanaSecuencial / largo));
   std::vector<char> bloque;
   for (std::uint32_t n = 0; n < enArchivo;) {
     const std::uint32_t cuantos = std::min(porBloque, enArchivo - n);
@@ -482,8 +506,8 @@ Codificacion ArchivoDbf::JuzgarCodificacion() const {
       const std::string_view registro(bloque.data() + r, largo);
       if (!TieneAltos(registro)) continue;
       for (const CampoDbf* c : textos) {
-        const std::string_view texto =
-            registro.substr(static_cast<std::size_t>(c->desplazamiento), static_cast<std::size_t>(c->ancho));
+        const std::string_view texto = registro.substr(static_cast<std::size_t>(c->desplazamiento),
+                                                       static_cast<std::size_t>(c->ancho));
         if (!TieneAltos(texto)) continue;
         juez.Agregar(texto);
         juez.Cortar();
@@ -494,7 +518,8 @@ Codificacion ArchivoDbf::JuzgarCodificacion() const {
   return juez.EsUtf8() ? Codificacion::Utf8 : Codificacion::Windows1252;
 }
 
-bool ArchivoDbf::Codificar(const CampoDbf& c, const Valor& valor, char* destino, ErrorMotor& error) {
+bool ArchivoDbf::Codificar(const CampoDbf& c, const Valor& valor, char* destino,
+                           ErrorMotor& error) {
   const auto ancho = static_cast<std::size_t>(c.ancho);
   std::memset(destino, ' ', ancho);
   if (valor.EsNulo()) return true;
@@ -535,7 +560,8 @@ bool ArchivoDbf::Codificar(const CampoDbf& c, const Valor& valor, char* destino,
       if (std::fabs(escalado) < 1e12 && std::fabs(escalado - entero) < 1e-6) {
         // The value has no more decimals than the field: its digits are those of a whole number.
         char buf[32];
-        auto [fin, ec] = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(std::fabs(entero)));
+        auto [fin, ec] =
+            std::to_chars(buf, buf + sizeof buf, static_cast<long long>(std::fabs(entero)));
         (void)ec;
         std::string digitos(buf, fin);
         const auto dec = static_cast<std::size_t>(c.decimales);
@@ -551,7 +577,8 @@ bool ArchivoDbf::Codificar(const CampoDbf& c, const Valor& valor, char* destino,
         if (c.decimales > 0) texto += "." + d.ParteDecimal(c.decimales);
       }
       if (texto.size() > ancho) {
-        error.Fijar(kErrDesborde, NumeroQueNoCabe(NumeroConDecimales(numero, c.decimales), c.nombre));
+        error.Fijar(kErrDesborde,
+                    NumeroQueNoCabe(NumeroConDecimales(numero, c.decimales), c.nombre));
         return false;
       }
       std::memcpy(destino + ancho - texto.size(), texto.data(), texto.size());
@@ -595,7 +622,9 @@ bool ArchivoDbf::Codificar(const CampoDbf& c, const Valor& valor, char* destino,
 namespace {
 
 // Digits a numeric field has room for before the point.
-int DigitosEnteros(const CampoDbf& c) { return c.ancho - (c.decimales > 0 ? c.decimales + 1 : 0); }
+int DigitosEnteros(const CampoDbf& c) {
+  return c.ancho - (c.decimales > 0 ? c.decimales + 1 : 0);
+}
 
 // The number whose `digitos` whole digits and the field's decimals are all nines.
 double Nueves(int digitos, int decimales) {
@@ -604,7 +633,9 @@ double Nueves(int digitos, int decimales) {
 
 }  // namespace
 
-double ArchivoDbf::MayorNumero(const CampoDbf& campo) { return Nueves(DigitosEnteros(campo), campo.decimales); }
+double ArchivoDbf::MayorNumero(const CampoDbf& campo) {
+  return Nueves(DigitosEnteros(campo), campo.decimales);
+}
 
 double ArchivoDbf::MenorNumero(const CampoDbf& campo) {
   return -Nueves(DigitosEnteros(campo) - 1, campo.decimales);
@@ -652,7 +683,8 @@ bool ArchivoDbf::AgregarCrudo(const char* registro, ErrorMotor& error) {
 
 bool ArchivoDbf::VaciarPendiente(ErrorMotor& error) {
   if (pendiente_.empty()) return true;
-  const std::uint64_t desde = largoEncabezado_ + static_cast<std::uint64_t>(confirmados_ + escritos_) * largoRegistro_;
+  const std::uint64_t desde =
+      largoEncabezado_ + static_cast<std::uint64_t>(confirmados_ + escritos_) * largoRegistro_;
   if (!EscribirTodo(fd_, pendiente_.data(), pendiente_.size(), static_cast<off_t>(desde))) {
     error.Fijar(kErrEscritura, NoSePuedeEscribirLaTabla(Nombre(ruta_), std::strerror(errno)));
     return false;
@@ -694,9 +726,11 @@ bool ArchivoDbf::Confirmar(ErrorMotor& error) {
 void ArchivoDbf::Descartar() {
   pendiente_.clear();
   if (escritos_ > 0) {
-    const std::uint64_t fin = largoEncabezado_ + static_cast<std::uint64_t>(confirmados_) * largoRegistro_;
+    const std::uint64_t fin =
+        largoEncabezado_ + static_cast<std::uint64_t>(confirmados_) * largoRegistro_;
     const char marca = 0x1A;
-    if (ftruncate(fd_, static_cast<off_t>(fin)) == 0) EscribirTodo(fd_, &marca, 1, static_cast<off_t>(fin));
+    if (ftruncate(fd_, static_cast<off_t>(fin)) == 0)
+      EscribirTodo(fd_, &marca, 1, static_cast<off_t>(fin));
   }
   agregados_ = escritos_ = 0;
   ventanaCantidad_ = 0;

@@ -26,11 +26,11 @@
 namespace zeda {
 
 struct CampoDbf {
-  std::string nombre;     //!< as stored (dBase names are upper case)
-  char tipo = 'C';        //!< C text, N and F number, D date, L logical; others read as null
-  int ancho = 0;          //!< bytes in the record
+  std::string nombre;  //!< as stored (dBase names are upper case)
+  char tipo = 'C';     //!< C text, N and F number, D date, L logical; others read as null
+  int ancho = 0;       //!< bytes in the record
   int decimales = 0;
-  int desplazamiento = 0; //!< offset of the field in the record (the flag is at 0)
+  int desplazamiento = 0;  //!< offset of the field in the record (the flag is at 0)
 
   //! The engine's type number: 10 text, 7 double, 8 date, 1 logical, 12 memo, 0 other.
   int TipoMotor() const;
@@ -67,7 +67,8 @@ class ArchivoDbf {
                                                 ErrorMotor& error);
   //! Creates an empty table with these fields (offsets are computed here), its header naming
   //! Windows-1252. Fails when the file exists.
-  static bool Crear(const std::filesystem::path& ruta, std::vector<CampoDbf> campos, ErrorMotor& error);
+  static bool Crear(const std::filesystem::path& ruta, std::vector<CampoDbf> campos,
+                    ErrorMotor& error);
 
   ~ArchivoDbf();
   ArchivoDbf(const ArchivoDbf&) = delete;
@@ -122,7 +123,8 @@ class ArchivoDbf {
   void Descartar();
 
   //! Encodes one value into its field's bytes (blanks for null). Shared with the index keys.
-  static bool Codificar(const CampoDbf& campo, const Valor& valor, char* destino, ErrorMotor& error);
+  static bool Codificar(const CampoDbf& campo, const Valor& valor, char* destino,
+                        ErrorMotor& error);
   //! The largest and the smallest number a numeric field holds as `Codificar` writes it: a sign
   //! only before a negative number, a digit always before the point. 0 when it holds no
   //! positive, or no negative, number.
@@ -132,8 +134,8 @@ class ArchivoDbf {
  private:
   ArchivoDbf() = default;
   // Reads and validates the header of the table open on `fd`, which the table then owns.
-  static std::unique_ptr<ArchivoDbf> Abrir(int fd, const std::filesystem::path& ruta, bool escritura,
-                                           ErrorMotor& error);
+  static std::unique_ptr<ArchivoDbf> Abrir(int fd, const std::filesystem::path& ruta,
+                                           bool escritura, ErrorMotor& error);
   bool VaciarPendiente(ErrorMotor& error);
   // Whether a record may be added (opened for writing, room in the count); `error` when not.
   bool PuedeAgregar(ErrorMotor& error);
@@ -152,7 +154,7 @@ class ArchivoDbf {
   std::uint32_t escritos_ = 0;     // of those appended, already written to the file
   std::string pendiente_;          // appended records not yet written
 
-  std::vector<char> ventana_;      // records read ahead
+  std::vector<char> ventana_;  // records read ahead
   std::uint32_t ventanaInicio_ = 0;
   std::uint32_t ventanaCantidad_ = 0;
   std::uint32_t ultimoLeido_ = UINT32_MAX;

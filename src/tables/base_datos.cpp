@@ -31,7 +31,8 @@ std::unique_ptr<BaseDatos> BaseDatos::Abrir(const std::string& carpeta, ErrorMot
 std::unique_ptr<Registros> BaseDatos::AbrirTabla(std::string_view nombre, ErrorMotor& error) {
   std::optional<std::filesystem::path> ruta = BuscarTabla(carpeta_, nombre);
   if (!ruta) {
-    error.Fijar(kErrTablaNoExiste, NoSeEncuentraLaTablaEn(ArchivoDeTabla(nombre), carpeta_.string()));
+    error.Fijar(kErrTablaNoExiste,
+                NoSeEncuentraLaTablaEn(ArchivoDeTabla(nombre), carpeta_.string()));
     return nullptr;
   }
   ErrorMotor escritura;
@@ -53,7 +54,8 @@ std::unique_ptr<Registros> BaseDatos::AbrirTabla(std::string_view nombre, ErrorM
 
 std::unique_ptr<Registros> BaseDatos::Consultar(std::string_view consulta, ErrorMotor& error) {
   std::string texto = Recortar(consulta);
-  if (Mayusculas(texto.substr(0, 6)) != "SELECT") texto = "SELECT * FROM [" + ArchivoDeTabla(texto) + "]";
+  if (Mayusculas(texto.substr(0, 6)) != "SELECT")
+    texto = "SELECT * FROM [" + ArchivoDeTabla(texto) + "]";
   std::unique_ptr<Sentencia> s = AnalizarSql(texto, error);
   if (!s) return nullptr;
   if (s->clase != Sentencia::Clase::Seleccionar) {
@@ -106,6 +108,8 @@ std::string CitarSql(std::string_view texto) {
   return r + "'";
 }
 
-std::string EnCarpeta(std::string_view carpeta) { return "IN " + CitarSql(carpeta) + " 'DBASE IV;' "; }
+std::string EnCarpeta(std::string_view carpeta) {
+  return "IN " + CitarSql(carpeta) + " 'DBASE IV;' ";
+}
 
 }  // namespace zeda

@@ -89,10 +89,10 @@ constexpr CampoDiseno kSalarioP[] = {
 };
 
 constexpr CampoDiseno kSalarioM[] = {
-    kSalarioP[0],  kSalarioP[1],  kSalarioP[2],  kSalarioP[3],  kSalarioP[4],
-    kSalarioP[5],  kSalarioP[6],  kSalarioP[7],  kSalarioP[8],  kSalarioP[9],
-    kSalarioP[10], kSalarioP[11], kSalarioP[12], kSalarioP[13], kSalarioP[14],
-    {"NCARGO", 'N', 4, 0, 89, "Número de Cargo"},
+    kSalarioP[0],  kSalarioP[1],  kSalarioP[2],  kSalarioP[3],
+    kSalarioP[4],  kSalarioP[5],  kSalarioP[6],  kSalarioP[7],
+    kSalarioP[8],  kSalarioP[9],  kSalarioP[10], kSalarioP[11],
+    kSalarioP[12], kSalarioP[13], kSalarioP[14], {"NCARGO", 'N', 4, 0, 89, "Número de Cargo"},
 };
 
 const Diseno kDisenos[] = {
@@ -148,7 +148,8 @@ const std::vector<TablaFinal>& TablasFinales() {
     };
     auto todos = [](T origen) {
       std::vector<ColumnaFinal> r;
-      for (const CampoDiseno& c : DisenoDe(origen).campos) r.push_back({c.nombre, origen, c.nombre});
+      for (const CampoDiseno& c : DisenoDe(origen).campos)
+        r.push_back({c.nombre, origen, c.nombre});
       return r;
     };
     auto unir = [](std::vector<ColumnaFinal> a, const std::vector<ColumnaFinal>& b) {
@@ -157,14 +158,16 @@ const std::vector<TablaFinal>& TablasFinales() {
     };
     return std::vector<TablaFinal>{
         {"DEMFINAL.DBF", todos(T::DatosEmp)},
-        {"AFIFINAL.DBF",
-         unir(todos(T::Afiliado), {{"XARCJR", T::Revista, "ARCJR"}, {"XAROTS", T::Revista, "AROTS"}})},
+        {"AFIFINAL.DBF", unir(todos(T::Afiliado),
+                              {{"XARCJR", T::Revista, "ARCJR"}, {"XAROTS", T::Revista, "AROTS"}})},
         {"REVFINAL.DBF", unir(unir(de(T::Revista, {"CODEMP"}), de(T::Afiliado, {"CUIL"})),
-                              de(T::Revista, {"NCARGO", "NROLEG", "FINGEMP", "FECBAJA", "REGEST", "ENCPREV", "MODREV",
-                                              "AGRUP", "CATRE", "CATFU", "CARGO", "FECPOS", "REGH", "FORPAGO"}))},
-        {"SALFINAL.DBF", unir(unir(de(T::SalarioP, {"CODEMP"}), de(T::Afiliado, {"CUIL"})),
-                              de(T::SalarioP, {"NCARGO", "PERLIQ", "NUMLIQ", "TIPOLIQ", "TIPDJUR", "CODCCJR",
-                                               "CODCEMP", "TIPCONC", "DESCRI", "IMPORTE"}))},
+                              de(T::Revista, {"NCARGO", "NROLEG", "FINGEMP", "FECBAJA", "REGEST",
+                                              "ENCPREV", "MODREV", "AGRUP", "CATRE", "CATFU",
+                                              "CARGO", "FECPOS", "REGH", "FORPAGO"}))},
+        {"SALFINAL.DBF",
+         unir(unir(de(T::SalarioP, {"CODEMP"}), de(T::Afiliado, {"CUIL"})),
+              de(T::SalarioP, {"NCARGO", "PERLIQ", "NUMLIQ", "TIPOLIQ", "TIPDJUR", "CODCCJR",
+                               "CODCEMP", "TIPCONC", "DESCRI", "IMPORTE"}))},
     };
   }();
   return finales;
@@ -172,15 +175,19 @@ const std::vector<TablaFinal>& TablasFinales() {
 
 }  // namespace
 
-const Diseno& DisenoDe(TablaDeclaracion tabla) { return kDisenos[static_cast<int>(tabla)]; }
+const Diseno& DisenoDe(TablaDeclaracion tabla) {
+  return kDisenos[static_cast<int>(tabla)];
+}
 
 std::vector<CampoDiseno> CamposRevisados(TablaDeclaracion tabla) {
   // Read by nothing and sent nowhere.
-  static constexpr std::string_view kRevista[] = {"LICENCIA", "FECLIC", "FEFLIC", "BENPRE", "CAJAOT", "FECBEN"};
+  static constexpr std::string_view kRevista[] = {"LICENCIA", "FECLIC", "FEFLIC",
+                                                  "BENPRE",   "CAJAOT", "FECBEN"};
   static constexpr std::string_view kSalarioP[] = {"JURIS", "JURAUX", "ENTIDAD", "CATPROG"};
-  const std::span<const std::string_view> salvo = tabla == TablaDeclaracion::Revista    ? std::span(kRevista)
-                                                  : tabla == TablaDeclaracion::SalarioP ? std::span(kSalarioP)
-                                                                                        : std::span<const std::string_view>();
+  const std::span<const std::string_view> salvo =
+      tabla == TablaDeclaracion::Revista    ? std::span(kRevista)
+      : tabla == TablaDeclaracion::SalarioP ? std::span(kSalarioP)
+                                            : std::span<const std::string_view>();
   std::vector<CampoDiseno> r;
   for (const CampoDiseno& c : DisenoDe(tabla).campos)
     if (std::find(salvo.begin(), salvo.end(), c.nombre) == salvo.end()) r.push_back(c);
@@ -189,7 +196,7 @@ std::vector<CampoDiseno> CamposRevisados(TablaDeclaracion tabla) {
 
 TablaDeclaracion VarianteSalario(const std::string& codigoEmpleador) {
   return !codigoEmpleador.empty() && codigoEmpleador[0] == 'M' ? TablaDeclaracion::SalarioM
-                                                                : TablaDeclaracion::SalarioP;
+                                                               : TablaDeclaracion::SalarioP;
 }
 
 std::vector<std::string> LineasDiseno(const Diseno& diseno) {
@@ -203,8 +210,8 @@ std::vector<std::string> LineasDiseno(const Diseno& diseno) {
 std::vector<std::string> LineasEstructura(const Diseno& diseno) {
   std::vector<std::string> r;
   for (const CampoDiseno& c : diseno.campos)
-    r.push_back(std::string(c.nombre) + ";" + std::to_string(c.TipoMotor()) + ";" + std::to_string(c.Tamano()) +
-                ";" + c.descripcion);
+    r.push_back(std::string(c.nombre) + ";" + std::to_string(c.TipoMotor()) + ";" +
+                std::to_string(c.Tamano()) + ";" + c.descripcion);
   return r;
 }
 
@@ -221,7 +228,8 @@ std::vector<Plantilla> Plantillas() {
     r.push_back({DisenoDe(t).plantilla, CamposDbf(DisenoDe(t))});
   for (const TablaFinal& f : TablasFinales()) {
     Plantilla p{f.archivo, {}};
-    for (const ColumnaFinal& c : f.columnas) p.campos.push_back(ADbf(Campo(c.origen, c.campo), c.nombre));
+    for (const ColumnaFinal& c : f.columnas)
+      p.campos.push_back(ADbf(Campo(c.origen, c.campo), c.nombre));
     r.push_back(std::move(p));
   }
   Plantilla modelo{"REVMODEL.DBF", Columnas(T::Revista, {"TIPODOC", "NRODOC"})};

@@ -14,10 +14,10 @@ namespace zeda {
 
 struct CampoDiseno {
   const char* nombre;
-  char tipo;        //!< C, N or D
-  int ancho;        //!< characters in the text line (10 for a date)
+  char tipo;  //!< C, N or D
+  int ancho;  //!< characters in the text line (10 for a date)
   int decimales;
-  int columna;      //!< first column in the text line, from 1
+  int columna;  //!< first column in the text line, from 1
   const char* descripcion;
 
   //! Width of the field in the dBase table (8 for a date).

@@ -89,7 +89,8 @@ bool LeerIndices(const std::filesystem::path& tabla, std::vector<DefinicionIndic
   return true;
 }
 
-bool AgregarIndice(const std::filesystem::path& tabla, const DefinicionIndice& indice, ErrorMotor& error) {
+bool AgregarIndice(const std::filesystem::path& tabla, const DefinicionIndice& indice,
+                   ErrorMotor& error) {
   std::vector<DefinicionIndice> indices;
   if (!LeerIndices(tabla, indices, error)) return false;
   for (const DefinicionIndice& d : indices)
@@ -112,8 +113,9 @@ bool AgregarIndice(const std::filesystem::path& tabla, const DefinicionIndice& i
   return true;
 }
 
-std::unique_ptr<OrdenIndice> OrdenIndice::Construir(ArchivoDbf& tabla, const std::vector<int>& campos,
-                                                     ErrorMotor& error) {
+std::unique_ptr<OrdenIndice> OrdenIndice::Construir(ArchivoDbf& tabla,
+                                                    const std::vector<int>& campos,
+                                                    ErrorMotor& error) {
   std::unique_ptr<OrdenIndice> o(new OrdenIndice);
   for (int c : campos) {
     o->campos_.push_back(tabla.Campos()[static_cast<std::size_t>(c)]);
@@ -140,7 +142,8 @@ std::unique_ptr<OrdenIndice> OrdenIndice::Construir(ArchivoDbf& tabla, const std
       // check; until then its own bytes key it.
       if (campo.tipo != 'C') {
         CodificarClave(campo, tabla.Leer(r, campos[i]), destino);
-      } else if (tabla.TextoEnAnsi(r, campos[i]) || !CodificarClave(campo, tabla.Leer(r, campos[i]), destino)) {
+      } else if (tabla.TextoEnAnsi(r, campos[i]) ||
+                 !CodificarClave(campo, tabla.Leer(r, campos[i]), destino)) {
         // The stored bytes are already the key: blank-padded text, all blanks being null.
         std::string_view bytes(r + campo.desplazamiento, static_cast<std::size_t>(campo.ancho));
         if (bytes.find_first_not_of(' ') != std::string_view::npos) {
@@ -191,10 +194,12 @@ std::optional<std::uint32_t> OrdenIndice::Buscar(const std::vector<Valor>& clave
     if (v.EsNulo() || !CodificarClave(campos_[i], v, buscada.data() + inicio)) return std::nullopt;
   }
   const std::size_t largo = buscada.size();
-  auto it = std::lower_bound(orden_.begin(), orden_.end(), buscada, [&](std::uint32_t a, const std::string& b) {
-    return std::memcmp(Clave(a), b.data(), largo) < 0;
-  });
-  if (it == orden_.end() || std::memcmp(Clave(*it), buscada.data(), largo) != 0) return std::nullopt;
+  auto it = std::lower_bound(orden_.begin(), orden_.end(), buscada,
+                             [&](std::uint32_t a, const std::string& b) {
+                               return std::memcmp(Clave(a), b.data(), largo) < 0;
+                             });
+  if (it == orden_.end() || std::memcmp(Clave(*it), buscada.data(), largo) != 0)
+    return std::nullopt;
   return static_cast<std::uint32_t>(it - orden_.begin());
 }
 

@@ -31,7 +31,8 @@ bool LeerIndices(const std::filesystem::path& tabla, std::vector<DefinicionIndic
                  ErrorMotor& error);
 
 //! Adds an index definition to the table's index file. Fails when the name exists already.
-bool AgregarIndice(const std::filesystem::path& tabla, const DefinicionIndice& indice, ErrorMotor& error);
+bool AgregarIndice(const std::filesystem::path& tabla, const DefinicionIndice& indice,
+                   ErrorMotor& error);
 
 //! The live records of a table in the order of some key fields, with seek for equality.
 class OrdenIndice {
@@ -50,14 +51,16 @@ class OrdenIndice {
 
  private:
   OrdenIndice() = default;
-  const char* Clave(std::uint32_t vivo) const { return claves_.data() + static_cast<std::size_t>(vivo) * largoClave_; }
+  const char* Clave(std::uint32_t vivo) const {
+    return claves_.data() + static_cast<std::size_t>(vivo) * largoClave_;
+  }
 
   std::vector<CampoDbf> campos_;
   std::vector<std::size_t> largos_;  // encoded length of each key field
   std::size_t largoClave_ = 0;
-  std::string claves_;                 // fixed-length keys of the live records, in file order
-  std::vector<std::uint32_t> vivos_;   // record number of each live record
-  std::vector<std::uint32_t> orden_;   // live records (positions in vivos_) in key order
+  std::string claves_;                // fixed-length keys of the live records, in file order
+  std::vector<std::uint32_t> vivos_;  // record number of each live record
+  std::vector<std::uint32_t> orden_;  // live records (positions in vivos_) in key order
   mutable std::vector<std::uint32_t> posiciones_;  // inverse of orden_, built when first asked
 };
 

@@ -19,11 +19,13 @@ std::string NombreCorto(std::string_view nombre) {
   return Mayusculas(archivo.substr(0, archivo.size() - 4));
 }
 
-std::optional<std::filesystem::path> BuscarTabla(const std::filesystem::path& carpeta, std::string_view nombre) {
+std::optional<std::filesystem::path> BuscarTabla(const std::filesystem::path& carpeta,
+                                                 std::string_view nombre) {
   return BuscarArchivo(carpeta, ArchivoDeTabla(nombre));
 }
 
-std::filesystem::path CarpetaDeSentencia(const std::filesystem::path& base, const std::optional<std::string>& carpeta) {
+std::filesystem::path CarpetaDeSentencia(const std::filesystem::path& base,
+                                         const std::optional<std::string>& carpeta) {
   if (!carpeta) return base;
   std::filesystem::path c(*carpeta);
   return c.is_absolute() ? c : base / c;

@@ -17,9 +17,11 @@ std::string ArchivoDeTabla(std::string_view nombre);
 std::string NombreCorto(std::string_view nombre);
 
 //! The table's file in a folder, found without regard to case (an exact match first).
-std::optional<std::filesystem::path> BuscarTabla(const std::filesystem::path& carpeta, std::string_view nombre);
+std::optional<std::filesystem::path> BuscarTabla(const std::filesystem::path& carpeta,
+                                                 std::string_view nombre);
 
 //! The folder a statement names with IN, taken relative to the database folder when relative.
-std::filesystem::path CarpetaDeSentencia(const std::filesystem::path& base, const std::optional<std::string>& carpeta);
+std::filesystem::path CarpetaDeSentencia(const std::filesystem::path& base,
+                                         const std::optional<std::string>& carpeta);
 
 }  // namespace zeda

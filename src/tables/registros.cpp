@@ -37,12 +37,16 @@ namespace {
 
 class RegistrosTabla : public Registros {
  public:
-  explicit RegistrosTabla(std::unique_ptr<ArchivoDbf> archivo) : archivo_(std::move(archivo)) { MoverPrimero(); }
+  explicit RegistrosTabla(std::unique_ptr<ArchivoDbf> archivo) : archivo_(std::move(archivo)) {
+    MoverPrimero();
+  }
 
   ArchivoDbf& Archivo() { return *archivo_; }
 
   int CantidadCampos() const override { return static_cast<int>(archivo_->Campos().size()); }
-  const CampoDbf& Campo(int indice) const override { return archivo_->Campos()[static_cast<std::size_t>(indice)]; }
+  const CampoDbf& Campo(int indice) const override {
+    return archivo_->Campos()[static_cast<std::size_t>(indice)];
+  }
 
   Valor Leer(int campo) const override {
     const char* r = Actual(campo);
@@ -194,7 +198,8 @@ ArchivoDbf* ArchivoDeRegistros(Registros& registros) {
 Valor RegistrosConsulta::Leer(int campo) const {
   if (Fin() || campo < 0 || campo >= CantidadCampos()) return {};
   const std::vector<Valor>& fila = filas_[pos_];
-  return static_cast<std::size_t>(campo) < fila.size() ? fila[static_cast<std::size_t>(campo)] : Valor();
+  return static_cast<std::size_t>(campo) < fila.size() ? fila[static_cast<std::size_t>(campo)]
+                                                       : Valor();
 }
 
 std::optional<std::uint32_t> RegistrosConsulta::Marcador() const {

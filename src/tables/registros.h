@@ -85,7 +85,9 @@ class RegistrosConsulta : public Registros {
   void AgregarFila(std::vector<Valor> fila) { filas_.push_back(std::move(fila)); }
 
   int CantidadCampos() const override { return static_cast<int>(campos_.size()); }
-  const CampoDbf& Campo(int indice) const override { return campos_[static_cast<std::size_t>(indice)]; }
+  const CampoDbf& Campo(int indice) const override {
+    return campos_[static_cast<std::size_t>(indice)];
+  }
   Valor Leer(int campo) const override;
   void MoverPrimero() override { pos_ = 0; }
   void MoverUltimo() override { pos_ = filas_.empty() ? 0 : filas_.size() - 1; }

@@ -27,8 +27,27 @@ namespace {
 
 struct Nodo {
   enum class Op {
-    Constante, Columna, Agregado, Negacion, No, Y, O, Suma, Resta, Producto, Cociente, Concatenar,
-    Igual, Distinto, Menor, Mayor, MenorIgual, MayorIgual, Val, CInt, Abs
+    Constante,
+    Columna,
+    Agregado,
+    Negacion,
+    No,
+    Y,
+    O,
+    Suma,
+    Resta,
+    Producto,
+    Cociente,
+    Concatenar,
+    Igual,
+    Distinto,
+    Menor,
+    Mayor,
+    MenorIgual,
+    MayorIgual,
+    Val,
+    CInt,
+    Abs
   };
   Op op = Op::Constante;
   Valor constante;
@@ -116,7 +135,8 @@ std::optional<int> Comparar(const Valor& a, const Valor& b, bool soloIgualdad) {
     if (soloIgualdad) return 1;
     return Mayusculas(a.Texto()) < Mayusculas(b.Texto()) ? -1 : 1;
   }
-  if (a.EsFecha() && b.EsFecha()) return a.fecha() < b.fecha() ? -1 : a.fecha() == b.fecha() ? 0 : 1;
+  if (a.EsFecha() && b.EsFecha())
+    return a.fecha() < b.fecha() ? -1 : a.fecha() == b.fecha() ? 0 : 1;
   std::optional<double> x = ComoNumero(a), y = ComoNumero(b);
   if (!x || !y || a.EsFecha() || b.EsFecha()) return std::nullopt;
   return *x < *y ? -1 : *x == *y ? 0 : 1;
@@ -124,16 +144,20 @@ std::optional<int> Comparar(const Valor& a, const Valor& b, bool soloIgualdad) {
 
 // The value of an expression on the current row. Columns and constants are answered by
 // reference; computed values are left in `resultado`.
-const Valor& Evaluar(const Nodo& n, Fila& fila, const std::vector<Valor>* agregados, Valor& resultado) {
+const Valor& Evaluar(const Nodo& n, Fila& fila, const std::vector<Valor>* agregados,
+                     Valor& resultado) {
   using Op = Nodo::Op;
   switch (n.op) {
-    case Op::Constante: return n.constante;
-    case Op::Columna: return fila.Columna(n.tabla, n.campo);
+    case Op::Constante:
+      return n.constante;
+    case Op::Columna:
+      return fila.Columna(n.tabla, n.campo);
     case Op::Agregado:
       if (agregados) return (*agregados)[static_cast<std::size_t>(n.agregado)];
       resultado = Valor();
       return resultado;
-    default: break;
+    default:
+      break;
   }
   Valor ta;
   const Valor& a = Evaluar(n.hijos[0], fila, agregados, ta);
@@ -148,11 +172,13 @@ const Valor& Evaluar(const Nodo& n, Fila& fila, const std::vector<Valor>* agrega
       return resultado;
     case Op::Val:
       if (a.EsNumero()) return a;
-      resultado = a.EsNulo() ? Valor(0.0) : Valor(zeda::Val(a.EsTexto() ? a.Texto() : a.ComoTexto()));
+      resultado =
+          a.EsNulo() ? Valor(0.0) : Valor(zeda::Val(a.EsTexto() ? a.Texto() : a.ComoTexto()));
       return resultado;
     case Op::CInt: {
       std::optional<double> x = ComoNumero(a);
-      resultado = x ? Valor(std::nearbyint(*x)) : Valor();  // halves to even, as the conversion does
+      resultado =
+          x ? Valor(std::nearbyint(*x)) : Valor();  // halves to even, as the conversion does
       return resultado;
     }
     case Op::Abs: {
@@ -160,18 +186,23 @@ const Valor& Evaluar(const Nodo& n, Fila& fila, const std::vector<Valor>* agrega
       resultado = x ? Valor(std::fabs(*x)) : Valor();
       return resultado;
     }
-    default: break;
+    default:
+      break;
   }
   Valor tb;
   const Valor& b = Evaluar(n.hijos[1], fila, agregados, tb);
   switch (n.op) {
     case Op::Y:
-      if ((!a.EsNulo() && a.Numero() == 0) || (!b.EsNulo() && b.Numero() == 0)) resultado = Valor::Logico(false);
-      else resultado = a.EsNulo() || b.EsNulo() ? Valor() : Valor::Logico(true);
+      if ((!a.EsNulo() && a.Numero() == 0) || (!b.EsNulo() && b.Numero() == 0))
+        resultado = Valor::Logico(false);
+      else
+        resultado = a.EsNulo() || b.EsNulo() ? Valor() : Valor::Logico(true);
       return resultado;
     case Op::O:
-      if ((!a.EsNulo() && a.Numero() != 0) || (!b.EsNulo() && b.Numero() != 0)) resultado = Valor::Logico(true);
-      else resultado = a.EsNulo() || b.EsNulo() ? Valor() : Valor::Logico(false);
+      if ((!a.EsNulo() && a.Numero() != 0) || (!b.EsNulo() && b.Numero() != 0))
+        resultado = Valor::Logico(true);
+      else
+        resultado = a.EsNulo() || b.EsNulo() ? Valor() : Valor::Logico(false);
       return resultado;
     case Op::Concatenar:
       resultado = Valor(a.ComoTexto() + b.ComoTexto());
@@ -181,11 +212,16 @@ const Valor& Evaluar(const Nodo& n, Fila& fila, const std::vector<Valor>* agrega
     case Op::Producto:
     case Op::Cociente: {
       std::optional<double> x = ComoNumero(a), y = ComoNumero(b);
-      if (!x || !y || (n.op == Op::Cociente && *y == 0)) resultado = Valor();
-      else if (n.op == Op::Suma) resultado = Valor(*x + *y);
-      else if (n.op == Op::Resta) resultado = Valor(*x - *y);
-      else if (n.op == Op::Producto) resultado = Valor(*x * *y);
-      else resultado = Valor(*x / *y);
+      if (!x || !y || (n.op == Op::Cociente && *y == 0))
+        resultado = Valor();
+      else if (n.op == Op::Suma)
+        resultado = Valor(*x + *y);
+      else if (n.op == Op::Resta)
+        resultado = Valor(*x - *y);
+      else if (n.op == Op::Producto)
+        resultado = Valor(*x * *y);
+      else
+        resultado = Valor(*x / *y);
       return resultado;
     }
     default: {
@@ -196,12 +232,24 @@ const Valor& Evaluar(const Nodo& n, Fila& fila, const std::vector<Valor>* agrega
       }
       bool r;
       switch (n.op) {
-        case Op::Igual: r = *c == 0; break;
-        case Op::Distinto: r = *c != 0; break;
-        case Op::Menor: r = *c < 0; break;
-        case Op::Mayor: r = *c > 0; break;
-        case Op::MenorIgual: r = *c <= 0; break;
-        default: r = *c >= 0; break;
+        case Op::Igual:
+          r = *c == 0;
+          break;
+        case Op::Distinto:
+          r = *c != 0;
+          break;
+        case Op::Menor:
+          r = *c < 0;
+          break;
+        case Op::Mayor:
+          r = *c > 0;
+          break;
+        case Op::MenorIgual:
+          r = *c <= 0;
+          break;
+        default:
+          r = *c >= 0;
+          break;
       }
       resultado = Valor::Logico(r);
       return resultado;
@@ -224,9 +272,13 @@ void AgregarClave(const Valor& v, std::string& clave) {
     clave.append(bytes, sizeof bytes);
   };
   switch (v.tipo()) {
-    case Valor::Tipo::Nulo: clave.push_back('\0'); break;
+    case Valor::Tipo::Nulo:
+      clave.push_back('\0');
+      break;
     case Valor::Tipo::Numero:
-    case Valor::Tipo::Logico: numero('\1', v.Numero()); break;
+    case Valor::Tipo::Logico:
+      numero('\1', v.Numero());
+      break;
     case Valor::Tipo::Fecha: {
       Fecha f = v.fecha();
       numero('\2', f.anio * 10000.0 + f.mes * 100 + f.dia);
@@ -245,7 +297,8 @@ void AgregarClave(const Valor& v, std::string& clave) {
 
 class Plan {
  public:
-  Plan(const Select& s, const std::filesystem::path& carpeta, ErrorMotor& error) : s_(s), error_(error) {
+  Plan(const Select& s, const std::filesystem::path& carpeta, ErrorMotor& error)
+      : s_(s), error_(error) {
     AbrirFuente(s.desde, carpeta);
     if (s.unida) AbrirFuente(*s.unida, carpeta);
     if (!error_.ok()) return;
@@ -279,7 +332,9 @@ class Plan {
         if (!item.alias.empty())
           sal.nombre = item.alias;
         else if (sal.nodo.op == Nodo::Op::Columna)
-          sal.nombre = fuentes_[static_cast<std::size_t>(sal.nodo.tabla)].archivo->Campos()[static_cast<std::size_t>(sal.nodo.campo)].nombre;
+          sal.nombre = fuentes_[static_cast<std::size_t>(sal.nodo.tabla)]
+                           .archivo->Campos()[static_cast<std::size_t>(sal.nodo.campo)]
+                           .nombre;
         else
           sal.nombre = "Expr" + std::to_string(anonimas++);
         sal.campo.nombre = sal.nombre;
@@ -315,10 +370,13 @@ class Plan {
   bool Agrupada() const { return agrupada_; }
   const Nodo& NodoDe(std::size_t item) const { return salidas_[item].nodo; }
   const CampoDbf& CampoDe(const Nodo& columna) const {
-    return fuentes_[static_cast<std::size_t>(columna.tabla)].archivo->Campos()[static_cast<std::size_t>(columna.campo)];
+    return fuentes_[static_cast<std::size_t>(columna.tabla)]
+        .archivo->Campos()[static_cast<std::size_t>(columna.campo)];
   }
   //! Walks the rows of a query without grouping, for a caller that builds its records itself.
-  bool RecorrerSinAgrupar(const std::function<bool(Fila&)>& porFila) { return RecorrerFilas(porFila); }
+  bool RecorrerSinAgrupar(const std::function<bool(Fila&)>& porFila) {
+    return RecorrerFilas(porFila);
+  }
 
   //! Produces every result row, in order; `emitir` returns false to stop (a failed insert).
   bool Recorrer(const std::function<bool(const std::vector<Valor>&)>& emitir) {
@@ -370,7 +428,8 @@ class Plan {
       n.campo = c;
     }
     if (hallada < 0) {
-      Falla(kErrCampoNoExiste, NoSeEncuentraElCampo((e.tabla.empty() ? "" : e.tabla + ".") + e.columna));
+      Falla(kErrCampoNoExiste,
+            NoSeEncuentraElCampo((e.tabla.empty() ? "" : e.tabla + ".") + e.columna));
       return false;
     }
     return true;
@@ -379,10 +438,16 @@ class Plan {
   bool Compilar(const Expresion& e, Nodo& n, bool dentroDeAgregado, bool& conAgregado) {
     using C = Expresion::Clase;
     switch (e.clase) {
-      case C::Numero: n.constante = Valor(e.numero); return true;
-      case C::Cadena: n.constante = Valor(e.texto); return true;
-      case C::Nulo: return true;
-      case C::Columna: return Columna(e, n);
+      case C::Numero:
+        n.constante = Valor(e.numero);
+        return true;
+      case C::Cadena:
+        n.constante = Valor(e.texto);
+        return true;
+      case C::Nulo:
+        return true;
+      case C::Columna:
+        return Columna(e, n);
       case C::ContarTodo:
       case C::Funcion:
         if (e.texto == "SUM" || e.texto == "COUNT") {
@@ -395,23 +460,30 @@ class Plan {
                     : e.texto == "SUM"       ? Agregado::Clase::Sumar
                                              : Agregado::Clase::Contar;
           bool interno = false;
-          if (e.clase != C::ContarTodo && !Compilar(*e.hijos[0], a.argumento, true, interno)) return false;
+          if (e.clase != C::ContarTodo && !Compilar(*e.hijos[0], a.argumento, true, interno))
+            return false;
           n.op = Nodo::Op::Agregado;
           n.agregado = static_cast<int>(agregados_.size());
           agregados_.push_back(std::move(a));
           conAgregado = true;
           return true;
         }
-        n.op = e.texto == "VAL" ? Nodo::Op::Val : e.texto == "CINT" ? Nodo::Op::CInt : Nodo::Op::Abs;
+        n.op = e.texto == "VAL"    ? Nodo::Op::Val
+               : e.texto == "CINT" ? Nodo::Op::CInt
+                                   : Nodo::Op::Abs;
         break;
-      case C::Negacion: n.op = Nodo::Op::Negacion; break;
-      case C::No: n.op = Nodo::Op::No; break;
+      case C::Negacion:
+        n.op = Nodo::Op::Negacion;
+        break;
+      case C::No:
+        n.op = Nodo::Op::No;
+        break;
       case C::Binaria: {
         static const std::pair<const char*, Nodo::Op> kOps[] = {
-            {"AND", Nodo::Op::Y},         {"OR", Nodo::Op::O},          {"+", Nodo::Op::Suma},
-            {"-", Nodo::Op::Resta},       {"*", Nodo::Op::Producto},    {"/", Nodo::Op::Cociente},
-            {"&", Nodo::Op::Concatenar},  {"=", Nodo::Op::Igual},       {"<>", Nodo::Op::Distinto},
-            {"<", Nodo::Op::Menor},       {">", Nodo::Op::Mayor},       {"<=", Nodo::Op::MenorIgual},
+            {"AND", Nodo::Op::Y},        {"OR", Nodo::Op::O},       {"+", Nodo::Op::Suma},
+            {"-", Nodo::Op::Resta},      {"*", Nodo::Op::Producto}, {"/", Nodo::Op::Cociente},
+            {"&", Nodo::Op::Concatenar}, {"=", Nodo::Op::Igual},    {"<>", Nodo::Op::Distinto},
+            {"<", Nodo::Op::Menor},      {">", Nodo::Op::Mayor},    {"<=", Nodo::Op::MenorIgual},
             {">=", Nodo::Op::MayorIgual}};
         for (const auto& [texto, op] : kOps)
           if (e.texto == texto) n.op = op;
@@ -430,7 +502,8 @@ class Plan {
   CampoDbf CampoDeSalida(const Nodo& n) const {
     using Op = Nodo::Op;
     if (n.op == Op::Columna)
-      return fuentes_[static_cast<std::size_t>(n.tabla)].archivo->Campos()[static_cast<std::size_t>(n.campo)];
+      return fuentes_[static_cast<std::size_t>(n.tabla)]
+          .archivo->Campos()[static_cast<std::size_t>(n.campo)];
     CampoDbf c;
     if (n.op == Op::Concatenar || (n.op == Op::Constante && n.constante.EsTexto())) {
       c.tipo = 'C';
@@ -483,7 +556,8 @@ class Plan {
   void CalificarRepetidos() {
     for (Salida& a : salidas_) {
       int repetidos = 0;
-      for (const Salida& b : salidas_) repetidos += IgualesSinMayusculas(a.campo.nombre, b.campo.nombre);
+      for (const Salida& b : salidas_)
+        repetidos += IgualesSinMayusculas(a.campo.nombre, b.campo.nombre);
       if (repetidos > 1) {
         a.nombre = fuentes_[static_cast<std::size_t>(a.nodo.tabla)].nombre + "." + a.campo.nombre;
         a.campo.nombre = a.nombre;
@@ -504,7 +578,8 @@ class Plan {
       }
       Nodo a, b;
       if (e->clase != Expresion::Clase::Binaria || e->texto != "=" ||
-          e->hijos[0]->clase != Expresion::Clase::Columna || e->hijos[1]->clase != Expresion::Clase::Columna) {
+          e->hijos[0]->clase != Expresion::Clase::Columna ||
+          e->hijos[1]->clase != Expresion::Clase::Columna) {
         Falla(kErrSintaxis, kCombinacionSoloIgualdades);
         return;
       }
@@ -571,7 +646,8 @@ class Plan {
   }
 
   // Key of a join: false when a key field is null (a null never matches).
-  static bool Clave(const ArchivoDbf& t, const char* r, const std::vector<int>& campos, std::string& clave) {
+  static bool Clave(const ArchivoDbf& t, const char* r, const std::vector<int>& campos,
+                    std::string& clave) {
     clave.clear();
     for (int c : campos) {
       Valor v = t.Leer(r, c);
@@ -608,7 +684,8 @@ class Plan {
       for (const Nodo& g : grupos_) AgregarClave(Evaluar(g, fila, nullptr, temporal), clave);
       auto [it, nuevo] = indice.try_emplace(clave, static_cast<std::uint32_t>(indice.size()));
       if (nuevo) {
-        for (const Salida& s : salidas_) valores.push_back(s.conAgregado ? Valor() : Evaluar(s.nodo, fila, nullptr));
+        for (const Salida& s : salidas_)
+          valores.push_back(s.conAgregado ? Valor() : Evaluar(s.nodo, fila, nullptr));
         nuevoGrupo();
       }
       const std::size_t base = static_cast<std::size_t>(it->second) * nAgregados;
@@ -643,7 +720,8 @@ class Plan {
       nuevoGrupo();
       orden.emplace_back(&kSinClave, 0);
     }
-    std::sort(orden.begin(), orden.end(), [](const auto& a, const auto& b) { return *a.first < *b.first; });
+    std::sort(orden.begin(), orden.end(),
+              [](const auto& a, const auto& b) { return *a.first < *b.first; });
     Fila vacia(fuentes_);
     std::vector<Valor> resultados(nAgregados);
     std::vector<Valor> fila(nItems);
@@ -690,7 +768,8 @@ long CrearTabla(const Sentencia& s, const std::filesystem::path& carpeta, ErrorM
     campo.decimales = c.decimales;
     campos.push_back(campo);
   }
-  return ArchivoDbf::Crear(carpeta / ArchivoDeTabla(s.tabla.nombre), std::move(campos), error) ? 0 : -1;
+  return ArchivoDbf::Crear(carpeta / ArchivoDeTabla(s.tabla.nombre), std::move(campos), error) ? 0
+                                                                                               : -1;
 }
 
 long CrearIndice(const Sentencia& s, const std::filesystem::path& carpeta, ErrorMotor& error) {
@@ -717,7 +796,8 @@ long Insertar(const Sentencia& s, const std::filesystem::path& carpeta, ErrorMot
   std::filesystem::path destino = CarpetaDeSentencia(carpeta, s.tabla.carpeta);
   std::optional<std::filesystem::path> ruta = BuscarTabla(destino, s.tabla.nombre);
   if (!ruta) {
-    error.Fijar(kErrTablaNoExiste, NoSeEncuentraLaTablaEn(ArchivoDeTabla(s.tabla.nombre), destino.string()));
+    error.Fijar(kErrTablaNoExiste,
+                NoSeEncuentraLaTablaEn(ArchivoDeTabla(s.tabla.nombre), destino.string()));
     return -1;
   }
   Plan plan(s.select, carpeta, error);
@@ -741,7 +821,8 @@ long Insertar(const Sentencia& s, const std::filesystem::path& carpeta, ErrorMot
     // encoded.
     const std::vector<CampoDbf>& campos = tabla->Campos();
     std::vector<const Nodo*> fuente(campos.size(), nullptr);
-    for (std::size_t i = 0; i < destinos.size(); ++i) fuente[static_cast<std::size_t>(destinos[i])] = &plan.NodoDe(i);
+    for (std::size_t i = 0; i < destinos.size(); ++i)
+      fuente[static_cast<std::size_t>(destinos[i])] = &plan.NodoDe(i);
     std::vector<bool> copiar(campos.size(), false);
     for (std::size_t d = 0; d < campos.size(); ++d)
       if (fuente[d] && fuente[d]->op == Nodo::Op::Columna) {
@@ -784,7 +865,8 @@ long Insertar(const Sentencia& s, const std::filesystem::path& carpeta, ErrorMot
     std::vector<Valor> registro(tabla->Campos().size());
     ok = plan.Recorrer([&](const std::vector<Valor>& fila) {
       std::fill(registro.begin(), registro.end(), Valor());
-      for (std::size_t i = 0; i < fila.size(); ++i) registro[static_cast<std::size_t>(destinos[i])] = fila[i];
+      for (std::size_t i = 0; i < fila.size(); ++i)
+        registro[static_cast<std::size_t>(destinos[i])] = fila[i];
       if (!tabla->Agregar(registro, error)) return false;
       ++filas;
       return true;
@@ -800,18 +882,24 @@ long Insertar(const Sentencia& s, const std::filesystem::path& carpeta, ErrorMot
 
 }  // namespace
 
-long EjecutarAccion(const Sentencia& sentencia, const std::filesystem::path& carpeta, ErrorMotor& error) {
+long EjecutarAccion(const Sentencia& sentencia, const std::filesystem::path& carpeta,
+                    ErrorMotor& error) {
   switch (sentencia.clase) {
-    case Sentencia::Clase::CrearTabla: return CrearTabla(sentencia, carpeta, error);
-    case Sentencia::Clase::CrearIndice: return CrearIndice(sentencia, carpeta, error);
-    case Sentencia::Clase::Insertar: return Insertar(sentencia, carpeta, error);
-    case Sentencia::Clase::Seleccionar: break;
+    case Sentencia::Clase::CrearTabla:
+      return CrearTabla(sentencia, carpeta, error);
+    case Sentencia::Clase::CrearIndice:
+      return CrearIndice(sentencia, carpeta, error);
+    case Sentencia::Clase::Insertar:
+      return Insertar(sentencia, carpeta, error);
+    case Sentencia::Clase::Seleccionar:
+      break;
   }
   error.Fijar(kErrSintaxis, kSelectNoEsUnaAccion);
   return -1;
 }
 
-std::unique_ptr<RegistrosConsulta> EjecutarConsulta(const Select& select, const std::filesystem::path& carpeta,
+std::unique_ptr<RegistrosConsulta> EjecutarConsulta(const Select& select,
+                                                    const std::filesystem::path& carpeta,
                                                     ErrorMotor& error) {
   Plan plan(select, carpeta, error);
   if (!plan.ok()) return nullptr;

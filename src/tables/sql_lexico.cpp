@@ -7,9 +7,12 @@ namespace zeda {
 namespace {
 
 bool Letra(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || static_cast<unsigned char>(c) >= 0x80;
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
+         static_cast<unsigned char>(c) >= 0x80;
 }
-bool Digito(char c) { return c >= '0' && c <= '9'; }
+bool Digito(char c) {
+  return c >= '0' && c <= '9';
+}
 
 }  // namespace
 

@@ -15,8 +15,8 @@ enum class Ficha { Palabra, Corchete, Cadena, Numero, Simbolo, Fin };
 
 struct Token {
   Ficha tipo = Ficha::Fin;
-  std::string texto;       //!< the word, the name inside brackets, the text without quotes,
-                           //!< the number's digits, or the symbol
+  std::string texto;         //!< the word, the name inside brackets, the text without quotes,
+                             //!< the number's digits, or the symbol
   std::size_t posicion = 0;  //!< 1-based position in the statement
 };
 

@@ -88,9 +88,9 @@ class Analizador {
     return false;
   }
   static bool Reservada(const std::string& w) {
-    static constexpr std::string_view kReservadas[] = {"SELECT", "FROM", "WHERE", "GROUP", "BY", "LEFT", "JOIN",
-                                                       "ON", "AND", "OR", "NOT", "AS", "IN", "INTO", "INSERT",
-                                                       "CREATE", "TABLE", "INDEX", "NULL"};
+    static constexpr std::string_view kReservadas[] = {
+        "SELECT", "FROM", "WHERE", "GROUP", "BY",     "LEFT",   "JOIN",  "ON",    "AND", "OR",
+        "NOT",    "AS",   "IN",    "INTO",  "INSERT", "CREATE", "TABLE", "INDEX", "NULL"};
     std::string m = Mayusculas(w);
     for (std::string_view r : kReservadas)
       if (m == r) return true;
@@ -111,8 +111,8 @@ class Analizador {
   // A table name: [NAME.DBF], NAME or NAME.DBF.
   std::string NombreTabla() {
     std::string n = Nombre();
-    if (ok() && Actual().tipo == Ficha::Simbolo && Actual().texto == "." &&
-        i_ + 1 < f_.size() && f_[i_ + 1].tipo == Ficha::Palabra) {
+    if (ok() && Actual().tipo == Ficha::Simbolo && Actual().texto == "." && i_ + 1 < f_.size() &&
+        f_[i_ + 1].tipo == Ficha::Palabra) {
       Avanzar();
       n += "." + Actual().texto;
       Avanzar();
@@ -143,9 +143,9 @@ class Analizador {
     c.nombre = Nombre();
     if (!ok()) return c;
     std::string tipo = Mayusculas(Actual().texto);
-    static constexpr std::string_view kTipos[] = {"DOUBLE", "FLOAT", "REAL", "NUMBER", "NUMERIC", "INTEGER",
-                                                  "INT", "LONG", "SMALLINT", "SHORT", "TEXT", "CHAR",
-                                                  "VARCHAR", "DATE", "DATETIME", "BIT", "LOGICAL", "YESNO"};
+    static constexpr std::string_view kTipos[] = {
+        "DOUBLE", "FLOAT", "REAL", "NUMBER",  "NUMERIC", "INTEGER",  "INT", "LONG",    "SMALLINT",
+        "SHORT",  "TEXT",  "CHAR", "VARCHAR", "DATE",    "DATETIME", "BIT", "LOGICAL", "YESNO"};
     bool conocido = false;
     for (std::string_view k : kTipos) conocido = conocido || tipo == k;
     if (Actual().tipo != Ficha::Palabra || !conocido) {
@@ -153,7 +153,8 @@ class Analizador {
       return c;
     }
     Avanzar();
-    if (tipo == "DOUBLE" || tipo == "FLOAT" || tipo == "REAL" || tipo == "NUMBER" || tipo == "NUMERIC") {
+    if (tipo == "DOUBLE" || tipo == "FLOAT" || tipo == "REAL" || tipo == "NUMBER" ||
+        tipo == "NUMERIC") {
       // Fractional numbers: twenty positions with five decimals.
       c.tipo = 'N';
       c.ancho = 20;
@@ -172,7 +173,8 @@ class Analizador {
           Falla(kSeEsperabaElTamano);
           return c;
         }
-        std::from_chars(Actual().texto.data(), Actual().texto.data() + Actual().texto.size(), c.ancho);
+        std::from_chars(Actual().texto.data(), Actual().texto.data() + Actual().texto.size(),
+                        c.ancho);
         Avanzar();
         Simbolo(")", true);
       }
@@ -222,7 +224,8 @@ class Analizador {
     e->posicion = Actual().posicion;
     return e;
   }
-  std::unique_ptr<Expresion> Binaria(std::string op, std::unique_ptr<Expresion> a, std::unique_ptr<Expresion> b) {
+  std::unique_ptr<Expresion> Binaria(std::string op, std::unique_ptr<Expresion> a,
+                                     std::unique_ptr<Expresion> b) {
     auto e = Nodo(Expresion::Clase::Binaria, std::move(op));
     e->hijos.push_back(std::move(a));
     e->hijos.push_back(std::move(b));
@@ -279,17 +282,23 @@ class Analizador {
   std::unique_ptr<Expresion> Suma() {
     auto e = Producto();
     for (;;) {
-      if (Simbolo("+")) e = Binaria("+", std::move(e), Producto());
-      else if (Simbolo("-")) e = Binaria("-", std::move(e), Producto());
-      else return e;
+      if (Simbolo("+"))
+        e = Binaria("+", std::move(e), Producto());
+      else if (Simbolo("-"))
+        e = Binaria("-", std::move(e), Producto());
+      else
+        return e;
     }
   }
   std::unique_ptr<Expresion> Producto() {
     auto e = Unaria();
     for (;;) {
-      if (Simbolo("*")) e = Binaria("*", std::move(e), Unaria());
-      else if (Simbolo("/")) e = Binaria("/", std::move(e), Unaria());
-      else return e;
+      if (Simbolo("*"))
+        e = Binaria("*", std::move(e), Unaria());
+      else if (Simbolo("/"))
+        e = Binaria("/", std::move(e), Unaria());
+      else
+        return e;
     }
   }
   std::unique_ptr<Expresion> Unaria() {
@@ -325,7 +334,8 @@ class Analizador {
       return e;
     }
     if (Palabra("NULL")) return Nodo(Expresion::Clase::Nulo);
-    if (t.tipo == Ficha::Palabra && i_ + 1 < f_.size() && f_[i_ + 1].tipo == Ficha::Simbolo && f_[i_ + 1].texto == "(") {
+    if (t.tipo == Ficha::Palabra && i_ + 1 < f_.size() && f_[i_ + 1].tipo == Ficha::Simbolo &&
+        f_[i_ + 1].texto == "(") {
       std::string funcion = Mayusculas(t.texto);
       static constexpr std::string_view kFunciones[] = {"VAL", "CINT", "ABS", "SUM", "COUNT"};
       bool conocida = false;

@@ -18,8 +18,8 @@ struct Expresion {
   enum class Clase { Numero, Cadena, Nulo, Columna, Funcion, Binaria, Negacion, No, ContarTodo };
   Clase clase = Clase::Nulo;
   double numero = 0;
-  std::string texto;   //!< text literal, function name (upper case) or operator
-  std::string tabla;   //!< qualifier of a column ("" when unqualified)
+  std::string texto;  //!< text literal, function name (upper case) or operator
+  std::string tabla;  //!< qualifier of a column ("" when unqualified)
   std::string columna;
   std::vector<std::unique_ptr<Expresion>> hijos;
   std::size_t posicion = 0;
@@ -40,8 +40,8 @@ struct Select {
   bool todos = false;  //!< SELECT *
   std::vector<ItemSelect> items;
   TablaSql desde;
-  std::optional<TablaSql> unida;             //!< LEFT JOIN table
-  std::unique_ptr<Expresion> condicion;      //!< its ON condition
+  std::optional<TablaSql> unida;         //!< LEFT JOIN table
+  std::unique_ptr<Expresion> condicion;  //!< its ON condition
   std::vector<std::unique_ptr<Expresion>> agrupar;
 };
 

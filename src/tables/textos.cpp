@@ -14,7 +14,9 @@ std::string NoHayTablaParaElIndice(const std::string& indice) {
 }
 
 std::string RutaInvalida(const std::string& carpeta) {
-  return "'" + carpeta + "' no es una ruta válida. Compruebe que la carpeta existe y que está escrita correctamente.";
+  return "'" + carpeta +
+         "' no es una ruta válida. Compruebe que la carpeta existe y que está escrita "
+         "correctamente.";
 }
 
 std::string NoSePuedeLeerLaCarpeta(const std::string& carpeta, const std::string& causa) {
@@ -42,8 +44,8 @@ std::string CampoDeLargoCero(const std::string& campo) {
 }
 
 std::string DecimalesQueNoCaben(const std::string& campo, int decimales, int ancho) {
-  return "el campo " + campo + " declara " + std::to_string(decimales) + " decimales en un ancho de " +
-         std::to_string(ancho);
+  return "el campo " + campo + " declara " + std::to_string(decimales) +
+         " decimales en un ancho de " + std::to_string(ancho);
 }
 
 std::string LargoDeRegistroDistinto(long long declarado, long long campos) {
@@ -52,7 +54,8 @@ std::string LargoDeRegistroDistinto(long long declarado, long long campos) {
 }
 
 std::string RegistrosQueFaltan(unsigned long long declarados) {
-  return "el encabezado declara " + std::to_string(declarados) + " registros y el archivo no los contiene";
+  return "el encabezado declara " + std::to_string(declarados) +
+         " registros y el archivo no los contiene";
 }
 
 std::string RegistrosSinContar(unsigned long long declarados, unsigned long long contenidos) {
@@ -61,10 +64,12 @@ std::string RegistrosSinContar(unsigned long long declarados, unsigned long long
 }
 
 std::string NoSePuedenLeerLosRegistros(const std::string& tabla, unsigned long long desde) {
-  return "No se pueden leer los registros de la tabla '" + tabla + "' desde el " + std::to_string(desde) + ".";
+  return "No se pueden leer los registros de la tabla '" + tabla + "' desde el " +
+         std::to_string(desde) + ".";
 }
 
-std::string MarcaDeBorradoInvalida(const std::string& tabla, unsigned long long registro, unsigned char marca) {
+std::string MarcaDeBorradoInvalida(const std::string& tabla, unsigned long long registro,
+                                   unsigned char marca) {
   char codigo[8];
   std::snprintf(codigo, sizeof codigo, "0x%02X", marca);
   return "La tabla '" + tabla + "' está dañada: el registro " + std::to_string(registro) +
@@ -111,9 +116,10 @@ std::string CampoConTextoInvalido(const std::string& campo, const std::string& f
   return "Campo " + campo + ": " + falla + ".";
 }
 
-std::string CampoDemasiadoChico(const std::string& campo, std::size_t ancho, const std::string& valor) {
-  return "El campo " + campo + " (" + std::to_string(ancho) + " caracteres) es demasiado pequeño para '" + valor +
-         "'.";
+std::string CampoDemasiadoChico(const std::string& campo, std::size_t ancho,
+                                const std::string& valor) {
+  return "El campo " + campo + " (" + std::to_string(ancho) +
+         " caracteres) es demasiado pequeño para '" + valor + "'.";
 }
 
 std::string NumeroQueNoCabe(const std::string& valor, const std::string& campo) {
@@ -141,12 +147,14 @@ std::string NoSePuedeEscribirElIndice(const std::string& causa) {
 }
 
 std::string ErrorDeSintaxis(const std::string& falla, std::size_t posicion) {
-  return "Error de sintaxis en la instrucción SQL: " + falla + " (posición " + std::to_string(posicion) + ").";
+  return "Error de sintaxis en la instrucción SQL: " + falla + " (posición " +
+         std::to_string(posicion) + ").";
 }
 
-std::string ErrorDeSintaxisCerca(const std::string& cerca, std::size_t posicion, const std::string& falla) {
-  return "Error de sintaxis en la instrucción SQL cerca de " + cerca + " (posición " + std::to_string(posicion) +
-         "): " + falla + ".";
+std::string ErrorDeSintaxisCerca(const std::string& cerca, std::size_t posicion,
+                                 const std::string& falla) {
+  return "Error de sintaxis en la instrucción SQL cerca de " + cerca + " (posición " +
+         std::to_string(posicion) + "): " + falla + ".";
 }
 
 std::string CaracterInesperado(char caracter) {
@@ -183,12 +191,13 @@ std::string ExpresionSinAgrupar(const std::string& expresion) {
 }
 
 std::string CampoDestinoDesconocido(const std::string& campo, const std::string& tabla) {
-  return "La instrucción INSERT INTO contiene un nombre de campo desconocido: '" + campo + "' (la tabla '" + tabla +
-         "' no lo tiene).";
+  return "La instrucción INSERT INTO contiene un nombre de campo desconocido: '" + campo +
+         "' (la tabla '" + tabla + "' no lo tiene).";
 }
 
 std::string ValorIlegibleNoSeCopia(const std::string& tabla, const std::string& campo) {
-  return "La tabla '" + tabla + "' guarda en el campo " + campo + " un valor ilegible, que no se copia como vacío.";
+  return "La tabla '" + tabla + "' guarda en el campo " + campo +
+         " un valor ilegible, que no se copia como vacío.";
 }
 
 }  // namespace zeda

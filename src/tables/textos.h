@@ -33,7 +33,8 @@ inline constexpr const char* kNoEsUnArchivo = "no es un archivo";
 inline constexpr const char* kEncabezadoTruncado = "encabezado truncado";
 inline constexpr const char* kLargoDeEncabezadoImposible = "largo de encabezado imposible";
 inline constexpr const char* kEncabezadoIlegible = "encabezado ilegible";
-inline constexpr const char* kDescriptoresFueraDelEncabezado = "descriptores de campo más allá del encabezado";
+inline constexpr const char* kDescriptoresFueraDelEncabezado =
+    "descriptores de campo más allá del encabezado";
 inline constexpr const char* kCampoSinNombre = "campo sin nombre";
 std::string CampoDeLargoCero(const std::string& campo);
 std::string DecimalesQueNoCaben(const std::string& campo, int decimales, int ancho);
@@ -44,7 +45,8 @@ std::string RegistrosSinContar(unsigned long long declarados, unsigned long long
 
 // Reading the records.
 std::string NoSePuedenLeerLosRegistros(const std::string& tabla, unsigned long long desde);
-std::string MarcaDeBorradoInvalida(const std::string& tabla, unsigned long long registro, unsigned char marca);
+std::string MarcaDeBorradoInvalida(const std::string& tabla, unsigned long long registro,
+                                   unsigned char marca);
 
 // Creating and writing tables.
 std::string CantidadDeCamposInvalida(const std::string& tabla);
@@ -61,7 +63,8 @@ inline constexpr const char* kNoHayRegistroNuevo = "No hay un registro nuevo par
 // A value that its field cannot take.
 std::string ValorDeOtroTipo(const std::string& valor, const std::string& campo);
 std::string CampoConTextoInvalido(const std::string& campo, const std::string& falla);
-std::string CampoDemasiadoChico(const std::string& campo, std::size_t ancho, const std::string& valor);
+std::string CampoDemasiadoChico(const std::string& campo, std::size_t ancho,
+                                const std::string& valor);
 std::string NumeroQueNoCabe(const std::string& valor, const std::string& campo);
 
 // Indexes.
@@ -73,7 +76,8 @@ std::string NoSePuedeEscribirElIndice(const std::string& causa);
 
 //! A statement refused by its reading; `falla` is one of the faults below.
 std::string ErrorDeSintaxis(const std::string& falla, std::size_t posicion);
-std::string ErrorDeSintaxisCerca(const std::string& cerca, std::size_t posicion, const std::string& falla);
+std::string ErrorDeSintaxisCerca(const std::string& cerca, std::size_t posicion,
+                                 const std::string& falla);
 inline constexpr const char* kElFinal = "el final";
 inline constexpr const char* kFaltaElCorcheteDeCierre = "falta el ']' que cierra el nombre";
 inline constexpr const char* kTextoSinCerrar = "texto sin cerrar";
@@ -86,7 +90,8 @@ inline constexpr const char* kSobraTextoAlFinal = "sobra texto al final";
 inline constexpr const char* kSeEsperabaUnNombre = "se esperaba un nombre";
 inline constexpr const char* kSeEsperabaLaCarpeta = "se esperaba la carpeta entre comillas";
 inline constexpr const char* kSeEsperabaElTipoDeBase = "se esperaba el tipo de base 'DBASE IV;'";
-inline constexpr const char* kSeEsperabaElTipoDeColumna = "se esperaba el tipo de la columna (DOUBLE, TEXT, DATE...)";
+inline constexpr const char* kSeEsperabaElTipoDeColumna =
+    "se esperaba el tipo de la columna (DOUBLE, TEXT, DATE...)";
 inline constexpr const char* kSeEsperabaElTamano = "se esperaba el tamaño";
 inline constexpr const char* kExpresionDemasiadoAnidada = "expresión demasiado anidada";
 inline constexpr const char* kFuncionDesconocida = "función desconocida";
@@ -94,11 +99,14 @@ inline constexpr const char* kSeEsperabaUnaExpresion = "se esperaba una expresi�
 
 // Statements the engine reads but cannot carry out.
 inline constexpr const char* kSeEsperabaUnaConsulta = "Se esperaba una consulta SELECT.";
-inline constexpr const char* kSelectNoEsUnaAccion = "Una consulta SELECT no es una instrucción de acción.";
+inline constexpr const char* kSelectNoEsUnaAccion =
+    "Una consulta SELECT no es una instrucción de acción.";
 inline constexpr const char* kNoSePuedeAgruparTodos =
     "No se puede agrupar una consulta que selecciona todos los campos con '*'.";
-inline constexpr const char* kNoSePuedeAgruparPorAgregado = "No se puede agrupar por una función de agregado.";
-inline constexpr const char* kAgregadoDentroDeOtro = "No se puede usar una función de agregado dentro de otra.";
+inline constexpr const char* kNoSePuedeAgruparPorAgregado =
+    "No se puede agrupar por una función de agregado.";
+inline constexpr const char* kAgregadoDentroDeOtro =
+    "No se puede usar una función de agregado dentro de otra.";
 std::string CampoAmbiguo(const std::string& campo);
 std::string NoSeEncuentraElCampo(const std::string& campo);
 std::string NoSeEncuentraElCampoEnLaTabla(const std::string& campo, const std::string& tabla);

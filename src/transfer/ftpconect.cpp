@@ -547,8 +547,8 @@ bool FTPCONECT::NoExisteArchivo(const std::string& Archivo) {
   }
   bool enviar = !Cancelado();
   if (enviar && !reporte.empty())
-    enviar = mensajes_.Mostrar(SimilitudesEnElServidor(reporte), TituloSimilitudes(Archivo), Icono::Pregunta,
-                               Botones::AceptarCancelar) == Respuesta::Aceptar;
+    enviar = mensajes_.Mostrar(SimilitudesEnElServidor(reporte), TituloSimilitudes(Archivo),
+                               Icono::Pregunta, Botones::AceptarCancelar) == Respuesta::Aceptar;
   CambiarD(kCarpetaEnvios);
   return enviar;
 }

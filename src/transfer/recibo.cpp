@@ -4,8 +4,8 @@
 #include <iterator>
 
 #include "shell/rutinas_generales.h"
-#include "shell/textos.h"
 #include "shell/texto.h"
+#include "shell/textos.h"
 #include "shell/version.h"
 #include "transfer/textos.h"
 

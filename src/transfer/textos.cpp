@@ -15,11 +15,12 @@ std::string ConstanciaGenerada(const std::string& recibo) {
   return "SE HA GENERADO LA CONSTANCIA DE RECEPCION\rCON EL NOMBRE " + recibo + " EN 'RECIBOS'";
 }
 
-std::string RecibidoSinConstancia(const std::string& paquete, const std::string& servidor, const std::string& fecha,
-                                  const std::string& recibo, const std::string& causa) {
+std::string RecibidoSinConstancia(const std::string& paquete, const std::string& servidor,
+                                  const std::string& fecha, const std::string& recibo,
+                                  const std::string& causa) {
   return "EL ARCHIVO " + paquete + " FUE RECIBIDO POR EL SERVIDOR " + servidor + " EL " + fecha +
-         "\rNO HACE FALTA ENVIARLO DE NUEVO\r\rPERO NO SE PUDO GRABAR SU CONSTANCIA DE RECEPCION " + recibo +
-         " EN 'RECIBOS'\r(" + causa + ")";
+         "\rNO HACE FALTA ENVIARLO DE NUEVO\r\rPERO NO SE PUDO GRABAR SU CONSTANCIA DE RECEPCION " +
+         recibo + " EN 'RECIBOS'\r(" + causa + ")";
 }
 
 std::string TransferenciaCancelada(const std::string& resto) {
@@ -94,7 +95,8 @@ std::string TextoAvance(const AvanceTransferencia& a) {
 }
 
 std::string SimilitudesEnElServidor(const std::string& detalle) {
-  return "SE HAN HALLADO EN EL SERVIDOR LAS SIG. SIMILITUDES\r\r" + detalle + "\r\rPROCEDE A ENVIAR INFORMACION ?";
+  return "SE HAN HALLADO EN EL SERVIDOR LAS SIG. SIMILITUDES\r\r" + detalle +
+         "\r\rPROCEDE A ENVIAR INFORMACION ?";
 }
 
 std::string TituloSimilitudes(const std::string& archivo) {
@@ -118,16 +120,18 @@ std::string ElServidorNoInformaLaFecha(const std::string& archivo) {
 }
 
 std::string ElServidorInforma(long long recibidos, long long enviados) {
-  return "el servidor informa " + std::to_string(recibidos) + " bytes de " + std::to_string(enviados);
+  return "el servidor informa " + std::to_string(recibidos) + " bytes de " +
+         std::to_string(enviados);
 }
 
 std::string ElServidorNoInformaElTamano(const std::string& archivo) {
   return "el servidor no informa el tamaño de " + archivo;
 }
 
-std::string PreguntaCopiar(const std::string& archivo, const std::string& destino, std::uintmax_t bytes) {
-  return "SE COPIARA EL ARCHIVO :\r'" + archivo + "'\rAL DISPOSITIVO :\r'" + destino + "'\rCON UN TAMAÑO DE " +
-         std::to_string(bytes) +
+std::string PreguntaCopiar(const std::string& archivo, const std::string& destino,
+                           std::uintmax_t bytes) {
+  return "SE COPIARA EL ARCHIVO :\r'" + archivo + "'\rAL DISPOSITIVO :\r'" + destino +
+         "'\rCON UN TAMAÑO DE " + std::to_string(bytes) +
          " BYTES\r\rPARA CAMBIAR PRESIONE CANCELAR Y SELECCIONE UNIDAD o CARPETA DEL CUADRO\r"
          "'Carpeta de las Tablas'";
 }
@@ -137,7 +141,8 @@ std::string NoSePudoGrabar(const std::string& archivo) {
 }
 
 std::string ReciboDanado(const std::string& recibo, const std::string& causa) {
-  return "ERROR AL GENERAR EL REPORTE\rEL ACUSE DE RECIBO " + recibo + " ESTA DAÑADO\r(" + causa + ")";
+  return "ERROR AL GENERAR EL REPORTE\rEL ACUSE DE RECIBO " + recibo + " ESTA DAÑADO\r(" + causa +
+         ")";
 }
 
 std::string ReciboConLineas(std::size_t esperadas, std::size_t lineas) {

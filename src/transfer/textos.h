@@ -24,8 +24,9 @@ inline constexpr const char* kGeneradoConVersionesAnteriores =
 std::string SeTransferiran(std::uintmax_t bytes);
 std::string ErrorAlSubirElArchivo(const std::string& archivo);
 std::string ConstanciaGenerada(const std::string& recibo);
-std::string RecibidoSinConstancia(const std::string& paquete, const std::string& servidor, const std::string& fecha,
-                                  const std::string& recibo, const std::string& causa);
+std::string RecibidoSinConstancia(const std::string& paquete, const std::string& servidor,
+                                  const std::string& fecha, const std::string& recibo,
+                                  const std::string& causa);
 inline constexpr const char* kTransferenciaCancelada = "TRANSFERENCIA CANCELADA";
 //! A cancelled upload, with what it left on the server.
 std::string TransferenciaCancelada(const std::string& resto);
@@ -62,8 +63,10 @@ std::string TextoAvance(const AvanceTransferencia& avance);
 inline constexpr const char* kNoSePuedeConectar =
     "No se puede conectar. Verifique el Nombre de usuario,El nombre del Servidor y la "
     "contraseña que estén establecidas";
-inline constexpr const char* kErrorEnLaConexion = "Error en la conexión a internet, compruebe la conexión";
-inline constexpr const char* kCompruebeLosDatosDelServidor = "Compruebe los datos del servidor Ftp sin son correctos";
+inline constexpr const char* kErrorEnLaConexion =
+    "Error en la conexión a internet, compruebe la conexión";
+inline constexpr const char* kCompruebeLosDatosDelServidor =
+    "Compruebe los datos del servidor Ftp sin son correctos";
 inline constexpr const char* kDesconectadoDelServidor = "Desconectado del Servidor";
 inline constexpr const char* kErrorAlCambiarDeCarpeta = "Error al cambiar de Carpeta";
 inline constexpr const char* kErrorEnVersion = "ERROR EN VERSION. NO SE PUEDE TRANSFERIR";
@@ -79,7 +82,8 @@ std::string Similitud(const std::string& archivo, const std::string& fecha);
 // What a transfer that failed without a box leaves as its detail.
 inline constexpr const char* kCanceladoPorElUsuario = "cancelado por el usuario";
 inline constexpr const char* kDireccionInvalida = "dirección inválida";
-inline constexpr const char* kCaracteresNoPermitidos = "servidor, usuario o contraseña con caracteres no permitidos";
+inline constexpr const char* kCaracteresNoPermitidos =
+    "servidor, usuario o contraseña con caracteres no permitidos";
 std::string SeEnviaronBytes(long long enviados, std::uintmax_t bytes);
 std::string ElServidorNoLista(const std::string& archivo);
 std::string ElServidorNoInformaLaFecha(const std::string& archivo);
@@ -87,20 +91,23 @@ std::string ElServidorInforma(long long recibidos, long long enviados);
 std::string ElServidorNoInformaElTamano(const std::string& archivo);
 
 // The copy to a device.
-std::string PreguntaCopiar(const std::string& archivo, const std::string& destino, std::uintmax_t bytes);
+std::string PreguntaCopiar(const std::string& archivo, const std::string& destino,
+                           std::uintmax_t bytes);
 inline constexpr const char* kTituloCopiaADispositivo = " Copia a Dispositivo";
 inline constexpr const char* kArchivoExiste = "DICHO ARCHIVO EXISTE. DESEA SOBREESCRIBIR";
 inline constexpr const char* kTituloYaExiste = " YA EXISTE";
 inline constexpr const char* kArchivoCopiadoOk = "ARCHIVO COPIADO OK";
 
 // The FTP password's keeping.
-inline constexpr const char* kLlaveroNoPermitioBorrar = "el llavero del escritorio no permitió borrar la contraseña";
+inline constexpr const char* kLlaveroNoPermitioBorrar =
+    "el llavero del escritorio no permitió borrar la contraseña";
 inline constexpr const char* kLlaveroNoAcepto = "el llavero del escritorio no aceptó la contraseña";
 std::string NoSePudoGrabar(const std::string& archivo);
 
 // A receipt that cannot be shown.
 std::string ReciboDanado(const std::string& recibo, const std::string& causa);
-inline constexpr const char* kReciboDeOtraVersion = "ESTE ACUSE RECIBO NO CORRESPONDE A LA VERSION ACTUAL";
+inline constexpr const char* kReciboDeOtraVersion =
+    "ESTE ACUSE RECIBO NO CORRESPONDE A LA VERSION ACTUAL";
 // The title of that message, without the blank the other error titles begin with.
 inline constexpr const char* kTituloReciboDeOtraVersion = "ERROR";
 std::string ReciboConLineas(std::size_t esperadas, std::size_t lineas);

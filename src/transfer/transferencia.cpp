@@ -43,15 +43,16 @@ ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* statu
   }
   const std::string base = BaseDeclaracion(nombre), reporte = base + ".DJ";
   const std::string bytes = LeerBytes(pedido.paquete).value_or("");
-  if (!ControlarZip(bytes, {reporte, reporte + "1", reporte + "2", base + ".XLS"}, mensajes)) return resultado;
+  if (!ControlarZip(bytes, {reporte, reporte + "1", reporte + "2", base + ".XLS"}, mensajes))
+    return resultado;
   // What reaches the institute is one set: the declaration whole and borne out by the tables.
   const Cotejo cotejo = CotejarPaquete(bytes, reporte, Medio(nombre, 8, 4));
   if (cotejo.resultado != ResultadoCotejo::Coinciden) {
     mensajes.Error(MensajeCotejo(cotejo, reporte, nombre));
     return resultado;
   }
-  if (mensajes.Mostrar(SeTransferiran(tamano), kTituloTransfer, Icono::Exclamacion, Botones::AceptarCancelar) !=
-      Respuesta::Aceptar)
+  if (mensajes.Mostrar(SeTransferiran(tamano), kTituloTransfer, Icono::Exclamacion,
+                       Botones::AceptarCancelar) != Respuesta::Aceptar)
     return resultado;
 
   FTPCONECT ftp(mensajes);
@@ -72,7 +73,8 @@ ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* statu
           ftp.Recepcion_Ok(nombre, pedido.paquete.parent_path());
       if (!recepcion || recepcion->AnchoArchivoRec != recepcion->AnchoArchivoEnv) {
         if (recepcion)
-          resultado.detalle = ElServidorInforma(recepcion->AnchoArchivoRec, recepcion->AnchoArchivoEnv);
+          resultado.detalle =
+              ElServidorInforma(recepcion->AnchoArchivoRec, recepcion->AnchoArchivoEnv);
         if (!ftp.Cancelado())
           mensajes.Error(SinConstancia(
               nombre, recepcion
@@ -92,9 +94,10 @@ ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* statu
         } else {
           // The institute has the package: sending it again would only add a second upload.
           resultado.detalle = error;
-          mensajes.Mostrar(RecibidoSinConstancia(nombre, pedido.opciones.servidor,
-                                                 FechaGeneral(recepcion->FechaRecArchivo), recibo, error),
-                           kTituloAtencion, Icono::Exclamacion, Botones::Aceptar);
+          mensajes.Mostrar(
+              RecibidoSinConstancia(nombre, pedido.opciones.servidor,
+                                    FechaGeneral(recepcion->FechaRecArchivo), recibo, error),
+              kTituloAtencion, Icono::Exclamacion, Botones::Aceptar);
         }
       }
     }
@@ -120,8 +123,8 @@ ResultadoCopia CopiarADispositivo(Mensajes& mensajes, const std::filesystem::pat
   }
   // The folder as it is on disk (Linux tells the cases apart), and the main screen's box by the
   // caption it has.
-  if (mensajes.Mostrar(PreguntaCopiar(nombre, destino, tamano), kTituloCopiaADispositivo, Icono::Pregunta,
-                       Botones::AceptarCancelar) != Respuesta::Aceptar)
+  if (mensajes.Mostrar(PreguntaCopiar(nombre, destino, tamano), kTituloCopiaADispositivo,
+                       Icono::Pregunta, Botones::AceptarCancelar) != Respuesta::Aceptar)
     return ResultadoCopia::Cancelado;
   if (!std::filesystem::is_directory(destino, ec)) {
     mensajes.Error(std::strerror(ENOENT));

@@ -35,11 +35,11 @@ struct PedidoTransferencia {
 
 struct ResultadoTransferencia {
   std::optional<std::filesystem::path>
-      recibo;              //!< the receipt written, only after a confirmed upload
-  bool recibido = false;   //!< the upload was confirmed, whether or not its receipt was written
-  std::string detalle;     //!< the FTP library's description of the last failure, for support, or
-                           //!< why the receipt of a confirmed upload could not be written
-  bool empezo = true;      //!< false when another run works in the application folder
+      recibo;             //!< the receipt written, only after a confirmed upload
+  bool recibido = false;  //!< the upload was confirmed, whether or not its receipt was written
+  std::string detalle;    //!< the FTP library's description of the last failure, for support, or
+                          //!< why the receipt of a confirmed upload could not be written
+  bool empezo = true;     //!< false when another run works in the application folder
 };
 
 //! Sends the package by FTP and writes its receipt into RECIBOS. Every question and fault goes

@@ -66,8 +66,8 @@ void Acuserec::Mostrar(const std::vector<std::string>& lineas, const std::string
   double escala = 1;
   if (const QSize lugar = LugarEnPantalla(this); !lugar.isEmpty()) {
     const int resto = sizeHint().height() - formulario_->height();
-    escala = std::min(1.0, (lugar.height() - resto) /
-                               static_cast<double>(formulario_->Tamano(1).height()));
+    escala = std::min(
+        1.0, (lugar.height() - resto) / static_cast<double>(formulario_->Tamano(1).height()));
   }
   formulario_->Escala(escala);
   adjustSize();

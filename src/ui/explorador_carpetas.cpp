@@ -1,6 +1,7 @@
 // The folder browser of the main screen.
 #include "ui/explorador_carpetas.h"
 
+#include <unistd.h>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -20,7 +21,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <filesystem>
-#include <unistd.h>
 
 #include "shell/carpetas.h"
 #include "shell/texto.h"
@@ -184,10 +184,9 @@ void ExploradorCarpetas::LlenarDrive1() {
   for (const Marcador& marcador : MarcadoresDelUsuario())
     if (EsCarpeta(marcador.carpeta) && drive1_->findData(marcador.carpeta) < 0) {
       drive1_->addItem(style()->standardIcon(QStyle::SP_DirLinkIcon),
-                       marcador.nombre.isEmpty()
-                           ? marcador.carpeta
-                           : marcador.nombre + QStringLiteral(" (") + marcador.carpeta +
-                                 QLatin1Char(')'),
+                       marcador.nombre.isEmpty() ? marcador.carpeta
+                                                 : marcador.nombre + QStringLiteral(" (") +
+                                                       marcador.carpeta + QLatin1Char(')'),
                        marcador.carpeta);
     }
   for (const QString& comun : {QStringLiteral("/srv"), QStringLiteral("/mnt")})

@@ -283,8 +283,8 @@ bool Inicial::Cargar() {
   const std::string recordada = Configuracion::Cargar(app_.raiz).Texto(kClaveCarpetaDatos, "");
   std::error_code ec;
   const bool hayRecordada = !recordada.empty() && std::filesystem::is_directory(recordada, ec);
-  campos_.carpetas->Dir1_Change(QString::fromStdString(hayRecordada ? recordada
-                                                                     : app_.raiz.string()));
+  campos_.carpetas->Dir1_Change(
+      QString::fromStdString(hayRecordada ? recordada : app_.raiz.string()));
   cargada_ = true;
   Vista(0);
   AcercaDe(this).Ac_de(0);

@@ -207,7 +207,8 @@ void MarcoReportes::GuardarPlanillaEnSuLugar(const std::filesystem::path& planil
 void MarcoReportes::ELIMINAR_Click() {
   const int n = listas_.Hay_Seleccion();
   if (n <= 0) return;
-  // A declaration goes with its adjustments and its workbook; its package only if the clerk says so.
+  // A declaration goes with its adjustments and its workbook; its package only if the clerk says
+  // so.
   const bool declaraciones = std::filesystem::path(listas_.Sendero()) == app_.ReportesOk();
   Eliminacion eliminacion;
   if (declaraciones) {
@@ -221,15 +222,17 @@ void MarcoReportes::ELIMINAR_Click() {
     for (const std::filesystem::path& a : archivos) r.push_back(a.filename().string());
     return r;
   };
-  const std::string pregunta = declaraciones ? PreguntaEliminarDeclaraciones(n, nombres(eliminacion.archivos),
-                                                                             nombres(eliminacion.paquetes))
-                                             : PreguntaEliminar(n);
-  if (mensajes_.Mostrar(pregunta, kTituloEliminar, Icono::Pregunta, Botones::AceptarCancelar) != Respuesta::Aceptar)
+  const std::string pregunta = declaraciones
+                                   ? PreguntaEliminarDeclaraciones(n, nombres(eliminacion.archivos),
+                                                                   nombres(eliminacion.paquetes))
+                                   : PreguntaEliminar(n);
+  if (mensajes_.Mostrar(pregunta, kTituloEliminar, Icono::Pregunta, Botones::AceptarCancelar) !=
+      Respuesta::Aceptar)
     return;
   std::vector<std::filesystem::path> borrar = eliminacion.archivos;
   if (!eliminacion.paquetes.empty() &&
-      mensajes_.Mostrar(PreguntaEliminarPaquetes(nombres(eliminacion.paquetes)), kTituloEliminar, Icono::Pregunta,
-                        Botones::AceptarCancelar) == Respuesta::Aceptar)
+      mensajes_.Mostrar(PreguntaEliminarPaquetes(nombres(eliminacion.paquetes)), kTituloEliminar,
+                        Icono::Pregunta, Botones::AceptarCancelar) == Respuesta::Aceptar)
     borrar.insert(borrar.end(), eliminacion.paquetes.begin(), eliminacion.paquetes.end());
   // Deleting writes into the application folder: not while a run works there.
   const BloqueoCarpeta bloqueo = TomarCarpeta(app_, mensajes_);

@@ -24,11 +24,21 @@ Respuesta MensajesQt::Mostrar(const std::string& texto, const std::string& titul
   caja.setTextFormat(Qt::PlainText);
   caja.setText(lineas);
   switch (icono) {
-    case Icono::Critico: caja.setIcon(QMessageBox::Critical); break;
-    case Icono::Pregunta: caja.setIcon(QMessageBox::Question); break;
-    case Icono::Exclamacion: caja.setIcon(QMessageBox::Warning); break;
-    case Icono::Informacion: caja.setIcon(QMessageBox::Information); break;
-    case Icono::Ninguno: caja.setIcon(QMessageBox::NoIcon); break;
+    case Icono::Critico:
+      caja.setIcon(QMessageBox::Critical);
+      break;
+    case Icono::Pregunta:
+      caja.setIcon(QMessageBox::Question);
+      break;
+    case Icono::Exclamacion:
+      caja.setIcon(QMessageBox::Warning);
+      break;
+    case Icono::Informacion:
+      caja.setIcon(QMessageBox::Information);
+      break;
+    case Icono::Ninguno:
+      caja.setIcon(QMessageBox::NoIcon);
+      break;
   }
   QPushButton* aceptar = caja.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
   aceptar->setObjectName(QStringLiteral("Aceptar"));

@@ -47,8 +47,9 @@ std::string PreguntaEliminarDeclaraciones(int cantidad, const std::vector<std::s
 }
 
 std::string PreguntaEliminarPaquetes(const std::vector<std::string>& paquetes) {
-  std::string texto = paquetes.size() > 1 ? "DESEA ELIMINAR TAMBIEN LOS PAQUETES DE ARCHIVOS PARA ENVIAR :"
-                                          : "DESEA ELIMINAR TAMBIEN EL PAQUETE DE ARCHIVOS PARA ENVIAR :";
+  std::string texto = paquetes.size() > 1
+                          ? "DESEA ELIMINAR TAMBIEN LOS PAQUETES DE ARCHIVOS PARA ENVIAR :"
+                          : "DESEA ELIMINAR TAMBIEN EL PAQUETE DE ARCHIVOS PARA ENVIAR :";
   for (const std::string& p : paquetes) texto += "\r" + p;
   return texto;
 }

@@ -93,7 +93,8 @@ VerDecJurada::VerDecJurada(Mensajes& mensajes, CarpetaAplicacion app, QWidget* p
 
   difAportes_ = Boton(controles, "DIFAPORTES", QString());
   addZip_ = Boton(controles, "ADDZIP", QStringLiteral("ADICIONAR A ZIP"));
-  QPushButton* comparar = Boton(controles, "COMPARAR", QStringLiteral("Comparar con el mes anterior"));
+  QPushButton* comparar =
+      Boton(controles, "COMPARAR", QStringLiteral("Comparar con el mes anterior"));
   diseno->addWidget(difAportes_);
   diseno->addWidget(addZip_);
   diseno->addWidget(comparar);
@@ -253,8 +254,7 @@ void VerDecJurada::resizeEvent(QResizeEvent* evento) {
 
 bool VerDecJurada::eventFilter(QObject* objeto, QEvent* evento) {
   // The sheet's area narrows also when the side panel widens, the window keeping its size.
-  if (objeto == area_ && evento->type() == QEvent::Resize && ajustarAncho_)
-    AjustarAlAncho();
+  if (objeto == area_ && evento->type() == QEvent::Resize && ajustarAncho_) AjustarAlAncho();
   if (objeto == area_->viewport() && evento->type() == QEvent::Wheel) {
     auto* rueda = static_cast<QWheelEvent*>(evento);
     if (rueda->modifiers() & Qt::ControlModifier) {
@@ -300,10 +300,11 @@ void VerDecJurada::AjustarContribuciones() {
 }
 
 void VerDecJurada::CompararMesAnterior() {
-  const std::optional<std::string> comparacion = PulsarCompararMesAnterior(mensajes_, app_, reporte_);
+  const std::optional<std::string> comparacion =
+      PulsarCompararMesAnterior(mensajes_, app_, reporte_);
   if (comparacion)
-    VerArchivo(mensajes_, *comparacion, app_.ReportesOk().string() + "/", kLargoLineaReporte, *comparacion, false,
-               this);
+    VerArchivo(mensajes_, *comparacion, app_.ReportesOk().string() + "/", kLargoLineaReporte,
+               *comparacion, false, this);
 }
 
 void VerDecJurada::AdicionarZip() {

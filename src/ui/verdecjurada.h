@@ -2,9 +2,9 @@
 // sheets (viewing/hojas_dec_jurada.h), shows one sheet at a time, drawn as the printed form, with
 // the list `HOJAS`, the scroll bar `SC` and a zoom; opens the adjustment window for the summary
 // sheets (`DIFAPORTES`), adds the declaration to its package (`ADDZIP`), compares it with the
-// earlier month's package and shows that comparison in the report viewer (`COMPARAR`), and prints the shown
-// sheet or all of them on A4 or legal paper through the application's printer, or saves them as
-// a PDF file.
+// earlier month's package and shows that comparison in the report viewer (`COMPARAR`), and prints
+// the shown sheet or all of them on A4 or legal paper through the application's printer, or saves
+// them as a PDF file.
 //
 // The sheet scrolls with the mouse wheel; Ctrl with the wheel, Ctrl++ and Ctrl+- zoom it,
 // "Ajustar al ancho" (and Ctrl+0) fits it to the window's width, which is how it opens. The

@@ -85,7 +85,8 @@ Visor::Visor(Mensajes& mensajes, QWidget* padre) : QDialog(padre), mensajes_(men
   auto* ventana = new QVBoxLayout(this);
   ventana->setContentsMargins(0, 0, 0, 0);
   ventana->addWidget(desplazable);
-  titulo_ = Etiqueta(lienzo_, "Label2", QStringLiteral(" Consulte Manual de Usuario (Temas 6 y 7) "));
+  titulo_ =
+      Etiqueta(lienzo_, "Label2", QStringLiteral(" Consulte Manual de Usuario (Temas 6 y 7) "));
   titulo_->setAlignment(Qt::AlignCenter);
   QFont negrita = titulo_->font();
   negrita.setBold(true);

@@ -12,7 +12,8 @@ namespace zeda {
 
 class Colec_SAR {
  public:
-  Colec_SAR(Mensajes& mensajes, CarpetaAplicacion app) : mensajes_(mensajes), app_(std::move(app)) {}
+  Colec_SAR(Mensajes& mensajes, CarpetaAplicacion app)
+      : mensajes_(mensajes), app_(std::move(app)) {}
 
   //! Writes the stage-2 heading and creates the seven checks.
   void CrearColeccion(ArchivoReporte& libre);

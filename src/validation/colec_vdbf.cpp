@@ -15,7 +15,9 @@
 namespace zeda {
 namespace {
 
-std::string Entero(double v) { return std::to_string(static_cast<long long>(v)); }
+std::string Entero(double v) {
+  return std::to_string(static_cast<long long>(v));
+}
 
 // The error line of a field whose bytes are no value of its type.
 std::string LeyendaIlegible(const CampoDiseno& c) {
@@ -27,7 +29,8 @@ std::string LeyendaIlegible(const CampoDiseno& c) {
 bool Cabe(const CampoDbf& columna, const Valor& numero) {
   std::string bytes(static_cast<std::size_t>(columna.ancho), ' ');
   ErrorMotor error;
-  return ArchivoDbf::Codificar(columna, numero, bytes.data(), error) || error.numero != kErrDesborde;
+  return ArchivoDbf::Codificar(columna, numero, bytes.data(), error) ||
+         error.numero != kErrDesborde;
 }
 
 }  // namespace
@@ -84,7 +87,8 @@ bool Colec_VDBF::Estructura_Ok(ValidadorTabla& ob, const Registros& r, ArchivoRe
     Tokenizen partes;
     partes.GenerarCortes(definicion, ';');
     const std::string& nombre = partes.Cortes(1);
-    const std::string campo = std::string(10, ' ') + "Campo " + nombre + " (" + partes.Cortes(4) + ") : ";
+    const std::string campo =
+        std::string(10, ' ') + "Campo " + nombre + " (" + partes.Cortes(4) + ") : ";
     int hallado = -1;
     for (int i = 0; i < r.CantidadCampos() && hallado < 0; ++i)
       if (r.Campo(i).nombre == nombre) hallado = i;
@@ -121,7 +125,7 @@ const std::vector<Colec_VDBF::CampoLegible>& Colec_VDBF::Legibles(const Validado
 }
 
 const std::vector<Colec_VDBF::CampoDeTexto>& Colec_VDBF::Textos(const ValidadorTabla& ob,
-                                                                  const Registros& r) {
+                                                                const Registros& r) {
   if (!textos_) {
     textos_.emplace();
     for (const CampoDiseno& c : ob.CamposLegibles())
@@ -130,7 +134,8 @@ const std::vector<Colec_VDBF::CampoDeTexto>& Colec_VDBF::Textos(const ValidadorT
   return *textos_;
 }
 
-const std::vector<Colec_VDBF::CampoAEnviar>& Colec_VDBF::AEnviar(const ValidadorTabla& ob, const Registros& r) {
+const std::vector<Colec_VDBF::CampoAEnviar>& Colec_VDBF::AEnviar(const ValidadorTabla& ob,
+                                                                 const Registros& r) {
   if (!aEnviar_) {
     aEnviar_.emplace();
     for (const CampoEnviado& e : ob.CamposAEnviar()) {
@@ -151,7 +156,8 @@ const std::vector<Colec_VDBF::CampoAEnviar>& Colec_VDBF::AEnviar(const Validador
   return *aEnviar_;
 }
 
-void Colec_VDBF::ImprimirErrores(ValidadorTabla& ob, Registros& r, long nr, long treg, ArchivoReporte& libre) {
+void Colec_VDBF::ImprimirErrores(ValidadorTabla& ob, Registros& r, long nr, long treg,
+                                 ArchivoReporte& libre) {
   if (lecturaCortada_) return;
   // A damaged record stops the rows: the records after it are neither checked nor taken for
   // deleted ones.
@@ -199,7 +205,8 @@ void Colec_VDBF::Resumen(ValidadorTabla& ob, ArchivoReporte& libre) {
   libre.Blanca();
   if (ob.Total_errores() > 0) {
     if (borrados_ > 0) {
-      libre.Linea("Se han detectado " + std::to_string(borrados_) + " registros deleteados y no eliminados físicamente",
+      libre.Linea("Se han detectado " + std::to_string(borrados_) +
+                      " registros deleteados y no eliminados físicamente",
                   kNegrita);
       libre.Linea("(Ver Manual de Usuario Punto 8))", kNegrita);
     }
@@ -219,12 +226,15 @@ void Colec_VDBF::Resumen(ValidadorTabla& ob, ArchivoReporte& libre) {
 void Colec_VDBF::Terminar(ArchivoReporte& libre) {
   if (total_ > 0) {
     libre.Blanca();
-    libre.Linea(" -SE DETECTARON EN ESTA ETAPA " + std::to_string(total_) + " ERRORES. NO SE PUEDE ENVIAR-", kCursiva);
+    libre.Linea(
+        " -SE DETECTARON EN ESTA ETAPA " + std::to_string(total_) + " ERRORES. NO SE PUEDE ENVIAR-",
+        kCursiva);
   }
   coleccion_.clear();
 }
 
-void Colec_VDBF::TablaNoDisponible(ValidadorTabla& ob, const std::string& descripcion, ArchivoReporte& libre) {
+void Colec_VDBF::TablaNoDisponible(ValidadorTabla& ob, const std::string& descripcion,
+                                   ArchivoReporte& libre) {
   libre.Linea(std::string(10, ' ') + "No se pudo abrir la tabla: " + descripcion);
   ContarError(ob);
   noLeidas_.push_back(ob.Tabla());

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "shell/archivo_reporte.h"
 #include "tables/registros.h"
 #include "validation/validador_tabla.h"
-#include "shell/archivo_reporte.h"
 
 namespace zeda {
 

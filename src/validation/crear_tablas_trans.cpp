@@ -8,33 +8,44 @@
 
 namespace zeda {
 
-ResultadoTablasTrans CrearTablasTrans::Construir(const CarpetaAplicacion& app, const std::string& datos) {
+ResultadoTablasTrans CrearTablasTrans::Construir(const CarpetaAplicacion& app,
+                                                 const std::string& datos) {
   ResultadoTablasTrans r;
   ErrorMotor apertura;
   std::unique_ptr<BaseDatos> base = BaseDatos::Abrir(app.raiz.string(), apertura);
   const std::string en = EnCarpeta(datos);
   const std::array<std::pair<std::string, std::string>, 5> tablas = {{
       {"CREATE TABLE [AFITRANS.DBF] (TIPODOC DOUBLE, NRODOC DOUBLE, CANTIDAD DOUBLE);",
-       "INSERT INTO [AFITRANS.DBF] SELECT TIPODOC, NRODOC,COUNT(*) AS CANTIDAD " "FROM [AFILIADO.DBF] " + en +
-           "GROUP BY TIPODOC, NRODOC;"},
-      {"CREATE TABLE [REVTRANS.DBF] (TIPODOC DOUBLE, NRODOC DOUBLE, NCARGO DOUBLE, CANTIDAD DOUBLE);",
-       "INSERT INTO [REVTRANS.DBF] SELECT TIPODOC, NRODOC, NCARGO,COUNT(*) AS CANTIDAD " "FROM [REVISTA.DBF] " + en +
-           "GROUP BY TIPODOC, NRODOC, NCARGO;"},
+       "INSERT INTO [AFITRANS.DBF] SELECT TIPODOC, NRODOC,COUNT(*) AS CANTIDAD "
+       "FROM [AFILIADO.DBF] " +
+           en + "GROUP BY TIPODOC, NRODOC;"},
+      {"CREATE TABLE [REVTRANS.DBF] (TIPODOC DOUBLE, NRODOC DOUBLE, NCARGO DOUBLE, CANTIDAD "
+       "DOUBLE);",
+       "INSERT INTO [REVTRANS.DBF] SELECT TIPODOC, NRODOC, NCARGO,COUNT(*) AS CANTIDAD "
+       "FROM [REVISTA.DBF] " +
+           en + "GROUP BY TIPODOC, NRODOC, NCARGO;"},
       {"CREATE TABLE [SALTRANS.DBF] (TIPODOC DOUBLE, NRODOC DOUBLE, NCARGO DOUBLE);",
-       "INSERT INTO [SALTRANS.DBF] SELECT TIPODOC, NRODOC, NCARGO " "FROM [SALARIO.DBF] " + en +
-           "GROUP BY TIPODOC, NRODOC, NCARGO;"},
+       "INSERT INTO [SALTRANS.DBF] SELECT TIPODOC, NRODOC, NCARGO "
+       "FROM [SALARIO.DBF] " +
+           en + "GROUP BY TIPODOC, NRODOC, NCARGO;"},
       {"CREATE TABLE [APPTRANS.DBF] (TIPODOC DOUBLE, NRODOC DOUBLE, NCARGO DOUBLE, "
        "ECPREV DOUBLE, TRCA DOUBLE, TDPSI DOUBLE, CLIQ DOUBLE);",
-       "INSERT INTO [APPTRANS.DBF] SELECT TIPODOC, " "NRODOC, " "NCARGO, " "VAL(ENCPREV) AS ECPREV, "
-       "SUM(IMPORTE*ABS(CINT(TIPCONC='RCA'))) AS TRCA, " "SUM(IMPORTE*ABS(CINT(TIPCONC='DPS'))) AS TDPSI, "
-       "SUM(ABS(CINT(TIPCONC='LIQ'))) AS CLIQ " "FROM [SALARIO.DBF] " + en +
-           "GROUP BY TIPODOC, NRODOC, NCARGO, VAL(ENCPREV);"},
+       "INSERT INTO [APPTRANS.DBF] SELECT TIPODOC, "
+       "NRODOC, "
+       "NCARGO, "
+       "VAL(ENCPREV) AS ECPREV, "
+       "SUM(IMPORTE*ABS(CINT(TIPCONC='RCA'))) AS TRCA, "
+       "SUM(IMPORTE*ABS(CINT(TIPCONC='DPS'))) AS TDPSI, "
+       "SUM(ABS(CINT(TIPCONC='LIQ'))) AS CLIQ "
+       "FROM [SALARIO.DBF] " +
+           en + "GROUP BY TIPODOC, NRODOC, NCARGO, VAL(ENCPREV);"},
       // The declaration groups a salary record by SALARIO's framing and modality, the final tables
       // by REVISTA's: each post's pairs in SALARIO, for the check that they agree.
       {"CREATE TABLE [ECSTRANS.DBF] (TIPODOC DOUBLE, NRODOC DOUBLE, NCARGO DOUBLE, "
        "ECPREV DOUBLE, MODREV TEXT(1));",
        "INSERT INTO [ECSTRANS.DBF] SELECT TIPODOC, NRODOC, NCARGO, VAL(ENCPREV) AS ECPREV, MODREV "
-       "FROM [SALARIO.DBF] " + en + "GROUP BY TIPODOC, NRODOC, NCARGO, VAL(ENCPREV), MODREV;"},
+       "FROM [SALARIO.DBF] " +
+           en + "GROUP BY TIPODOC, NRODOC, NCARGO, VAL(ENCPREV), MODREV;"},
   }};
   for (std::size_t i = 0; i < tablas.size(); ++i) {
     if (!base) {
@@ -49,9 +60,10 @@ ResultadoTablasTrans CrearTablasTrans::Construir(const CarpetaAplicacion& app, c
     base->Ejecutar(tablas[i].second, ignorado);
   }
   if (base) {
-    for (const char* indice : {"CREATE INDEX AFI ON [AFITRANS.DBF]([TIPODOC], [NRODOC]);",
-                               "CREATE INDEX REV ON [REVTRANS.DBF]([TIPODOC], [NRODOC], [NCARGO]);",
-                               "CREATE INDEX SAL ON [SALTRANS.DBF]([TIPODOC], [NRODOC], [NCARGO]);"}) {
+    for (const char* indice :
+         {"CREATE INDEX AFI ON [AFITRANS.DBF]([TIPODOC], [NRODOC]);",
+          "CREATE INDEX REV ON [REVTRANS.DBF]([TIPODOC], [NRODOC], [NCARGO]);",
+          "CREATE INDEX SAL ON [SALTRANS.DBF]([TIPODOC], [NRODOC], [NCARGO]);"}) {
       ErrorMotor ignorado;
       base->Ejecutar(indice, ignorado);
     }

@@ -24,7 +24,8 @@ struct ResultadoTablasTrans {
 
 class CrearTablasTrans {
  public:
-  CrearTablasTrans(Mensajes& mensajes, CarpetaAplicacion app) : mensajes_(mensajes), app_(std::move(app)) {}
+  CrearTablasTrans(Mensajes& mensajes, CarpetaAplicacion app)
+      : mensajes_(mensajes), app_(std::move(app)) {}
 
   //! Builds the tables and indexes from the input folder `datos`, showing nothing: it may run on
   //! a thread of its own while the quality check reads the salary table.

@@ -21,19 +21,23 @@ bool TipoDoc_Erroneo(const Valor& valor) {
   return !Contiene("125678", Recortar(valor.ComoTexto()));
 }
 
-bool Encuadre_Erroneo(const Valor& encuadre, const Valor& modalidad, const std::string& codigoEmpleador) {
+bool Encuadre_Erroneo(const Valor& encuadre, const Valor& modalidad,
+                      const std::string& codigoEmpleador) {
   if (encuadre.EsNulo() || modalidad.EsNulo()) return true;
   const double e = encuadre.EsNumero() ? encuadre.Numero() : Val(encuadre.ComoTexto());
   if (Mayusculas(codigoEmpleador) != "P60004" && e == 12) return true;
   return (Mayusculas(modalidad.ComoTexto()) == "C" && e > 5 && e < 10) || e > 12 || e < 1;
 }
 
-bool Vacio_Segun(const Valor& valor, bool flag) { return Vacio(valor) ? flag : false; }
+bool Vacio_Segun(const Valor& valor, bool flag) {
+  return Vacio(valor) ? flag : false;
+}
 
-bool Cuit_Valido(const Valor& codigo, const Valor& numero, std::initializer_list<const char*> prefijos,
-                 double minimo) {
+bool Cuit_Valido(const Valor& codigo, const Valor& numero,
+                 std::initializer_list<const char*> prefijos, double minimo) {
   if (Vacio(codigo)) return false;
-  return CuitValido(codigo.ComoTexto(), numero.EsNulo() ? std::nullopt : std::optional<double>(numero.Numero()),
+  return CuitValido(codigo.ComoTexto(),
+                    numero.EsNulo() ? std::nullopt : std::optional<double>(numero.Numero()),
                     prefijos, minimo);
 }
 

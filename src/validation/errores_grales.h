@@ -22,18 +22,18 @@ bool TipoDoc_Erroneo(const Valor& valor);
 
 //! Error when the pension framing or the service mode is null; when the framing is 12 for any
 //! employer but P60004; when it is 6 to 9 with mode "C"; or when it is outside 1 to 12.
-bool Encuadre_Erroneo(const Valor& encuadre, const Valor& modalidad, const std::string& codigoEmpleador);
+bool Encuadre_Erroneo(const Valor& encuadre, const Valor& modalidad,
+                      const std::string& codigoEmpleador);
 
 //! `flag` when the value is empty, false otherwise.
 bool Vacio_Segun(const Valor& valor, bool flag);
 
 //! Valid CUIT or CUIL: not empty, at least 11 characters, one of the prefixes, a number not
 //! below the minimum written in characters 3 to 10 with eight digits, and a correct check digit.
-bool Cuit_Valido(const Valor& codigo, const Valor& numero, std::initializer_list<const char*> prefijos,
-                 double minimo);
+bool Cuit_Valido(const Valor& codigo, const Valor& numero,
+                 std::initializer_list<const char*> prefijos, double minimo);
 
 //! Error when no element of the list equals the value.
 bool No_Esta_En(const std::string& valor, std::initializer_list<const char*> lista);
-
 
 }  // namespace zeda

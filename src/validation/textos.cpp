@@ -5,8 +5,10 @@
 
 namespace zeda {
 
-std::string NoCabeEnLaTablaAEnviar(const std::string& campo, const std::string& limite, bool negativo) {
-  return campo + " no cabe en la tabla a enviar (" + (negativo ? "mínimo " : "máximo ") + limite + ")";
+std::string NoCabeEnLaTablaAEnviar(const std::string& campo, const std::string& limite,
+                                   bool negativo) {
+  return campo + " no cabe en la tabla a enviar (" + (negativo ? "mínimo " : "máximo ") + limite +
+         ")";
 }
 
 std::string CaracterQueNoAdmiteWindows1252(const std::string& campo, char32_t caracter) {

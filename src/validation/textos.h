@@ -12,7 +12,8 @@ namespace zeda {
 // The quality check.
 //! A number of field `campo` that its column in a final table cannot hold; `limite` is the
 //! largest number the column holds, or the smallest when the number is negative.
-std::string NoCabeEnLaTablaAEnviar(const std::string& campo, const std::string& limite, bool negativo);
+std::string NoCabeEnLaTablaAEnviar(const std::string& campo, const std::string& limite,
+                                   bool negativo);
 //! A character of field `campo` that Windows-1252, the code page of the tables sent and of the
 //! report itself, cannot hold: named by its code point, which the report can hold.
 std::string CaracterQueNoAdmiteWindows1252(const std::string& campo, char32_t caracter);
@@ -25,8 +26,10 @@ std::string ControlNoRealizado(const std::vector<std::string>& tablas);
 // The check of the salary posts' framing and modality against REVISTA: its working table's
 // caption, its own caption, heading and column titles.
 inline constexpr const char* kCreandoTablaEncuadres = "CREANDO TABLA TRANS. ENCUADRES. ESPERE ...";
-inline constexpr const char* kVerificandoEncuadres = "VERIFICANDO ENCUADRES DE SALARIO CON REVISTA. ESPERE...";
-inline constexpr const char* kEncuadresDistintos = "Cargos con encuadre o modalidad en SALARIO distintos de REVISTA";
+inline constexpr const char* kVerificandoEncuadres =
+    "VERIFICANDO ENCUADRES DE SALARIO CON REVISTA. ESPERE...";
+inline constexpr const char* kEncuadresDistintos =
+    "Cargos con encuadre o modalidad en SALARIO distintos de REVISTA";
 inline constexpr const char* kColumnasEncuadresDistintos =
     "Tip Documento  Nº Cargo  Enc. SALARIO  Mod. SALARIO  Enc. REVISTA  Mod. REVISTA";
 

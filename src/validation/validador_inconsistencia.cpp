@@ -18,7 +18,8 @@ bool ValidadorInconsistencia::ResumenComun(ArchivoReporte& libre) const {
   return errores_ == 0;
 }
 
-bool ValidadorInconsistencia::Omitir(const std::vector<std::string>& noLeidas, ArchivoReporte& libre) const {
+bool ValidadorInconsistencia::Omitir(const std::vector<std::string>& noLeidas,
+                                     ArchivoReporte& libre) const {
   // A table that was not read gives its working table no rows, and a check without rows would
   // find nothing and say so.
   std::vector<std::string> faltan;
@@ -30,10 +31,16 @@ bool ValidadorInconsistencia::Omitir(const std::vector<std::string>& noLeidas, A
   return true;
 }
 
-std::string V(const Valor& x) { return x.ComoTexto(); }
+std::string V(const Valor& x) {
+  return x.ComoTexto();
+}
 
-std::string N(const Valor& x, std::size_t k) { return AlinearDerecha(Formato(x.Numero(), "##"), k); }
+std::string N(const Valor& x, std::size_t k) {
+  return AlinearDerecha(Formato(x.Numero(), "##"), k);
+}
 
-std::string M(double x) { return AlinearDerecha(Formato(x, "###,###,##0.00"), 14); }
+std::string M(double x) {
+  return AlinearDerecha(Formato(x, "###,###,##0.00"), 14);
+}
 
 }  // namespace zeda

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "shell/archivo_reporte.h"
 #include "shell/pantalla.h"
 #include "tables/registros.h"
-#include "shell/archivo_reporte.h"
 
 namespace zeda {
 
@@ -49,7 +49,9 @@ std::string V(const Valor& x);
 //! characters; a longer text is not cut.
 std::string N(const Valor& x, std::size_t k);
 //! Sp(k): k blanks.
-inline std::string Sp(std::size_t k) { return std::string(k, ' '); }
+inline std::string Sp(std::size_t k) {
+  return std::string(k, ' ');
+}
 //! M(x): "###,###,##0.00" right-aligned in 14 characters.
 std::string M(double x);
 

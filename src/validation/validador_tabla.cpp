@@ -5,7 +5,11 @@
 
 namespace zeda {
 
-int ValidadorTabla::AnioPeriodo() const { return static_cast<int>(Val(Medio(perLiq_, 1, 4))); }
-int ValidadorTabla::MesPeriodo() const { return static_cast<int>(Val(Medio(perLiq_, 6))); }
+int ValidadorTabla::AnioPeriodo() const {
+  return static_cast<int>(Val(Medio(perLiq_, 1, 4)));
+}
+int ValidadorTabla::MesPeriodo() const {
+  return static_cast<int>(Val(Medio(perLiq_, 6)));
+}
 
 }  // namespace zeda

@@ -44,27 +44,41 @@ bool ValidarAfiliadoDBF::EdadErronea(const Valor& nacimiento) const {
 
 bool ValidarAfiliadoDBF::Errores(const Registros& r, int i) const {
   switch (i) {
-    case 1: return Vacio_o_Distinto(campos_.Leer(r, CODEMP), codEmp_);
-    case 2: return TipoDoc_Erroneo(campos_.Leer(r, TIPODOC));
+    case 1:
+      return Vacio_o_Distinto(campos_.Leer(r, CODEMP), codEmp_);
+    case 2:
+      return TipoDoc_Erroneo(campos_.Leer(r, TIPODOC));
     case 3: {
       Valor doc = campos_.Leer(r, NRODOC);
       return doc.EsNulo() || doc.Numero() < 1000;
     }
-    case 4: return !Cuit_Valido(campos_.Leer(r, CUIL), campos_.Leer(r, NRODOC), {"20", "23", "24", "27"}, 1000);
-    case 5: return NombreErroneo(campos_.Leer(r, APENOM));
-    case 6: return Vacio_Segun(campos_.Leer(r, DOMICILIO), false);
-    case 7: return Vacio_Segun(campos_.Leer(r, LOCALIDAD), false);
-    case 8: return Vacio_Segun(campos_.Leer(r, CODPOSTAL), false);
-    case 9: return EdadErronea(campos_.Leer(r, FECNAC));
-    case 10: return CodigoErroneo(campos_.Leer(r, NACIONA), "12");
-    case 11: return CodigoErroneo(campos_.Leer(r, SEXO), "MF");
-    case 12: return CodigoErroneo(campos_.Leer(r, ESTCIVIL), "CSDVR");
+    case 4:
+      return !Cuit_Valido(campos_.Leer(r, CUIL), campos_.Leer(r, NRODOC), {"20", "23", "24", "27"},
+                          1000);
+    case 5:
+      return NombreErroneo(campos_.Leer(r, APENOM));
+    case 6:
+      return Vacio_Segun(campos_.Leer(r, DOMICILIO), false);
+    case 7:
+      return Vacio_Segun(campos_.Leer(r, LOCALIDAD), false);
+    case 8:
+      return Vacio_Segun(campos_.Leer(r, CODPOSTAL), false);
+    case 9:
+      return EdadErronea(campos_.Leer(r, FECNAC));
+    case 10:
+      return CodigoErroneo(campos_.Leer(r, NACIONA), "12");
+    case 11:
+      return CodigoErroneo(campos_.Leer(r, SEXO), "MF");
+    case 12:
+      return CodigoErroneo(campos_.Leer(r, ESTCIVIL), "CSDVR");
     case 13: {
       Valor estudios = campos_.Leer(r, ESTUAFI);
       return estudios.EsNulo() || estudios.Numero() > 6;
     }
-    case 14: return Vacio_Segun(campos_.Leer(r, PROFE), false);
-    default: return false;
+    case 14:
+      return Vacio_Segun(campos_.Leer(r, PROFE), false);
+    default:
+      return false;
   }
 }
 

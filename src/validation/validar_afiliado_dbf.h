@@ -17,10 +17,25 @@ class ValidarAfiliadoDBF : public ValidadorTabla {
   std::vector<CampoEnviado> CamposAEnviar() const override;
 
  private:
-  enum { CODEMP, TIPODOC, NRODOC, CUIL, APENOM, DOMICILIO, LOCALIDAD, CODPOSTAL, FECNAC, NACIONA, SEXO,
-         ESTCIVIL, ESTUAFI, PROFE };
-  CamposLeidos<14> campos_{{"CODEMP", "TIPODOC", "NRODOC", "CUIL", "APENOM", "DOMICILIO", "LOCALIDAD",
-                            "CODPOSTAL", "FECNAC", "NACIONA", "SEXO", "ESTCIVIL", "ESTUAFI", "PROFE"}};
+  enum {
+    CODEMP,
+    TIPODOC,
+    NRODOC,
+    CUIL,
+    APENOM,
+    DOMICILIO,
+    LOCALIDAD,
+    CODPOSTAL,
+    FECNAC,
+    NACIONA,
+    SEXO,
+    ESTCIVIL,
+    ESTUAFI,
+    PROFE
+  };
+  CamposLeidos<14> campos_{{"CODEMP", "TIPODOC", "NRODOC", "CUIL", "APENOM", "DOMICILIO",
+                            "LOCALIDAD", "CODPOSTAL", "FECNAC", "NACIONA", "SEXO", "ESTCIVIL",
+                            "ESTUAFI", "PROFE"}};
 
   static bool NombreErroneo(const Valor& nombre);
   static bool CodigoErroneo(const Valor& valor, const char* conjunto);

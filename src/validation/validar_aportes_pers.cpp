@@ -9,7 +9,8 @@
 namespace zeda {
 
 double ValidarAportesPers::Tasa(int encuadre) {
-  static constexpr double kTasas[12] = {0, 0.14, 0.16, 0.16, 0.14, 0.18, 0.14, 0.14, 0.15, 0.14, 0.16, 0.18};
+  static constexpr double kTasas[12] = {0,    0.14, 0.16, 0.16, 0.14, 0.18,
+                                        0.14, 0.14, 0.15, 0.14, 0.16, 0.18};
   return encuadre >= 0 && encuadre < 12 ? kTasas[encuadre] : 0;
 }
 
@@ -25,14 +26,16 @@ void ValidarAportesPers::ImprimirErrores(const Registros& r, ArchivoReporte& lib
   // Framing codes outside the rate table (12 and above, or below 0 after content errors) are
   // not examined.
   if (encuadre >= 12 || encuadre < 0) return;
-  const std::string inicio = " " + V(r.Leer("TIPODOC")) + "   " + N(r.Leer("NRODOC"), 8) + "    " + N(r.Leer("NCARGO"), 4);
+  const std::string inicio =
+      " " + V(r.Leer("TIPODOC")) + "   " + N(r.Leer("NRODOC"), 8) + "    " + N(r.Leer("NCARGO"), 4);
   const double declarado = r.Leer("TDPSI").Numero();
   const double calculado = Redondear2(r.Leer("TRCA").Numero() * Tasa(static_cast<int>(encuadre)));
   // Both amounts have two decimals, and so has their difference: compared as such, a difference
   // of exactly 0.50 is within the tolerance whatever binary fractions say.
   const double diferencia = Redondear2(std::fabs(declarado - calculado));
   if (diferencia > kTolerancia)
-    Hallazgo(libre, inicio + "    " + M(declarado) + "  " + M(calculado) + "  " + M(diferencia) + "  " + "Dif. Ap");
+    Hallazgo(libre, inicio + "    " + M(declarado) + "  " + M(calculado) + "  " + M(diferencia) +
+                        "  " + "Dif. Ap");
   if (r.Leer("CLIQ").Numero() == 0) Hallazgo(libre, inicio + Sp(52) + "Sin LIQ");
 }
 

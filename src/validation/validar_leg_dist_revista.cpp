@@ -36,8 +36,14 @@ std::string ValidarLegDistRevista::Tabla(Pantalla& fr) {
   }
   Apertura a(mensajes_);
   a.BaseDBF(app_.raiz.string());
-  a.Ejecutar("INSERT INTO [PREVIOIN.DBF] " "SELECT TIPODOC, " "NRODOC, " "ARCJR AS XARCJR, " "AROTS AS XAROTS "
-             "FROM [REVISTA.DBF] " + EnCarpeta(fr.Directorio()) + "GROUP BY TIPODOC, NRODOC, ARCJR, AROTS;");
+  a.Ejecutar(
+      "INSERT INTO [PREVIOIN.DBF] "
+      "SELECT TIPODOC, "
+      "NRODOC, "
+      "ARCJR AS XARCJR, "
+      "AROTS AS XAROTS "
+      "FROM [REVISTA.DBF] " +
+      EnCarpeta(fr.Directorio()) + "GROUP BY TIPODOC, NRODOC, ARCJR, AROTS;");
   return "PREVIOIN.DBF";
 }
 
@@ -59,7 +65,8 @@ void ValidarLegDistRevista::ImprimirErrores(const Registros& r, ArchivoReporte& 
 
 void ValidarLegDistRevista::CerrarAgente(ArchivoReporte& libre) {
   if (cantCjr_ > 1 || cantOtras_ > 1)
-    Hallazgo(libre, " " + V(tipo_) + "   " + N(numero_, 8) + Sp(8) + N(Valor(static_cast<double>(cantCjr_)), 4) + Sp(16) +
+    Hallazgo(libre, " " + V(tipo_) + "   " + N(numero_, 8) + Sp(8) +
+                        N(Valor(static_cast<double>(cantCjr_)), 4) + Sp(16) +
                         N(Valor(static_cast<double>(cantOtras_)), 4));
 }
 

@@ -11,9 +11,12 @@ namespace zeda {
 
 class ValidarLegDistRevista : public ValidadorInconsistencia {
  public:
-  ValidarLegDistRevista(Mensajes& mensajes, CarpetaAplicacion app) : mensajes_(mensajes), app_(std::move(app)) {}
+  ValidarLegDistRevista(Mensajes& mensajes, CarpetaAplicacion app)
+      : mensajes_(mensajes), app_(std::move(app)) {}
 
-  std::string MjePantalla() const override { return "VERIFICANDO LEGAJOS Y ANTIG. EN REVISTA. ESPERE..."; }
+  std::string MjePantalla() const override {
+    return "VERIFICANDO LEGAJOS Y ANTIG. EN REVISTA. ESPERE...";
+  }
   void SubTitulo(ArchivoReporte& libre) override;
   std::string Tabla(Pantalla& fr) override;
   std::vector<std::string> TablasQueLee() const override { return {"REVISTA"}; }

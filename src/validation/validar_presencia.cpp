@@ -47,7 +47,8 @@ void ValidarSalarioRevista::SubTitulo(ArchivoReporte& libre) {
 }
 
 std::string ValidarSalarioRevista::Linea(const Registros& r) const {
-  return AlinearDerecha(" " + V(r.Leer("TIPODOC")) + "  " + N(r.Leer("NRODOC"), 8), 8) + Sp(17) + V(r.Leer("NCARGO"));
+  return AlinearDerecha(" " + V(r.Leer("TIPODOC")) + "  " + N(r.Leer("NRODOC"), 8), 8) + Sp(17) +
+         V(r.Leer("NCARGO"));
 }
 
 }  // namespace zeda

@@ -21,7 +21,11 @@ class ValidarPresencia : public ValidadorInconsistencia {
  protected:
   ValidarPresencia(Mensajes& mensajes, CarpetaAplicacion app, const char* tabla, const char* indice,
                    std::vector<const char*> clave)
-      : mensajes_(mensajes), app_(std::move(app)), tabla_(tabla), indice_(indice), clave_(std::move(clave)) {}
+      : mensajes_(mensajes),
+        app_(std::move(app)),
+        tabla_(tabla),
+        indice_(indice),
+        clave_(std::move(clave)) {}
   //! The line of a row that has no match.
   virtual std::string Linea(const Registros& r) const = 0;
 

@@ -8,7 +8,9 @@ namespace zeda {
 
 class ValidarAfiliadosRepetidos : public ValidadorInconsistencia {
  public:
-  std::string MjePantalla() const override { return "VERIFICANDO REPETIDOS EN AFILIADO. ESPERE..."; }
+  std::string MjePantalla() const override {
+    return "VERIFICANDO REPETIDOS EN AFILIADO. ESPERE...";
+  }
   void SubTitulo(ArchivoReporte& libre) override;
   std::string Tabla(Pantalla&) override { return "AFITRANS.DBF"; }
   std::vector<std::string> TablasQueLee() const override { return {"AFILIADO"}; }
@@ -17,7 +19,9 @@ class ValidarAfiliadosRepetidos : public ValidadorInconsistencia {
 
 class ValidarRevistaRepetidos : public ValidadorInconsistencia {
  public:
-  std::string MjePantalla() const override { return "VERIFICANDO CARGOS REPETIDOS EN REVISTA. ESPERE..."; }
+  std::string MjePantalla() const override {
+    return "VERIFICANDO CARGOS REPETIDOS EN REVISTA. ESPERE...";
+  }
   void SubTitulo(ArchivoReporte& libre) override;
   std::string Tabla(Pantalla&) override { return "REVTRANS.DBF"; }
   std::vector<std::string> TablasQueLee() const override { return {"REVISTA"}; }

@@ -60,31 +60,44 @@ bool ValidarRevistaDBF::Errores(const Registros& r, int i) const {
     return v.EsNulo() || !Contiene(conjunto, Mayusculas(v.ComoTexto()));
   };
   switch (i) {
-    case 1: return Vacio_o_Distinto(campos_.Leer(r, CODEMP), codEmp_);
-    case 2: return TipoDoc_Erroneo(campos_.Leer(r, TIPODOC));
+    case 1:
+      return Vacio_o_Distinto(campos_.Leer(r, CODEMP), codEmp_);
+    case 2:
+      return TipoDoc_Erroneo(campos_.Leer(r, TIPODOC));
     case 3: {
       Valor doc = campos_.Leer(r, NRODOC);
       return doc.EsNulo() || doc.Numero() < 1000;
     }
-    case 4: return Vacio(campos_.Leer(r, NROLEG));
-    case 5: return FechaErronea(campos_.Leer(r, FINGEMP));
-    case 6: return BajaErronea(campos_.Leer(r, FINGEMP), campos_.Leer(r, FECBAJA));
-    case 7: return Encuadre_Erroneo(campos_.Leer(r, ENCPREV), campos_.Leer(r, MODREV), codEmp_);
-    case 8: return fueraDe(campos_.Leer(r, MODREV), "PTRCHGJI");
+    case 4:
+      return Vacio(campos_.Leer(r, NROLEG));
+    case 5:
+      return FechaErronea(campos_.Leer(r, FINGEMP));
+    case 6:
+      return BajaErronea(campos_.Leer(r, FINGEMP), campos_.Leer(r, FECBAJA));
+    case 7:
+      return Encuadre_Erroneo(campos_.Leer(r, ENCPREV), campos_.Leer(r, MODREV), codEmp_);
+    case 8:
+      return fueraDe(campos_.Leer(r, MODREV), "PTRCHGJI");
     case 9: {
       Valor agrup = campos_.Leer(r, AGRUP);
       return agrup.EsNulo() || !Contiene("SOATPJRBDNC", Mayusculas(Recortar(agrup.ComoTexto())));
     }
-    case 10: return CategoriaErronea(campos_.Leer(r, CATRE));
-    case 11: return CategoriaErronea(campos_.Leer(r, CATFU));
-    case 12: return FechaErronea(campos_.Leer(r, FECPOS));
-    case 13: return HorarioErroneo(campos_.Leer(r, REGH), campos_.Leer(r, ENCPREV));
-    case 14: return fueraDe(campos_.Leer(r, FORPAGO), "MQJD");
+    case 10:
+      return CategoriaErronea(campos_.Leer(r, CATRE));
+    case 11:
+      return CategoriaErronea(campos_.Leer(r, CATFU));
+    case 12:
+      return FechaErronea(campos_.Leer(r, FECPOS));
+    case 13:
+      return HorarioErroneo(campos_.Leer(r, REGH), campos_.Leer(r, ENCPREV));
+    case 14:
+      return fueraDe(campos_.Leer(r, FORPAGO), "MQJD");
     case 15: {
       Valor cargo = campos_.Leer(r, NCARGO);
       return cargo.EsNulo() || cargo.Numero() <= 0;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 

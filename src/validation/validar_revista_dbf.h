@@ -17,10 +17,26 @@ class ValidarRevistaDBF : public ValidadorTabla {
   std::vector<CampoEnviado> CamposAEnviar() const override;
 
  private:
-  enum { CODEMP, TIPODOC, NRODOC, NROLEG, FINGEMP, FECBAJA, ENCPREV, MODREV, AGRUP, CATRE, CATFU, FECPOS,
-         REGH, FORPAGO, NCARGO };
-  CamposLeidos<15> campos_{{"CODEMP", "TIPODOC", "NRODOC", "NROLEG", "FINGEMP", "FECBAJA", "ENCPREV", "MODREV",
-                            "AGRUP", "CATRE", "CATFU", "FECPOS", "REGH", "FORPAGO", "NCARGO"}};
+  enum {
+    CODEMP,
+    TIPODOC,
+    NRODOC,
+    NROLEG,
+    FINGEMP,
+    FECBAJA,
+    ENCPREV,
+    MODREV,
+    AGRUP,
+    CATRE,
+    CATFU,
+    FECPOS,
+    REGH,
+    FORPAGO,
+    NCARGO
+  };
+  CamposLeidos<15> campos_{{"CODEMP", "TIPODOC", "NRODOC", "NROLEG", "FINGEMP", "FECBAJA",
+                            "ENCPREV", "MODREV", "AGRUP", "CATRE", "CATFU", "FECPOS", "REGH",
+                            "FORPAGO", "NCARGO"}};
 
   double MesesAlPeriodo(const Fecha& f) const;
   bool FechaErronea(const Valor& fecha) const;

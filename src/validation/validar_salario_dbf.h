@@ -21,10 +21,26 @@ class ValidarSalarioDBF : public ValidadorTabla {
   explicit ValidarSalarioDBF(bool municipal) : municipal_(municipal) {}
 
  private:
-  enum { CODEMP, TIPODOC, NRODOC, NROLEG, ENCPREV, MODREV, PERLIQ, NUMLIQ, TIPOLIQ, TIPDJUR, CODCEMP, TIPCONC,
-         DESCRI, IMPORTE, NCARGO };
-  CamposLeidos<15> campos_{{"CODEMP", "TIPODOC", "NRODOC", "NROLEG", "ENCPREV", "MODREV", "PERLIQ", "NUMLIQ",
-                            "TIPOLIQ", "TIPDJUR", "CODCEMP", "TIPCONC", "DESCRI", "IMPORTE", "NCARGO"}};
+  enum {
+    CODEMP,
+    TIPODOC,
+    NRODOC,
+    NROLEG,
+    ENCPREV,
+    MODREV,
+    PERLIQ,
+    NUMLIQ,
+    TIPOLIQ,
+    TIPDJUR,
+    CODCEMP,
+    TIPCONC,
+    DESCRI,
+    IMPORTE,
+    NCARGO
+  };
+  CamposLeidos<15> campos_{{"CODEMP", "TIPODOC", "NRODOC", "NROLEG", "ENCPREV", "MODREV", "PERLIQ",
+                            "NUMLIQ", "TIPOLIQ", "TIPDJUR", "CODCEMP", "TIPCONC", "DESCRI",
+                            "IMPORTE", "NCARGO"}};
   bool municipal_;  // variant M: employer codes beginning with "M"
 };
 

@@ -47,7 +47,8 @@ ResultadoAdicion PulsarAdicionarZip(Mensajes& mensajes, const CarpetaAplicacion&
   std::optional<std::string> bytes = LeerBytes(paquete);
   if (!bytes) return fallar(kNoSePudoLeerElPaquete);
   // Only a whole report that agrees with the tables of its package completes it.
-  const Cotejo cotejo = CotejarDeclaracion(LeerBytes(reporte).value_or(""), *bytes, Medio(nombre, 10, 4));
+  const Cotejo cotejo =
+      CotejarDeclaracion(LeerBytes(reporte).value_or(""), *bytes, Medio(nombre, 10, 4));
   if (cotejo.resultado != ResultadoCotejo::Coinciden) {
     mensajes.Error(MensajeCotejo(cotejo, nombre, nombreZip));
     return ResultadoAdicion::NoAdicionado;
@@ -58,7 +59,8 @@ ResultadoAdicion PulsarAdicionarZip(Mensajes& mensajes, const CarpetaAplicacion&
   std::optional<std::string> nuevo = AgregarAlZip(*bytes, archivos, Medio(nombre, 10, 4), error);
   if (!nuevo) return fallar(error);
 
-  mensajes.Mostrar(SeIncorporaraLaInformacion(nombreZip), kTituloAtencion, Icono::Informacion, Botones::Aceptar);
+  mensajes.Mostrar(SeIncorporaraLaInformacion(nombreZip), kTituloAtencion, Icono::Informacion,
+                   Botones::Aceptar);
   std::array<std::string, 4> nombres;
   for (std::size_t k = 0; k < 4; ++k) nombres[k] = archivos[k].filename().string();
   if (!ControlarZip(*nuevo, nombres, mensajes)) return ResultadoAdicion::NoAdicionado;

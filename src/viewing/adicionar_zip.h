@@ -20,8 +20,8 @@ namespace zeda {
 //! REPORTES_REMUN to its package in ENVIOS of `app`. Says which file was not found when the
 //! package or one of the four files is missing, and which figure differs when the report and
 //! the package's tables are not one set; shows the notice of the files being added, the
-//! content check's messages, and that it is done. Adicionado when the package holds the eight entries and ends
-//! with the trailer; NoEmpezo when another run works in the application folder.
+//! content check's messages, and that it is done. Adicionado when the package holds the eight
+//! entries and ends with the trailer; NoEmpezo when another run works in the application folder.
 enum class ResultadoAdicion { Adicionado, NoAdicionado, NoEmpezo };
 ResultadoAdicion PulsarAdicionarZip(Mensajes& mensajes, const CarpetaAplicacion& app,
                                     const std::filesystem::path& reporte);

@@ -37,8 +37,7 @@ std::optional<long long> LeerAjuste(const std::filesystem::path& archivo) {
 }
 
 std::string FaltaEnAjuste(const std::vector<std::string>& lineas) {
-  if (lineas.size() != 1)
-    return AjusteConLineas(lineas.size());
+  if (lineas.size() != 1) return AjusteConLineas(lineas.size());
   if (!Importe(lineas[0])) return kAjusteSinImporte;
   return "";
 }

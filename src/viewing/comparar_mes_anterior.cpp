@@ -9,14 +9,15 @@
 
 namespace zeda {
 
-std::optional<std::string> PulsarCompararMesAnterior(Mensajes& mensajes, const CarpetaAplicacion& app,
+std::optional<std::string> PulsarCompararMesAnterior(Mensajes& mensajes,
+                                                     const CarpetaAplicacion& app,
                                                      const std::filesystem::path& reporte) {
   const std::string nombre = reporte.filename().string();
   long umbral = Configuracion::Cargar(app.raiz).Numero(kClaveUmbral, kUmbralPredeterminado);
   if (umbral < 0) umbral = kUmbralPredeterminado;
   std::string error;
-  const std::optional<std::vector<LineaComparacion>> lineas =
-      CompararPaquetes(app.Envios() / NombreZipDeReporte(nombre), std::nullopt, app.Envios(), umbral, error);
+  const std::optional<std::vector<LineaComparacion>> lineas = CompararPaquetes(
+      app.Envios() / NombreZipDeReporte(nombre), std::nullopt, app.Envios(), umbral, error);
   if (!lineas) {
     mensajes.Error(error);
     return std::nullopt;

@@ -15,7 +15,8 @@ namespace zeda {
 //! threshold of the settings, and writes the report. Its name in REPORTES_OK; nothing after the
 //! message that says why there is none (no earlier package, a package that cannot be read, the
 //! report that cannot be written).
-std::optional<std::string> PulsarCompararMesAnterior(Mensajes& mensajes, const CarpetaAplicacion& app,
+std::optional<std::string> PulsarCompararMesAnterior(Mensajes& mensajes,
+                                                     const CarpetaAplicacion& app,
                                                      const std::filesystem::path& reporte);
 
 }  // namespace zeda

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "viewing/archivo_lineas.h"
 #include "shell/linea_visor.h"
+#include "viewing/archivo_lineas.h"
 
 namespace zeda {
 

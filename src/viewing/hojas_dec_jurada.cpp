@@ -13,8 +13,8 @@
 #include "shell/rutinas_generales.h"
 #include "shell/texto.h"
 #include "shell/textos.h"
-#include "shell/version.h"
 #include "shell/tokenizen.h"
+#include "shell/version.h"
 #include "viewing/ajuste_patronal.h"
 #include "viewing/textos.h"
 
@@ -218,15 +218,13 @@ bool HojasDecJurada::LeerResumen(const std::vector<std::string>& lineas, std::si
   HojaDJ& hoja = AgregarHoja(tipo);
   std::map<char, Suma> grupos = {{'P', {}}, {'C', {}}, {'M', {}}};
   for (;; ++i) {
-    if (i >= lineas.size())
-      return Danada(FaltaFinDecTotal(indice));
+    if (i >= lineas.size()) return Danada(FaltaFinDecTotal(indice));
     Tokenizen t;
     t.GenerarCortes(lineas[i], ';');
     if (t.Cortes(1) == "FIN DECTOTAL") {
       const std::optional<long long> agentes = LeerEntero(t.Cortes(2)),
                                      aportantes = LeerEntero(t.Cortes(3));
-      if (!agentes || !aportantes)
-        return Danada(LineaSinCantidades(i + 1));
+      if (!agentes || !aportantes) return Danada(LineaSinCantidades(i + 1));
       hoja.etiquetas["TOTAGGND"] = Cantidad(*agentes);
       hoja.etiquetas["TOTAGAP"] = Cantidad(*aportantes);
       ++i;
@@ -242,8 +240,7 @@ bool HojasDecJurada::LeerResumen(const std::vector<std::string>& lineas, std::si
     // The form has rows for these codes only; a total it cannot show would be missing from the
     // sheet's totals without a trace.
     const char grupo = Grupo(*codigo);
-    if (!grupo)
-      return Danada(EncuadreSinFila(i + 1, *codigo));
+    if (!grupo) return Danada(EncuadreSinFila(i + 1, *codigo));
     const std::string n = std::to_string(*codigo);
     hoja.etiquetas["CANTAG_" + n] = Cantidad(*cantidad);
     hoja.etiquetas["NOMINAL_" + n] = Importe(*nominal);

@@ -18,7 +18,8 @@ std::string NoSePudoGrabarLaComparacion(const std::string& archivo, const std::s
 inline constexpr const char* kNoSePudoLeerElPaquete = "no se pudo leer el paquete";
 
 // A declaration report that cannot be shown.
-inline constexpr const char* kVersionDelAplicativoIncorrecta = "LA VERSION DEL APLICATIVO ES INCORRECTA";
+inline constexpr const char* kVersionDelAplicativoIncorrecta =
+    "LA VERSION DEL APLICATIVO ES INCORRECTA";
 std::string ReporteDanado(const std::string& reporte, const std::string& causa);
 std::string FaltaFinDecTotal(int hoja);
 std::string LineaSinCantidades(std::size_t linea);

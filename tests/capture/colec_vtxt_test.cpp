@@ -75,7 +75,8 @@ TEST_F(ComprobacionTest, EachKindOfFileGetsItsVerdictLineCountAndReportLines) {
   };
   const std::string afi = LineaTXT(T::Afiliado, {});
   const std::string dat = LineaTXT(T::DatosEmp, {});
-  const std::string m = LineaTXT(T::SalarioM, {{"CODEMP", "M004-1"}}), p = LineaTXT(T::SalarioP, {{"CODEMP", "P10108"}});
+  const std::string m = LineaTXT(T::SalarioM, {{"CODEMP", "M004-1"}}),
+                    p = LineaTXT(T::SalarioP, {{"CODEMP", "P10108"}});
   const std::string rev = LineaTXT(T::Revista, {});
   const std::vector<std::string> noHay = {"NO TIENE REGISTROS o NO SE HALLARON LOS CARATERES",
                                           "RETORNO DE CARRO(13) Y SALTO DE LINEA(10)"};
@@ -86,7 +87,9 @@ TEST_F(ComprobacionTest, EachKindOfFileGetsItsVerdictLineCountAndReportLines) {
   };
   // A Windows-1252 line with a name of two accented letters, and the same text in UTF-8 (two
   // bytes more). The name starts at column 27: "Ñ" is column 29, "J" column 33.
-  const std::string afiAcentos = LineaTXT(T::Afiliado, {{"APENOM", "NU\xD1" "EZ JOS\xC9"}});
+  const std::string afiAcentos = LineaTXT(T::Afiliado, {{"APENOM",
+                                                         "NU\xD1"
+                                                         "EZ JOS\xC9"}});
   const std::string afiUtf8 = DesdeAnsi(afiAcentos);
   auto cambiar = [](std::string texto, const std::string& de, const std::string& a) {
     return texto.replace(texto.find(de), de.size(), a);
@@ -166,12 +169,25 @@ TEST_F(ComprobacionTest, EachKindOfFileGetsItsVerdictLineCountAndReportLines) {
               LineaTXT(T::Revista, {{"FECBAJA", "99/99/9999"}})}),
        0,
        {"LA LINEA 2 TIENE EN LA COLUMNA 34 UNA FECHA ILEGIBLE (FECBAJA)"}},
-      {"un número con una letra", "P10108", "REVISTA.TXT", Texto({rev, LineaTXT(T::Revista, {{"NRODOC", "2000000A"}})}),
-       0, {"LA LINEA 2 TIENE EN LA COLUMNA 8 UN NUMERO ILEGIBLE (NRODOC)"}},
-      {"un campo que nada lee queda como hoy", "P10108", "REVISTA.TXT",
-       Texto({LineaTXT(T::Revista, {{"FECLIC", "AB/CD/EFGH"}})}), 1, {}},
+      {"un número con una letra",
+       "P10108",
+       "REVISTA.TXT",
+       Texto({rev, LineaTXT(T::Revista, {{"NRODOC", "2000000A"}})}),
+       0,
+       {"LA LINEA 2 TIENE EN LA COLUMNA 8 UN NUMERO ILEGIBLE (NRODOC)"}},
+      {"un campo que nada lee queda como hoy",
+       "P10108",
+       "REVISTA.TXT",
+       Texto({LineaTXT(T::Revista, {{"FECLIC", "AB/CD/EFGH"}})}),
+       1,
+       {}},
       {"UTF-8 del ancho justo", "P10108", "AFILIADO.TXT", Texto({afiUtf8, afiUtf8}), 2, {}},
-      {"UTF-8 con marca", "P10108", "AFILIADO.TXT", "\xEF\xBB\xBF" + Texto({afiUtf8, afiUtf8}), 2, {}},
+      {"UTF-8 con marca",
+       "P10108",
+       "AFILIADO.TXT",
+       "\xEF\xBB\xBF" + Texto({afiUtf8, afiUtf8}),
+       2,
+       {}},
       {"UTF-8 un carácter de más",
        "P10108",
        "AFILIADO.TXT",
@@ -215,9 +231,9 @@ TEST_F(ComprobacionTest, EachKindOfFileGetsItsVerdictLineCountAndReportLines) {
        "P10108",
        "REVISTA.TXT",
        Texto({DesdeAnsi(LineaTXT(T::Revista, {{"CODEMP", "\xD1\xD1\xD1\xD1\xD1\xD1"},
-                                               {"TIPODOC", "1"},
-                                               {"NRODOC", "12345678"},
-                                               {"FECBAJA", "15/06/2010"}}))}),
+                                              {"TIPODOC", "1"},
+                                              {"NRODOC", "12345678"},
+                                              {"FECBAJA", "15/06/2010"}}))}),
        1,
        {}},
       {"línea vacía al final",

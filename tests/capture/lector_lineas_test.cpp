@@ -88,18 +88,44 @@ TEST(LectorLineas, TheCodePageIsJudgedOverTheWholeFileAndLinesAreItsCharacters) 
   const std::string bom = "\xEF\xBB\xBF";
   const Caso casos[] = {
       {"ASCII", "NUNEZ\r\n", Codificacion::Windows1252, {"NUNEZ"}},
-      {"Windows-1252", "NU\xD1" "EZ\r\nJOS\xC9\r\n", Codificacion::Windows1252, {"NUÑEZ", "JOSÉ"}},
-      {"UTF-8", "NU\xC3\x91" "EZ\r\nJOS\xC3\x89\r\n", Codificacion::Utf8, {"NUÑEZ", "JOSÉ"}},
-      {"la marca no es parte de la primera línea", bom + "NU\xC3\x91" "EZ\r\nJOSE", Codificacion::Utf8,
+      {"Windows-1252",
+       "NU\xD1"
+       "EZ\r\nJOS\xC9\r\n",
+       Codificacion::Windows1252,
+       {"NUÑEZ", "JOSÉ"}},
+      {"UTF-8",
+       "NU\xC3\x91"
+       "EZ\r\nJOS\xC3\x89\r\n",
+       Codificacion::Utf8,
+       {"NUÑEZ", "JOSÉ"}},
+      {"la marca no es parte de la primera línea",
+       bom + "NU\xC3\x91"
+             "EZ\r\nJOSE",
+       Codificacion::Utf8,
        {"NUÑEZ", "JOSE"}},
       {"solo la marca", bom, Codificacion::Utf8, {}},
-      {"una marca más adelante es un carácter", "A\r\n" + bom + "B", Codificacion::Utf8, {"A", "\uFEFFB"}},
+      {"una marca más adelante es un carácter",
+       "A\r\n" + bom + "B",
+       Codificacion::Utf8,
+       {"A", "\uFEFFB"}},
       // A byte that is not UTF-8 in the last line makes the first one Windows-1252 too.
-      {"mezclado", "NU\xC3\x91" "EZ\r\nNU\xD1" "EZ", Codificacion::Windows1252, {"NUÃ‘EZ", "NUÑEZ"}},
-      {"una secuencia cortada por el fin de línea", "A\xC3\r\n\x91", Codificacion::Windows1252, {"AÃ", "‘"}},
+      {"mezclado",
+       "NU\xC3\x91"
+       "EZ\r\nNU\xD1"
+       "EZ",
+       Codificacion::Windows1252,
+       {"NUÃ‘EZ", "NUÑEZ"}},
+      {"una secuencia cortada por el fin de línea",
+       "A\xC3\r\n\x91",
+       Codificacion::Windows1252,
+       {"AÃ", "‘"}},
       {"cuatro bytes son un carácter", "\xF0\x9F\x98\x80!", Codificacion::Utf8, {"😀!"}},
       // The mark decides; a byte outside a sequence stands for its Windows-1252 character.
-      {"marca y un byte suelto", bom + "NU\xD1" "EZ \xE2\x82\xAC", Codificacion::Utf8, {"NUÑEZ €"}},
+      {"marca y un byte suelto",
+       bom + "NU\xD1"
+             "EZ \xE2\x82\xAC",
+       Codificacion::Utf8,
+       {"NUÑEZ €"}},
   };
   prueba::CarpetaTemporal carpeta("lector");
   for (const Caso& c : casos) {
@@ -113,7 +139,9 @@ TEST(LectorLineas, TheCodePageIsJudgedOverTheWholeFileAndLinesAreItsCharacters) 
 
 TEST(LectorLineas, AGivenCodePageIsReadWithoutJudging) {
   prueba::CarpetaTemporal carpeta("lector");
-  prueba::Escribir(carpeta / "T.TXT", "\xEF\xBB\xBFNU\xC3\x91" "EZ\r\n");
+  prueba::Escribir(carpeta / "T.TXT",
+                   "\xEF\xBB\xBFNU\xC3\x91"
+                   "EZ\r\n");
   LectorLineas utf8(carpeta / "T.TXT", Codificacion::Utf8);
   EXPECT_EQ(Lineas(utf8), std::vector<std::string>{"NUÑEZ"});
   LectorLineas ansi(carpeta / "T.TXT", Codificacion::Windows1252);

@@ -43,7 +43,9 @@ TEST_F(PegadoTest, FieldsAreConvertedAsTheLayoutSaysAndTheScreenMovesToTablasTra
   prueba::Escribir(datos / "AFILIADO.TXT", Texto(afiliados));
   std::vector<std::string> salarios;
   for (const char* importe : {"000012345", "         ", "-00012345"})
-    salarios.push_back(LineaTXT(T::SalarioP, {{"IMPORTE", importe}, {"JURIS", "  7  "}, {"JURAUX", "7A"}, {"NCARGO", "0001"}}));
+    salarios.push_back(
+        LineaTXT(T::SalarioP,
+                 {{"IMPORTE", importe}, {"JURIS", "  7  "}, {"JURAUX", "7A"}, {"NCARGO", "0001"}}));
   prueba::Escribir(datos / "SALARIO.TXT", Texto(salarios));
 
   EXPECT_EQ(PulsarPegarTXT(pantalla, mensajes, app, "DATOSEMP.TXT\rAFILIADO.TXT\rSALARIO.TXT\r"),
@@ -217,8 +219,12 @@ TEST_F(PegadoTest, ACaptureThatStopsLeavesTablasTransferAsItWas) {
        "NO SE PUDO PEGAR SALARIO.TXT\rEL ARCHIVO CAMBIO DESPUES DE VERIFICAR SU ANCHO (LINEA 2)"},
       // The capture reads the file in the code page its check judged.
       {"grabado en UTF-8 después de verificarlo en Windows-1252",
-       [&](prueba::Escenario& t) { prueba::Escribir(t.datos / "SALARIO.TXT", Texto({bien, anio, bien})); },
-       [&](prueba::Escenario& t) { prueba::Escribir(t.datos / "SALARIO.TXT", DesdeAnsi(Texto({bien, anio, bien}))); },
+       [&](prueba::Escenario& t) {
+         prueba::Escribir(t.datos / "SALARIO.TXT", Texto({bien, anio, bien}));
+       },
+       [&](prueba::Escenario& t) {
+         prueba::Escribir(t.datos / "SALARIO.TXT", DesdeAnsi(Texto({bien, anio, bien})));
+       },
        "NO SE PUDO PEGAR SALARIO.TXT\rEL ARCHIVO CAMBIO DESPUES DE VERIFICAR SU ANCHO (LINEA 2)"},
       {"un carácter fuera de Windows-1252 apareció después de verificarlo",
        [&](prueba::Escenario& t) {
@@ -267,19 +273,39 @@ TEST_F(PegadoTest, ACaptureThatStopsLeavesTablasTransferAsItWas) {
 TEST_F(PegadoTest, Utf8TextFilesCaptureIntoTheSameTablesAsTheirWindows1252Twins) {
   // Accents in text fields before dates and numbers, and characters of 0x80 to 0x9F ("œ", "€").
   const std::vector<std::pair<std::string, std::string>> ansi = {
-      {"DATOSEMP.TXT", Texto({LineaTXT(T::DatosEmp, {{"CODEMP", "P10108"},
-                                                       {"NOMEMP", "ENTE PROVINCIAL DE CAPACITACI\xD3N"},
-                                                       {"DOMICILIO", "G\xDC" "EMES 1\xBA"},
-                                                       {"LOCALIDAD", "PE\xD1\xD3N"},
-                                                       {"NCUIT", "30500010912"}})})},
-      {"AFILIADO.TXT",
-       Texto({LineaTXT(T::Afiliado, {{"TIPODOC", "1"}, {"NRODOC", "00000123"}, {"APENOM", "NU\xD1" "EZ JOS\xC9 \x9C"},
-                                     {"FECNAC", "25/03/1990"}, {"PROFE", "T\xC9" "CNICA"}, {"CANTHIJOS", " 2"}}),
-              LineaTXT(T::Afiliado, {{"APENOM", "\xC1LVAREZ MAR\xCD" "A"}, {"FECNAC", "01/01/1980"}})})},
-      {"REVISTA.TXT", Texto({LineaTXT(T::Revista, {{"NROLEG", "\xD1" "1"}, {"FINGEMP", "01/02/2003"},
-                                                     {"CARGO", "AUXILIAR T\xC9" "CNICO"}, {"NCARGO", "0001"}})})},
+      {"DATOSEMP.TXT",
+       Texto({LineaTXT(T::DatosEmp, {{"CODEMP", "P10108"},
+                                     {"NOMEMP", "ENTE PROVINCIAL DE CAPACITACI\xD3N"},
+                                     {"DOMICILIO",
+                                      "G\xDC"
+                                      "EMES 1\xBA"},
+                                     {"LOCALIDAD", "PE\xD1\xD3N"},
+                                     {"NCUIT", "30500010912"}})})},
+      {"AFILIADO.TXT", Texto({LineaTXT(T::Afiliado, {{"TIPODOC", "1"},
+                                                     {"NRODOC", "00000123"},
+                                                     {"APENOM",
+                                                      "NU\xD1"
+                                                      "EZ JOS\xC9 \x9C"},
+                                                     {"FECNAC", "25/03/1990"},
+                                                     {"PROFE",
+                                                      "T\xC9"
+                                                      "CNICA"},
+                                                     {"CANTHIJOS", " 2"}}),
+                              LineaTXT(T::Afiliado, {{"APENOM",
+                                                      "\xC1LVAREZ MAR\xCD"
+                                                      "A"},
+                                                     {"FECNAC", "01/01/1980"}})})},
+      {"REVISTA.TXT", Texto({LineaTXT(T::Revista, {{"NROLEG",
+                                                    "\xD1"
+                                                    "1"},
+                                                   {"FINGEMP", "01/02/2003"},
+                                                   {"CARGO",
+                                                    "AUXILIAR T\xC9"
+                                                    "CNICO"},
+                                                   {"NCARGO", "0001"}})})},
       {"SALARIO.TXT", Texto({LineaTXT(T::SalarioP, {{"DESCRI", "ASIGNACI\xD3N A\xD1O \x80"},
-                                                     {"IMPORTE", "000012345"}, {"NCARGO", "0001"}})})},
+                                                    {"IMPORTE", "000012345"},
+                                                    {"NCARGO", "0001"}})})},
   };
   const char* const tablas[] = {"DATOSEMP.DBF", "AFILIADO.DBF", "REVISTA.DBF", "SALARIO.DBF"};
   const std::string seleccion = "DATOSEMP.TXT\rAFILIADO.TXT\rREVISTA.TXT\rSALARIO.TXT\r";

@@ -79,7 +79,8 @@ using Fila = std::tuple<Novedad, std::string, std::string>;
 std::vector<Fila> Filas(const std::vector<NovedadTrabajador>& novedades) {
   std::vector<Fila> filas;
   for (const NovedadTrabajador& n : novedades)
-    filas.emplace_back(n.novedad, n.cuil, n.variacion == kCargos ? n.antes + " > " + n.despues : n.variacion);
+    filas.emplace_back(n.novedad, n.cuil,
+                       n.variacion == kCargos ? n.antes + " > " + n.despues : n.variacion);
   return filas;
 }
 
@@ -94,10 +95,13 @@ TEST_F(ComparacionTest, EveryWorkerAddedRemovedOrChangedAndNothingElse) {
   EXPECT_EQ(Filas(Novedades(marzo, abril, 20)), esperadas);
 
   // The threshold: a change of 34,6 % is reported up to a threshold of 34 %, not from 35 %.
-  for (const auto& [umbral, cambios] : std::vector<std::pair<long, std::size_t>>{{0, 2}, {34, 2}, {35, 1}, {1000, 1}}) {
+  for (const auto& [umbral, cambios] :
+       std::vector<std::pair<long, std::size_t>>{{0, 2}, {34, 2}, {35, 1}, {1000, 1}}) {
     const std::vector<NovedadTrabajador> n = Novedades(marzo, abril, umbral);
-    EXPECT_EQ(std::count_if(n.begin(), n.end(), [](const NovedadTrabajador& x) { return x.novedad == Novedad::Cambio; }),
-              static_cast<long>(cambios))
+    EXPECT_EQ(
+        std::count_if(n.begin(), n.end(),
+                      [](const NovedadTrabajador& x) { return x.novedad == Novedad::Cambio; }),
+        static_cast<long>(cambios))
         << umbral;
   }
   // The same month against itself: nothing.
@@ -110,7 +114,8 @@ TEST_F(ComparacionTest, GroupAndConceptTotalsAreTheDeclarationsOwn) {
     SCOPED_TRACE(paquete);
     const ResumenPaquete r = Resumen(paquete);
     std::string error;
-    const std::optional<DeclaracionLeida> dj = LeerDeclaracion(LineasPlanas(app_.ReportesOk() / reporte), error);
+    const std::optional<DeclaracionLeida> dj =
+        LeerDeclaracion(LineasPlanas(app_.ReportesOk() / reporte), error);
     ASSERT_TRUE(dj) << error;
     ASSERT_EQ(r.grupos.size(), dj->prevision.size());
     for (std::size_t k = 0; k < dj->prevision.size(); ++k) {
@@ -125,7 +130,8 @@ TEST_F(ComparacionTest, GroupAndConceptTotalsAreTheDeclarationsOwn) {
       EXPECT_EQ(g.contribucionAsistencia.centavos, asor.patronal) << cjr.codigo;
     }
     auto tipo = [&](const std::string& t) {
-      const auto it = std::find_if(r.tipos.begin(), r.tipos.end(), [&](const auto& x) { return x.first == t; });
+      const auto it =
+          std::find_if(r.tipos.begin(), r.tipos.end(), [&](const auto& x) { return x.first == t; });
       return it == r.tipos.end() ? TotalTipo{} : it->second;
     };
     auto rubro = [&](std::size_t n) {
@@ -163,17 +169,20 @@ TEST_F(ComparacionTest, TheReportHoldsOneLinePerWorkerNoveltyAndFixedLengthLines
   EXPECT_EQ(trabajadores[3].substr(0, 18), "BAJA   " + CuilDe(9));
   // Amounts in the regional format: worker 10's remuneration, nothing before it.
   EXPECT_NE(trabajadores[1].find(" -      13.142,51 "), std::string::npos) << trabajadores[1];
-  EXPECT_NE(std::find_if(lineas->begin(), lineas->end(),
-                         [](const LineaComparacion& l) { return l.texto == TituloGrupo(15, false, true); }),
+  EXPECT_NE(std::find_if(
+                lineas->begin(), lineas->end(),
+                [](const LineaComparacion& l) { return l.texto == TituloGrupo(15, false, true); }),
             lineas->end());
-  EXPECT_NE(std::find_if(lineas->begin(), lineas->end(),
-                         [](const LineaComparacion& l) { return l.texto == TituloGrupo(6, true, false); }),
+  EXPECT_NE(std::find_if(
+                lineas->begin(), lineas->end(),
+                [](const LineaComparacion& l) { return l.texto == TituloGrupo(6, true, false); }),
             lineas->end());
 
   const std::optional<std::string> bytes = BytesComparacion(*lineas, error);
   ASSERT_TRUE(bytes) << error;
   ASSERT_EQ(bytes->size() % 86, 0u);
-  for (std::size_t p = 0; p < bytes->size(); p += 86) EXPECT_EQ(bytes->substr(p + 84, 2), "\r\n") << p / 86;
+  for (std::size_t p = 0; p < bytes->size(); p += 86)
+    EXPECT_EQ(bytes->substr(p + 84, 2), "\r\n") << p / 86;
 }
 
 TEST_F(ComparacionTest, NoEarlierPackageAnUnreadableOneOrAnotherEmployersIsSaid) {
@@ -198,8 +207,10 @@ TEST_F(ComparacionTest, NoEarlierPackageAnUnreadableOneOrAnotherEmployersIsSaid)
   EXPECT_EQ(error, PaqueteDeOtroEmpleador(otro.string(), "M20202", "P10101"));
 
   // A package name that does not give the password.
-  EXPECT_FALSE(CompararPaquetes(app_.Envios() / kAbril, app_.Envios() / "ANTERIOR.ZIP", app_.Envios(), 20, error));
-  EXPECT_EQ(error, NoSePudoLeerParaComparar((app_.Envios() / "ANTERIOR.ZIP").string(), NoEsNombreDePaquete("ANTERIOR.ZIP")));
+  EXPECT_FALSE(CompararPaquetes(app_.Envios() / kAbril, app_.Envios() / "ANTERIOR.ZIP",
+                                app_.Envios(), 20, error));
+  EXPECT_EQ(error, NoSePudoLeerParaComparar((app_.Envios() / "ANTERIOR.ZIP").string(),
+                                            NoEsNombreDePaquete("ANTERIOR.ZIP")));
 }
 
 }  // namespace

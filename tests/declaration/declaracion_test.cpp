@@ -2,21 +2,21 @@
 // the accumulation rules on their own, the final tables and the package of a clean run.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 
 #include "declaration/dec_jur.h"
+#include "declaration/paquete.h"
 #include "declaration/titulo_dj.h"
 #include "generador/generador_declaracion.h"
 #include "pipeline/genera_dec_jurada.h"
-#include "declaration/paquete.h"
 #include "shell/rutinas_generales.h"
+#include "shell/tokenizen.h"
 #include "support/declaracion_prueba.h"
 #include "support/mensajes_grabados.h"
 #include "support/regional_fijo.h"
-#include "shell/tokenizen.h"
 
 namespace zeda {
 namespace {
@@ -43,18 +43,19 @@ Lineas Decodificadas(const std::filesystem::path& ruta) {
 
 // The lines of Rubros that hold the given detail lines, in order I to V, empty ones included.
 Lineas Rubros(const std::vector<Lineas>& detalle, const std::vector<std::string>& totales) {
-  static const char* kEncabezados[] = {"RUBRO I);REMUNERACIONES CON APORTES Y CONTRIBUCIONES; ; ;1",
-                                       "RUBRO II);REMUNERACIONES SIN APORTES Y CONTRIBUCIONES; ; ;1",
-                                       "RUBRO III);ASIGNACIONES FAMILIARES; ; ;1",
-                                       "RUBRO IV);DESCUENTOS PREVISIONALES Y ASISTENCIALES; ; ;1",
-                                       "RUBRO V);OTROS DESCUENTOS; ; ;1"};
+  static const char* kEncabezados[] = {
+      "RUBRO I);REMUNERACIONES CON APORTES Y CONTRIBUCIONES; ; ;1",
+      "RUBRO II);REMUNERACIONES SIN APORTES Y CONTRIBUCIONES; ; ;1",
+      "RUBRO III);ASIGNACIONES FAMILIARES; ; ;1",
+      "RUBRO IV);DESCUENTOS PREVISIONALES Y ASISTENCIALES; ; ;1",
+      "RUBRO V);OTROS DESCUENTOS; ; ;1"};
   static const char* kNumerales[] = {"I", "II", "III", "IV", "V"};
   Lineas r;
   for (int i = 0; i < 5; ++i) {
     r.push_back(kEncabezados[i]);
     r.push_back("Código;Descripción de Concepto Del Empleador;Nº Agentes;Importe;1");
-    r.push_back(std::string(29, '-') + ";" + std::string(77, '-') + ";" + std::string(15, '-') + ";" +
-                std::string(17, '-') + ";0");
+    r.push_back(std::string(29, '-') + ";" + std::string(77, '-') + ";" + std::string(15, '-') +
+                ";" + std::string(17, '-') + ";0");
     for (const std::string& d : detalle[static_cast<std::size_t>(i)]) r.push_back(d);
     r.push_back(std::string(" ;                           TOTAL RUBRO ") + kNumerales[i] + "); ;" +
                 totales[static_cast<std::size_t>(i)] + ";1");
@@ -78,12 +79,13 @@ class DeclaracionTest : public ::testing::Test {
     const char* descripcion;
     double importe;
   };
-  static std::vector<Campos> Conceptos(double doc, double cargo, const char* encuadre, const char* modalidad,
+  static std::vector<Campos> Conceptos(double doc, double cargo, const char* encuadre,
+                                       const char* modalidad,
                                        const std::vector<Concepto>& conceptos) {
     std::vector<Campos> r;
     for (const Concepto& c : conceptos)
-      r.push_back(Con(Con(Con(Con(Con(Salario(doc, cargo, c.tipo, c.importe), "CODCEMP", c.codigo), "DESCRI",
-                                  c.descripcion),
+      r.push_back(Con(Con(Con(Con(Con(Salario(doc, cargo, c.tipo, c.importe), "CODCEMP", c.codigo),
+                                  "DESCRI", c.descripcion),
                               "ENCPREV", encuadre),
                           "MODREV", modalidad),
                       "CODEMP", p_codigo));
@@ -130,10 +132,13 @@ class DeclaracionTest : public ::testing::Test {
 
 TEST_F(DeclaracionTest, TheWorkedExample) {
   p_codigo = "P10101";
-  Lineas l = Correr({Afiliado(1, 20000000, Cuil(20000000))}, {Con(Revista(20000000, 1, 0, 0), "ENCPREV", "01")},
+  Lineas l = Correr({Afiliado(1, 20000000, Cuil(20000000))},
+                    {Con(Revista(20000000, 1, 0, 0), "ENCPREV", "01")},
                     Conceptos(20000000, 1, "01", "P",
-                              {{"RCA", "001", "Sueldo", 1000}, {"DPS", "100", "Aporte", 140},
-                               {"DAS", "101", "Obra", 48}, {"LIQ", "900", "Liquido", 812}}));
+                              {{"RCA", "001", "Sueldo", 1000},
+                               {"DPS", "100", "Aporte", 140},
+                               {"DAS", "101", "Obra", 48},
+                               {"LIQ", "900", "Liquido", 812}}));
   ASSERT_FALSE(l.empty());
   EXPECT_EQ(nombre_, "P10101_NV1234_0311_ON.DJ");
   // The title: every field but the time of the run.
@@ -143,14 +148,16 @@ TEST_F(DeclaracionTest, TheWorkedExample) {
   for (int i = 1; i <= t.CantCortes(); ++i) titulo.push_back(t.Cortes(i));
   ASSERT_EQ(titulo.size(), 12u);
   titulo[7] = "-";
-  EXPECT_EQ(titulo, (std::vector<std::string>{"P10101", "MUNICIPALIDAD DE PRUEBA", "15", "1", "03/2011", "ORIGINAL",
-                                               "NORMAL", "-", "1234", "1", "{+-C,\"\"8$5,\"} ", "30-50001091-2"}));
+  EXPECT_EQ(titulo, (std::vector<std::string>{"P10101", "MUNICIPALIDAD DE PRUEBA", "15", "1",
+                                              "03/2011", "ORIGINAL", "NORMAL", "-", "1234", "1",
+                                              "{+-C,\"\"8$5,\"} ", "30-50001091-2"}));
   EXPECT_EQ(titulo[10], CodigoBarras("1012341101012303201101"));
 
-  Lineas esperadas = {"FIN TITULOZEDA DDJJ v 141", "1;1;1000;48;48", "FIN DECTOTAL;1;1", "1;1;1000;140;120",
-                      "FIN DECTOTAL;1;1"};
-  for (const std::string& x : Rubros({{"001;Sueldo;1;1000;0"}, {}, {}, {"100;Aporte;1;140;0", "101;Obra;1;48;0"}, {}},
-                                     {"1000", "0", "0", "188", "0"}))
+  Lineas esperadas = {"FIN TITULOZEDA DDJJ v 141", "1;1;1000;48;48", "FIN DECTOTAL;1;1",
+                      "1;1;1000;140;120", "FIN DECTOTAL;1;1"};
+  for (const std::string& x :
+       Rubros({{"001;Sueldo;1;1000;0"}, {}, {}, {"100;Aporte;1;140;0", "101;Obra;1;48;0"}, {}},
+              {"1000", "0", "0", "188", "0"}))
     esperadas.push_back(x);
   for (const char* x : {" ;TOTAL GENERAL DE RUBROS (I+II+III-IV-V); ;812;1", " ; ; ; ;0",
                         "Son Pesos : Ochocientos doce con 00/100; ; ; ;0", " ; ; ; ;0",
@@ -158,7 +165,8 @@ TEST_F(DeclaracionTest, TheWorkedExample) {
                         "Rubro I);Remuneraciones con Aportes y Contribuciones; ;1000;1",
                         "Rubro II);Remuneraciones sin Aportes y Contribuciones; ;0;1",
                         "Rubro III);Asignaciones Familiares; ;0;1",
-                        "Rubro IV);Descuentos Previsionales y Asistenciales; ;188;1", "Rubro V);Otros Descuentos; ;0;1"})
+                        "Rubro IV);Descuentos Previsionales y Asistenciales; ;188;1",
+                        "Rubro V);Otros Descuentos; ;0;1"})
     esperadas.push_back(x);
   EXPECT_EQ(Lineas(l.begin() + 1, l.end()), esperadas);
 }
@@ -173,18 +181,42 @@ TEST_F(DeclaracionTest, GroupsAndHealthRules) {
     std::vector<Concepto> conceptos;
     Lineas totales;
   } casos[] = {
-      {"sin ASOR", "P10108", "N", "01", "P",
-       {{"RCA", "001", "Sueldo", 1000}, {"DPS", "100", "Aporte", 140}, {"LIQ", "900", "Liquido", 860}},
+      {"sin ASOR",
+       "P10108",
+       "N",
+       "01",
+       "P",
+       {{"RCA", "001", "Sueldo", 1000},
+        {"DPS", "100", "Aporte", 140},
+        {"LIQ", "900", "Liquido", 860}},
        {"1;1;1000;0;0", "FIN DECTOTAL;1;0", "1;1;1000;140;120", "FIN DECTOTAL;1;1"}},
-      {"modalidad C, encuadre 2", "P10101", "S", "02", "C",
-       {{"RCA", "001", "Sueldo", 1000}, {"DPS", "100", "Aporte", 160}, {"DAS", "101", "Obra", 48},
+      {"modalidad C, encuadre 2",
+       "P10101",
+       "S",
+       "02",
+       "C",
+       {{"RCA", "001", "Sueldo", 1000},
+        {"DPS", "100", "Aporte", 160},
+        {"DAS", "101", "Obra", 48},
         {"LIQ", "900", "Liquido", 792}},
        {"14;1;1000;48;48", "FIN DECTOTAL;1;1", "14;1;1000;160;120", "FIN DECTOTAL;1;1"}},
-      {"encuadre 8 sin aporte asistencial", "P10101", "S", "08", "P",
-       {{"RCA", "001", "Sueldo", 1000}, {"DPS", "100", "Aporte", 150}, {"LIQ", "900", "Liquido", 850}},
+      {"encuadre 8 sin aporte asistencial",
+       "P10101",
+       "S",
+       "08",
+       "P",
+       {{"RCA", "001", "Sueldo", 1000},
+        {"DPS", "100", "Aporte", 150},
+        {"LIQ", "900", "Liquido", 850}},
        {"8;1;1000;0;0", "FIN DECTOTAL;1;0", "8;1;1000;150;120", "FIN DECTOTAL;1;1"}},
-      {"encuadre 8 con aporte asistencial", "P10101", "S", "08", "P",
-       {{"RCA", "001", "Sueldo", 1000}, {"DPS", "100", "Aporte", 150}, {"DAS", "101", "Obra", 48},
+      {"encuadre 8 con aporte asistencial",
+       "P10101",
+       "S",
+       "08",
+       "P",
+       {{"RCA", "001", "Sueldo", 1000},
+        {"DPS", "100", "Aporte", 150},
+        {"DAS", "101", "Obra", 48},
         {"LIQ", "900", "Liquido", 802}},
        {"8;1;1000;48;48", "FIN DECTOTAL;1;1", "8;1;1000;150;120", "FIN DECTOTAL;1;1"}},
   };
@@ -192,9 +224,10 @@ TEST_F(DeclaracionTest, GroupsAndHealthRules) {
     SCOPED_TRACE(c.que);
     p_codigo = c.empleador;
     p_.asorSiNo = c.asor;
-    Lineas l = Correr({Afiliado(1, 20000000, Cuil(20000000))},
-                      {Con(Con(Revista(20000000, 1, 0, 0), "ENCPREV", c.encuadre), "MODREV", c.modalidad)},
-                      Conceptos(20000000, 1, c.encuadre, c.modalidad, c.conceptos));
+    Lineas l =
+        Correr({Afiliado(1, 20000000, Cuil(20000000))},
+               {Con(Con(Revista(20000000, 1, 0, 0), "ENCPREV", c.encuadre), "MODREV", c.modalidad)},
+               Conceptos(20000000, 1, c.encuadre, c.modalidad, c.conceptos));
     EXPECT_EQ(Totales(l), c.totales);
   }
 }
@@ -202,35 +235,48 @@ TEST_F(DeclaracionTest, GroupsAndHealthRules) {
 TEST_F(DeclaracionTest, AnAgentInFraming8AndAnotherGroupIsCountedTwice) {
   p_codigo = "P10101";
   std::vector<Campos> salario = Conceptos(20000000, 1, "08", "P",
-                                          {{"RCA", "001", "Sueldo", 1000}, {"DPS", "100", "Aporte", 150},
-                                           {"DAS", "101", "Obra", 48}, {"LIQ", "900", "Liquido", 802}});
+                                          {{"RCA", "001", "Sueldo", 1000},
+                                           {"DPS", "100", "Aporte", 150},
+                                           {"DAS", "101", "Obra", 48},
+                                           {"LIQ", "900", "Liquido", 802}});
   for (auto& f : Conceptos(20000000, 2, "01", "P",
-                           {{"RCA", "002", "Horas", 500}, {"DPS", "102", "Aporte 2", 70},
-                            {"DAS", "103", "Obra 2", 24}, {"LIQ", "901", "Liquido 2", 406}}))
+                           {{"RCA", "002", "Horas", 500},
+                            {"DPS", "102", "Aporte 2", 70},
+                            {"DAS", "103", "Obra 2", 24},
+                            {"LIQ", "901", "Liquido 2", 406}}))
     salario.push_back(f);
   for (auto& f : Conceptos(20000001, 1, "01", "P",
-                           {{"RCA", "001", "Sueldo", 200}, {"DPS", "100", "Aporte", 28},
-                            {"DAS", "101", "Obra", 9.6}, {"LIQ", "900", "Liquido", 162.4}}))
+                           {{"RCA", "001", "Sueldo", 200},
+                            {"DPS", "100", "Aporte", 28},
+                            {"DAS", "101", "Obra", 9.6},
+                            {"LIQ", "900", "Liquido", 162.4}}))
     salario.push_back(f);
   Lineas l = Correr({Afiliado(1, 20000000, Cuil(20000000)), Afiliado(1, 20000001, Cuil(20000001))},
-                    {Con(Revista(20000000, 1, 0, 0), "ENCPREV", "08"), Con(Revista(20000000, 2, 0, 0), "ENCPREV", "01"),
+                    {Con(Revista(20000000, 1, 0, 0), "ENCPREV", "08"),
+                     Con(Revista(20000000, 2, 0, 0), "ENCPREV", "01"),
                      Con(Revista(20000001, 1, 0, 0), "ENCPREV", "01")},
                     salario);
-  EXPECT_EQ(Totales(l), (Lineas{"1;2;700;33,6;33,6", "8;1;1000;48;48", "FIN DECTOTAL;3;3", "1;2;700;98;84",
-                                "8;1;1000;150;120", "FIN DECTOTAL;3;2"}));
+  EXPECT_EQ(Totales(l), (Lineas{"1;2;700;33,6;33,6", "8;1;1000;48;48", "FIN DECTOTAL;3;3",
+                                "1;2;700;98;84", "8;1;1000;150;120", "FIN DECTOTAL;3;2"}));
 }
 
 TEST_F(DeclaracionTest, ANegativeGeneralTotalAndTheReportName) {
   p_codigo = "P40103";
   p_.text1 = {"15", "1", "03", "2009", "1"};
   std::vector<Campos> salario = Conceptos(20000000, 1, "01", "P",
-                                          {{"RCA", "001", "Sueldo", 100}, {"DPS", "100", "Aporte", 14},
-                                           {"DES", "400", "Embargo", 500}, {"LIQ", "900", "Liquido", 0}});
+                                          {{"RCA", "001", "Sueldo", 100},
+                                           {"DPS", "100", "Aporte", 14},
+                                           {"DES", "400", "Embargo", 500},
+                                           {"LIQ", "900", "Liquido", 0}});
   for (Campos& f : salario) f = Con(f, "PERLIQ", "2009/03");
-  Lineas l = Correr({Afiliado(1, 20000000, Cuil(20000000))}, {Con(Revista(20000000, 1, 0, 0), "ENCPREV", "01")}, salario);
+  Lineas l = Correr({Afiliado(1, 20000000, Cuil(20000000))},
+                    {Con(Revista(20000000, 1, 0, 0), "ENCPREV", "01")}, salario);
   EXPECT_EQ(nombre_, "P40103_NV1234_0309_ON.DJ");
-  EXPECT_NE(std::find(l.begin(), l.end(), " ;TOTAL GENERAL DE RUBROS (I+II+III-IV-V); ;-414;1"), l.end());
-  EXPECT_NE(std::find(l.begin(), l.end(), "Son Pesos : Menos cuatrocientos catorce con 00/100; ; ; ;0"), l.end());
+  EXPECT_NE(std::find(l.begin(), l.end(), " ;TOTAL GENERAL DE RUBROS (I+II+III-IV-V); ;-414;1"),
+            l.end());
+  EXPECT_NE(
+      std::find(l.begin(), l.end(), "Son Pesos : Menos cuatrocientos catorce con 00/100; ; ; ;0"),
+      l.end());
   EXPECT_NE(std::find(l.begin(), l.end(), "400;Embargo;1;500;0"), l.end());
 }
 
@@ -260,17 +306,22 @@ std::map<std::string, std::string> CeldasDe(const std::filesystem::path& libro) 
 TEST_F(DeclaracionTest, TheWorkbookOfAWholeRunWrittenTwice) {
   p_codigo = "P10101";
   auto correr = [&] {
-    return Correr({Afiliado(1, 20000000, Cuil(20000000))}, {Con(Revista(20000000, 1, 0, 0), "ENCPREV", "01")},
+    return Correr({Afiliado(1, 20000000, Cuil(20000000))},
+                  {Con(Revista(20000000, 1, 0, 0), "ENCPREV", "01")},
                   Conceptos(20000000, 1, "01", "P",
-                            {{"RCA", "00000101", "Sueldo", 600}, {"RCA", "00000102", "Titulo", 300},
-                             {"RCA", "00000103", "Zona", 100}, {"RSA", "00000201", "Viatico", 50},
-                             {"RSA", "00000202", "Refrigerio", 20}, {"DPS", "00000300", "Aporte", 140},
+                            {{"RCA", "00000101", "Sueldo", 600},
+                             {"RCA", "00000102", "Titulo", 300},
+                             {"RCA", "00000103", "Zona", 100},
+                             {"RSA", "00000201", "Viatico", 50},
+                             {"RSA", "00000202", "Refrigerio", 20},
+                             {"DPS", "00000300", "Aporte", 140},
                              {"LIQ", "00000900", "Liquido", 930}}));
   };
   ASSERT_FALSE(correr().empty());
   ASSERT_FALSE(correr().empty());
   std::vector<std::string> libros;
-  for (const auto& e : std::filesystem::directory_iterator(app_.ReportesRemun())) libros.push_back(e.path().filename());
+  for (const auto& e : std::filesystem::directory_iterator(app_.ReportesRemun()))
+    libros.push_back(e.path().filename());
   ASSERT_EQ(libros, std::vector<std::string>{"P10101_NV1234_0311_ON.XLS"});
   auto c = CeldasDe(app_.ReportesRemun() / libros[0]);
   EXPECT_EQ(c["E5"], "texto\tP10101 - MUNICIPALIDAD DE PRUEBA");
@@ -286,7 +337,8 @@ TEST_F(DeclaracionTest, TheWorkbookOfAWholeRunWrittenTwice) {
 
 TEST_F(DeclaracionTest, AWorkbookWithoutRemunerationConcepts) {
   p_codigo = "P10101";
-  Lineas l = Correr({Afiliado(1, 20000000, Cuil(20000000))}, {Con(Revista(20000000, 1, 0, 0), "ENCPREV", "01")},
+  Lineas l = Correr({Afiliado(1, 20000000, Cuil(20000000))},
+                    {Con(Revista(20000000, 1, 0, 0), "ENCPREV", "01")},
                     Conceptos(20000000, 1, "01", "P",
                               {{"AFA", "301", "Hijo", 100}, {"LIQ", "900", "Liquido", 100}}));
   ASSERT_FALSE(l.empty());
@@ -313,7 +365,8 @@ TEST(DecJur, TypesOutsideTheRubrosAndTheAsorRuleOnTheirOwn) {
   EXPECT_EQ(dj.Rubro(1)[0].Descrip, "Sueldo");
   // A ";" inside a value is written as ",": every line keeps its five fields.
   dj.RellenarDetalle(true, false, false, false, false, "002", "Horas; extra", mil, "1", "20000000");
-  dj.titulo({"P10101", "MUNI; CIPIO", "1", "1", "03/2011", "ORIGINAL", "NORMAL", "x", "1234", "1", "{} ", "30"});
+  dj.titulo({"P10101", "MUNI; CIPIO", "1", "1", "03/2011", "ORIGINAL", "NORMAL", "x", "1234", "1",
+             "{} ", "30"});
   Lineas l = dj.Lineas();
   EXPECT_EQ(l[0].substr(0, 20), "P10101;MUNI, CIPIO;1");
   EXPECT_NE(std::find(l.begin(), l.end(), "002;Horas, extra;1;1000;0"), l.end());
@@ -351,8 +404,8 @@ TEST(TituloDJ, TheBarCodeIsWrittenWholeAndReadBetweenField10AndTheLast) {
 }
 
 TEST(DecJur, EmployerRatesRoundHalvesToEven) {
-  EXPECT_EQ(AplicarTasa(180, ACentavos(0.25)).centavos, 4);     // 0.045 -> 0.04
-  EXPECT_EQ(AplicarTasa(180, ACentavos(0.75)).centavos, 14);    // 0.135 -> 0.14
+  EXPECT_EQ(AplicarTasa(180, ACentavos(0.25)).centavos, 4);   // 0.045 -> 0.04
+  EXPECT_EQ(AplicarTasa(180, ACentavos(0.75)).centavos, 14);  // 0.135 -> 0.14
   EXPECT_EQ(AplicarTasa(120, ACentavos(1000.05)).centavos, 12001);
   EXPECT_EQ(AplicarTasa(48, ACentavos(-10)).centavos, -48);
   EXPECT_EQ(TasaPatronalPrevision(12), 1000);

@@ -7,9 +7,9 @@
 #include <zip.h>
 
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <map>
-#include <fstream>
 
 #include "declaration/conjunto_declaracion.h"
 #include "generador/generador_declaracion.h"
@@ -25,7 +25,9 @@ namespace {
 using namespace prueba;
 
 // Runs a command, answering its exit status.
-int Sistema(const std::string& orden) { return std::system(orden.c_str()); }
+int Sistema(const std::string& orden) {
+  return std::system(orden.c_str());
+}
 
 // A ZIP holding entries of these names (a few bytes each).
 void HacerZip(const std::filesystem::path& ruta, const std::vector<std::string>& nombres) {
@@ -75,11 +77,15 @@ TEST_F(PaqueteTest, ACleanRunLeavesTheReportTheFinalTablesAndThePackage) {
   EXPECT_EQ(mensajes_.cajas[0].titulo, " OK");
   const std::string& texto = mensajes_.cajas[0].texto;
   EXPECT_EQ(texto.substr(0, 38), "PROCESO TERMINADO\r\rIniciado a las :   ");
-  EXPECT_NE(texto.find("\r\rREPORTE GENERADO CON EL NOMBRE :\rP10101_NV2735_0311_ON.DJ\rEN DECLARACIONES JURADAS OK\r\r"
-                       "DATOS COMPACTADOS CON EL NOMBRE :\rP10101_2735_032011_ON.ZIP\rEN ARCHIVOS PARA ENVIAR.\r\r"
-                       "                    IMPORTANTE!!\rNo olvide presionar 'ADICIONAR A ZIP' para incorporar\r"
-                       "este Reporte a : P10101_2735_032011_ON.ZIP\rhaya o no diferencia de Aportes."),
-            std::string::npos)
+  EXPECT_NE(
+      texto.find("\r\rREPORTE GENERADO CON EL NOMBRE :\rP10101_NV2735_0311_ON.DJ\rEN DECLARACIONES "
+                 "JURADAS OK\r\r"
+                 "DATOS COMPACTADOS CON EL NOMBRE :\rP10101_2735_032011_ON.ZIP\rEN ARCHIVOS PARA "
+                 "ENVIAR.\r\r"
+                 "                    IMPORTANTE!!\rNo olvide presionar 'ADICIONAR A ZIP' para "
+                 "incorporar\r"
+                 "este Reporte a : P10101_2735_032011_ON.ZIP\rhaya o no diferencia de Aportes."),
+      std::string::npos)
       << texto;
   EXPECT_EQ(p_.pedidos.back(), "Vista|0");
   EXPECT_EQ(p_.resumen.titulo, "INFORMACION FINAL OK");
@@ -91,9 +97,11 @@ TEST_F(PaqueteTest, ACleanRunLeavesTheReportTheFinalTablesAndThePackage) {
   EXPECT_EQ(static_cast<long>(LeerTabla(app_.Envios() / "REVFINAL.DBF").size()), resumen_.revista);
   auto salfinal = LeerTabla(app_.Envios() / "SALFINAL.DBF", {"CUIL", "PERLIQ"});
   ASSERT_EQ(static_cast<long>(salfinal.size()), resumen_.salario);
-  EXPECT_EQ(salfinal[0], (Fila{Valor(generador::CuitConDigito("20", generador::DocumentoDe(0))), Valor("2011/03")}));
+  EXPECT_EQ(salfinal[0], (Fila{Valor(generador::CuitConDigito("20", generador::DocumentoDe(0))),
+                               Valor("2011/03")}));
   auto afifinal = LeerTabla(app_.Envios() / "AFIFINAL.DBF", {"NRODOC", "XARCJR", "XAROTS"});
-  EXPECT_EQ(afifinal[4], (Fila{Valor(static_cast<double>(generador::DocumentoDe(4))), Valor(4), Valor(1)}));
+  EXPECT_EQ(afifinal[4],
+            (Fila{Valor(static_cast<double>(generador::DocumentoDe(4))), Valor(4), Valor(1)}));
   EXPECT_TRUE(std::filesystem::exists(datos_ / "RVPREVIO.DBF"));
 
   // The package, opened by 7-Zip with the password, holds the four tables as they are.
@@ -102,8 +110,11 @@ TEST_F(PaqueteTest, ACleanRunLeavesTheReportTheFinalTablesAndThePackage) {
   ASSERT_EQ(Sistema("7z x -y -p'" + clave + "' -o'" + extraido.Ruta().string() + "' '" +
                     (app_.Envios() / d.NombreZip()).string() + "' > /dev/null"),
             0);
-  for (const char* t : kTablasFinales) EXPECT_EQ(Bytes(extraido / t), Bytes(app_.Envios() / t)) << t;
-  EXPECT_NE(Sistema("7z t -p'ZZZZZZZZ' '" + (app_.Envios() / d.NombreZip()).string() + "' > /dev/null 2>&1"), 0);
+  for (const char* t : kTablasFinales)
+    EXPECT_EQ(Bytes(extraido / t), Bytes(app_.Envios() / t)) << t;
+  EXPECT_NE(Sistema("7z t -p'ZZZZZZZZ' '" + (app_.Envios() / d.NombreZip()).string() +
+                    "' > /dev/null 2>&1"),
+            0);
 }
 
 TEST_F(PaqueteTest, AColumnOutsideTheEmployerLayoutIsNotSent) {
@@ -136,7 +147,8 @@ TEST_F(PaqueteTest, AFailureAfterTheDeclarationKeepsItAndSendsNothing) {
       {"la oficina falla",
        [&] { std::ofstream(app_.raiz / "CONFIGURACION.INI") << "planilla.oficina=/bin/false\n"; },
        "NO SE PUDO GENERAR LA PLANILLA DE REMUNERACIONES (EXCEL)\r", false},
-      {"una tabla final sin registros", [&] { std::filesystem::remove(app_.raiz / "REVFINAL.DBF"); },
+      {"una tabla final sin registros",
+       [&] { std::filesystem::remove(app_.raiz / "REVFINAL.DBF"); },
        "ERROR!!. Hay al menos una tabla que no capturó Registros", true},
   };
   for (const auto& c : casos) {
@@ -155,14 +167,19 @@ TEST_F(PaqueteTest, AFailureAfterTheDeclarationKeepsItAndSendsNothing) {
     ASSERT_FALSE(mensajes_.cajas.empty());
     const std::string& texto = mensajes_.cajas.back().texto;
     EXPECT_EQ(texto.rfind(c.causa, 0), 0u) << texto;
-    EXPECT_NE(texto.find("\r\rLA DECLARACION JURADA QUEDO GRABADA CON EL NOMBRE :\rP10101_NV2735_0311_ON.DJ\r"),
-              std::string::npos)
+    EXPECT_NE(
+        texto.find(
+            "\r\rLA DECLARACION JURADA QUEDO GRABADA CON EL NOMBRE :\rP10101_NV2735_0311_ON.DJ\r"),
+        std::string::npos)
         << texto;
-    EXPECT_NE(texto.find(std::string("\r\rSE ELIMINARON LOS ARCHIVOS DE LA GENERACION ANTERIOR DE ESTA DECLARACION,\r"
-                                     "QUE YA NO CORRESPONDEN A ELLA :\rP10101_NV2735_0311_ON.DJ1\r"
-                                     "P10101_NV2735_0311_ON.DJ2\rP10101_2735_032011_ON.ZIP") +
-                         (c.planilla ? "" : "\rP10101_NV2735_0311_ON.XLS")),
-              std::string::npos)
+    EXPECT_NE(
+        texto.find(
+            std::string(
+                "\r\rSE ELIMINARON LOS ARCHIVOS DE LA GENERACION ANTERIOR DE ESTA DECLARACION,\r"
+                "QUE YA NO CORRESPONDEN A ELLA :\rP10101_NV2735_0311_ON.DJ1\r"
+                "P10101_NV2735_0311_ON.DJ2\rP10101_2735_032011_ON.ZIP") +
+            (c.planilla ? "" : "\rP10101_NV2735_0311_ON.XLS")),
+        std::string::npos)
         << texto;
     EXPECT_NE(Bytes(anterior.declaracion), "de la corrida anterior");
     EXPECT_FALSE(std::filesystem::exists(anterior.ajusteAsor));
@@ -206,9 +223,11 @@ TEST_F(PaqueteTest, AFailureToPutTheSetInPlaceLeavesTheEarlierSetAsItWas) {
   EscribirLineasPlanas(conjunto.ajusteAsor, {"0"});
   // The workbooks' folder on another file system: the move fails when the declaration and the
   // package are already in place.
-  const std::filesystem::path otro = std::filesystem::path("/dev/shm") / ("zeda-remun-" + std::to_string(getpid()));
+  const std::filesystem::path otro =
+      std::filesystem::path("/dev/shm") / ("zeda-remun-" + std::to_string(getpid()));
   std::filesystem::create_directories(otro);
-  struct stat st1 {}, st2 {};
+  struct stat st1 {
+  }, st2{};
   stat(otro.c_str(), &st1);
   stat(app_.raiz.c_str(), &st2);
   if (st1.st_dev == st2.st_dev) {
@@ -231,7 +250,9 @@ TEST_F(PaqueteTest, AFailureToPutTheSetInPlaceLeavesTheEarlierSetAsItWas) {
   std::filesystem::remove_all(otro);
   EXPECT_EQ(segunda.Resultado(), Desenlace::NoSePudoGrabar);
   ASSERT_FALSE(mensajes_.cajas.empty());
-  EXPECT_EQ(mensajes_.cajas.back().texto.rfind("NO SE PUDIERON COLOCAR LOS ARCHIVOS DE LA DECLARACION JURADA\r", 0), 0u)
+  EXPECT_EQ(mensajes_.cajas.back().texto.rfind(
+                "NO SE PUDIERON COLOCAR LOS ARCHIVOS DE LA DECLARACION JURADA\r", 0),
+            0u)
       << mensajes_.cajas.back().texto;
   EXPECT_TRUE(despues == antes);
 }
@@ -247,7 +268,8 @@ TEST(Paquete, CompactarNeedsTheFourTables) {
   EXPECT_EQ(RutaCorta(envios / "SALFINAL.DBF"), "");
   Escribir(envios / "SALFINAL.DBF", "s");
   EXPECT_TRUE(Compactar(envios.Ruta(), "X.ZIP", "1234", error)) << error;
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(envios.Ruta()), {}), 5);  // no temporary left
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(envios.Ruta()), {}),
+            5);  // no temporary left
 }
 
 TEST(Paquete, PasswordFromTheVerifierNumber) {
@@ -272,7 +294,8 @@ TEST(Paquete, PasswordFromTheVerifierNumber) {
 TEST(Paquete, ContentCheckAndVersionMark) {
   CarpetaTemporal c;
   const std::array<std::string, 4> otros = {"P10101_NV2735_0311_ON.DJ", "P10101_NV2735_0311_ON.DJ1",
-                                            "P10101_NV2735_0311_ON.DJ2", "P10101_NV2735_0311_ON.XLS"};
+                                            "P10101_NV2735_0311_ON.DJ2",
+                                            "P10101_NV2735_0311_ON.XLS"};
   std::vector<std::string> ocho(kTablasFinales.begin(), kTablasFinales.end());
   ocho.insert(ocho.end(), otros.begin(), otros.end());
   const auto zip = c / "P.ZIP";
@@ -282,10 +305,26 @@ TEST(Paquete, ContentCheckAndVersionMark) {
     std::string mensaje;
   } casos[] = {
       {ocho, true, ""},
-      {std::vector<std::string>(ocho.begin(), ocho.end() - 1), false, "LA CANTIDAD DE ARCHIVOS DEL ZIP NO ES LA CORRECTA"},
-      {[&] { auto v = ocho; v.push_back("OTRO.TXT"); return v; }(), false, "LA CANTIDAD DE ARCHIVOS DEL ZIP NO ES LA CORRECTA"},
-      {[&] { auto v = ocho; v[2] = "OTRO.DBF"; return v; }(), false, "NO SE ENCONTRARON EN EL ARCHIVO ZIP :\r\rREVFINAL.DBF\r"},
-      {[&] { auto v = ocho; v[0] = " demfinal.dbf "; return v; }(), true, ""},
+      {std::vector<std::string>(ocho.begin(), ocho.end() - 1), false,
+       "LA CANTIDAD DE ARCHIVOS DEL ZIP NO ES LA CORRECTA"},
+      {[&] {
+         auto v = ocho;
+         v.push_back("OTRO.TXT");
+         return v;
+       }(),
+       false, "LA CANTIDAD DE ARCHIVOS DEL ZIP NO ES LA CORRECTA"},
+      {[&] {
+         auto v = ocho;
+         v[2] = "OTRO.DBF";
+         return v;
+       }(),
+       false, "NO SE ENCONTRARON EN EL ARCHIVO ZIP :\r\rREVFINAL.DBF\r"},
+      {[&] {
+         auto v = ocho;
+         v[0] = " demfinal.dbf ";
+         return v;
+       }(),
+       true, ""},
   };
   for (const Caso& k : casos) {
     HacerZip(zip, k.nombres);

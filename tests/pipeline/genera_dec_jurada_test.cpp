@@ -14,9 +14,9 @@
 #include "shell/ansi.h"
 #include "shell/pantalla_memoria.h"
 #include "shell/texto.h"
+#include "support/declaracion_prueba.h"
 #include "support/mensajes_grabados.h"
 #include "support/regional_fijo.h"
-#include "support/declaracion_prueba.h"
 #include "support/tablas_prueba.h"
 
 namespace zeda {
@@ -59,7 +59,8 @@ std::vector<std::string> LineasDelReporte(const std::string& reporte) {
 
 // The error lines of a table's section of the quality check (between its heading and the blank
 // line before its summary).
-std::vector<std::string> ErroresDeLaTabla(const std::vector<std::string>& lineas, const std::string& tabla) {
+std::vector<std::string> ErroresDeLaTabla(const std::vector<std::string>& lineas,
+                                          const std::string& tabla) {
   const std::string tildes = Repetir(U'~', 63);
   auto inicio = std::find(lineas.begin(), lineas.end(), "Resumen de : " + tabla);
   if (inicio != lineas.end()) inicio = std::find(inicio, lineas.end(), tildes);
@@ -128,22 +129,25 @@ TEST_F(VerificacionTest, ContentErrorsInEveryTableWithADeletedRecord) {
       {Afiliado(1, 20000000, "20200000006"),
        Con(Con(Afiliado(3, 20000003, "20200000030"), "SEXO", "X"), "ESTUAFI", 7.0),
        Afiliado(1, 20000099, "20200000990"),
-       Con(Con(Afiliado(1, 20000006, "20200000065"), "APENOM", "ANA"), "FECNAC", Fecha{2000, 3, 1})},
+       Con(Con(Afiliado(1, 20000006, "20200000065"), "APENOM", "ANA"), "FECNAC",
+           Fecha{2000, 3, 1})},
       {2});
   prueba::CrearTablaDeclaracion(
       datos_.Ruta(), T::Revista,
       {Revista(20000000, 1, 5, 0),
-       Con(Con(Con(Con(Con(Con(Con(Revista(20000003, 0, 3, 0), "NROLEG", Valor()), "FINGEMP", Fecha{1939, 6, 15}),
-                               "ENCPREV", "7"),
+       Con(Con(Con(Con(Con(Con(Con(Revista(20000003, 0, 3, 0), "NROLEG", Valor()), "FINGEMP",
+                               Fecha{1939, 6, 15}),
+                           "ENCPREV", "7"),
                        "MODREV", "C"),
-               "AGRUP", "X"),
-           "CATRE", "A 12"),
-       "REGH", 32.0)});
+                   "AGRUP", "X"),
+               "CATRE", "A 12"),
+           "REGH", 32.0)});
   prueba::CrearTablaDeclaracion(
       datos_.Ruta(), T::SalarioP,
       {Salario(20000000, 1, "RCA", 1000),
        Con(Con(Salario(20000000, 1, "XYZ", 50), "PERLIQ", "2011/3"), "TIPOLIQ", "n"),
-       Con(Con(Con(Salario(20000000, 0, "LIQ", 0), "NCARGO", Valor()), "DESCRI", Valor()), "CODCEMP", Valor())});
+       Con(Con(Con(Salario(20000000, 0, "LIQ", 0), "NCARGO", Valor()), "DESCRI", Valor()),
+           "CODCEMP", Valor())});
   CompararCon("contenido.txt");
 }
 
@@ -166,15 +170,19 @@ TEST_F(VerificacionTest, StructureFaultStopsTheRecordChecksAndStageTwo) {
 
 TEST_F(VerificacionTest, FindingsOfTheSevenConsistencyChecks) {
   DatosEmp(datos_.Ruta());
-  std::vector<Campos> afiliados = {Afiliado(1, 20000000, "20200000006"), Afiliado(1, 20000000, "20200000006")};
-  for (auto [doc, cuil] : {std::pair{20000001.0, "20200000014"}, {20000002.0, "20200000022"},
-                           {20000003.0, "20200000030"}, {20000004.0, "20200000049"}})
+  std::vector<Campos> afiliados = {Afiliado(1, 20000000, "20200000006"),
+                                   Afiliado(1, 20000000, "20200000006")};
+  for (auto [doc, cuil] : {std::pair{20000001.0, "20200000014"},
+                           {20000002.0, "20200000022"},
+                           {20000003.0, "20200000030"},
+                           {20000004.0, "20200000049"}})
     afiliados.push_back(Afiliado(1, doc, cuil));
   prueba::CrearTablaDeclaracion(datos_.Ruta(), T::Afiliado, afiliados);
-  prueba::CrearTablaDeclaracion(datos_.Ruta(), T::Revista,
-                                {Revista(20000000, 1, 0, 0), Revista(20000001, 1, 0, 0), Revista(20000001, 1, 0, 0),
-                                 Revista(20000002, 1, 0, 0), Revista(20000003, 1, 5, 0), Revista(20000003, 2, 7, 0),
-                                 Revista(20000004, 1, 0, 1), Revista(20000004, 2, 0, 2)});
+  prueba::CrearTablaDeclaracion(
+      datos_.Ruta(), T::Revista,
+      {Revista(20000000, 1, 0, 0), Revista(20000001, 1, 0, 0), Revista(20000001, 1, 0, 0),
+       Revista(20000002, 1, 0, 0), Revista(20000003, 1, 5, 0), Revista(20000003, 2, 7, 0),
+       Revista(20000004, 1, 0, 1), Revista(20000004, 2, 0, 2)});
   std::vector<Campos> salario;
   auto cargo = [&](double doc, double n, double remunerativo, double aporte, bool liq,
                    const char* encuadre = "02", const char* modalidad = "P") {
@@ -186,11 +194,11 @@ TEST_F(VerificacionTest, FindingsOfTheSevenConsistencyChecks) {
     concepto("DPS", aporte);
     if (liq) concepto("LIQ", remunerativo - aporte);
   };
-  cargo(20000000, 1, 1000, 160.50, true);  // exactly 0.50 above: within the tolerance
-  cargo(20000001, 1, 1000, 160.60, true);  // 0.60 above: reported
-  cargo(20000002, 1, 500, 80, false);      // no liquidation concept
+  cargo(20000000, 1, 1000, 160.50, true);   // exactly 0.50 above: within the tolerance
+  cargo(20000001, 1, 1000, 160.60, true);   // 0.60 above: reported
+  cargo(20000002, 1, 500, 80, false);       // no liquidation concept
   cargo(20000002, 2, 100, 14, true, "01");  // a post missing from REVISTA, whatever its framing
-  cargo(20000009, 1, 100, 16, true);       // a document missing from AFILIADO and REVISTA
+  cargo(20000009, 1, 100, 16, true);        // a document missing from AFILIADO and REVISTA
   cargo(20000003, 1, 100, 16, true);
   cargo(20000003, 2, 100, 14, true, "01");  // framing 1 in SALARIO, 2 in REVISTA
   cargo(20000004, 1, 100, 16, true);
@@ -320,7 +328,8 @@ void TablasSanas(const CarpetaTemporal& datos, const std::vector<Campos>& extra 
   DatosEmp(datos.Ruta());
   prueba::CrearTablaDeclaracion(datos.Ruta(), T::Afiliado, {Afiliado(1, 20000000, "20200000006")});
   prueba::CrearTablaDeclaracion(datos.Ruta(), T::Revista, {Revista(20000000, 1, 0, 0)});
-  std::vector<Campos> salario = {Salario(20000000, 1, "RCA", 1000), Salario(20000000, 1, "DPS", 160),
+  std::vector<Campos> salario = {Salario(20000000, 1, "RCA", 1000),
+                                 Salario(20000000, 1, "DPS", 160),
                                  Salario(20000000, 1, "LIQ", 840)};
   salario.insert(salario.end(), extra.begin(), extra.end());
   prueba::CrearTablaDeclaracion(datos.Ruta(), T::SalarioP, salario);
@@ -365,8 +374,9 @@ TEST_F(VerificacionTest, NumbersTheFinalTablesCannotHoldAreErrorsOfTheirRecord) 
                                                 : Salario(20000000, 1, "RSA", 10);
     std::vector<Campos> filas = {Con(fila, c.campo, c.valor)};
     if (c.tabla == T::SalarioP)
-      filas.insert(filas.begin(), {Salario(20000000, 1, "RCA", 1000), Salario(20000000, 1, "DPS", 160),
-                                   Salario(20000000, 1, "LIQ", 840)});
+      filas.insert(filas.begin(),
+                   {Salario(20000000, 1, "RCA", 1000), Salario(20000000, 1, "DPS", 160),
+                    Salario(20000000, 1, "LIQ", 840)});
     prueba::CrearTablaDeclaracionAncha(datos_.Ruta(), c.tabla, {{c.campo, c.ancho}}, filas);
     EXPECT_EQ(ErroresDeLaTabla(LineasDelReporte(Etapas()), DisenoDe(c.tabla).tabla), c.errores);
   }
@@ -376,7 +386,9 @@ TEST_F(VerificacionTest, TextWindows1252CannotHoldIsAnErrorOfItsRecordWhateverIt
   // Each table in the code page of the system that wrote it: AFILIADO and SALARIO in UTF-8,
   // REVISTA in DOS 850. "Ł" (UTF-8) and "ı" (DOS 850 0xD5) are no characters of Windows-1252;
   // "€" is one. CAJAOT is read by nothing and sent nowhere: what it holds is no error.
-  const auto campo = [](const std::string& bytes, std::size_t ancho) { return bytes + std::string(ancho - bytes.size(), ' '); };
+  const auto campo = [](const std::string& bytes, std::size_t ancho) {
+    return bytes + std::string(ancho - bytes.size(), ' ');
+  };
   auto preparar = [&](bool ajenos) {
     TablasSanas(datos_, {Con(Salario(20000000, 1, "RSA", 10), "DESCRI", "PREMIO EN €")});
     generador::Recodificar(datos_ / "AFILIADO.DBF", Codificacion::Utf8, 0x00);
@@ -391,9 +403,11 @@ TEST_F(VerificacionTest, TextWindows1252CannotHoldIsAnErrorOfItsRecordWhateverIt
   const std::vector<std::string> lineas = LineasDelReporte(Etapas());
   EXPECT_FALSE(todoOk_);
   EXPECT_EQ(ErroresDeLaTabla(lineas, "AFILIADO"),
-            std::vector<std::string>{"     1          APENOM contiene un carácter que no admite Windows-1252: U+0141"});
+            std::vector<std::string>{
+                "     1          APENOM contiene un carácter que no admite Windows-1252: U+0141"});
   EXPECT_EQ(ErroresDeLaTabla(lineas, "REVISTA"),
-            std::vector<std::string>{"     1          CARGO contiene un carácter que no admite Windows-1252: U+0131"});
+            std::vector<std::string>{
+                "     1          CARGO contiene un carácter que no admite Windows-1252: U+0131"});
   EXPECT_EQ(ErroresDeLaTabla(lineas, "SALARIO"), std::vector<std::string>{});
 
   // Without them the run completes, and the final table holds "€" as Windows-1252 writes it.
@@ -403,14 +417,16 @@ TEST_F(VerificacionTest, TextWindows1252CannotHoldIsAnErrorOfItsRecordWhateverIt
   ASSERT_TRUE(d.CodigoEmpOK());
   d.Verif_y_GenDDJJ();
   ASSERT_EQ(d.Resultado(), Desenlace::SinErrores) << mensajes_.cajas.back().texto;
-  EXPECT_NE(prueba::Bytes(App().Envios() / "SALFINAL.DBF").find("PREMIO EN \x80"), std::string::npos);
+  EXPECT_NE(prueba::Bytes(App().Envios() / "SALFINAL.DBF").find("PREMIO EN \x80"),
+            std::string::npos);
 }
 
 TEST_F(VerificacionTest, AnAmountSalfinalCannotHoldEndsTheRunBeforeTheDeclaration) {
   // 1 600 000,00 in IMPORTE N 12,2: the run ends with its error report, no declaration and no
   // final table. The numbers at the edges go through to SALFINAL as they were.
   auto correr = [&](std::vector<double> importes) {
-    std::vector<Campos> salario = {Salario(20000000, 1, "RCA", 1000), Salario(20000000, 1, "DPS", 160),
+    std::vector<Campos> salario = {Salario(20000000, 1, "RCA", 1000),
+                                   Salario(20000000, 1, "DPS", 160),
                                    Salario(20000000, 1, "LIQ", 840)};
     for (double i : importes) salario.push_back(Salario(20000000, 1, "RSA", i));
     TablasSanas(datos_);
@@ -427,10 +443,12 @@ TEST_F(VerificacionTest, AnAmountSalfinalCannotHoldEndsTheRunBeforeTheDeclaratio
   const std::vector<std::string> lineas =
       LineasDelReporte(prueba::Bytes(App().ReportesErr() / "P10101_001501_0311_ON.ERR"));
   EXPECT_EQ(ErroresDeLaTabla(lineas, "SALARIO"),
-            std::vector<std::string>{"     5          IMPORTE no cabe en la tabla a enviar (máximo 999999,99)"});
+            std::vector<std::string>{
+                "     5          IMPORTE no cabe en la tabla a enviar (máximo 999999,99)"});
 
   ASSERT_EQ(correr({-99999.99, 999999.99}), Desenlace::SinErrores) << mensajes_.cajas.back().texto;
-  std::vector<prueba::Fila> importes = prueba::LeerTabla(App().Envios() / "SALFINAL.DBF", {"IMPORTE"});
+  std::vector<prueba::Fila> importes =
+      prueba::LeerTabla(App().Envios() / "SALFINAL.DBF", {"IMPORTE"});
   ASSERT_EQ(importes.size(), 5u);
   EXPECT_EQ(importes[3][0], Valor(-99999.99));
   EXPECT_EQ(importes[4][0], Valor(999999.99));
@@ -450,11 +468,14 @@ TEST_F(VerificacionTest, NoConsistencyCheckVouchesForATableTheQualityCheckCouldN
   auto cortar = [&](const char* tabla) {
     prueba::Escribir(datos_ / tabla, prueba::Bytes(datos_ / tabla).substr(0, 700));
   };
-  // A record whose deletion flag is neither blank nor "*": the table opens, its reading stops there.
+  // A record whose deletion flag is neither blank nor "*": the table opens, its reading stops
+  // there.
   auto danarRegistro = [&](const char* tabla) {
     std::string bytes = prueba::Bytes(datos_ / tabla);
-    const auto encabezado = static_cast<unsigned char>(bytes[8]) | (static_cast<unsigned char>(bytes[9]) << 8);
-    const auto largo = static_cast<unsigned char>(bytes[10]) | (static_cast<unsigned char>(bytes[11]) << 8);
+    const auto encabezado =
+        static_cast<unsigned char>(bytes[8]) | (static_cast<unsigned char>(bytes[9]) << 8);
+    const auto largo =
+        static_cast<unsigned char>(bytes[10]) | (static_cast<unsigned char>(bytes[11]) << 8);
     bytes[static_cast<std::size_t>(encabezado + largo)] = '\0';
     prueba::Escribir(datos_ / tabla, bytes);
   };
@@ -463,12 +484,14 @@ TEST_F(VerificacionTest, NoConsistencyCheckVouchesForATableTheQualityCheckCouldN
     std::function<void()> danar;
     std::map<std::string, std::string> omitidos;  // heading, the line in place of its summary
   } casos[] = {
-      {"REVISTA cortada", [&] { cortar("REVISTA.DBF"); },
+      {"REVISTA cortada",
+       [&] { cortar("REVISTA.DBF"); },
        {{controles[1], "    -Control no realizado: no se pudo leer la tabla REVISTA-"},
         {controles[3], "    -Control no realizado: no se pudo leer la tabla REVISTA-"},
         {controles[5], "    -Control no realizado: no se pudo leer la tabla REVISTA-"},
         {controles[6], "    -Control no realizado: no se pudo leer la tabla REVISTA-"}}},
-      {"un registro de AFILIADO ilegible", [&] { danarRegistro("AFILIADO.DBF"); },
+      {"un registro de AFILIADO ilegible",
+       [&] { danarRegistro("AFILIADO.DBF"); },
        {{controles[0], "    -Control no realizado: no se pudo leer la tabla AFILIADO-"},
         {controles[2], "    -Control no realizado: no se pudo leer la tabla AFILIADO-"}}},
       {"SALARIO cortada y un registro de AFILIADO ilegible",
@@ -476,7 +499,8 @@ TEST_F(VerificacionTest, NoConsistencyCheckVouchesForATableTheQualityCheckCouldN
          cortar("SALARIO.DBF");
          danarRegistro("AFILIADO.DBF");
        },
-       {{controles[0], "    -Control no realizado: no se pudieron leer las tablas SALARIO y AFILIADO-"},
+       {{controles[0],
+         "    -Control no realizado: no se pudieron leer las tablas SALARIO y AFILIADO-"},
         {controles[1], "    -Control no realizado: no se pudo leer la tabla SALARIO-"},
         {controles[2], "    -Control no realizado: no se pudo leer la tabla AFILIADO-"},
         {controles[4], "    -Control no realizado: no se pudo leer la tabla SALARIO-"},
@@ -504,7 +528,8 @@ TEST_F(VerificacionTest, NoConsistencyCheckVouchesForATableTheQualityCheckCouldN
           omitido != c.omitidos.end() ? omitido->second : "    -No se han hallado inconsistencias-";
       EXPECT_EQ(seccion.back(), cierre) << titulo;
       // Nothing else in the section speaks for the check.
-      EXPECT_EQ(std::count_if(seccion.begin(), seccion.end(), [](const std::string& l) { return l.starts_with("    -"); }),
+      EXPECT_EQ(std::count_if(seccion.begin(), seccion.end(),
+                              [](const std::string& l) { return l.starts_with("    -"); }),
                 1)
           << titulo;
     }
@@ -551,29 +576,44 @@ TEST_F(VerificacionTest, SalaryPostsWhoseFramingOrModalityIsNotTheirPostsInRevis
     std::vector<std::string> seccion;  // finding lines, then the summary
     bool todoOk;
   } casos[] = {
-      {"encuadre 2 en SALARIO, 1 en REVISTA", {cargo(1, "01", "P")}, conceptos(1, "02", "P", 160),
+      {"encuadre 2 en SALARIO, 1 en REVISTA",
+       {cargo(1, "01", "P")},
+       conceptos(1, "02", "P", 160),
        {" 1   20000000       1               2             P             1             P",
         "Se han detectado 1 errores."},
        false},
-      {"modalidad C en SALARIO, P en REVISTA", {cargo(1, "02", "P")}, conceptos(1, "02", "C", 160),
+      {"modalidad C en SALARIO, P en REVISTA",
+       {cargo(1, "02", "P")},
+       conceptos(1, "02", "C", 160),
        {" 1   20000000       1               2             C             2             P",
         "Se han detectado 1 errores."},
        false},
-      {"el mismo número: ' 1' y '01'", {cargo(1, "01", "P")}, conceptos(1, " 1", "P", 140),
-       {ninguna}, true},
-      {"modalidades de distinta caja", {cargo(1, "02", "c")}, conceptos(1, "02", "C", 160),
-       {ninguna}, true},
-      {"una declaración sana", {cargo(1, "02", "P")}, conceptos(1, "02", "P", 160), {ninguna},
+      {"el mismo número: ' 1' y '01'",
+       {cargo(1, "01", "P")},
+       conceptos(1, " 1", "P", 140),
+       {ninguna},
+       true},
+      {"modalidades de distinta caja",
+       {cargo(1, "02", "c")},
+       conceptos(1, "02", "C", 160),
+       {ninguna},
+       true},
+      {"una declaración sana",
+       {cargo(1, "02", "P")},
+       conceptos(1, "02", "P", 160),
+       {ninguna},
        true},
       // Records of one pair that differ only in the case of the modality are one finding.
-      {"c y C en un cargo", {cargo(1, "02", "P")},
+      {"c y C en un cargo",
+       {cargo(1, "02", "P")},
        {Con(Salario(doc, 1, "RCA", 1000), "MODREV", "c"),
         Con(Salario(doc, 1, "DPS", 160), "MODREV", "C"), Salario(doc, 1, "LIQ", 840)},
        {" 1   20000000       1               2             C             2             P",
         "Se han detectado 1 errores."},
        false},
       // Each framing a post has in SALARIO is compared; the lines follow the posts' order.
-      {"dos encuadres en un cargo y dos cargos", {cargo(1, "02", "P"), cargo(2, "03", "P")},
+      {"dos encuadres en un cargo y dos cargos",
+       {cargo(1, "02", "P"), cargo(2, "03", "P")},
        unir({conceptos(2, "03", "C", 160), conceptos(1, "02", "P", 160),
              conceptos(1, "01", "P", 140)}),
        {" 1   20000000       1               1             P             2             P",
@@ -581,10 +621,16 @@ TEST_F(VerificacionTest, SalaryPostsWhoseFramingOrModalityIsNotTheirPostsInRevis
         "Se han detectado 2 errores."},
        false},
       // Findings of other checks, not of this one.
-      {"un cargo que falta en REVISTA", {cargo(1, "02", "P")},
-       unir({conceptos(1, "02", "P", 160), conceptos(2, "01", "P", 140)}), {ninguna}, false},
-      {"un cargo repetido en REVISTA", {cargo(1, "01", "P"), cargo(1, "02", "P")},
-       conceptos(1, "02", "P", 160), {ninguna}, false},
+      {"un cargo que falta en REVISTA",
+       {cargo(1, "02", "P")},
+       unir({conceptos(1, "02", "P", 160), conceptos(2, "01", "P", 140)}),
+       {ninguna},
+       false},
+      {"un cargo repetido en REVISTA",
+       {cargo(1, "01", "P"), cargo(1, "02", "P")},
+       conceptos(1, "02", "P", 160),
+       {ninguna},
+       false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -632,16 +678,19 @@ TEST_F(VerificacionTest, ErrorsEndWithTheMessageTheReportAndTheErrorList) {
   EXPECT_FALSE(d.TodoOk());
   ASSERT_EQ(mensajes_.cajas.size(), 1u);
   EXPECT_EQ(mensajes_.cajas[0].texto,
-            "SE HAN HALLADO ERRORES.\rVER REPORTE CORRESPONDIENTE :\r'P10101_001501_0311_ON.ERR'\rEN REPORTE DE ERRORES");
+            "SE HAN HALLADO ERRORES.\rVER REPORTE CORRESPONDIENTE "
+            ":\r'P10101_001501_0311_ON.ERR'\rEN REPORTE DE ERRORES");
   EXPECT_EQ(mensajes_.cajas[0].titulo, " ERROR");
-  EXPECT_EQ(p_.pedidos, (std::vector<std::string>{"VerArchivo|P10101_001501_0311_ON.ERR|" + App().ReportesErr().string() +
-                                                       "/|86|P10101_001501_0311_ON.ERR|0",
-                                                   "Vista|2"}));
+  EXPECT_EQ(p_.pedidos, (std::vector<std::string>{"VerArchivo|P10101_001501_0311_ON.ERR|" +
+                                                      App().ReportesErr().string() +
+                                                      "/|86|P10101_001501_0311_ON.ERR|0",
+                                                  "Vista|2"}));
   EXPECT_EQ(p_.leyenda, "");
   EXPECT_EQ(p_.barra, kBarraMinima);
   // The captions of every step went by.
-  for (const char* c : {"VERIFICANDO SALARIO. ESPERE ...", "CREANDO INDICE TRANS. SALARIO. ESPERE ...",
-                        "VERIFICANDO LEGAJOS Y ANTIG. EN REVISTA. ESPERE..."})
+  for (const char* c :
+       {"VERIFICANDO SALARIO. ESPERE ...", "CREANDO INDICE TRANS. SALARIO. ESPERE ...",
+        "VERIFICANDO LEGAJOS Y ANTIG. EN REVISTA. ESPERE..."})
     EXPECT_NE(std::find(p_.leyendas.begin(), p_.leyendas.end(), c), p_.leyendas.end()) << c;
 }
 
@@ -649,7 +698,8 @@ TEST_F(VerificacionTest, TheCleanUpDeletesEarlierWorkingFiles) {
   generador::Opciones o;
   o.trabajadores = 2;
   generador::GenerarDeclaracion(datos_.Ruta(), o);
-  for (auto ruta : {app_ / "X.MDX", app_ / "AFITRANS.DBF", datos_ / "salario.mdx"}) prueba::Escribir(ruta, "viejo");
+  for (auto ruta : {app_ / "X.MDX", app_ / "AFITRANS.DBF", datos_ / "salario.mdx"})
+    prueba::Escribir(ruta, "viejo");
   // The final tables belong to the earlier run's set: a run that may fail leaves them.
   prueba::Escribir(app_ / "ENVIOS" / "SALFINAL.DBF", "del conjunto anterior");
   prueba::Escribir(app_ / "ENVIOS" / "OTRO.DBF", "queda");
@@ -670,11 +720,16 @@ TEST_F(VerificacionTest, TheEmployerCheck) {
          prueba::CrearTablaDeclaracion(datos_.Ruta(), T::DatosEmp,
                                        {{{"CODEMP", "P10101"}}, {{"CODEMP", "P10101"}}}, {1});
        },
-       "LA TABLA 'DATOSEMP' DEBE CONTENER UN SOLO REGISTRO.\r(Puede tener registros no borrados físicamente. Ver "
+       "LA TABLA 'DATOSEMP' DEBE CONTENER UN SOLO REGISTRO.\r(Puede tener registros no borrados "
+       "físicamente. Ver "
        "punto 8 Manual de Usuario)"},
-      {[&] { prueba::CrearTablaDeclaracion(datos_.Ruta(), T::DatosEmp, {}); }, "NO EXISTE DATOSEMP o TABLA VACIA"},
-      {[&] { std::filesystem::remove(datos_ / "DATOSEMP.DBF"); }, "NO EXISTE DATOSEMP o TABLA VACIA"},
-      {[&] { DatosEmp(datos_.Ruta(), {{"CODEMP", "P10102"}}); },
+      {[&] { prueba::CrearTablaDeclaracion(datos_.Ruta(), T::DatosEmp, {}); },
+       "NO EXISTE DATOSEMP o TABLA VACIA"},
+      {[&] { std::filesystem::remove(datos_ / "DATOSEMP.DBF"); },
+       "NO EXISTE DATOSEMP o TABLA VACIA"},
+      {[&] {
+         DatosEmp(datos_.Ruta(), {{"CODEMP", "P10102"}});
+       },
        "EL CODIGO DE EMPLEADOR DE LA TABLA NO COINCIDE CON EL INGRESADO"},
       // A damaged table names its damage after the message.
       {[&] {
@@ -691,7 +746,8 @@ TEST_F(VerificacionTest, TheEmployerCheck) {
          DatosEmp(datos_.Ruta());
          p_.nomEmp = "ENTE DE CAPACITACIÓN DE ŁÓDŹ";
        },
-       "EL NOMBRE DEL EMPLEADOR CONTIENE UN CARACTER QUE NO ADMITE WINDOWS-1252: 'Ł'\rDEBE IR A LA OPCION "
+       "EL NOMBRE DEL EMPLEADOR CONTIENE UN CARACTER QUE NO ADMITE WINDOWS-1252: 'Ł'\rDEBE IR A LA "
+       "OPCION "
        "'EMPLEADOR' Y CORREGIR LOS DATOS"},
   };
   for (const Caso& c : casos) {

@@ -54,10 +54,12 @@ TEST_F(EncabezadoTest, ASoundFirstRecordFillsTheHeader) {
 }
 
 TEST_F(EncabezadoTest, UnsoundHeadersStopTheRunWithTheirMessages) {
-  const std::string erroneos = "El registro 1 de Salario contiene datos erróneos\r"
-                               "(PERIODO LIQUIDADO, TIPO LIQUIDACION o TIPO DEC. JURADA)";
-  const std::string faltan = "El registro 1 de Salario NO contiene algunos datos de la información básica\r"
-                             "(PERIODO LIQUIDADO, Nº LIQUIDACION, TIPO LIQUIDACION o TIPO DEC. JURADA)";
+  const std::string erroneos =
+      "El registro 1 de Salario contiene datos erróneos\r"
+      "(PERIODO LIQUIDADO, TIPO LIQUIDACION o TIPO DEC. JURADA)";
+  const std::string faltan =
+      "El registro 1 de Salario NO contiene algunos datos de la información básica\r"
+      "(PERIODO LIQUIDADO, Nº LIQUIDACION, TIPO LIQUIDACION o TIPO DEC. JURADA)";
   struct Caso {
     const char* perliq;
     const char* tipdjur;
@@ -65,13 +67,17 @@ TEST_F(EncabezadoTest, UnsoundHeadersStopTheRunWithTheirMessages) {
     Valor numliq;
     std::string mensaje;
   } casos[] = {
-      {"2008-05", "O", "N", 1.0, erroneos}, {"08/2008", "O", "N", 1.0, erroneos}, {"2008/05", "X", "N", 1.0, erroneos},
-      {"2008/05", "O", "X", 1.0, erroneos}, {"2008/05", "O", "N", 0.0, erroneos}, {"2008/5", "O", "N", 1.0, erroneos},
+      {"2008-05", "O", "N", 1.0, erroneos},   {"08/2008", "O", "N", 1.0, erroneos},
+      {"2008/05", "X", "N", 1.0, erroneos},   {"2008/05", "O", "X", 1.0, erroneos},
+      {"2008/05", "O", "N", 0.0, erroneos},   {"2008/5", "O", "N", 1.0, erroneos},
       {"2008/05", "O", "N", Valor(), faltan},
   };
   for (const Caso& c : casos) {
     p_.text1 = {"", "", "11", "1999", "9"};
-    Salario({{"PERLIQ", c.perliq}, {"TIPDJUR", c.tipdjur}, {"TIPOLIQ", c.tipoliq}, {"NUMLIQ", c.numliq}});
+    Salario({{"PERLIQ", c.perliq},
+             {"TIPDJUR", c.tipdjur},
+             {"TIPOLIQ", c.tipoliq},
+             {"NUMLIQ", c.numliq}});
     mensajes_.cajas.clear();
     EXPECT_FALSE(Leer()) << c.perliq;
     ASSERT_EQ(mensajes_.cajas.size(), 1u);

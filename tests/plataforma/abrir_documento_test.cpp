@@ -39,7 +39,8 @@ TEST(ConvertirAPdf, TheHeadlessOfficeWritesThePdfWhereAsked) {
                             std::chrono::seconds(120), error))
       << error;
   QProcess texto;
-  texto.start(QStringLiteral("pdftotext"), {QString::fromStdString(pdf.string()), QStringLiteral("-")});
+  texto.start(QStringLiteral("pdftotext"),
+              {QString::fromStdString(pdf.string()), QStringLiteral("-")});
   ASSERT_TRUE(texto.waitForFinished());
   EXPECT_TRUE(texto.readAllStandardOutput().contains("Sueldo basico"));
 

@@ -42,7 +42,9 @@ TEST(Ansi, RefusesWhatTheCodePageCannotHold) {
 TEST(Ansi, FindsTheFirstCharacterTheCodePageCannotHold) {
   const std::pair<const char*, std::optional<char32_t>> casos[] = {
       {"PAWE\xC5\x81 \xCE\xA9", U'Ł'},
-      {"N\xC3\x9A\xC3\x91" "EZ \xE2\x82\xAC \xC2\x81", std::nullopt},  // Ú, Ñ, €, and a byte Windows-1252 leaves undefined
+      {"N\xC3\x9A\xC3\x91"
+       "EZ \xE2\x82\xAC \xC2\x81",
+       std::nullopt},  // Ú, Ñ, €, and a byte Windows-1252 leaves undefined
       {"roto \xC3 y \xF0\x9F\x98\x80", U'😀'},
       {"", std::nullopt},
   };

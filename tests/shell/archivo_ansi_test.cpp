@@ -13,8 +13,9 @@ namespace fs = std::filesystem;
 class ArchivoAnsiTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    carpeta_ = fs::temp_directory_path() / ("zeda_archivo_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    carpeta_ = fs::temp_directory_path() /
+               ("zeda_archivo_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(carpeta_);
     fs::create_directories(carpeta_);
   }
@@ -24,7 +25,10 @@ class ArchivoAnsiTest : public ::testing::Test {
     std::ifstream f(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
   }
-  int Archivos() const { return static_cast<int>(std::distance(fs::directory_iterator(carpeta_), fs::directory_iterator())); }
+  int Archivos() const {
+    return static_cast<int>(
+        std::distance(fs::directory_iterator(carpeta_), fs::directory_iterator()));
+  }
 
   fs::path carpeta_;
 };

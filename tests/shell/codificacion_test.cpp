@@ -17,22 +17,31 @@ TEST(Codificacion, TheRuleInItsOrder) {
       {"solo ASCII", "CAPACITACION", std::nullopt, Codificacion::Windows1252},
       {"UTF-8", "CAPACITACI\xC3\x93N", std::nullopt, Codificacion::Utf8},
       {"Windows-1252", "CAPACITACI\xD3N", std::nullopt, Codificacion::Windows1252},
-      {"una marca UTF-8 gana a la página nombrada", "\xEF\xBB\xBFNU\xC3\x91" "EZ", Codificacion::Dos850,
-       Codificacion::Utf8},
-      {"la página nombrada gana a los bytes", "CAPACITACI\xC3\x93N", Codificacion::Dos850, Codificacion::Dos850},
-      {"un solo byte malo basta", "CAPACITACI\xC3\x93N NU\xD1" "EZ", std::nullopt, Codificacion::Windows1252},
+      {"una marca UTF-8 gana a la página nombrada",
+       "\xEF\xBB\xBFNU\xC3\x91"
+       "EZ",
+       Codificacion::Dos850, Codificacion::Utf8},
+      {"la página nombrada gana a los bytes", "CAPACITACI\xC3\x93N", Codificacion::Dos850,
+       Codificacion::Dos850},
+      {"un solo byte malo basta",
+       "CAPACITACI\xC3\x93N NU\xD1"
+       "EZ",
+       std::nullopt, Codificacion::Windows1252},
       {"secuencia larga de más", "\xC0\x80", std::nullopt, Codificacion::Windows1252},
       {"sustituto", "\xED\xA0\x80", std::nullopt, Codificacion::Windows1252},
       {"cortada al final", "NU\xC3", std::nullopt, Codificacion::Windows1252},
       {"cuatro bytes", "\xF0\x9F\x98\x80", std::nullopt, Codificacion::Utf8},
   };
-  for (const auto& c : casos) EXPECT_EQ(DetectarCodificacion(c.bytes, c.nombrada), c.esperada) << c.que;
+  for (const auto& c : casos)
+    EXPECT_EQ(DetectarCodificacion(c.bytes, c.nombrada), c.esperada) << c.que;
 }
 
 TEST(Codificacion, AJudgeSeesASequenceSplitBetweenPiecesButNotAcrossACut) {
   JuezUtf8 juez;
   juez.Agregar("NU\xC3");
-  juez.Agregar("\x91" "EZ");
+  juez.Agregar(
+      "\x91"
+      "EZ");
   EXPECT_TRUE(juez.EsUtf8());
   juez.Agregar("\xC3");
   juez.Cortar();
@@ -41,10 +50,22 @@ TEST(Codificacion, AJudgeSeesASequenceSplitBetweenPiecesButNotAcrossACut) {
 }
 
 TEST(Codificacion, TheCharactersOfEachCodePage) {
-  EXPECT_EQ(Decodificar("NU\xD1" "EZ \x80", Codificacion::Windows1252), "NUÑEZ €");
-  EXPECT_EQ(Decodificar("NU\xC3\x91" "EZ", Codificacion::Utf8), "NUÑEZ");
-  EXPECT_EQ(Decodificar("NU\xA5" "EZ \xB5", Codificacion::Dos850), "NUÑEZ Á");
-  EXPECT_EQ(Decodificar("NU\xA5" "EZ \xB5", Codificacion::Dos437), "NUÑEZ ╡");
+  EXPECT_EQ(Decodificar("NU\xD1"
+                        "EZ \x80",
+                        Codificacion::Windows1252),
+            "NUÑEZ €");
+  EXPECT_EQ(Decodificar("NU\xC3\x91"
+                        "EZ",
+                        Codificacion::Utf8),
+            "NUÑEZ");
+  EXPECT_EQ(Decodificar("NU\xA5"
+                        "EZ \xB5",
+                        Codificacion::Dos850),
+            "NUÑEZ Á");
+  EXPECT_EQ(Decodificar("NU\xA5"
+                        "EZ \xB5",
+                        Codificacion::Dos437),
+            "NUÑEZ ╡");
   EXPECT_EQ(Decodificar("\x82\x90", Codificacion::Dos437), "éÉ");
   // A malformed byte in text taken as UTF-8 still has a character.
   EXPECT_EQ(Decodificar("A\xD1", Codificacion::Utf8), "AÑ");
@@ -56,7 +77,9 @@ TEST(Codificacion, TheCharactersOfEachCodePage) {
 
 TEST(Codificacion, AWholeFileLosesItsMarkAndReadsByTheRule) {
   const std::pair<std::string, std::string> casos[] = {
-      {"\xEF\xBB\xBF" "CAPACITACI\xC3\x93N", "CAPACITACIÓN"},
+      {"\xEF\xBB\xBF"
+       "CAPACITACI\xC3\x93N",
+       "CAPACITACIÓN"},
       {"CAPACITACI\xC3\x93N", "CAPACITACIÓN"},
       {"CAPACITACI\xD3N", "CAPACITACIÓN"},
       // A mark alone is the empty text; the same bytes inside a Windows-1252 file are characters.

@@ -48,7 +48,8 @@ TEST(Configuracion, WritingAKeyChangesItsLineOnlyAndKeepsEveryOtherByte) {
       {"clave sin valor", "ftp.clave=\n", "ftp.clave=nueva\nfecha.espera=7\n"},
       {"el último renglón termina en un CR solo", "# ajustes\r\nftp.puerto=2121\r",
        "# ajustes\r\nftp.puerto=2121\r\nftp.clave=nueva\r\nfecha.espera=7\r\n"},
-      {"un solo renglón terminado en CR", "ftp.puerto=2121\r", "ftp.puerto=2121\nftp.clave=nueva\nfecha.espera=7\n"},
+      {"un solo renglón terminado en CR", "ftp.puerto=2121\r",
+       "ftp.puerto=2121\nftp.clave=nueva\nfecha.espera=7\n"},
       {"sin archivo", "", "ftp.clave=nueva\nfecha.espera=7\n"},
   };
   for (const Caso& c : casos) {
@@ -78,13 +79,24 @@ TEST(Configuracion, AFileAnEditorWroteIsReadAndWrittenInItsOwnCodePage) {
     std::string despues;
   } casos[] = {
       {"UTF-8 con marca: la clave de la primera línea se lee, la marca queda",
-       "\xEF\xBB\xBF" "planilla.oficina=/opt/ofic\xC3\xAD" "na\r\nftp.clave=vieja\r\n", "/opt/oficína",
-       "\xEF\xBB\xBF" "planilla.oficina=/opt/ofic\xC3\xAD" "na\r\nftp.clave=contrase\xC3\xB1" "a\r\n"},
+       "\xEF\xBB\xBF"
+       "planilla.oficina=/opt/ofic\xC3\xAD"
+       "na\r\nftp.clave=vieja\r\n",
+       "/opt/oficína",
+       "\xEF\xBB\xBF"
+       "planilla.oficina=/opt/ofic\xC3\xAD"
+       "na\r\nftp.clave=contrase\xC3\xB1"
+       "a\r\n"},
       {"Windows-1252: el valor nuevo también, el resto como estaba",
-       "# configuraci\xF3n\nplanilla.oficina=/opt/ofic\xED" "na\nftp.clave=vieja\n", "/opt/oficína",
-       "# configuraci\xF3n\nplanilla.oficina=/opt/ofic\xED" "na\nftp.clave=contrase\xF1" "a\n"},
+       "# configuraci\xF3n\nplanilla.oficina=/opt/ofic\xED"
+       "na\nftp.clave=vieja\n",
+       "/opt/oficína",
+       "# configuraci\xF3n\nplanilla.oficina=/opt/ofic\xED"
+       "na\nftp.clave=contrase\xF1"
+       "a\n"},
       {"ASCII: el valor nuevo en UTF-8", "planilla.oficina=/opt/oficina\n", "/opt/oficina",
-       "planilla.oficina=/opt/oficina\nftp.clave=contrase\xC3\xB1" "a\n"},
+       "planilla.oficina=/opt/oficina\nftp.clave=contrase\xC3\xB1"
+       "a\n"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -107,7 +119,9 @@ TEST(Configuracion, AWindows1252FileThatCannotHoldANewValueBecomesUtf8Whole) {
   Configuracion configuracion = Configuracion::Cargar(app.Ruta());
   configuracion.Fijar("ftp.clave", "Łódź");
   ASSERT_TRUE(configuracion.Grabar(app.Ruta()));
-  EXPECT_EQ(prueba::Bytes(ini), "# configuraci\xC3\xB3n\r\nftp.clave=\xC5\x81\xC3\xB3" "d\xC5\xBA\r\n");
+  EXPECT_EQ(prueba::Bytes(ini),
+            "# configuraci\xC3\xB3n\r\nftp.clave=\xC5\x81\xC3\xB3"
+            "d\xC5\xBA\r\n");
   EXPECT_EQ(Configuracion::Cargar(app.Ruta()).Texto("ftp.clave", ""), "Łódź");
 }
 

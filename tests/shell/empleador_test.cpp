@@ -10,7 +10,8 @@ namespace zeda {
 namespace {
 
 TEST(Empleador, AFileInUtf8ReadsAsTheOneInWindows1252) {
-  const std::string linea = "P10101;ENTE PROVINCIAL DE CAPACITACIÓN;AV. GÜEMES 100;CAÑADA DE GÓMEZ;5500;30500010912";
+  const std::string linea =
+      "P10101;ENTE PROVINCIAL DE CAPACITACIÓN;AV. GÜEMES 100;CAÑADA DE GÓMEZ;5500;30500010912";
   const struct {
     const char* que;
     std::string bytes;

@@ -121,7 +121,8 @@ TEST(Preparacion, AMoveThatCannotBeFinishedLeavesEveryDestinationAsItWas) {
   // the declaration and the package were already in place.
   const fs::path otro = fs::path("/dev/shm") / ("zeda-otro-" + std::to_string(getpid()));
   fs::create_directories(otro);
-  struct stat a {}, b {};
+  struct stat a {
+  }, b{};
   stat(otro.c_str(), &a);
   stat(app.raiz.c_str(), &b);
   if (a.st_dev == b.st_dev) {
@@ -140,7 +141,8 @@ TEST(Preparacion, AMoveThatCannotBeFinishedLeavesEveryDestinationAsItWas) {
     EscribirArchivo(p.Preparar(app.ReportesRemun() / "X.XLS"), "planilla nueva");
     p.Reemplazar(app.ReportesOk() / "X.DJ1");
     EXPECT_FALSE(p.Confirmar());
-    EXPECT_NE(p.Error().find("X.XLS: no se pudo colocar (Invalid cross-device link)"), std::string::npos)
+    EXPECT_NE(p.Error().find("X.XLS: no se pudo colocar (Invalid cross-device link)"),
+              std::string::npos)
         << p.Error();
   }
   EXPECT_EQ(Bytes(app.ReportesOk() / "X.DJ"), "dj viejo");

@@ -54,7 +54,8 @@ TEST(ImporteEnLetras, WordsWithEitherDecimalSeparator) {
   for (const char* decimal : {",", "."}) {
     RegionalFijo r(decimal, decimal[0] == ',' ? "." : ",");
     for (const Caso& c : kCasos)
-      EXPECT_EQ(ImporteEnLetras(c.importe, c.decimales), c.letras) << c.importe << " sep " << decimal;
+      EXPECT_EQ(ImporteEnLetras(c.importe, c.decimales), c.letras)
+          << c.importe << " sep " << decimal;
   }
 }
 

@@ -48,7 +48,8 @@ TEST(CodificarTexto, AllByteValuesRoundTrip) {
 TEST(DecodificarTexto, RefusesWhatIsNotThreeDigitGroups) {
   EXPECT_EQ(DecodificarTexto("066067").value(), "AB");
   EXPECT_EQ(DecodificarTexto("").value(), "");
-  for (const char* malo : {"06606", "66", "066257", "000", "06a067", " 66067", "066-67", "066067\r"})
+  for (const char* malo :
+       {"06606", "66", "066257", "000", "06a067", " 66067", "066-67", "066067\r"})
     EXPECT_FALSE(DecodificarTexto(malo).has_value()) << malo;
 }
 
@@ -59,15 +60,11 @@ TEST(FiltrarTecla, AllowedKeysBackspaceAndDecimalSubstitute) {
     const char* sustituto;
     int resultado;
   } casos[] = {
-      {"0123456789", '7', "", '7'},
-      {"0123456789", 'a', "", 0},
-      {"0123456789", 13, "", 0},
-      {"0123456789", 8, "", 8},
+      {"0123456789", '7', "", '7'},    {"0123456789", 'a', "", 0},
+      {"0123456789", 13, "", 0},       {"0123456789", 8, "", 8},
       {"MP0123456789-", 'm', "", 0},  // exact comparison: lower case is not allowed
-      {"MP0123456789-", '-', "", '-'},
-      {"0123456789.,", '.', ",", ','},
-      {"0123456789.,", '.', ".", '.'},
-      {"0123456789", '.', ",", 0},
+      {"MP0123456789-", '-', "", '-'}, {"0123456789.,", '.', ",", ','},
+      {"0123456789.,", '.', ".", '.'}, {"0123456789", '.', ",", 0},
   };
   for (const Caso& c : casos) {
     int tecla = c.tecla;

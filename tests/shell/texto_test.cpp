@@ -21,8 +21,13 @@ TEST(Texto, CountsAndCutsCharactersNotBytes) {
   EXPECT_EQ(AlinearDerecha("1234567", 6), "1234567");
   EXPECT_EQ(Repetir(U'~', 3), "~~~");
   // A byte that is not UTF-8 counts as one character and is kept.
-  EXPECT_EQ(Largo("a\xFF" "b"), 3u);
-  EXPECT_EQ(Medio("a\xFF" "b", 2, 1), "\xFF");
+  EXPECT_EQ(Largo("a\xFF"
+                  "b"),
+            3u);
+  EXPECT_EQ(Medio("a\xFF"
+                  "b",
+                  2, 1),
+            "\xFF");
 }
 
 TEST(Texto, TrimUpperCaseAndContains) {
@@ -41,13 +46,27 @@ TEST(Texto, ValReadsTheLeadingNumber) {
     const char* texto;
     double valor;
   } casos[] = {
-      {" 5", 5},      {"05", 5},        {"X1", 0},         {"", 0},
-      {"1 2", 12},    {"12abc", 12},    {"-3.5e2", -350},  {".5", 0.5},
-      {"2008/05", 2008}, {"&H1F", 31},  {"&O17", 15},      {"+7", 7},
-      {"-", 0},       {"1e", 1},        {"1,5", 1},        {"1e999", 0},
-      {"0041", 41},   {"\t\n 9", 9},
+      {" 5", 5},
+      {"05", 5},
+      {"X1", 0},
+      {"", 0},
+      {"1 2", 12},
+      {"12abc", 12},
+      {"-3.5e2", -350},
+      {".5", 0.5},
+      {"2008/05", 2008},
+      {"&H1F", 31},
+      {"&O17", 15},
+      {"+7", 7},
+      {"-", 0},
+      {"1e", 1},
+      {"1,5", 1},
+      {"1e999", 0},
+      {"0041", 41},
+      {"\t\n 9", 9},
       // Hexadecimal and octal numbers up to 2^63 - 1; past it no number, like "1e999".
-      {"&H7FFFFFFFFFFFFFFF", 9223372036854775807.0}, {"&H8000000000000000", 0},
+      {"&H7FFFFFFFFFFFFFFF", 9223372036854775807.0},
+      {"&H8000000000000000", 0},
       {"&O1012222222222222222222222222", 0},
   };
   for (const Caso& c : casos) EXPECT_DOUBLE_EQ(Val(c.texto), c.valor) << c.texto;
@@ -71,9 +90,9 @@ TEST(FechaHora, DayFirstForms) {
   struct Caso {
     const char* texto;
     int anio;  // 0: refused
-  } casos[] = {{"5/3/11", 2011},   {"05/03/00", 2000},  {"31/12/79", 2079}, {"1/1/80", 1980},
-               {"1/1/99", 1999},   {"25/03/1990", 1990}, {"29/02/00", 2000}, {"29/02/01", 0},
-               {"5/3/1", 0},       {"5/3/111", 0},       {"5/3/", 0},        {"5/3/1a", 0}};
+  } casos[] = {{"5/3/11", 2011}, {"05/03/00", 2000},   {"31/12/79", 2079}, {"1/1/80", 1980},
+               {"1/1/99", 1999}, {"25/03/1990", 1990}, {"29/02/00", 2000}, {"29/02/01", 0},
+               {"5/3/1", 0},     {"5/3/111", 0},       {"5/3/", 0},        {"5/3/1a", 0}};
   for (const Caso& c : casos) {
     const std::optional<FechaHora> leida = LeerFechaDelUsuario(c.texto);
     EXPECT_EQ(leida ? leida->anio : 0, c.anio) << c.texto;

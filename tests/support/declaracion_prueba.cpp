@@ -5,21 +5,37 @@
 namespace zeda::prueba {
 
 Campos Afiliado(double tipo, double doc, const std::string& cuil) {
-  return {{"CODEMP", "P10101"}, {"TIPODOC", tipo}, {"NRODOC", doc}, {"CUIL", cuil}, {"APENOM", "PEREZ JUAN"},
-          {"FECNAC", Fecha{1970, 5, 1}}, {"NACIONA", "1"}, {"SEXO", "M"}, {"ESTCIVIL", "C"}, {"ESTUAFI", 3.0}};
+  return {{"CODEMP", "P10101"},     {"TIPODOC", tipo},
+          {"NRODOC", doc},          {"CUIL", cuil},
+          {"APENOM", "PEREZ JUAN"}, {"FECNAC", Fecha{1970, 5, 1}},
+          {"NACIONA", "1"},         {"SEXO", "M"},
+          {"ESTCIVIL", "C"},        {"ESTUAFI", 3.0}};
 }
 
 Campos Revista(double doc, double cargo, double arcjr, double arots) {
-  return {{"CODEMP", "P10101"},  {"TIPODOC", 1.0},  {"NRODOC", doc},  {"NROLEG", "L1"},     {"FINGEMP", Fecha{2000, 1, 1}},
-          {"ENCPREV", "02"},     {"MODREV", "P"},   {"AGRUP", "S"},   {"CATRE", "A1"},      {"CATFU", "B1"},
-          {"FECPOS", Fecha{2000, 1, 1}}, {"REGH", 40.0}, {"FORPAGO", "M"}, {"ARCJR", arcjr}, {"AROTS", arots},
+  return {{"CODEMP", "P10101"},
+          {"TIPODOC", 1.0},
+          {"NRODOC", doc},
+          {"NROLEG", "L1"},
+          {"FINGEMP", Fecha{2000, 1, 1}},
+          {"ENCPREV", "02"},
+          {"MODREV", "P"},
+          {"AGRUP", "S"},
+          {"CATRE", "A1"},
+          {"CATFU", "B1"},
+          {"FECPOS", Fecha{2000, 1, 1}},
+          {"REGH", 40.0},
+          {"FORPAGO", "M"},
+          {"ARCJR", arcjr},
+          {"AROTS", arots},
           {"NCARGO", cargo}};
 }
 
 Campos Salario(double doc, double cargo, const char* tipo, double importe) {
-  return {{"CODEMP", "P10101"}, {"TIPODOC", 1.0},   {"NRODOC", doc},       {"NROLEG", "L1"},   {"MODREV", "P"},
-          {"ENCPREV", "02"},    {"PERLIQ", "2011/03"}, {"NUMLIQ", 1.0},    {"TIPOLIQ", "N"},   {"TIPDJUR", "O"},
-          {"CODCEMP", "C100"},  {"TIPCONC", tipo},  {"DESCRI", "CONCEPTO"}, {"IMPORTE", importe}, {"NCARGO", cargo}};
+  return {{"CODEMP", "P10101"},   {"TIPODOC", 1.0},     {"NRODOC", doc},       {"NROLEG", "L1"},
+          {"MODREV", "P"},        {"ENCPREV", "02"},    {"PERLIQ", "2011/03"}, {"NUMLIQ", 1.0},
+          {"TIPOLIQ", "N"},       {"TIPDJUR", "O"},     {"CODCEMP", "C100"},   {"TIPCONC", tipo},
+          {"DESCRI", "CONCEPTO"}, {"IMPORTE", importe}, {"NCARGO", cargo}};
 }
 
 Campos Con(Campos c, const std::string& campo, const Valor& v) {
@@ -33,7 +49,8 @@ Campos Con(Campos c, const std::string& campo, const Valor& v) {
 }
 
 void DatosEmp(const std::filesystem::path& carpeta, const Campos& cambios) {
-  Campos d = {{"CODEMP", "P10101"}, {"NOMEMP", "MUNICIPALIDAD DE PRUEBA"}, {"NCUIT", "30500010912"}};
+  Campos d = {
+      {"CODEMP", "P10101"}, {"NOMEMP", "MUNICIPALIDAD DE PRUEBA"}, {"NCUIT", "30500010912"}};
   for (const auto& [n, v] : cambios) d = Con(d, n, v);
   CrearTablaDeclaracion(carpeta, TablaDeclaracion::DatosEmp, {d});
 }
@@ -53,7 +70,8 @@ CarpetaAplicacion PrepararAplicacion(const CarpetaTemporal& carpeta) {
   CopiarPlantillas(carpeta.Ruta());
   // The workbook's template comes from the application folder the build laid out.
   std::filesystem::copy_file(std::filesystem::path(ZEDA_CARPETA_CONSTRUIDA) / "MODELOA1.XLS",
-                             carpeta / "MODELOA1.XLS", std::filesystem::copy_options::overwrite_existing);
+                             carpeta / "MODELOA1.XLS",
+                             std::filesystem::copy_options::overwrite_existing);
   CarpetaAplicacion app{carpeta.Ruta()};
   CrearCarpetasDeTrabajo(app);
   return app;

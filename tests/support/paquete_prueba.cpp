@@ -27,18 +27,24 @@ std::vector<CampoDbf> CamposDe(const std::string& plantilla) {
 
 // The final tables of one agent in permanent staff, framing 1: salary 1000 (concept 001),
 // pension contribution 140 (100) and health contribution 48 (101).
-void TablasFinales(const std::filesystem::path& carpeta, const std::string& codigo, const std::string& periodo,
-                   const std::string& declaracion, const std::string& liquidacion) {
+void TablasFinales(const std::filesystem::path& carpeta, const std::string& codigo,
+                   const std::string& periodo, const std::string& declaracion,
+                   const std::string& liquidacion) {
   const std::string cuil = Cuil(kDocumento);
-  CrearTablaPorNombres(carpeta / "DEMFINAL.DBF", CamposDe("DEMFINAL.DBF"),
-                       {{{"CODEMP", codigo}, {"NOMEMP", "MUNICIPALIDAD DE PRUEBA"}, {"NCUIT", "30500010912"}}});
-  CrearTablaPorNombres(carpeta / "AFIFINAL.DBF", CamposDe("AFIFINAL.DBF"),
-                       {{{"CODEMP", codigo}, {"TIPODOC", 1.0}, {"NRODOC", kDocumento}, {"CUIL", cuil}}});
-  CrearTablaPorNombres(carpeta / "REVFINAL.DBF", CamposDe("REVFINAL.DBF"),
-                       {{{"CODEMP", codigo}, {"CUIL", cuil}, {"NCARGO", 1.0}, {"ENCPREV", "01"}, {"MODREV", "P"}}});
+  CrearTablaPorNombres(
+      carpeta / "DEMFINAL.DBF", CamposDe("DEMFINAL.DBF"),
+      {{{"CODEMP", codigo}, {"NOMEMP", "MUNICIPALIDAD DE PRUEBA"}, {"NCUIT", "30500010912"}}});
+  CrearTablaPorNombres(
+      carpeta / "AFIFINAL.DBF", CamposDe("AFIFINAL.DBF"),
+      {{{"CODEMP", codigo}, {"TIPODOC", 1.0}, {"NRODOC", kDocumento}, {"CUIL", cuil}}});
+  CrearTablaPorNombres(
+      carpeta / "REVFINAL.DBF", CamposDe("REVFINAL.DBF"),
+      {{{"CODEMP", codigo}, {"CUIL", cuil}, {"NCARGO", 1.0}, {"ENCPREV", "01"}, {"MODREV", "P"}}});
   std::vector<std::vector<std::pair<std::string, Valor>>> salario;
   for (const auto& [tipo, concepto, descripcion, importe] :
-       {std::tuple{"RCA", "001", "Sueldo", 1000.0}, {"DPS", "100", "Aporte", 140.0}, {"DAS", "101", "Obra", 48.0}})
+       {std::tuple{"RCA", "001", "Sueldo", 1000.0},
+        {"DPS", "100", "Aporte", 140.0},
+        {"DAS", "101", "Obra", 48.0}})
     salario.push_back({{"CODEMP", codigo},
                        {"CUIL", cuil},
                        {"NCARGO", 1.0},
@@ -54,16 +60,18 @@ void TablasFinales(const std::filesystem::path& carpeta, const std::string& codi
 }
 
 // The declaration report of those tables, as the program writes it.
-std::vector<std::string> Reporte(const std::string& codigo, const std::string& verificador, const std::string& titulo5,
-                                 const std::string& declaracion, const std::string& liquidacion) {
-  std::vector<std::string> l = {
-      codigo + ";MUNICIPALIDAD DE PRUEBA;15;1;" + titulo5 + ";" + declaracion + ";" + liquidacion +
-          ";01/04/2011 10:00:00;" + verificador + ";1;" + CodigoBarras("10" + verificador) + ";30-50001091-2",
-      "FIN TITULOZEDA DDJJ v 141",
-      "1;1;1000;48;48",
-      "FIN DECTOTAL;1;1",
-      "1;1;1000;140;120",
-      "FIN DECTOTAL;1;1"};
+std::vector<std::string> Reporte(const std::string& codigo, const std::string& verificador,
+                                 const std::string& titulo5, const std::string& declaracion,
+                                 const std::string& liquidacion) {
+  std::vector<std::string> l = {codigo + ";MUNICIPALIDAD DE PRUEBA;15;1;" + titulo5 + ";" +
+                                    declaracion + ";" + liquidacion + ";01/04/2011 10:00:00;" +
+                                    verificador + ";1;" + CodigoBarras("10" + verificador) +
+                                    ";30-50001091-2",
+                                "FIN TITULOZEDA DDJJ v 141",
+                                "1;1;1000;48;48",
+                                "FIN DECTOTAL;1;1",
+                                "1;1;1000;140;120",
+                                "FIN DECTOTAL;1;1"};
   const std::vector<std::vector<std::string>> conceptos = {
       {"001;Sueldo;1;1000;0"}, {}, {}, {"100;Aporte;1;140;0", "101;Obra;1;48;0"}, {}};
   const char* totales[] = {"1000", "0", "0", "188", "0"};
@@ -81,7 +89,8 @@ std::vector<std::string> Reporte(const std::string& codigo, const std::string& v
   l.emplace_back(kFilaVacia);
   l.push_back(std::string(kResumenPorTotales) + "1); ; ;1");
   l.emplace_back(kFilaVacia);
-  for (std::size_t r = 0; r < 5; ++r) l.push_back(std::string(kTotalesRubros[r]) + totales[r] + ";1");
+  for (std::size_t r = 0; r < 5; ++r)
+    l.push_back(std::string(kTotalesRubros[r]) + totales[r] + ";1");
   return l;
 }
 
@@ -99,14 +108,19 @@ std::filesystem::path PaqueteCompleto(const std::filesystem::path& carpeta,
   }
   const std::filesystem::path archivos = carpeta / ("." + nombre + ".entradas");
   std::filesystem::create_directories(archivos);
-  const std::string codigo = nombre.substr(0, 6), verificador = nombre.substr(7, 4), mes = nombre.substr(12, 2),
-                    anio = nombre.substr(14, 4);
+  const std::string codigo = nombre.substr(0, 6), verificador = nombre.substr(7, 4),
+                    mes = nombre.substr(12, 2), anio = nombre.substr(14, 4);
   const char declaracion = nombre[19], liquidacion = nombre[20];
-  TablasFinales(archivos, codigo, anio + "/" + mes, std::string(1, declaracion), std::string(1, liquidacion));
+  TablasFinales(archivos, codigo, anio + "/" + mes, std::string(1, declaracion),
+                std::string(1, liquidacion));
   EscribirLineasPlanas(archivos / (base + ".DJ"),
-                       Reporte(codigo, verificador, mes + "/" + anio, declaracion == 'R' ? "RECTIFICATIVA" : "ORIGINAL",
-                               liquidacion == 'A' ? "ADICIONAL" : liquidacion == 'C' ? "COMPLEMENTARIA" : "NORMAL"));
-  for (const char* ajuste : {".DJ1", ".DJ2"}) EscribirLineasPlanas(archivos / (base + ajuste), {"0"});
+                       Reporte(codigo, verificador, mes + "/" + anio,
+                               declaracion == 'R' ? "RECTIFICATIVA" : "ORIGINAL",
+                               liquidacion == 'A'   ? "ADICIONAL"
+                               : liquidacion == 'C' ? "COMPLEMENTARIA"
+                                                    : "NORMAL"));
+  for (const char* ajuste : {".DJ1", ".DJ2"})
+    EscribirLineasPlanas(archivos / (base + ajuste), {"0"});
   std::vector<std::filesystem::path> rutas;
   for (std::size_t i = 0; i < nombres.size(); ++i) {
     rutas.push_back(archivos / nombres[i]);
@@ -137,18 +151,19 @@ std::filesystem::path PaqueteCompleto(const std::filesystem::path& carpeta,
 std::vector<std::string> ReporteDelPaquete(const std::filesystem::path& paquete) {
   const std::string nombre = paquete.filename().string();
   std::string error;
-  const std::optional<std::vector<std::string>> entradas =
-      LeerEntradas(LeerBytes(paquete), {BaseDeclaracion(nombre) + ".DJ"}, nombre.substr(7, 4), error);
+  const std::optional<std::vector<std::string>> entradas = LeerEntradas(
+      LeerBytes(paquete), {BaseDeclaracion(nombre) + ".DJ"}, nombre.substr(7, 4), error);
   if (!entradas) throw std::runtime_error(error);
   const LecturaCodificada lectura = LineasCodificadas(entradas->front());
   if (!lectura.error.empty()) throw std::runtime_error(lectura.error);
   return lectura.lineas;
 }
 
-void CambiarReporteDelPaquete(const std::filesystem::path& paquete, const std::vector<std::string>& lineas) {
+void CambiarReporteDelPaquete(const std::filesystem::path& paquete,
+                              const std::vector<std::string>& lineas) {
   const std::string nombre = paquete.filename().string();
-  const std::filesystem::path reporte = paquete.parent_path() / ("." + nombre + ".reporte") /
-                                        (BaseDeclaracion(nombre) + ".DJ");
+  const std::filesystem::path reporte =
+      paquete.parent_path() / ("." + nombre + ".reporte") / (BaseDeclaracion(nombre) + ".DJ");
   std::filesystem::create_directories(reporte.parent_path());
   EscribirLineasPlanas(reporte, lineas);
   std::string bytes = LeerBytes(paquete);

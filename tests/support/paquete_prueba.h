@@ -26,7 +26,8 @@ std::filesystem::path PaqueteCompleto(const std::filesystem::path& carpeta,
 std::vector<std::string> ReporteDelPaquete(const std::filesystem::path& paquete);
 //! Puts `lineas`, encoded, in the place of the package's declaration report, as a report edited
 //! by hand and added by a program that did not compare it would leave it.
-void CambiarReporteDelPaquete(const std::filesystem::path& paquete, const std::vector<std::string>& lineas);
+void CambiarReporteDelPaquete(const std::filesystem::path& paquete,
+                              const std::vector<std::string>& lineas);
 
 //! The whole content of a file.
 std::string LeerBytes(const std::filesystem::path& ruta);

@@ -35,7 +35,9 @@ ServidorFtp::~ServidorFtp() {
   std::filesystem::remove(registro_, ec);
 }
 
-int ServidorFtp::Esperar() { return proceso_->Esperar(); }
+int ServidorFtp::Esperar() {
+  return proceso_->Esperar();
+}
 
 std::vector<std::string> ServidorFtp::Registro() const {
   std::vector<std::string> lineas;

@@ -37,8 +37,10 @@ void CrearTabla(const std::filesystem::path& ruta, const std::vector<CampoDbf>& 
   }
   if (borrados.empty()) return;
   std::string bytes = Bytes(ruta);
-  const auto encabezado = static_cast<unsigned char>(bytes[8]) | (static_cast<unsigned char>(bytes[9]) << 8);
-  const auto largo = static_cast<unsigned char>(bytes[10]) | (static_cast<unsigned char>(bytes[11]) << 8);
+  const auto encabezado =
+      static_cast<unsigned char>(bytes[8]) | (static_cast<unsigned char>(bytes[9]) << 8);
+  const auto largo =
+      static_cast<unsigned char>(bytes[10]) | (static_cast<unsigned char>(bytes[11]) << 8);
   for (int n : borrados) bytes[static_cast<std::size_t>(encabezado + n * largo)] = '*';
   Escribir(ruta, bytes);
 }
@@ -65,10 +67,12 @@ void CrearTablaPorNombres(const std::filesystem::path& ruta, const std::vector<C
 
 namespace {
 
-void CrearConCampos(const std::filesystem::path& carpeta, TablaDeclaracion tabla, const std::vector<CampoDbf>& campos,
+void CrearConCampos(const std::filesystem::path& carpeta, TablaDeclaracion tabla,
+                    const std::vector<CampoDbf>& campos,
                     const std::vector<std::vector<std::pair<std::string, Valor>>>& filas,
                     const std::vector<int>& borrados) {
-  CrearTablaPorNombres(carpeta / (std::string(DisenoDe(tabla).tabla) + ".DBF"), campos, filas, borrados);
+  CrearTablaPorNombres(carpeta / (std::string(DisenoDe(tabla).tabla) + ".DBF"), campos, filas,
+                       borrados);
 }
 
 }  // namespace
@@ -79,13 +83,16 @@ void CrearTablaDeclaracion(const std::filesystem::path& carpeta, TablaDeclaracio
   CrearConCampos(carpeta, tabla, CamposDbf(DisenoDe(tabla)), filas, borrados);
 }
 
-void CrearTablaDeclaracionAncha(const std::filesystem::path& carpeta, TablaDeclaracion tabla,
-                                const std::vector<std::pair<std::string, int>>& anchos,
-                                const std::vector<std::vector<std::pair<std::string, Valor>>>& filas) {
+void CrearTablaDeclaracionAncha(
+    const std::filesystem::path& carpeta, TablaDeclaracion tabla,
+    const std::vector<std::pair<std::string, int>>& anchos,
+    const std::vector<std::vector<std::pair<std::string, Valor>>>& filas) {
   std::vector<CampoDbf> campos = CamposDbf(DisenoDe(tabla));
   for (const auto& [nombre, ancho] : anchos) {
-    auto c = std::find_if(campos.begin(), campos.end(), [&](const CampoDbf& x) { return x.nombre == nombre; });
-    if (c == campos.end() || c->tipo != 'N') throw std::runtime_error("no es un campo numérico " + nombre);
+    auto c = std::find_if(campos.begin(), campos.end(),
+                          [&](const CampoDbf& x) { return x.nombre == nombre; });
+    if (c == campos.end() || c->tipo != 'N')
+      throw std::runtime_error("no es un campo numérico " + nombre);
     c->ancho = ancho;
   }
   CrearConCampos(carpeta, tabla, campos, filas, {});
@@ -101,13 +108,15 @@ std::vector<Fila> LeerTabla(const std::filesystem::path& ruta) {
     if (!r) throw std::runtime_error(t->ErrorLectura().descripcion);
     if (ArchivoDbf::Borrado(r)) continue;
     Fila f;
-    for (std::size_t c = 0; c < t->Campos().size(); ++c) f.push_back(t->Leer(r, static_cast<int>(c)));
+    for (std::size_t c = 0; c < t->Campos().size(); ++c)
+      f.push_back(t->Leer(r, static_cast<int>(c)));
     filas.push_back(std::move(f));
   }
   return filas;
 }
 
-std::vector<Fila> LeerTabla(const std::filesystem::path& ruta, const std::vector<std::string>& campos) {
+std::vector<Fila> LeerTabla(const std::filesystem::path& ruta,
+                            const std::vector<std::string>& campos) {
   ErrorMotor error;
   std::unique_ptr<ArchivoDbf> t = ArchivoDbf::Abrir(ruta, false, error);
   if (!t) throw std::runtime_error(error.descripcion);
@@ -132,7 +141,8 @@ void CopiarPlantillas(const std::filesystem::path& carpeta) {
   for (const Plantilla& p : Plantillas()) {
     ErrorMotor error;
     std::filesystem::remove(carpeta / p.archivo);
-    if (!ArchivoDbf::Crear(carpeta / p.archivo, p.campos, error)) throw std::runtime_error(error.descripcion);
+    if (!ArchivoDbf::Crear(carpeta / p.archivo, p.campos, error))
+      throw std::runtime_error(error.descripcion);
   }
 }
 

@@ -15,9 +15,12 @@ namespace zeda {
 
 //! How test failures print a value.
 inline void PrintTo(const Valor& v, std::ostream* os) {
-  if (v.EsNulo()) *os << "NULL";
-  else if (v.EsTexto()) *os << "'" << v.Texto() << "'";
-  else *os << v.ComoTexto();
+  if (v.EsNulo())
+    *os << "NULL";
+  else if (v.EsTexto())
+    *os << "'" << v.Texto() << "'";
+  else
+    *os << v.ComoTexto();
 }
 
 }  // namespace zeda
@@ -56,9 +59,10 @@ void CrearTablaDeclaracion(const std::filesystem::path& carpeta, TablaDeclaracio
 
 //! The same with number fields wider than the layout's, as a payroll system may write them:
 //! `anchos` gives each such field's width.
-void CrearTablaDeclaracionAncha(const std::filesystem::path& carpeta, TablaDeclaracion tabla,
-                                const std::vector<std::pair<std::string, int>>& anchos,
-                                const std::vector<std::vector<std::pair<std::string, Valor>>>& filas);
+void CrearTablaDeclaracionAncha(
+    const std::filesystem::path& carpeta, TablaDeclaracion tabla,
+    const std::vector<std::pair<std::string, int>>& anchos,
+    const std::vector<std::vector<std::pair<std::string, Valor>>>& filas);
 
 //! A table with these fields; each row gives values by field name, the rest empty.
 void CrearTablaPorNombres(const std::filesystem::path& ruta, const std::vector<CampoDbf>& campos,
@@ -68,7 +72,8 @@ void CrearTablaPorNombres(const std::filesystem::path& ruta, const std::vector<C
 //! The live rows of a table, fields in file order.
 std::vector<Fila> LeerTabla(const std::filesystem::path& ruta);
 //! The live rows, only the named fields.
-std::vector<Fila> LeerTabla(const std::filesystem::path& ruta, const std::vector<std::string>& campos);
+std::vector<Fila> LeerTabla(const std::filesystem::path& ruta,
+                            const std::vector<std::string>& campos);
 
 //! Copies the program's template tables into a folder (as the build lays them out).
 void CopiarPlantillas(const std::filesystem::path& carpeta);

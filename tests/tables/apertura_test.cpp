@@ -123,19 +123,26 @@ TEST_F(AperturaTest, DeepNestingIsRefusedNotACrash) {
   };
   Apertura a(mensajes_);
   a.BaseDBF(carpeta_.Texto());
-  for (const std::string& sql : {anidada("(", 20000, ")"), anidada("-(", 20000, ")"), anidada("-", 20000, ""),
-                                 anidada("ABS(", 20000, ")"), anidada("NOT ", 20000, "")}) {
+  for (const std::string& sql :
+       {anidada("(", 20000, ")"), anidada("-(", 20000, ")"), anidada("-", 20000, ""),
+        anidada("ABS(", 20000, ")"), anidada("NOT ", 20000, "")}) {
     a.ConsultaDBF(sql);
     EXPECT_EQ(a.NumeroError(), kErrSintaxis) << sql.substr(0, 30);
-    EXPECT_NE(a.DescripcionError().find("expresión demasiado anidada"), std::string::npos) << a.DescripcionError();
+    EXPECT_NE(a.DescripcionError().find("expresión demasiado anidada"), std::string::npos)
+        << a.DescripcionError();
   }
   a.ConsultaDBF(anidada("(", 150, ")"));
   EXPECT_EQ(a.NumeroError(), 0) << a.DescripcionError();
 }
 
 TEST_F(AperturaTest, IndexOrderSeekAndBookmarks) {
-  prueba::CrearTabla(carpeta_ / "AFITRANS.DBF", {{"TIPODOC", 'N', 20, 5, 0}, {"NRODOC", 'N', 20, 5, 0}},
-                     {{Valor(2), Valor(100)}, {Valor(1), Valor(300)}, {Valor(1), Valor(100)}, {Valor(1), Valor(200)}}, {3});
+  prueba::CrearTabla(carpeta_ / "AFITRANS.DBF",
+                     {{"TIPODOC", 'N', 20, 5, 0}, {"NRODOC", 'N', 20, 5, 0}},
+                     {{Valor(2), Valor(100)},
+                      {Valor(1), Valor(300)},
+                      {Valor(1), Valor(100)},
+                      {Valor(1), Valor(200)}},
+                     {3});
   Apertura a(mensajes_);
   a.BaseDBF(carpeta_.Texto());
   a.Ejecutar("CREATE INDEX AFI ON [AFITRANS.DBF]([TIPODOC], [NRODOC]);");
@@ -149,7 +156,8 @@ TEST_F(AperturaTest, IndexOrderSeekAndBookmarks) {
   ASSERT_TRUE(a.Apertura_Ok());
   Registros& r = a.Registros();
   std::vector<double> orden;
-  for (r.MoverPrimero(); !r.Fin(); r.MoverSiguiente()) orden.push_back(r.Leer("NRODOC").Numero() + 1000 * r.Leer("TIPODOC").Numero());
+  for (r.MoverPrimero(); !r.Fin(); r.MoverSiguiente())
+    orden.push_back(r.Leer("NRODOC").Numero() + 1000 * r.Leer("TIPODOC").Numero());
   EXPECT_EQ(orden, (std::vector<double>{1100, 1300, 2100}));  // the deleted 1/200 is not there
 
   r.MoverPrimero();

@@ -17,22 +17,29 @@ using prueba::CarpetaTemporal;
 using prueba::Fila;
 
 std::vector<CampoDbf> CamposMixtos() {
-  return {{"NOMBRE", 'C', 10, 0, 0}, {"IMPORTE", 'N', 9, 2, 0}, {"FECHA", 'D', 8, 0, 0},
-          {"ACTIVO", 'L', 1, 0, 0},  {"CANT", 'N', 4, 0, 0}};
+  return {{"NOMBRE", 'C', 10, 0, 0},
+          {"IMPORTE", 'N', 9, 2, 0},
+          {"FECHA", 'D', 8, 0, 0},
+          {"ACTIVO", 'L', 1, 0, 0},
+          {"CANT", 'N', 4, 0, 0}};
 }
 
 TEST(ArchivoDbf, ValuesOfEveryTypeRoundTrip) {
   CarpetaTemporal carpeta;
-  prueba::CrearTabla(carpeta / "T.DBF", CamposMixtos(),
-                     {{Valor("Año Nº"), Valor(123.45), Valor(Fecha{1990, 3, 25}), Valor::Logico(true), Valor(7)},
-                      {Valor(), Valor(), Valor(), Valor(), Valor()},
-                      {Valor("  con  "), Valor(-0.5), Valor(Fecha{1899, 12, 31}), Valor::Logico(false), Valor(0)}});
+  prueba::CrearTabla(
+      carpeta / "T.DBF", CamposMixtos(),
+      {{Valor("Año Nº"), Valor(123.45), Valor(Fecha{1990, 3, 25}), Valor::Logico(true), Valor(7)},
+       {Valor(), Valor(), Valor(), Valor(), Valor()},
+       {Valor("  con  "), Valor(-0.5), Valor(Fecha{1899, 12, 31}), Valor::Logico(false),
+        Valor(0)}});
   std::vector<Fila> filas = prueba::LeerTabla(carpeta / "T.DBF");
   ASSERT_EQ(filas.size(), 3u);
-  EXPECT_EQ(filas[0], (Fila{Valor("Año Nº"), Valor(123.45), Valor(Fecha{1990, 3, 25}), Valor::Logico(true), Valor(7)}));
+  EXPECT_EQ(filas[0], (Fila{Valor("Año Nº"), Valor(123.45), Valor(Fecha{1990, 3, 25}),
+                            Valor::Logico(true), Valor(7)}));
   EXPECT_EQ(filas[1], (Fila{Valor(), Valor(), Valor(), Valor(), Valor()}));
   // Leading blanks stay, trailing ones are the field's padding.
-  EXPECT_EQ(filas[2], (Fila{Valor("  con"), Valor(-0.5), Valor(Fecha{1899, 12, 31}), Valor::Logico(false), Valor(0)}));
+  EXPECT_EQ(filas[2], (Fila{Valor("  con"), Valor(-0.5), Valor(Fecha{1899, 12, 31}),
+                            Valor::Logico(false), Valor(0)}));
 
   // The bytes on disk are Windows-1252, numbers right-aligned with their decimals, dates YYYYMMDD.
   std::string bytes = prueba::Bytes(carpeta / "T.DBF");
@@ -93,7 +100,8 @@ TEST(ArchivoDbf, FieldBytesThatAreNotAValueReadAsNullAndAreToldFromBlanks) {
 
 TEST(ArchivoDbf, DeletedRecordsAreCountedButFlagged) {
   CarpetaTemporal carpeta;
-  prueba::CrearTabla(carpeta / "T.DBF", {{"N", 'N', 3, 0, 0}}, {{Valor(1)}, {Valor(2)}, {Valor(3)}}, {1});
+  prueba::CrearTabla(carpeta / "T.DBF", {{"N", 'N', 3, 0, 0}}, {{Valor(1)}, {Valor(2)}, {Valor(3)}},
+                     {1});
   ErrorMotor error;
   auto t = ArchivoDbf::Abrir(carpeta / "T.DBF", false, error);
   ASSERT_TRUE(t);
@@ -104,7 +112,8 @@ TEST(ArchivoDbf, DeletedRecordsAreCountedButFlagged) {
 
 TEST(ArchivoDbf, ValuesThatDoNotFitAreRefusedAndNothingIsAppended) {
   CarpetaTemporal carpeta;
-  prueba::CrearTabla(carpeta / "T.DBF", CamposMixtos(), {{Valor("uno"), Valor(1.0), Valor(), Valor(), Valor(1)}});
+  prueba::CrearTabla(carpeta / "T.DBF", CamposMixtos(),
+                     {{Valor("uno"), Valor(1.0), Valor(), Valor(), Valor(1)}});
   const std::string antes = prueba::Bytes(carpeta / "T.DBF");
   struct Caso {
     Fila fila;
@@ -133,8 +142,10 @@ TEST(ArchivoDbf, TheLargestAndSmallestNumbersAreTheEdgesOfWhatTheWriterTakes) {
     int ancho, decimales;
     double mayor, menor;
   } casos[] = {
-      {9, 2, 999999.99, -99999.99}, {8, 0, 99999999, -9999999}, {2, 0, 99, -9},
-      {1, 0, 9, 0},  // no room for a sign
+      {9, 2, 999999.99, -99999.99},
+      {8, 0, 99999999, -9999999},
+      {2, 0, 99, -9},
+      {1, 0, 9, 0},     // no room for a sign
       {4, 2, 9.99, 0},  // none for a sign and a digit before the point
       {5, 2, 99.99, -9.99},
   };
@@ -168,10 +179,22 @@ TEST(ArchivoDbf, ANumberTooWideIsNamedWithTheFieldsDecimals) {
     double numero;
     const char* mensaje;
   } casos[] = {
-      {",", {"IMPORTE", 'N', 9, 2, 0}, 1600000, "El número 1600000,00 no cabe en el campo IMPORTE."},
-      {",", {"IMPORTE", 'N', 9, 2, 0}, 9999999.99, "El número 9999999,99 no cabe en el campo IMPORTE."},
-      {",", {"IMPORTE", 'N', 9, 2, 0}, -100000.5, "El número -100000,50 no cabe en el campo IMPORTE."},
-      {".", {"IMPORTE", 'N', 9, 2, 0}, 1600000, "El número 1600000.00 no cabe en el campo IMPORTE."},
+      {",",
+       {"IMPORTE", 'N', 9, 2, 0},
+       1600000,
+       "El número 1600000,00 no cabe en el campo IMPORTE."},
+      {",",
+       {"IMPORTE", 'N', 9, 2, 0},
+       9999999.99,
+       "El número 9999999,99 no cabe en el campo IMPORTE."},
+      {",",
+       {"IMPORTE", 'N', 9, 2, 0},
+       -100000.5,
+       "El número -100000,50 no cabe en el campo IMPORTE."},
+      {".",
+       {"IMPORTE", 'N', 9, 2, 0},
+       1600000,
+       "El número 1600000.00 no cabe en el campo IMPORTE."},
       {",", {"NRODOC", 'N', 8, 0, 0}, 123456789, "El número 123456789 no cabe en el campo NRODOC."},
   };
   for (const Caso& c : casos) {
@@ -204,7 +227,8 @@ TEST(ArchivoDbf, AppendedRecordsAreReadableAtOnceAndKeptWhenConfirmed) {
 
 // Bytes of a small sound table to damage.
 std::string TablaSana(const CarpetaTemporal& carpeta) {
-  prueba::CrearTabla(carpeta / "T.DBF", {{"A", 'C', 3, 0, 0}, {"B", 'N', 2, 0, 0}}, {{Valor("x"), Valor(1)}, {Valor("y"), Valor(2)}});
+  prueba::CrearTabla(carpeta / "T.DBF", {{"A", 'C', 3, 0, 0}, {"B", 'N', 2, 0, 0}},
+                     {{Valor("x"), Valor(1)}, {Valor("y"), Valor(2)}});
   return prueba::Bytes(carpeta / "T.DBF");
 }
 
@@ -223,8 +247,10 @@ TEST(ArchivoDbf, DamagedFilesAreRefusedWithADescription) {
   } casos[] = {
       {"encabezado truncado", sana.substr(0, 10), "truncado"},
       {"vacío", "", "truncado"},
-      {"largo de encabezado mayor que el archivo", con(8, std::string("\xFF\x7F", 2)), "encabezado"},
-      {"largo de encabezado menor que un descriptor", con(8, std::string("\x10\x00", 2)), "encabezado"},
+      {"largo de encabezado mayor que el archivo", con(8, std::string("\xFF\x7F", 2)),
+       "encabezado"},
+      {"largo de encabezado menor que un descriptor", con(8, std::string("\x10\x00", 2)),
+       "encabezado"},
       {"más registros que el archivo", con(4, std::string("\x03\x00\x00\x00", 4)), "registros"},
       {"cuenta enorme", con(4, std::string("\xFF\xFF\xFF\xFF", 4)), "registros"},
       {"descriptores más allá del encabezado", con(8, std::string("\x50\x00", 2)), "descriptores"},
@@ -237,7 +263,8 @@ TEST(ArchivoDbf, DamagedFilesAreRefusedWithADescription) {
     ErrorMotor error;
     EXPECT_FALSE(ArchivoDbf::Abrir(carpeta / "T.DBF", false, error)) << c.que;
     EXPECT_EQ(error.numero, kErrFormato) << c.que;
-    EXPECT_NE(error.descripcion.find(c.enLaDescripcion), std::string::npos) << c.que << ": " << error.descripcion;
+    EXPECT_NE(error.descripcion.find(c.enLaDescripcion), std::string::npos)
+        << c.que << ": " << error.descripcion;
   }
 }
 
@@ -394,8 +421,9 @@ TEST(ArchivoDbf, WholeRecordsBeyondTheHeadersCountRefuseTheTableWithBothCounts) 
     if (c.falla) {
       EXPECT_FALSE(abiertas);
       EXPECT_EQ(error.numero, kErrFormato);
-      EXPECT_EQ(error.descripcion,
-                std::string("La tabla 'T.DBF' está dañada o no es una tabla dBase: ") + c.falla + ".");
+      EXPECT_EQ(
+          error.descripcion,
+          std::string("La tabla 'T.DBF' está dañada o no es una tabla dBase: ") + c.falla + ".");
       ErrorMotor consulta;
       EXPECT_FALSE(base->Consultar("SELECT A FROM T", consulta));
       EXPECT_EQ(consulta.descripcion, error.descripcion);
@@ -428,11 +456,14 @@ TEST(ArchivoDbf, CreatingAnExistingTableFails) {
 // A table of two 8-byte text fields and a number, as another program wrote it: each row's text
 // fields given as their bytes, `pagina` in the header's code-page byte.
 void TablaEnBytes(const std::filesystem::path& ruta, unsigned char pagina,
-                  const std::vector<std::pair<std::string, std::string>>& filas, const std::vector<int>& borrados = {}) {
+                  const std::vector<std::pair<std::string, std::string>>& filas,
+                  const std::vector<int>& borrados = {}) {
   std::vector<Fila> vacias(filas.size(), Fila{Valor(), Valor(), Valor(1)});
-  prueba::CrearTabla(ruta, {{"A", 'C', 8, 0, 0}, {"B", 'C', 8, 0, 0}, {"N", 'N', 3, 0, 0}}, vacias, borrados);
+  prueba::CrearTabla(ruta, {{"A", 'C', 8, 0, 0}, {"B", 'C', 8, 0, 0}, {"N", 'N', 3, 0, 0}}, vacias,
+                     borrados);
   std::string bytes = prueba::Bytes(ruta);
-  const std::size_t encabezado = static_cast<unsigned char>(bytes[8]) | (static_cast<unsigned char>(bytes[9]) << 8);
+  const std::size_t encabezado =
+      static_cast<unsigned char>(bytes[8]) | (static_cast<unsigned char>(bytes[9]) << 8);
   for (std::size_t i = 0; i < filas.size(); ++i) {
     bytes.replace(encabezado + i * 20 + 1, filas[i].first.size(), filas[i].first);
     bytes.replace(encabezado + i * 20 + 9, filas[i].second.size(), filas[i].second);
@@ -450,22 +481,90 @@ TEST(ArchivoDbf, TextIsReadInTheCodePageOfTheWholeTable) {
     Codificacion codificacion;
     std::vector<std::string> textos;  // the live rows' fields A and B
   } casos[] = {
-      {"UTF-8 sin página", 0x00, {{"NU\xC3\x91" "EZ", "JOS\xC3\x89"}}, {}, Codificacion::Utf8, {"NUÑEZ", "JOSÉ"}},
-      {"Windows-1252 sin página", 0x00, {{"NU\xD1" "EZ", "JOS\xC9"}}, {}, Codificacion::Windows1252, {"NUÑEZ", "JOSÉ"}},
-      {"DOS 850", 0x02, {{"NU\xA5" "EZ", "JOS\x90"}}, {}, Codificacion::Dos850, {"NUÑEZ", "JOSÉ"}},
-      {"DOS 437", 0x01, {{"NU\xA5" "EZ", "JOS\x90"}}, {}, Codificacion::Dos437, {"NUÑEZ", "JOSÉ"}},
-      {"la página nombrada gana a los bytes", 0x03, {{"NU\xC3\x91" "EZ", "X"}}, {}, Codificacion::Windows1252,
+      {"UTF-8 sin página",
+       0x00,
+       {{"NU\xC3\x91"
+         "EZ",
+         "JOS\xC3\x89"}},
+       {},
+       Codificacion::Utf8,
+       {"NUÑEZ", "JOSÉ"}},
+      {"Windows-1252 sin página",
+       0x00,
+       {{"NU\xD1"
+         "EZ",
+         "JOS\xC9"}},
+       {},
+       Codificacion::Windows1252,
+       {"NUÑEZ", "JOSÉ"}},
+      {"DOS 850",
+       0x02,
+       {{"NU\xA5"
+         "EZ",
+         "JOS\x90"}},
+       {},
+       Codificacion::Dos850,
+       {"NUÑEZ", "JOSÉ"}},
+      {"DOS 437",
+       0x01,
+       {{"NU\xA5"
+         "EZ",
+         "JOS\x90"}},
+       {},
+       Codificacion::Dos437,
+       {"NUÑEZ", "JOSÉ"}},
+      {"la página nombrada gana a los bytes",
+       0x03,
+       {{"NU\xC3\x91"
+         "EZ",
+         "X"}},
+       {},
+       Codificacion::Windows1252,
        {"NUÃ‘EZ", "X"}},
-      {"la otra marca de Windows-1252", 0x57, {{"NU\xC3\x91" "EZ", "X"}}, {}, Codificacion::Windows1252,
+      {"la otra marca de Windows-1252",
+       0x57,
+       {{"NU\xC3\x91"
+         "EZ",
+         "X"}},
+       {},
+       Codificacion::Windows1252,
        {"NUÃ‘EZ", "X"}},
-      {"una página desconocida se juzga por los bytes", 0x64, {{"NU\xC3\x91" "EZ", "X"}}, {}, Codificacion::Utf8,
+      {"una página desconocida se juzga por los bytes",
+       0x64,
+       {{"NU\xC3\x91"
+         "EZ",
+         "X"}},
+       {},
+       Codificacion::Utf8,
        {"NUÑEZ", "X"}},
-      {"se juzga la tabla entera, no campo por campo", 0x00, {{"NU\xC3\x91" "EZ", "X"}, {"X", "PE\xD1" "A"}}, {},
-       Codificacion::Windows1252, {"NUÃ‘EZ", "X", "X", "PEÑA"}},
-      {"un registro borrado también es de la tabla", 0x00, {{"NU\xC3\x91" "EZ", "X"}, {"PE\xD1" "A", "X"}}, {1},
-       Codificacion::Windows1252, {"NUÃ‘EZ", "X"}},
-      {"una secuencia no pasa de un campo al siguiente", 0x00, {{"ABCDEFG\xC3", "\x91"}}, {},
-       Codificacion::Windows1252, {"ABCDEFGÃ", "‘"}},
+      {"se juzga la tabla entera, no campo por campo",
+       0x00,
+       {{"NU\xC3\x91"
+         "EZ",
+         "X"},
+        {"X",
+         "PE\xD1"
+         "A"}},
+       {},
+       Codificacion::Windows1252,
+       {"NUÃ‘EZ", "X", "X", "PEÑA"}},
+      {"un registro borrado también es de la tabla",
+       0x00,
+       {{"NU\xC3\x91"
+         "EZ",
+         "X"},
+        {"PE\xD1"
+         "A",
+         "X"}},
+       {1},
+       Codificacion::Windows1252,
+       {"NUÃ‘EZ", "X"}},
+      {"una secuencia no pasa de un campo al siguiente",
+       0x00,
+       {{"ABCDEFG\xC3", "\x91"}},
+       {},
+       Codificacion::Windows1252,
+       {"ABCDEFGÃ", "‘"}},
       {"solo ASCII", 0x00, {{"NUNEZ", "JOSE"}}, {}, Codificacion::Windows1252, {"NUNEZ", "JOSE"}},
   };
   for (const auto& c : casos) {
@@ -486,10 +585,16 @@ TEST(ArchivoDbf, TextIsReadInTheCodePageOfTheWholeTable) {
 TEST(ArchivoDbf, TheJudgementCoversEveryBlockOfALargeTable) {
   // A record of 20 bytes: the first MiB of records ends 52,428 records in.
   for (const bool utf8 : {true, false}) {
-    SCOPED_TRACE(utf8 ? "UTF-8 solo en el último registro" : "un byte que no es UTF-8 en el último registro");
+    SCOPED_TRACE(utf8 ? "UTF-8 solo en el último registro"
+                      : "un byte que no es UTF-8 en el último registro");
     CarpetaTemporal carpeta;
-    std::vector<std::pair<std::string, std::string>> filas(200000, {"NU\xC3\x91" "EZ", "A"});
-    if (!utf8) filas.back().second = "PE\xD1" "A";
+    std::vector<std::pair<std::string, std::string>> filas(200000, {"NU\xC3\x91"
+                                                                    "EZ",
+                                                                    "A"});
+    if (!utf8)
+      filas.back().second =
+          "PE\xD1"
+          "A";
     for (std::size_t i = 0; utf8 && i + 1 < filas.size(); ++i) filas[i].first = "NUNEZ";
     TablaEnBytes(carpeta / "T.DBF", 0x00, filas);
     ErrorMotor error;

@@ -243,9 +243,11 @@ TEST_F(EnviarCliTest, APackageWhoseReportWasEditedOrLostALineIsNotSent) {
   } casos[] = {
       {"un importe cambiado", "1;1;1000;48;48", "1;1;1000;30;48",
        "NO COINCIDE CON LAS TABLAS DEL ARCHIVO ZIP " + std::string(kPaquete) +
-           " :\n\nASOR, ENCUADRE 1, APORTE PERSONAL (DAS): EN LA DECLARACION 30,00 / EN LAS TABLAS 48,00\n"},
+           " :\n\nASOR, ENCUADRE 1, APORTE PERSONAL (DAS): EN LA DECLARACION 30,00 / EN LAS TABLAS "
+           "48,00\n"},
       {"una línea de menos", "001;Sueldo;1;1000;0", "",
-       "P10101_NV1234_0311_OC.DJ ESTA DAÑADA\n(el total del Rubro I no es la suma de sus conceptos)\n"},
+       "P10101_NV1234_0311_OC.DJ ESTA DAÑADA\n(el total del Rubro I no es la suma de sus "
+       "conceptos)\n"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -277,9 +279,10 @@ TEST_F(EnviarCliTest, AReceivedPackageWithoutItsReceiptHasAStatusOfItsOwn) {
                          " FUE RECIBIDO POR EL SERVIDOR 127.0.0.1 EL "),
             std::string::npos)
       << s.texto;
-  EXPECT_NE(s.texto.find("\nNO HACE FALTA ENVIARLO DE NUEVO\n\nPERO NO SE PUDO GRABAR SU CONSTANCIA DE "
-                         "RECEPCION P10101_1234_032011_OC.REC EN 'RECIBOS'\n("),
-            std::string::npos)
+  EXPECT_NE(
+      s.texto.find("\nNO HACE FALTA ENVIARLO DE NUEVO\n\nPERO NO SE PUDO GRABAR SU CONSTANCIA DE "
+                   "RECEPCION P10101_1234_032011_OC.REC EN 'RECIBOS'\n("),
+      std::string::npos)
       << s.texto;
   EXPECT_TRUE(s.texto.ends_with(")\nDesconectado de: 127.0.0.1\n")) << s.texto;
   EXPECT_EQ(prueba::LeerBytes(Raiz() / "ZEDATRF" / kPaquete), prueba::LeerBytes(paquete_));

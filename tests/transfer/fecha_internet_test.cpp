@@ -78,10 +78,12 @@ TEST(ServidorFecha, TheAddressAndTheWaitAreSettings) {
   const ServidorFecha predeterminado = ServidorFecha::Cargar(app.Ruta());
   EXPECT_EQ(predeterminado.direccion, "");
   EXPECT_EQ(predeterminado.espera, std::chrono::seconds(5));
-  for (const auto& [ftp, direccion] : {std::pair{"ftp.instituto.example", "http://ftp.instituto.example"},
-                                       std::pair{"ftp.instituto.example:2121", "http://ftp.instituto.example"},
-                                       std::pair{"", ""}}) {
-    prueba::Escribir(app / "CONFIGURACION.INI", std::string("ftp.servidor=") + ftp + "\nfecha.servidor=\n");
+  for (const auto& [ftp, direccion] :
+       {std::pair{"ftp.instituto.example", "http://ftp.instituto.example"},
+        std::pair{"ftp.instituto.example:2121", "http://ftp.instituto.example"},
+        std::pair{"", ""}}) {
+    prueba::Escribir(app / "CONFIGURACION.INI",
+                     std::string("ftp.servidor=") + ftp + "\nfecha.servidor=\n");
     EXPECT_EQ(ServidorFecha::Cargar(app.Ruta()).direccion, direccion) << ftp;
   }
   prueba::Escribir(app / "CONFIGURACION.INI",

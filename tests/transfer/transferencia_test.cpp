@@ -170,19 +170,25 @@ TEST_F(TransferenciaTest, APackageThatFailsItsChecksIsNeverSent) {
 
 TEST_F(TransferenciaTest, APackageWhoseReportIsNotBorneOutByItsTablesIsNeverSent) {
   Arrancar();
-  const std::string vuelva = "\r\rVUELVA A VERIFICAR LAS TABLAS PARA GENERAR DE NUEVO LA DECLARACION JURADA Y SU ZIP";
+  const std::string vuelva =
+      "\r\rVUELVA A VERIFICAR LAS TABLAS PARA GENERAR DE NUEVO LA DECLARACION JURADA Y SU ZIP";
   struct Caso {
     const char* que;
     std::string viejo, nuevo;  // a line of the report and what takes its place ("" drops it)
     std::string mensaje;
   } casos[] = {
       {"un importe cambiado", "1;1;1000;140;120", "1;1;1000;140;130",
-       "LA DECLARACION JURADA P10101_NV1234_0311_ON.DJ NO COINCIDE CON LAS TABLAS DEL ARCHIVO ZIP " +
-           std::string(kPaquete) + " :\r\rCJR, ENCUADRE 1, CONTRIBUCION PATRONAL: EN LA DECLARACION 130,00 / "
-           "EN LAS TABLAS 120,00" + vuelva},
+       "LA DECLARACION JURADA P10101_NV1234_0311_ON.DJ NO COINCIDE CON LAS TABLAS DEL ARCHIVO "
+       "ZIP " +
+           std::string(kPaquete) +
+           " :\r\rCJR, ENCUADRE 1, CONTRIBUCION PATRONAL: EN LA DECLARACION 130,00 / "
+           "EN LAS TABLAS 120,00" +
+           vuelva},
       {"una línea de menos", "101;Obra;1;48;0", "",
-       "LA DECLARACION JURADA P10101_NV1234_0311_ON.DJ ESTA DAÑADA\r(el total del Rubro IV no es la suma de sus "
-       "conceptos)" + vuelva},
+       "LA DECLARACION JURADA P10101_NV1234_0311_ON.DJ ESTA DAÑADA\r(el total del Rubro IV no es "
+       "la suma de sus "
+       "conceptos)" +
+           vuelva},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -220,9 +226,11 @@ TEST_F(TransferenciaTest, AnUploadWhoseReceiptCannotBeWrittenIsSaidToBeReceived)
   EXPECT_EQ(prueba::LeerBytes(enServidor), prueba::LeerBytes(paquete));
   const std::vector<std::string> textos = mensajes_.Textos();
   ASSERT_EQ(textos.size(), 2u);
-  EXPECT_EQ(textos[1], std::string("EL ARCHIVO ") + kPaquete + " FUE RECIBIDO POR EL SERVIDOR 127.0.0.1 EL " +
+  EXPECT_EQ(textos[1], std::string("EL ARCHIVO ") + kPaquete +
+                           " FUE RECIBIDO POR EL SERVIDOR 127.0.0.1 EL " +
                            FechaGeneral(*FechaArchivo(enServidor)) +
-                           "\rNO HACE FALTA ENVIARLO DE NUEVO\r\rPERO NO SE PUDO GRABAR SU CONSTANCIA DE RECEPCION " +
+                           "\rNO HACE FALTA ENVIARLO DE NUEVO\r\rPERO NO SE PUDO GRABAR SU "
+                           "CONSTANCIA DE RECEPCION " +
                            kRecibo + " EN 'RECIBOS'\r(" + r.detalle + ")");
   EXPECT_FALSE(r.detalle.empty());
   EXPECT_EQ(mensajes_.cajas[1].titulo, " ATENCION");

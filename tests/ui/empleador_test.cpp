@@ -164,9 +164,10 @@ TEST_F(EmpleadorTest, AFileThatCannotBeWrittenIsReportedAndTheWindowStays) {
 // A machine set up with the command line: the file it writes is the one the desktop reads.
 TEST(EmpleadorCli, WhatTheCommandLineWritesTheDesktopShows) {
   Escritorio e(false);
-  const std::string orden = std::string(ZEDA_CLI) + " empleador --codigo m004-1 --nombre 'Ente Provincial de " +
-                            "Capacitación' --domicilio 'Peña 12' --localidad Córdoba --codigo-postal 5000 " +
-                            "--cuit 30500010912 --app-dir '" + e.carpeta.Ruta().string() + "' >/dev/null";
+  const std::string orden =
+      std::string(ZEDA_CLI) + " empleador --codigo m004-1 --nombre 'Ente Provincial de " +
+      "Capacitación' --domicilio 'Peña 12' --localidad Córdoba --codigo-postal 5000 " +
+      "--cuit 30500010912 --app-dir '" + e.carpeta.Ruta().string() + "' >/dev/null";
   ASSERT_EQ(std::system(orden.c_str()), 0);
 
   ASSERT_TRUE(e.Arrancar());
@@ -177,10 +178,11 @@ TEST(EmpleadorCli, WhatTheCommandLineWritesTheDesktopShows) {
   EXPECT_EQ(e.Control<QLabel>("ASORSINO")->text(), QString("OTRA"));
 
   Empleador ventana(e.mensajes, e.app, e.Pantalla());
-  const QString esperados[6] = {"M004-1", "ENTE PROVINCIAL DE CAPACITACIÓN", "PEÑA 12", "CÓRDOBA", "5000",
-                                "30500010912"};
+  const QString esperados[6] = {
+      "M004-1", "ENTE PROVINCIAL DE CAPACITACIÓN", "PEÑA 12", "CÓRDOBA", "5000", "30500010912"};
   for (int i = 0; i < 6; ++i)
-    EXPECT_EQ(ventana.findChild<QLineEdit*>(QStringLiteral("text1_%1").arg(i))->text(), esperados[i]);
+    EXPECT_EQ(ventana.findChild<QLineEdit*>(QStringLiteral("text1_%1").arg(i))->text(),
+              esperados[i]);
 }
 
 TEST(ResumenLC, ATableWithoutRecordsIsShownAsAnError) {

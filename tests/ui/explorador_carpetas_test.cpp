@@ -209,9 +209,9 @@ TEST_F(Explorador, TheDesktopsSharesBookmarksAndCommonFoldersArePlaces) {
   const std::filesystem::path marcada = fuera / "Liquidación Marzo";
   std::filesystem::create_directories(marcada);
   std::filesystem::create_directories(personal / ".config" / "gtk-3.0");
-  prueba::Escribir(personal / ".config" / "gtk-3.0" / "bookmarks",
-                   QUrl::fromLocalFile(Q(marcada)).toEncoded().toStdString() +
-                       " Sueldos\nfile:///no/esta/ya\n");
+  prueba::Escribir(
+      personal / ".config" / "gtk-3.0" / "bookmarks",
+      QUrl::fromLocalFile(Q(marcada)).toEncoded().toStdString() + " Sueldos\nfile:///no/esta/ya\n");
   ASSERT_NO_FATAL_FAILURE(Abrir());
   const QStringList lugares = Lugares();
   EXPECT_TRUE(lugares.contains(Q(recurso))) << lugares.join('|').toStdString();

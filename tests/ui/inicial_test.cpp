@@ -417,8 +417,8 @@ TEST(Listas, TheFiveChoicesTheirActionsAndTheHooks) {
   e.mensajes.cajas.clear();
   e.Pulsar("VERREPORT");
   EXPECT_EQ(filtros, QStringList({"Planilla de Excel (*.xls)", "Documento PDF (*.pdf)"}));
-  EXPECT_EQ(e.mensajes.Textos(),
-            (std::vector<std::string>{sinPrograma, "SE HA GUARDADO EL ARCHIVO\r" + copia.string()}));
+  EXPECT_EQ(e.mensajes.Textos(), (std::vector<std::string>{
+                                     sinPrograma, "SE HA GUARDADO EL ARCHIVO\r" + copia.string()}));
   EXPECT_EQ(prueba::Bytes(copia), "bytes de la planilla");
   EXPECT_FALSE(std::filesystem::exists(abierta) &&
                prueba::Bytes(abierta) != UrlArchivo(planilla) + "\n");
@@ -459,8 +459,9 @@ TEST(Listas, DeletingADeclarationTakesItsSetAndItsPackageOnlyIfTheClerkAgrees) {
   e.mensajes.respuestas = {Respuesta::Aceptar, Respuesta::Cancelar};
   e.Pulsar("ELIMINAR");
   ASSERT_EQ(e.mensajes.cajas.size(), 2u);
-  EXPECT_EQ(e.mensajes.cajas[1].texto,
-            "DESEA ELIMINAR TAMBIEN EL PAQUETE DE ARCHIVOS PARA ENVIAR :\rP10101_1234_032011_ON.ZIP");
+  EXPECT_EQ(
+      e.mensajes.cajas[1].texto,
+      "DESEA ELIMINAR TAMBIEN EL PAQUETE DE ARCHIVOS PARA ENVIAR :\rP10101_1234_032011_ON.ZIP");
   EXPECT_EQ(e.mensajes.cajas[1].botones, Botones::AceptarCancelar);
   for (const auto& a : {c.declaracion, c.ajusteAsor, c.ajusteCjr, c.planilla})
     EXPECT_FALSE(std::filesystem::exists(a)) << a;

@@ -117,10 +117,11 @@ TEST(Arranque, WithoutTheOfficeTheStartSaysSoOnceAndTheProgramGoesOn) {
   prueba::Escribir(e.carpeta / "CONFIGURACION.INI", "planilla.oficina=/no/instalado/soffice\n");
   ASSERT_TRUE(e.Arrancar());
   ASSERT_EQ(e.mensajes.cajas.size(), 1u);
-  EXPECT_EQ(e.mensajes.cajas[0].texto,
-            "NO SE ENCUENTRA LIBREOFFICE CALC (/no/instalado/soffice)\rLAS DECLARACIONES JURADAS SE "
-            "PUEDEN VERIFICAR,\rPERO NO COMPLETAR (PLANILLA DE REMUNERACIONES,\rTABLAS FINALES Y "
-            "PAQUETE) HASTA QUE SE INSTALE\rlibreoffice-calc-nogui O libreoffice-calc");
+  EXPECT_EQ(
+      e.mensajes.cajas[0].texto,
+      "NO SE ENCUENTRA LIBREOFFICE CALC (/no/instalado/soffice)\rLAS DECLARACIONES JURADAS SE "
+      "PUEDEN VERIFICAR,\rPERO NO COMPLETAR (PLANILLA DE REMUNERACIONES,\rTABLAS FINALES Y "
+      "PAQUETE) HASTA QUE SE INSTALE\rlibreoffice-calc-nogui O libreoffice-calc");
   EXPECT_EQ(e.mensajes.cajas[0].titulo, " ATENCION");
   EXPECT_EQ(e.mensajes.cajas[0].icono, Icono::Exclamacion);
   // The screen is ready and the tables can be checked.
@@ -190,7 +191,8 @@ TEST(Arranque, TheDataFolderChosenLastIsOpenedAgainWhileItIsThere) {
   std::ifstream ini(e.carpeta / "CONFIGURACION.INI");
   const std::string contenido((std::istreambuf_iterator<char>(ini)), {});
   EXPECT_EQ(contenido.rfind("# ajustes de la oficina\n", 0), 0u) << contenido;
-  EXPECT_NE(contenido.find("carpeta.datos=" + datos.string() + "\n"), std::string::npos) << contenido;
+  EXPECT_NE(contenido.find("carpeta.datos=" + datos.string() + "\n"), std::string::npos)
+      << contenido;
   e.principal.reset();
 
   // Gone (a medium not plugged in): the application folder, and the folder still remembered.

@@ -21,7 +21,8 @@ namespace zeda::prueba {
 namespace {
 
 QString Nombre(const QWidget& w) {
-  return QStringLiteral("%1 (%2)").arg(w.objectName(), QString::fromLatin1(w.metaObject()->className()));
+  return QStringLiteral("%1 (%2)").arg(w.objectName(),
+                                       QString::fromLatin1(w.metaObject()->className()));
 }
 
 QString Corto(const QString& texto) {
@@ -72,8 +73,8 @@ void Etiqueta(const QLabel& e, QStringList& cortados) {
     if (e.wordWrap()) documento.setTextWidth(zona.width());
     hace = QSize(qCeil(documento.idealWidth()), qCeil(documento.size().height()));
   } else {
-    const int banderas = alineacion | (e.wordWrap() ? Qt::TextWordWrap : 0) |
-                         (e.buddy() ? Qt::TextShowMnemonic : 0);
+    const int banderas =
+        alineacion | (e.wordWrap() ? Qt::TextWordWrap : 0) | (e.buddy() ? Qt::TextShowMnemonic : 0);
     hace = e.fontMetrics().boundingRect(zona, banderas, e.text()).size();
   }
   if (!Cabe(zona.size(), hace)) cortados << Falta(e, e.text(), zona.size(), hace);
@@ -102,7 +103,8 @@ void Boton(const QAbstractButton& b, QStringList& cortados) {
     const auto* t = qobject_cast<const QToolButton*>(&b);
     if (t && t->toolButtonStyle() == Qt::ToolButtonIconOnly && !b.icon().isNull()) return;
     // Any other button: its whole size against the size it asks for.
-    if (!Cabe(b.size(), b.minimumSizeHint())) cortados << Falta(b, b.text(), b.size(), b.minimumSizeHint());
+    if (!Cabe(b.size(), b.minimumSizeHint()))
+      cortados << Falta(b, b.text(), b.size(), b.minimumSizeHint());
     return;
   }
   const QRect zona = b.style()->subElementRect(contenido, &opcion, &b);
@@ -185,8 +187,8 @@ std::vector<std::string> TextosCortados(const QWidget& ventana) {
                       .arg(area.width())
                       .arg(area.height());
   }
-  const int titulo = QFontMetrics(FuenteDeTitulo(v)).horizontalAdvance(v.windowTitle()) +
-                     AnchoBarraDeTitulo(v);
+  const int titulo =
+      QFontMetrics(FuenteDeTitulo(v)).horizontalAdvance(v.windowTitle()) + AnchoBarraDeTitulo(v);
   if (!v.windowTitle().isEmpty() && v.width() < titulo)
     cortados << QStringLiteral("%1 título '%2': %3 de ancho para %4")
                     .arg(Nombre(v), v.windowTitle())

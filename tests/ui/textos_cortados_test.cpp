@@ -44,8 +44,10 @@ const Control kControles[] = {
     {"etiqueta", [](QWidget* p) { return new QLabel(QStringLiteral("Tablas de la Carpeta"), p); }},
     {"etiqueta enmarcada", Marcada},
     {"etiqueta que ajusta", Ajustada, true},
-    {"botón", [](QWidget* p) { return new QPushButton(QStringLiteral("Capturar desde Arch TXT"), p); }},
-    {"botón con atajo", [](QWidget* p) { return new QPushButton(QStringLiteral("&Verificar"), p); }},
+    {"botón",
+     [](QWidget* p) { return new QPushButton(QStringLiteral("Capturar desde Arch TXT"), p); }},
+    {"botón con atajo",
+     [](QWidget* p) { return new QPushButton(QStringLiteral("&Verificar"), p); }},
     {"opción", [](QWidget* p) { return new QRadioButton(QStringLiteral("Recibos"), p); }},
     {"casilla", [](QWidget* p) { return new QCheckBox(QStringLiteral("Importe negativo"), p); }},
     {"marco",
@@ -81,11 +83,12 @@ TEST(TextosCortados, AControlAtTheSizeItAsksForIsWholeAndOneNarrowerThanItsTextI
   for (const Control& control : kControles) {
     Prueba prueba(control);
     const QSize pide = prueba.Pide();
-    prueba.w->resize(pide.width(), prueba.ajusta ? prueba.w->heightForWidth(pide.width()) : pide.height());
+    prueba.w->resize(pide.width(),
+                     prueba.ajusta ? prueba.w->heightForWidth(pide.width()) : pide.height());
     EXPECT_EQ(TextosCortados(prueba.ventana), std::vector<std::string>()) << control.nombre;
     if (prueba.ajusta)
-      prueba.w->resize(pide.width(),
-                       prueba.w->heightForWidth(pide.width()) - prueba.w->fontMetrics().lineSpacing());
+      prueba.w->resize(pide.width(), prueba.w->heightForWidth(pide.width()) -
+                                         prueba.w->fontMetrics().lineSpacing());
     else
       prueba.w->resize(prueba.AnchoDelTexto() - 1, pide.height());
     EXPECT_EQ(TextosCortados(prueba.ventana).size(), 1) << control.nombre;
@@ -127,9 +130,9 @@ TEST(TextosCortados, AWindowNarrowerThanItsTitleOrLargerThanItsScreenIsCut) {
   ventana.resize(120, 100);
   ventana.show();
   EXPECT_EQ(TextosCortados(ventana).size(), 1);
-  ventana.resize(
-      ventana.fontMetrics().horizontalAdvance(ventana.windowTitle()) * 2 + AnchoBarraDeTitulo(ventana),
-      100);
+  ventana.resize(ventana.fontMetrics().horizontalAdvance(ventana.windowTitle()) * 2 +
+                     AnchoBarraDeTitulo(ventana),
+                 100);
   EXPECT_EQ(TextosCortados(ventana), std::vector<std::string>());
   const QRect pantalla = ventana.screen()->availableGeometry();
   ventana.setGeometry(pantalla.x(), pantalla.y(), pantalla.width() + 10, 100);

@@ -1,8 +1,9 @@
 // Every window of the program shows its texts whole on the screen the test runs on: ctest runs
 // these tests on a 1024x768 and a 1366x768 screen, each with the default font and with the 25 %
-// larger one of QT_FONT_DPI=120 (PANTALLA_PRUEBA names both, "1024x768_120"). Each window is looked at in
-// the states the clerk brings it to: the main screen's modes, lists and markers, the declaration
-// viewer at every zoom, the report viewer with its headings, the transfer screen's panels.
+// larger one of QT_FONT_DPI=120 (PANTALLA_PRUEBA names both, "1024x768_120"). Each window is looked
+// at in the states the clerk brings it to: the main screen's modes, lists and markers, the
+// declaration viewer at every zoom, the report viewer with its headings, the transfer screen's
+// panels.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -226,9 +227,9 @@ TEST_F(VentanasTest, TheReceiptViewer) {
   const CarpetaAplicacion app{carpeta_.Ruta()};
   const Recepcion r{
       "P10101_1234_032011_OC.ZIP", {2011, 3, 3, 9, 5, 7}, {2011, 3, 4, 10, 0, 1}, 25357, 25357};
-  const std::vector<std::string> lineas =
-      LineasRecibo("MUNICIPALIDAD DE PUEBLO ÑANDÚ", "P10101_1234_032011_OC.REC", r,
-                   [](const FechaHora& f) { return "jueves, 3 de marzo de " + std::to_string(f.anio); });
+  const std::vector<std::string> lineas = LineasRecibo(
+      "MUNICIPALIDAD DE PUEBLO ÑANDÚ", "P10101_1234_032011_OC.REC", r,
+      [](const FechaHora& f) { return "jueves, 3 de marzo de " + std::to_string(f.anio); });
   Acuserec ventana(mensajes_, app);
   ventana.Mostrar(std::vector<std::string>(lineas.begin() + 1, lineas.end()),
                   "P10101_1234_032011_OC.REC");

@@ -221,9 +221,11 @@ TEST_F(TransferTest, AReceivedPackageWhoseReceiptCannotBeWrittenIsSaidToBeReceiv
   EXPECT_TRUE(textos[1].starts_with(std::string("EL ARCHIVO ") + kPaquete +
                                     " FUE RECIBIDO POR EL SERVIDOR 127.0.0.1 EL "))
       << textos[1];
-  EXPECT_NE(textos[1].find("\rNO HACE FALTA ENVIARLO DE NUEVO\r\rPERO NO SE PUDO GRABAR SU CONSTANCIA DE RECEPCION "
-                           "P10101_1234_032011_ON.REC EN 'RECIBOS'\r("),
-            std::string::npos)
+  EXPECT_NE(
+      textos[1].find(
+          "\rNO HACE FALTA ENVIARLO DE NUEVO\r\rPERO NO SE PUDO GRABAR SU CONSTANCIA DE RECEPCION "
+          "P10101_1234_032011_ON.REC EN 'RECIBOS'\r("),
+      std::string::npos)
       << textos[1];
   EXPECT_EQ(mensajes_.cajas[1].titulo, " ATENCION");
   EXPECT_EQ(acuse.veces, 0);
@@ -235,13 +237,15 @@ TEST_F(TransferTest, APackageWhoseReportDisagreesWithItsTablesIsRefusedBeforeCon
   RegionalFijo regional(",", ".");
   Arrancar();
   std::vector<std::string> lineas = prueba::ReporteDelPaquete(paquete_);
-  std::replace(lineas.begin(), lineas.end(), std::string("1;1;1000;48;48"), std::string("1;1;1000;48;49"));
+  std::replace(lineas.begin(), lineas.end(), std::string("1;1;1000;48;48"),
+               std::string("1;1;1000;48;49"));
   prueba::CambiarReporteDelPaquete(paquete_, lineas);
   Pulsar("VIAFTP");
   ASSERT_EQ(mensajes_.cajas.size(), 1u);
-  EXPECT_NE(mensajes_.cajas[0].texto.find(
-                "ASOR, ENCUADRE 1, CONTRIBUCION PATRONAL: EN LA DECLARACION 49,00 / EN LAS TABLAS 48,00"),
-            std::string::npos)
+  EXPECT_NE(
+      mensajes_.cajas[0].texto.find(
+          "ASOR, ENCUADRE 1, CONTRIBUCION PATRONAL: EN LA DECLARACION 49,00 / EN LAS TABLAS 48,00"),
+      std::string::npos)
       << mensajes_.cajas[0].texto;
   EXPECT_EQ(mensajes_.cajas[0].titulo, " ERROR");
   EXPECT_EQ(servidor_->Conexiones(), 0);

@@ -20,6 +20,7 @@
 #include <QWheelEvent>
 #include <set>
 
+#include "declaration/textos.h"
 #include "plataforma/impresora_aplicacion.h"
 #include "shell/rutinas_generales.h"
 #include "support/corrida_declaracion.h"
@@ -31,7 +32,6 @@
 #include "ui/plataforma_pdf.h"
 #include "ui/vista_dibujo.h"
 #include "viewing/ajuste_patronal.h"
-#include "declaration/textos.h"
 
 namespace zeda {
 namespace {
@@ -499,16 +499,19 @@ TEST_F(VerDecJuradaTest, ComparingWithTheEarlierMonthOpensTheReportOrSaysThereIs
   std::vector<std::string> vistas;
   AlAbrirse visor(QStringLiteral("VISOR"), [&](QWidget* v) {
     for (int i = 0; i < 6; ++i)
-      vistas.push_back(v->findChild<QLabel*>(QStringLiteral("LINEA_%1").arg(i))->text().trimmed().toStdString());
+      vistas.push_back(
+          v->findChild<QLabel*>(QStringLiteral("LINEA_%1").arg(i))->text().trimmed().toStdString());
   });
   const std::filesystem::path comparacion = app_.ReportesOk() / "P10101_NV2735_0311_ON.CMP";
   Control<QPushButton>("COMPARAR")->click();
-  EXPECT_EQ(mensajes_.Textos(), std::vector<std::string>{SinPaqueteAnterior("P10101", "03/2011", app_.Envios().string())});
+  EXPECT_EQ(mensajes_.Textos(), std::vector<std::string>{SinPaqueteAnterior(
+                                    "P10101", "03/2011", app_.Envios().string())});
   EXPECT_EQ(visor.veces, 0);
   EXPECT_FALSE(std::filesystem::exists(comparacion));
 
   // February's package: the same workers, so nothing but the totals.
-  std::filesystem::copy_file(app_.Envios() / prueba::kPaqueteCorrida, app_.Envios() / "P10101_2735_022011_ON.ZIP");
+  std::filesystem::copy_file(app_.Envios() / prueba::kPaqueteCorrida,
+                             app_.Envios() / "P10101_2735_022011_ON.ZIP");
   mensajes_.cajas.clear();
   Control<QPushButton>("COMPARAR")->click();
   EXPECT_TRUE(mensajes_.cajas.empty());

@@ -182,7 +182,8 @@ TEST_F(VisorTest, AFileShorterThanAPageDisablesNavigationAndSearch) {
   EXPECT_TRUE(Control<QRadioButton>("Option1_2")->isChecked());
   EXPECT_EQ(Texto(Control<QRadioButton>("Option1_2")), kNaranja);
   // The options that cannot be chosen look disabled, not black like a choice.
-  const QColor deshabilitado = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+  const QColor deshabilitado =
+      QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
   ASSERT_NE(deshabilitado, kNegro);
   for (const char* opcion : {"Option1_0", "Option1_1"})
     EXPECT_EQ(Texto(Control<QRadioButton>(opcion)), deshabilitado) << opcion;

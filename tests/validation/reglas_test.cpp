@@ -39,11 +39,11 @@ TEST(ErroresGrales, CheckDigitAndCuit) {
   EXPECT_TRUE(Digito_Cuit_Ok("30500010912"));
   EXPECT_FALSE(Digito_Cuit_Ok("30500010913"));
   EXPECT_TRUE(Digito_Cuit_Ok("20200000006"));
-  EXPECT_TRUE(Digito_Cuit_Ok("20000000001"));   // sum 10: r = 11 - 10 = 1
+  EXPECT_TRUE(Digito_Cuit_Ok("20000000001"));  // sum 10: r = 11 - 10 = 1
   // A weighted sum that is a multiple of 11 expects 0; remainder 1 (r = 10) expects 0 as well.
-  EXPECT_TRUE(Digito_Cuit_Ok("23000000000"));   // 2*5 + 3*4 = 22
+  EXPECT_TRUE(Digito_Cuit_Ok("23000000000"));  // 2*5 + 3*4 = 22
   EXPECT_FALSE(Digito_Cuit_Ok("23000000001"));
-  EXPECT_TRUE(Digito_Cuit_Ok("00400000000"));   // 4*3 = 12, remainder 1
+  EXPECT_TRUE(Digito_Cuit_Ok("00400000000"));  // 4*3 = 12, remainder 1
   const auto cuil = [](const char* c) { return Valor(c); };
   EXPECT_TRUE(Cuit_Valido(cuil("20200000006"), Valor(20000000.0), {"20", "23", "24", "27"}, 1000));
   EXPECT_FALSE(Cuit_Valido(cuil("20200000006"), Valor(20000001.0), {"20", "23", "24", "27"}, 1000));
@@ -85,11 +85,13 @@ TEST(Reglas, EmployerTable) {
   EXPECT_EQ(Fallan(v, Registro(TablaDeclaracion::DatosEmp, bien)), std::vector<int>{});
   // A natural person's CUIT with a correct digit, and a valid CUIT that is not the screen's.
   v.Nu_Cuit("20200000006");
-  EXPECT_EQ(Fallan(v, Registro(TablaDeclaracion::DatosEmp, {{"CODEMP", "P10101"}, {"NOMEMP", "M"}, {"NCUIT", "20200000006"}})),
+  EXPECT_EQ(Fallan(v, Registro(TablaDeclaracion::DatosEmp,
+                               {{"CODEMP", "P10101"}, {"NOMEMP", "M"}, {"NCUIT", "20200000006"}})),
             std::vector<int>{6});
   v.Nu_Cuit("30500010912");
-  EXPECT_EQ(Fallan(v, Registro(TablaDeclaracion::DatosEmp, {{"NOMEMP", "M"}, {"NCUIT", "33500010918"}})),
-            (std::vector<int>{1, 6}));
+  EXPECT_EQ(
+      Fallan(v, Registro(TablaDeclaracion::DatosEmp, {{"NOMEMP", "M"}, {"NCUIT", "33500010918"}})),
+      (std::vector<int>{1, 6}));
   EXPECT_EQ(v.Leyenda(7), "");
   EXPECT_FALSE(v.Errores(Registro(TablaDeclaracion::DatosEmp, {}), 0));
 }
@@ -98,9 +100,9 @@ TEST(Reglas, WorkerTable) {
   ValidarAfiliadoDBF v;
   v.Cod_Emp("P10101");
   v.Per_liq("2004/03");
-  const Campos bien = {{"CODEMP", "P10101"}, {"TIPODOC", 1.0},        {"NRODOC", 20000000.0},
+  const Campos bien = {{"CODEMP", "P10101"},    {"TIPODOC", 1.0},    {"NRODOC", 20000000.0},
                        {"CUIL", "20200000006"}, {"APENOM", "ANA B"}, {"FECNAC", Fecha{1990, 3, 10}},
-                       {"NACIONA", "1"},       {"SEXO", "m"},         {"ESTCIVIL", "V"},
+                       {"NACIONA", "1"},        {"SEXO", "m"},       {"ESTCIVIL", "V"},
                        {"ESTUAFI", 0.0}};
   auto con = [&](const std::string& campo, const Valor& valor) {
     Campos c = bien;
@@ -114,10 +116,10 @@ TEST(Reglas, WorkerTable) {
     Valor valor;
     std::vector<int> fallan;
   } casos[] = {
-      {"NRODOC", 999.0, {3, 4}},     {"NRODOC", 20000001.0, {4}}, {"APENOM", "ANA", {5}},
-      {"APENOM", "JUAN 2", {5}},     {"SEXO", "X", {11}},         {"NACIONA", "3", {10}},
-      {"ESTUAFI", 7.0, {13}},        {"ESTUAFI", 6.0, {}},        {"FECNAC", Valor(), {9}},
-      {"CODEMP", "P10102", {1}},     {"ESTCIVIL", "X", {12}},     {"TIPODOC", 3.0, {2}},
+      {"NRODOC", 999.0, {3, 4}}, {"NRODOC", 20000001.0, {4}}, {"APENOM", "ANA", {5}},
+      {"APENOM", "JUAN 2", {5}}, {"SEXO", "X", {11}},         {"NACIONA", "3", {10}},
+      {"ESTUAFI", 7.0, {13}},    {"ESTUAFI", 6.0, {}},        {"FECNAC", Valor(), {9}},
+      {"CODEMP", "P10102", {1}}, {"ESTCIVIL", "X", {12}},     {"TIPODOC", 3.0, {2}},
   };
   for (const Caso& c : casos) EXPECT_EQ(Fallan(v, con(c.campo, c.valor)), c.fallan) << c.campo;
   v.Per_liq("2004/02");  // age 13
@@ -132,10 +134,20 @@ TEST(Reglas, ServiceRecordTable) {
   ValidarRevistaDBF v;
   v.Cod_Emp("P10101");
   v.Per_liq("2011/03");
-  const Campos bien = {{"CODEMP", "P10101"}, {"TIPODOC", 1.0},   {"NRODOC", 20000000.0}, {"NROLEG", "L1"},
-                       {"FINGEMP", Fecha{2011, 3, 31}}, {"ENCPREV", "1"}, {"MODREV", "p"}, {"AGRUP", "s"},
-                       {"CATRE", "A-12"}, {"CATFU", "Ñ1"},   {"FECPOS", Fecha{2000, 1, 1}}, {"REGH", 30.0},
-                       {"FORPAGO", "M"},  {"NCARGO", 1.0}};
+  const Campos bien = {{"CODEMP", "P10101"},
+                       {"TIPODOC", 1.0},
+                       {"NRODOC", 20000000.0},
+                       {"NROLEG", "L1"},
+                       {"FINGEMP", Fecha{2011, 3, 31}},
+                       {"ENCPREV", "1"},
+                       {"MODREV", "p"},
+                       {"AGRUP", "s"},
+                       {"CATRE", "A-12"},
+                       {"CATFU", "Ñ1"},
+                       {"FECPOS", Fecha{2000, 1, 1}},
+                       {"REGH", 30.0},
+                       {"FORPAGO", "M"},
+                       {"NCARGO", 1.0}};
   auto con = [&](std::initializer_list<std::pair<const char*, Valor>> cambios) {
     Campos c = bien;
     for (const auto& [campo, valor] : cambios) {
@@ -150,9 +162,12 @@ TEST(Reglas, ServiceRecordTable) {
   auto fallan = [&](RegistrosConsulta r) { return Fallan(v, r); };
   EXPECT_EQ(fallan(con({{"FINGEMP", Fecha{2011, 4, 1}}})), std::vector<int>{5});
   EXPECT_EQ(fallan(con({{"FINGEMP", Fecha{1939, 6, 15}}})), std::vector<int>{5});
-  EXPECT_EQ(fallan(con({{"FECBAJA", Fecha{2011, 3, 30}}})), std::vector<int>{6});  // before the entry
-  EXPECT_EQ(fallan(con({{"FINGEMP", Fecha{2000, 1, 1}}, {"FECBAJA", Fecha{2011, 4, 1}}})), std::vector<int>{6});
-  EXPECT_EQ(fallan(con({{"FINGEMP", Fecha{2000, 1, 1}}, {"FECBAJA", Fecha{2011, 3, 31}}})), std::vector<int>{});
+  EXPECT_EQ(fallan(con({{"FECBAJA", Fecha{2011, 3, 30}}})),
+            std::vector<int>{6});  // before the entry
+  EXPECT_EQ(fallan(con({{"FINGEMP", Fecha{2000, 1, 1}}, {"FECBAJA", Fecha{2011, 4, 1}}})),
+            std::vector<int>{6});
+  EXPECT_EQ(fallan(con({{"FINGEMP", Fecha{2000, 1, 1}}, {"FECBAJA", Fecha{2011, 3, 31}}})),
+            std::vector<int>{});
   EXPECT_EQ(fallan(con({{"ENCPREV", "12"}})), std::vector<int>{7});
   EXPECT_EQ(fallan(con({{"ENCPREV", "7"}, {"MODREV", "C"}})), std::vector<int>{7});
   EXPECT_EQ(fallan(con({{"ENCPREV", "7"}})), std::vector<int>{});
@@ -169,7 +184,8 @@ TEST(Reglas, ServiceRecordTable) {
   EXPECT_EQ(fallan(con({{"CODEMP", "P40103"}, {"REGH", 25.0}})), std::vector<int>{});
   v.Cod_Emp("M00123");
   EXPECT_EQ(fallan(con({{"CODEMP", "M00123"}, {"REGH", 0.0}})), std::vector<int>{13});
-  EXPECT_EQ(fallan(con({{"CODEMP", "M00123"}, {"REGH", 0.0}, {"ENCPREV", "6"}})), std::vector<int>{});
+  EXPECT_EQ(fallan(con({{"CODEMP", "M00123"}, {"REGH", 0.0}, {"ENCPREV", "6"}})),
+            std::vector<int>{});
 }
 
 TEST(Reglas, SalaryTableInBothVariants) {
@@ -183,10 +199,11 @@ TEST(Reglas, SalaryTableInBothVariants) {
     v->Num_Liq("01");
     v->Tiene_Asor("S");
   }
-  const Campos bien = {{"CODEMP", "P10101"}, {"TIPODOC", 1.0},   {"NRODOC", 20000000.0}, {"NROLEG", "L1"},
-                       {"MODREV", "P"},      {"ENCPREV", "02"},  {"PERLIQ", "2011/03"},  {"NUMLIQ", 1.0},
-                       {"TIPOLIQ", "N"},     {"TIPDJUR", "O"},   {"CODCEMP", "C1"},      {"TIPCONC", "rca"},
-                       {"DESCRI", "BASICO"}, {"IMPORTE", 10.0},  {"NCARGO", 1.0}};
+  const Campos bien = {{"CODEMP", "P10101"},  {"TIPODOC", 1.0},  {"NRODOC", 20000000.0},
+                       {"NROLEG", "L1"},      {"MODREV", "P"},   {"ENCPREV", "02"},
+                       {"PERLIQ", "2011/03"}, {"NUMLIQ", 1.0},   {"TIPOLIQ", "N"},
+                       {"TIPDJUR", "O"},      {"CODCEMP", "C1"}, {"TIPCONC", "rca"},
+                       {"DESCRI", "BASICO"},  {"IMPORTE", 10.0}, {"NCARGO", 1.0}};
   auto con = [&](TablaDeclaracion t, std::initializer_list<std::pair<const char*, Valor>> cambios) {
     Campos c = bien;
     for (const auto& [campo, valor] : cambios)
@@ -202,8 +219,12 @@ TEST(Reglas, SalaryTableInBothVariants) {
   EXPECT_EQ(Fallan(p, con(P, {{"TIPCONC", "DAS"}})), std::vector<int>{});
   p.Tiene_Asor("N");
   EXPECT_EQ(Fallan(p, con(P, {{"TIPCONC", "DAS"}})), std::vector<int>{13});
-  EXPECT_EQ(Fallan(p, con(P, {{"TIPCONC", "LIQ"}, {"DESCRI", Valor()}, {"CODCEMP", Valor()}, {"IMPORTE", 0.0}})),
-            std::vector<int>{});
+  EXPECT_EQ(
+      Fallan(
+          p,
+          con(P,
+              {{"TIPCONC", "LIQ"}, {"DESCRI", Valor()}, {"CODCEMP", Valor()}, {"IMPORTE", 0.0}})),
+      std::vector<int>{});
   EXPECT_EQ(Fallan(p, con(P, {{"DESCRI", Valor()}, {"CODCEMP", Valor()}, {"IMPORTE", 0.0}})),
             (std::vector<int>{11, 14, 15}));
   EXPECT_EQ(Fallan(p, con(P, {{"NRODOC", 5000.0}})), std::vector<int>{});

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "declaration/planilla_remuneraciones.h"
 #include "declaration/paquete.h"
+#include "declaration/planilla_remuneraciones.h"
 #include "support/corrida_declaracion.h"
 #include "support/declaracion_prueba.h"
 #include "support/mensajes_grabados.h"
@@ -133,7 +133,8 @@ TEST_F(AdicionarZipTest, AFailureLeavesThePackageAsItWas) {
       *it = nuevo;
     EscribirLineasPlanas(reporte_, l);
   };
-  const std::string vuelva = "\r\rVUELVA A VERIFICAR LAS TABLAS PARA GENERAR DE NUEVO LA DECLARACION JURADA Y SU ZIP";
+  const std::string vuelva =
+      "\r\rVUELVA A VERIFICAR LAS TABLAS PARA GENERAR DE NUEVO LA DECLARACION JURADA Y SU ZIP";
   struct Caso {
     const char* que;
     std::function<void()> preparar;
@@ -168,15 +169,19 @@ TEST_F(AdicionarZipTest, AFailureLeavesThePackageAsItWas) {
          cambiar("1;1;1000;140;120", "1;1;1000;140;100");
        },
        {"LA DECLARACION JURADA P10101_NV2735_0311_ON.DJ NO COINCIDE CON LAS TABLAS DEL ARCHIVO ZIP "
-        "P10101_2735_032011_ON.ZIP :\r\rCJR, ENCUADRE 1, CONTRIBUCION PATRONAL: EN LA DECLARACION 100,00 / EN LAS "
-        "TABLAS 120,00" + vuelva}},
+        "P10101_2735_032011_ON.ZIP :\r\rCJR, ENCUADRE 1, CONTRIBUCION PATRONAL: EN LA DECLARACION "
+        "100,00 / EN LAS "
+        "TABLAS 120,00" +
+        vuelva}},
       {"una línea de menos",
        [&] {
          Completar();
          cambiar("100;Aporte;1;140;0", "");
        },
-       {"LA DECLARACION JURADA P10101_NV2735_0311_ON.DJ ESTA DAÑADA\r(el total del Rubro IV no es la suma de sus "
-        "conceptos)" + vuelva}},
+       {"LA DECLARACION JURADA P10101_NV2735_0311_ON.DJ ESTA DAÑADA\r(el total del Rubro IV no es "
+        "la suma de sus "
+        "conceptos)" +
+        vuelva}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);

@@ -5,9 +5,9 @@
 
 #include <fstream>
 
+#include "shell/linea_visor.h"
 #include "support/carpeta_temporal.h"
 #include "support/reporte_prueba.h"
-#include "shell/linea_visor.h"
 
 namespace zeda {
 namespace {

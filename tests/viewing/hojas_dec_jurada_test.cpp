@@ -279,7 +279,8 @@ TEST_F(HojasDecJuradaTest, ReportsOfAnotherVersionOrDamagedAreRefused) {
       {"sin un concepto", sin("101;Obra;3;288;0"), LecturaDecJurada::Danada,
        "el total del Rubro IV no es la suma de sus conceptos"},
       {"sin un encuadre de CJR", sin("14;1;2000;320;240"), LecturaDecJurada::Danada,
-       "los totales de CJR no traen los mismos encuadres, agentes y remuneraciones que los de ASOR"},
+       "los totales de CJR no traen los mismos encuadres, agentes y remuneraciones que los de "
+       "ASOR"},
       {"sin la línea vacía tras el Rubro V", sinLinea(37), LecturaDecJurada::Danada,
        "la línea 38 no es una línea vacía"},
       // Sums past what a number of the report holds: its totals could not be shown exact.

@@ -53,7 +53,8 @@ void LeerConfiguracion(const CarpetaAplicacion& app) {
   // Whatever the file's code page, a value written reads back as it was.
   Configuracion escrita = c;
   escrita.Fijar("ftp.clave", "contraseña Ł");
-  if (escrita.Grabar(app.raiz) && Configuracion::Cargar(app.raiz).Texto("ftp.clave", "") != "contraseña Ł")
+  if (escrita.Grabar(app.raiz) &&
+      Configuracion::Cargar(app.raiz).Texto("ftp.clave", "") != "contraseña Ł")
     __builtin_trap();
 }
 

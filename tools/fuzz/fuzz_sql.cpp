@@ -19,9 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
     for (const char* nombre : {"A.DBF", "B.DBF"}) {
       ErrorMotor e;
       std::filesystem::remove(c / nombre);
-      ArchivoDbf::Crear(c / nombre, {{"X", 'N', 5, 1, 0}, {"Y", 'C', 4, 0, 0}, {"F", 'D', 8, 0, 0}}, e);
+      ArchivoDbf::Crear(c / nombre, {{"X", 'N', 5, 1, 0}, {"Y", 'C', 4, 0, 0}, {"F", 'D', 8, 0, 0}},
+                        e);
       auto t = ArchivoDbf::Abrir(c / nombre, true, e);
-      for (int i = 0; i < 20; ++i) t->Agregar({Valor(i % 7), Valor(i % 3 ? "ab" : "Cd"), Valor(Fecha{2000, 1, 1 + i})}, e);
+      for (int i = 0; i < 20; ++i)
+        t->Agregar({Valor(i % 7), Valor(i % 3 ? "ab" : "Cd"), Valor(Fecha{2000, 1, 1 + i})}, e);
       t->Confirmar(e);
     }
     return c;

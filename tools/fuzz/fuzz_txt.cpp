@@ -59,24 +59,32 @@ void LeerTodo(const fs::path& ruta, std::string_view contenido, const ValidarTXT
   if (!lector.Abierto()) __builtin_trap();
   const Codificacion codificacion = DetectarCodificacion(contenido);
   if (lector.CodificacionArchivo() != codificacion) __builtin_trap();
-  std::string_view resto = contenido.substr(codificacion == Codificacion::Utf8 ? LargoMarcaUtf8(contenido) : 0);
+  std::string_view resto =
+      contenido.substr(codificacion == Codificacion::Utf8 ? LargoMarcaUtf8(contenido) : 0);
   std::u32string linea;
   while (!lector.Fin()) {
     if (resto.empty()) __builtin_trap();
     const std::size_t cr = resto.find('\r');
     const std::u32string esperada = Caracteres(Decodificar(resto.substr(0, cr), codificacion));
-    resto = cr == std::string_view::npos ? std::string_view()
-                                         : resto.substr(cr + (cr + 1 < resto.size() && resto[cr + 1] == '\n' ? 2 : 1));
+    resto = cr == std::string_view::npos
+                ? std::string_view()
+                : resto.substr(cr + (cr + 1 < resto.size() && resto[cr + 1] == '\n' ? 2 : 1));
     const std::optional<std::uint64_t> largo = lector.Leer(linea, limite);
-    if (!largo || *largo != esperada.size() || linea != esperada.substr(0, limite)) __builtin_trap();
-    const auto control = std::find_if(esperada.begin(), esperada.end(), [](char32_t c) { return c < 0x20; });
-    const auto ajeno = std::find_if(esperada.begin(), esperada.end(), [](char32_t c) { return !ByteAnsi(c); });
+    if (!largo || *largo != esperada.size() || linea != esperada.substr(0, limite))
+      __builtin_trap();
+    const auto control =
+        std::find_if(esperada.begin(), esperada.end(), [](char32_t c) { return c < 0x20; });
+    const auto ajeno =
+        std::find_if(esperada.begin(), esperada.end(), [](char32_t c) { return !ByteAnsi(c); });
     const std::optional<LectorLineas::Control>& c = lector.ControlLeido();
     const std::optional<LectorLineas::Ajeno>& a = lector.AjenoLeido();
-    if (c.has_value() != (control != esperada.end()) || a.has_value() != (ajeno != esperada.end())) __builtin_trap();
-    if (c && (c->columna != static_cast<std::uint64_t>(control - esperada.begin()) + 1 || c->byte != *control))
+    if (c.has_value() != (control != esperada.end()) || a.has_value() != (ajeno != esperada.end()))
       __builtin_trap();
-    if (a && (a->columna != static_cast<std::uint64_t>(ajeno - esperada.begin()) + 1 || a->caracter != *ajeno))
+    if (c && (c->columna != static_cast<std::uint64_t>(control - esperada.begin()) + 1 ||
+              c->byte != *control))
+      __builtin_trap();
+    if (a && (a->columna != static_cast<std::uint64_t>(ajeno - esperada.begin()) + 1 ||
+              a->caracter != *ajeno))
       __builtin_trap();
     if (!c && *largo == limite) v.ValorIlegible(linea);
   }

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "entrada_fuzz.h"
-#include "viewing/estado_visor.h"
 #include "shell/linea_visor.h"
+#include "viewing/estado_visor.h"
 
 using namespace zeda;
 

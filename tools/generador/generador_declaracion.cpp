@@ -21,7 +21,8 @@ namespace {
 
 using T = TablaDeclaracion;
 
-constexpr double kTasaPersonal[] = {0, 0.14, 0.16, 0.16, 0.14, 0.18, 0.14, 0.14, 0.15, 0.14, 0.16, 0.18};
+constexpr double kTasaPersonal[] = {0,    0.14, 0.16, 0.16, 0.14, 0.18,
+                                    0.14, 0.14, 0.15, 0.14, 0.16, 0.18};
 constexpr int kEncuadres[] = {1, 2, 3, 4, 5, 8, 10, 11};
 
 struct NombreDeFalla {
@@ -29,21 +30,36 @@ struct NombreDeFalla {
   const char* nombre;
 };
 constexpr NombreDeFalla kNombres[] = {
-    {Falla::CuitEmpleador, "cuit-empleador"},   {Falla::TipoDocumento, "tipo-documento"},
-    {Falla::Cuil, "cuil"},                      {Falla::Nombre, "nombre"},
-    {Falla::Nacimiento, "nacimiento"},          {Falla::Sexo, "sexo"},
-    {Falla::Legajo, "legajo"},                  {Falla::Ingreso, "ingreso"},
-    {Falla::Baja, "baja"},                      {Falla::Encuadre, "encuadre"},
-    {Falla::Agrupamiento, "agrupamiento"},      {Falla::Categoria, "categoria"},
-    {Falla::Horario, "horario"},                {Falla::NumeroCargo, "numero-cargo"},
-    {Falla::Periodo, "periodo"},                {Falla::TipoConcepto, "tipo-concepto"},
-    {Falla::ImporteCero, "importe-cero"},       {Falla::SinDescripcion, "sin-descripcion"},
-    {Falla::RegistroBorrado, "registro-borrado"}, {Falla::Nulos, "nulos"},
-    {Falla::SinAfiliado, "sin-afiliado"},       {Falla::SinCargo, "sin-cargo"},
-    {Falla::AfiliadoRepetido, "afiliado-repetido"}, {Falla::CargoRepetido, "cargo-repetido"},
-    {Falla::DiferenciaAporte, "diferencia-aporte"}, {Falla::DiferenciaLimite, "diferencia-limite"},
-    {Falla::SinLiq, "sin-liq"},                 {Falla::Antiguedades, "antiguedades"},
-    {Falla::AntiguedadVacia, "antiguedad-vacia"}, {Falla::EncuadreSalario, "encuadre-salario"},
+    {Falla::CuitEmpleador, "cuit-empleador"},
+    {Falla::TipoDocumento, "tipo-documento"},
+    {Falla::Cuil, "cuil"},
+    {Falla::Nombre, "nombre"},
+    {Falla::Nacimiento, "nacimiento"},
+    {Falla::Sexo, "sexo"},
+    {Falla::Legajo, "legajo"},
+    {Falla::Ingreso, "ingreso"},
+    {Falla::Baja, "baja"},
+    {Falla::Encuadre, "encuadre"},
+    {Falla::Agrupamiento, "agrupamiento"},
+    {Falla::Categoria, "categoria"},
+    {Falla::Horario, "horario"},
+    {Falla::NumeroCargo, "numero-cargo"},
+    {Falla::Periodo, "periodo"},
+    {Falla::TipoConcepto, "tipo-concepto"},
+    {Falla::ImporteCero, "importe-cero"},
+    {Falla::SinDescripcion, "sin-descripcion"},
+    {Falla::RegistroBorrado, "registro-borrado"},
+    {Falla::Nulos, "nulos"},
+    {Falla::SinAfiliado, "sin-afiliado"},
+    {Falla::SinCargo, "sin-cargo"},
+    {Falla::AfiliadoRepetido, "afiliado-repetido"},
+    {Falla::CargoRepetido, "cargo-repetido"},
+    {Falla::DiferenciaAporte, "diferencia-aporte"},
+    {Falla::DiferenciaLimite, "diferencia-limite"},
+    {Falla::SinLiq, "sin-liq"},
+    {Falla::Antiguedades, "antiguedades"},
+    {Falla::AntiguedadVacia, "antiguedad-vacia"},
+    {Falla::EncuadreSalario, "encuadre-salario"},
 };
 
 // Letters that spell a number, so names and streets differ without holding digits.
@@ -69,11 +85,15 @@ class Escritor {
       : ruta_(ruta), campos_(campos), codificacion_(o.codificacion) {
     std::filesystem::remove(ruta);
     ErrorMotor error;
-    if (!ArchivoDbf::Crear(ruta, campos, error) || !(archivo_ = ArchivoDbf::Abrir(ruta, true, error)))
+    if (!ArchivoDbf::Crear(ruta, campos, error) ||
+        !(archivo_ = ArchivoDbf::Abrir(ruta, true, error)))
       throw std::runtime_error(error.descripcion);
     fila_.resize(campos_.size());
-    const bool dos = o.codificacion == Codificacion::Dos437 || o.codificacion == Codificacion::Dos850;
-    pagina_ = o.paginaDbf.value_or(!dos ? 0x00 : o.codificacion == Codificacion::Dos437 ? 0x01 : 0x02);
+    const bool dos =
+        o.codificacion == Codificacion::Dos437 || o.codificacion == Codificacion::Dos850;
+    pagina_ = o.paginaDbf.value_or(!dos                                     ? 0x00
+                                   : o.codificacion == Codificacion::Dos437 ? 0x01
+                                                                            : 0x02);
   }
   void Poner(const char* campo, const Valor& v) {
     for (std::size_t i = 0; i < campos_.size(); ++i)
@@ -84,7 +104,8 @@ class Escritor {
   }
   void Grabar(bool borrado = false) {
     ErrorMotor error;
-    if (!archivo_->Agregar(fila_, error)) throw std::runtime_error(ruta_.string() + ": " + error.descripcion);
+    if (!archivo_->Agregar(fila_, error))
+      throw std::runtime_error(ruta_.string() + ": " + error.descripcion);
     if (borrado) borrados_.push_back(archivo_->Cantidad() - 1);
     std::fill(fila_.begin(), fila_.end(), Valor());
   }
@@ -127,7 +148,9 @@ struct Concepto {
 };
 
 // Municipal employer codes begin with M.
-bool Municipal(const Opciones& o) { return !o.codigoEmpleador.empty() && o.codigoEmpleador[0] == 'M'; }
+bool Municipal(const Opciones& o) {
+  return !o.codigoEmpleador.empty() && o.codigoEmpleador[0] == 'M';
+}
 
 // The salary layout: the one asked for, else the employer's.
 char Variante(const Opciones& o) {
@@ -139,14 +162,16 @@ char Variante(const Opciones& o) {
 
 std::string EnCodificacion(const std::string& texto, Codificacion codificacion) {
   switch (codificacion) {
-    case Codificacion::Utf8: return texto;
+    case Codificacion::Utf8:
+      return texto;
     case Codificacion::Windows1252: {
       TextoAnsi ansi = AAnsi(texto);
       if (!ansi.ok()) throw std::runtime_error(ansi.error);
       return ansi.bytes;
     }
     case Codificacion::Dos437:
-    case Codificacion::Dos850: break;
+    case Codificacion::Dos850:
+      break;
   }
   std::string bytes;
   for (std::size_t pos = 0; pos < texto.size();) {
@@ -159,14 +184,19 @@ std::string EnCodificacion(const std::string& texto, Codificacion codificacion) 
     }
     const std::string caracter = texto.substr(inicio, pos - inicio);
     int byte = 0x80;
-    while (byte <= 0xFF && Decodificar(std::string(1, static_cast<char>(byte)), codificacion) != caracter) ++byte;
-    if (byte > 0xFF) throw std::runtime_error("'" + caracter + "' no existe en " + NombreCodificacion(codificacion));
+    while (byte <= 0xFF &&
+           Decodificar(std::string(1, static_cast<char>(byte)), codificacion) != caracter)
+      ++byte;
+    if (byte > 0xFF)
+      throw std::runtime_error("'" + caracter + "' no existe en " +
+                               NombreCodificacion(codificacion));
     bytes.push_back(static_cast<char>(byte));
   }
   return bytes;
 }
 
-void Recodificar(const std::filesystem::path& tabla, Codificacion codificacion, unsigned char pagina) {
+void Recodificar(const std::filesystem::path& tabla, Codificacion codificacion,
+                 unsigned char pagina) {
   // Records are rewritten only when their text changes: a table in the code page asked for keeps
   // them, however large.
   std::string registros;
@@ -187,7 +217,8 @@ void Recodificar(const std::filesystem::path& tabla, Codificacion codificacion, 
         if (c.tipo != 'C' || !v.EsTexto()) continue;
         const std::string texto = EnCodificacion(v.Texto(), codificacion);
         if (texto.size() > static_cast<std::size_t>(c.ancho))
-          throw std::runtime_error(c.nombre + ": '" + v.Texto() + "' no cabe en " + NombreCodificacion(codificacion));
+          throw std::runtime_error(c.nombre + ": '" + v.Texto() + "' no cabe en " +
+                                   NombreCodificacion(codificacion));
         std::memset(destino + c.desplazamiento, ' ', static_cast<std::size_t>(c.ancho));
         std::memcpy(destino + c.desplazamiento, texto.data(), texto.size());
       }
@@ -216,7 +247,9 @@ std::string CuitConDigito(const std::string& prefijo, long numero) {
   return std::string(buf) + static_cast<char>('0' + digito);
 }
 
-long DocumentoDe(int trabajador) { return 20000000L + 3L * trabajador; }
+long DocumentoDe(int trabajador) {
+  return 20000000L + 3L * trabajador;
+}
 
 const char* NombreFalla(Falla f) {
   for (const NombreDeFalla& n : kNombres)
@@ -242,7 +275,8 @@ std::vector<Falla> TodasLasFallas() {
 std::vector<FallaEn> MuchasFallas(int trabajadores) {
   const std::vector<Falla> todas = TodasLasFallas();
   std::vector<FallaEn> r;
-  for (int w = 0, k = 0; w < trabajadores; w += 100, ++k) r.push_back({todas[static_cast<std::size_t>(k) % todas.size()], w});
+  for (int w = 0, k = 0; w < trabajadores; w += 100, ++k)
+    r.push_back({todas[static_cast<std::size_t>(k) % todas.size()], w});
   return r;
 }
 
@@ -258,7 +292,8 @@ Resumen GenerarDeclaracion(const std::filesystem::path& carpeta, const Opciones&
     return false;
   };
   auto tieneAlguna = [&](Falla f) {
-    return std::any_of(o.fallas.begin(), o.fallas.end(), [&](const FallaEn& x) { return x.falla == f; });
+    return std::any_of(o.fallas.begin(), o.fallas.end(),
+                       [&](const FallaEn& x) { return x.falla == f; });
   };
 
   Resumen resumen;
@@ -273,7 +308,8 @@ Resumen GenerarDeclaracion(const std::filesystem::path& carpeta, const Opciones&
     d.Poner("LOCALIDAD", o.acentos ? "CAÑADA DE GÓMEZ" : "CAPITAL");
     d.Poner("CODPOSTAL", "5500");
     std::string cuit = o.cuit;
-    if (tieneAlguna(Falla::CuitEmpleador) && !cuit.empty()) cuit.back() = static_cast<char>('0' + (cuit.back() - '0' + 1) % 10);
+    if (tieneAlguna(Falla::CuitEmpleador) && !cuit.empty())
+      cuit.back() = static_cast<char>('0' + (cuit.back() - '0' + 1) % 10);
     d.Poner("NCUIT", cuit);
     d.Grabar();
     resumen.datosemp = d.Terminar();
@@ -281,7 +317,8 @@ Resumen GenerarDeclaracion(const std::filesystem::path& carpeta, const Opciones&
 
   Escritor afi(carpeta / "AFILIADO.DBF", CamposDbf(DisenoDe(T::Afiliado)), o);
   Escritor rev(carpeta / "REVISTA.DBF", CamposDbf(DisenoDe(T::Revista)), o);
-  Escritor sal(carpeta / "SALARIO.DBF", CamposDbf(DisenoDe(variante == 'M' ? T::SalarioM : T::SalarioP)), o);
+  Escritor sal(carpeta / "SALARIO.DBF",
+               CamposDbf(DisenoDe(variante == 'M' ? T::SalarioM : T::SalarioP)), o);
 
   for (int w = 0; w < o.trabajadores; ++w) {
     if (std::find(o.ausentes.begin(), o.ausentes.end(), w) != o.ausentes.end()) continue;
@@ -297,7 +334,8 @@ Resumen GenerarDeclaracion(const std::filesystem::path& carpeta, const Opciones&
       afi.Poner("DOMICILIO", (o.acentos ? "PASAJE ÑANDÚ " : "CALLE ") + Letras(w * 7L));
       afi.Poner("LOCALIDAD", o.acentos ? "SAN JOSÉ" : "CIUDAD");
       afi.Poner("CODPOSTAL", "5500");
-      afi.Poner("FECNAC", Fecha{o.anio - (tiene(w, Falla::Nacimiento) ? 10 : 25 + w % 40), 1 + w % 12, 1 + w % 28});
+      afi.Poner("FECNAC", Fecha{o.anio - (tiene(w, Falla::Nacimiento) ? 10 : 25 + w % 40),
+                                1 + w % 12, 1 + w % 28});
       afi.Poner("NACIONA", "1");
       afi.Poner("SEXO", tiene(w, Falla::Sexo) ? "X" : w % 2 ? "F" : "M");
       afi.Poner("ESTCIVIL", std::string(1, "CSDVR"[w % 5]));
@@ -311,7 +349,8 @@ Resumen GenerarDeclaracion(const std::filesystem::path& carpeta, const Opciones&
     if (tiene(w, Falla::RegistroBorrado)) afiliado(true);
     if (tiene(w, Falla::Nulos)) afi.Grabar();
 
-    const int cargos = (w % 3 == 2 || tiene(w, Falla::Antiguedades) || tiene(w, Falla::AntiguedadVacia)) ? 2 : 1;
+    const int cargos =
+        (w % 3 == 2 || tiene(w, Falla::Antiguedades) || tiene(w, Falla::AntiguedadVacia)) ? 2 : 1;
     for (int k = 1; k <= cargos; ++k) {
       const bool primero = k == 1;
       int encuadre = o.encuadreDe.count(w) ? o.encuadreDe.at(w) : kEncuadres[(w + k) % 8];
@@ -325,8 +364,9 @@ Resumen GenerarDeclaracion(const std::filesystem::path& carpeta, const Opciones&
       char legajo[16];
       std::snprintf(legajo, sizeof legajo, "L%07d", w % 10000000);
       const std::string nroleg = primero && tiene(w, Falla::Legajo) ? "" : legajo;
-      const Fecha ingreso = primero && tiene(w, Falla::Ingreso) ? Fecha{1939, 6, 15}
-                                                                : Fecha{o.anio - 1 - w % 20, 1 + w % 12, 1 + w % 28};
+      const Fecha ingreso = primero && tiene(w, Falla::Ingreso)
+                                ? Fecha{1939, 6, 15}
+                                : Fecha{o.anio - 1 - w % 20, 1 + w % 12, 1 + w % 28};
 
       auto revista = [&] {
         rev.Poner("CODEMP", o.codigoEmpleador);
@@ -334,12 +374,16 @@ Resumen GenerarDeclaracion(const std::filesystem::path& carpeta, const Opciones&
         rev.Poner("NRODOC", Valor(static_cast<double>(doc)));
         rev.Poner("NROLEG", nroleg);
         rev.Poner("FINGEMP", ingreso);
-        if (primero && tiene(w, Falla::Baja)) rev.Poner("FECBAJA", Fecha{ingreso.anio - 1, ingreso.mes, ingreso.dia});
+        if (primero && tiene(w, Falla::Baja))
+          rev.Poner("FECBAJA", Fecha{ingreso.anio - 1, ingreso.mes, ingreso.dia});
         rev.Poner("REGEST", "01");
         rev.Poner("ENCPREV", enc);
         rev.Poner("MODREV", modrev);
-        rev.Poner("AGRUP", primero && tiene(w, Falla::Agrupamiento) ? "X" : std::string(1, "SOATPJRBDNC"[w % 11]));
-        rev.Poner("CATRE", primero && tiene(w, Falla::Categoria) ? "A 12" : "A-" + std::to_string(w % 30));
+        rev.Poner("AGRUP", primero && tiene(w, Falla::Agrupamiento)
+                               ? "X"
+                               : std::string(1, "SOATPJRBDNC"[w % 11]));
+        rev.Poner("CATRE",
+                  primero && tiene(w, Falla::Categoria) ? "A 12" : "A-" + std::to_string(w % 30));
         rev.Poner("CATFU", "B" + std::to_string(w % 9));
         rev.Poner("CARGO", o.acentos ? "TÉCNICO ADMINISTRATIVO" : "ADMINISTRATIVO");
         rev.Poner("FECPOS", ingreso);
@@ -360,40 +404,54 @@ Resumen GenerarDeclaracion(const std::filesystem::path& carpeta, const Opciones&
       // The post's concepts: remunerations, allowances, deductions, the contributions that
       // follow from them, and the net amount.
       std::vector<Concepto> conceptos;
-      static constexpr const char* kRemunerativos[] = {"SUELDO BASICO", "ANTIGUEDAD", "TITULO",
-                                                       "PRESENTISMO", "ZONA DESFAVORABLE", "DEDICACION"};
-      static constexpr const char* kRemunerativosConAcentos[] = {"SUELDO BÁSICO", "ANTIGÜEDAD", "TÍTULO",
-                                                                 "PRESENTISMO", "ZONA DESFAVORABLE", "DEDICACIÓN"};
+      static constexpr const char* kRemunerativos[] = {
+          "SUELDO BASICO", "ANTIGUEDAD",        "TITULO",
+          "PRESENTISMO",   "ZONA DESFAVORABLE", "DEDICACION"};
+      static constexpr const char* kRemunerativosConAcentos[] = {
+          "SUELDO BÁSICO", "ANTIGÜEDAD",        "TÍTULO",
+          "PRESENTISMO",   "ZONA DESFAVORABLE", "DEDICACIÓN"};
       long remunerativo = 0;
       for (int j = 0; j < 6; ++j) {
         long centavos = 10000 + (w * 7919L + j * 104729L + k * 311L) % 400000;
         if (primero && j == 0 && tiene(w, Falla::ImporteCero)) centavos = 0;
         static constexpr const char* kCodigos[] = {"0100", "0101", "0102", "0103", "0104", "0105"};
-        conceptos.push_back({"RCA", kCodigos[j], (o.acentos ? kRemunerativosConAcentos : kRemunerativos)[j], centavos});
+        conceptos.push_back({"RCA", kCodigos[j],
+                             (o.acentos ? kRemunerativosConAcentos : kRemunerativos)[j], centavos});
         remunerativo += centavos;
       }
-      if (primero && std::find(o.conceptoDoble.begin(), o.conceptoDoble.end(), w) != o.conceptoDoble.end()) {
-        Concepto& mayor = *std::max_element(conceptos.begin(), conceptos.end(),
-                                            [](const Concepto& a, const Concepto& b) { return a.centavos < b.centavos; });
+      if (primero &&
+          std::find(o.conceptoDoble.begin(), o.conceptoDoble.end(), w) != o.conceptoDoble.end()) {
+        Concepto& mayor = *std::max_element(
+            conceptos.begin(), conceptos.end(),
+            [](const Concepto& a, const Concepto& b) { return a.centavos < b.centavos; });
         remunerativo += mayor.centavos;
         mayor.centavos *= 2;
       }
       const long noRemunerativo = 5000 + (w * 131L) % 20000;
       conceptos.push_back({primero && tiene(w, Falla::TipoConcepto) ? "XYZ" : "RSA", "0200",
-                           primero && tiene(w, Falla::SinDescripcion) ? "" : "ASIGNACION NO REMUN", noRemunerativo});
+                           primero && tiene(w, Falla::SinDescripcion) ? "" : "ASIGNACION NO REMUN",
+                           noRemunerativo});
       const long familiar = w % 2 ? 3000 + (w * 17L) % 5000 : 0;
       if (familiar) conceptos.push_back({"AFA", "0300", "ASIGNACION FAMILIAR", familiar});
       const long sindical = 1000 + (w * 29L) % 3000;
-      conceptos.push_back({"DES", "0400", o.acentos ? "CUOTA SINDICAL AÑO" : "CUOTA SINDICAL", sindical});
-      const double tasa = encuadreSalario >= 0 && encuadreSalario < 12 ? kTasaPersonal[encuadreSalario] : 0;
-      long jubilacion = static_cast<long>(Redondear2(static_cast<double>(remunerativo) / 100.0 * tasa) * 100 + 0.5);
+      conceptos.push_back(
+          {"DES", "0400", o.acentos ? "CUOTA SINDICAL AÑO" : "CUOTA SINDICAL", sindical});
+      const double tasa =
+          encuadreSalario >= 0 && encuadreSalario < 12 ? kTasaPersonal[encuadreSalario] : 0;
+      long jubilacion = static_cast<long>(
+          Redondear2(static_cast<double>(remunerativo) / 100.0 * tasa) * 100 + 0.5);
       if (primero && tiene(w, Falla::DiferenciaAporte)) jubilacion += 60;
       if (primero && tiene(w, Falla::DiferenciaLimite)) jubilacion += 50;
       conceptos.push_back({"DPS", "0500", "APORTE JUBILATORIO", jubilacion});
-      const long asor = conAsor ? static_cast<long>(Redondear2(static_cast<double>(remunerativo) / 100.0 * 0.03) * 100 + 0.5) : 0;
+      const long asor =
+          conAsor ? static_cast<long>(
+                        Redondear2(static_cast<double>(remunerativo) / 100.0 * 0.03) * 100 + 0.5)
+                  : 0;
       if (conAsor) conceptos.push_back({"DAS", "0600", "APORTE ASOR", asor});
       if (!(primero && tiene(w, Falla::SinLiq)))
-        conceptos.push_back({"LIQ", "9999", "LIQUIDO", remunerativo + noRemunerativo + familiar - sindical - jubilacion - asor});
+        conceptos.push_back(
+            {"LIQ", "9999", "LIQUIDO",
+             remunerativo + noRemunerativo + familiar - sindical - jubilacion - asor});
 
       for (std::size_t c = 0; c < conceptos.size(); ++c) {
         const Concepto& x = conceptos[c];
@@ -403,8 +461,9 @@ Resumen GenerarDeclaracion(const std::filesystem::path& carpeta, const Opciones&
         sal.Poner("NROLEG", nroleg);
         sal.Poner("MODREV", modrev);
         sal.Poner("ENCPREV", encSalario);
-        sal.Poner("PERLIQ", primero && c == 0 && tiene(w, Falla::Periodo) ? std::to_string(o.anio) + "/" + Dos(o.mes % 12 + 1)
-                                                                         : periodo);
+        sal.Poner("PERLIQ", primero && c == 0 && tiene(w, Falla::Periodo)
+                                ? std::to_string(o.anio) + "/" + Dos(o.mes % 12 + 1)
+                                : periodo);
         sal.Poner("NUMLIQ", Valor(o.numeroLiquidacion));
         sal.Poner("TIPOLIQ", std::string(1, o.tipoLiquidacion));
         sal.Poner("TIPDJUR", std::string(1, o.tipoDeclaracion));
@@ -431,7 +490,8 @@ Resumen GenerarDeclaracion(const std::filesystem::path& carpeta, const Opciones&
 namespace {
 
 // A field's characters in the text line, from the bytes of its table record.
-std::string CampoTexto(const CampoDiseno& c, const ArchivoDbf& tabla, const char* registro, int indice) {
+std::string CampoTexto(const CampoDiseno& c, const ArchivoDbf& tabla, const char* registro,
+                       int indice) {
   const CampoDbf& campo = tabla.Campos()[static_cast<std::size_t>(indice)];
   const auto ancho = static_cast<std::size_t>(c.ancho);
   if (c.tipo == 'C') {
@@ -447,11 +507,14 @@ std::string CampoTexto(const CampoDiseno& c, const ArchivoDbf& tabla, const char
   } else {
     if (v.tipo != Valor::Tipo::Numero) return std::string(ancho, ' ');
     const long long entero = std::llround(v.numero * std::pow(10.0, c.decimales));
-    if (entero < 0) std::snprintf(buf, sizeof buf, "-%0*lld", c.ancho - 1, -entero);
-    else std::snprintf(buf, sizeof buf, "%0*lld", c.ancho, entero);
+    if (entero < 0)
+      std::snprintf(buf, sizeof buf, "-%0*lld", c.ancho - 1, -entero);
+    else
+      std::snprintf(buf, sizeof buf, "%0*lld", c.ancho, entero);
   }
   if (std::strlen(buf) != ancho)
-    throw std::runtime_error(std::string("el campo ") + c.nombre + " no cabe en su ancho de texto: " + buf);
+    throw std::runtime_error(std::string("el campo ") + c.nombre +
+                             " no cabe en su ancho de texto: " + buf);
   return buf;
 }
 
@@ -462,12 +525,14 @@ void GenerarTextos(const std::filesystem::path& carpeta, const Opciones& o) {
   for (T t : {T::DatosEmp, T::Afiliado, T::Revista, variante == 'M' ? T::SalarioM : T::SalarioP}) {
     const Diseno& d = DisenoDe(t);
     ErrorMotor error;
-    std::unique_ptr<ArchivoDbf> tabla = ArchivoDbf::Abrir(carpeta / (std::string(d.tabla) + ".DBF"), false, error);
+    std::unique_ptr<ArchivoDbf> tabla =
+        ArchivoDbf::Abrir(carpeta / (std::string(d.tabla) + ".DBF"), false, error);
     if (!tabla) throw std::runtime_error(error.descripcion);
     std::vector<int> indices;
     for (const CampoDiseno& c : d.campos) {
       indices.push_back(tabla->IndiceCampo(c.nombre));
-      if (indices.back() < 0) throw std::runtime_error(tabla->Ruta().string() + " no tiene el campo " + c.nombre);
+      if (indices.back() < 0)
+        throw std::runtime_error(tabla->Ruta().string() + " no tiene el campo " + c.nombre);
     }
     SalidaAnsi salida(carpeta / d.archivoTxt);
     for (std::uint32_t n = 0; n < tabla->Cantidad(); ++n) {
@@ -476,7 +541,8 @@ void GenerarTextos(const std::filesystem::path& carpeta, const Opciones& o) {
       if (ArchivoDbf::Borrado(registro)) continue;
       std::string linea(static_cast<std::size_t>(d.largoLinea), ' ');
       for (std::size_t i = 0; i < d.campos.size(); ++i)
-        linea.replace(static_cast<std::size_t>(d.campos[i].columna - 1), static_cast<std::size_t>(d.campos[i].ancho),
+        linea.replace(static_cast<std::size_t>(d.campos[i].columna - 1),
+                      static_cast<std::size_t>(d.campos[i].ancho),
                       CampoTexto(d.campos[i], *tabla, registro, indices[i]));
       salida.EscribirBytes(linea + "\r\n");
     }
@@ -487,7 +553,8 @@ void GenerarTextos(const std::filesystem::path& carpeta, const Opciones& o) {
 void GenerarEmpleador(const std::filesystem::path& carpetaAplicacion, const Opciones& o) {
   std::filesystem::create_directories(carpetaAplicacion);
   SalidaAnsi salida(carpetaAplicacion / "EMPLEADOR.TXT");
-  salida.Escribir(o.codigoEmpleador + ";" + o.nombreEmpleador + ";AV. SAN MARTIN 100;CAPITAL;5500;" + o.cuit + "\r\n");
+  salida.Escribir(o.codigoEmpleador + ";" + o.nombreEmpleador +
+                  ";AV. SAN MARTIN 100;CAPITAL;5500;" + o.cuit + "\r\n");
   if (!salida.Confirmar()) throw std::runtime_error(salida.Error());
 }
 

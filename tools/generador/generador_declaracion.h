@@ -16,38 +16,38 @@ namespace zeda::generador {
 
 enum class Falla {
   // Content faults of one record, one kind per rule family.
-  CuitEmpleador,       // DATOSEMP: NCUIT with a wrong check digit
-  TipoDocumento,       // AFILIADO: TIPODOC 3
-  Cuil,                // AFILIADO: CUIL of another document
-  Nombre,              // AFILIADO: APENOM with a digit
-  Nacimiento,          // AFILIADO: ten years old at the period
-  Sexo,                // AFILIADO: SEXO X
-  Legajo,              // REVISTA: NROLEG blank
-  Ingreso,             // REVISTA: FINGEMP in 1939
-  Baja,                // REVISTA: FECBAJA before FINGEMP
-  Encuadre,            // REVISTA: ENCPREV 13 (and the salary records of the post too)
-  Agrupamiento,        // REVISTA: AGRUP X
-  Categoria,           // REVISTA: CATRE with an inner blank
-  Horario,             // REVISTA: REGH 32 with framing 1
-  NumeroCargo,         // REVISTA: NCARGO 0 (and its salary records)
-  Periodo,             // SALARIO: PERLIQ of another month
-  TipoConcepto,        // SALARIO: TIPCONC XYZ
-  ImporteCero,         // SALARIO: an RCA concept with IMPORTE 0
-  SinDescripcion,      // SALARIO: DESCRI blank
-  RegistroBorrado,     // AFILIADO: an extra record flagged deleted
-  Nulos,               // AFILIADO: an extra record with every field empty
+  CuitEmpleador,    // DATOSEMP: NCUIT with a wrong check digit
+  TipoDocumento,    // AFILIADO: TIPODOC 3
+  Cuil,             // AFILIADO: CUIL of another document
+  Nombre,           // AFILIADO: APENOM with a digit
+  Nacimiento,       // AFILIADO: ten years old at the period
+  Sexo,             // AFILIADO: SEXO X
+  Legajo,           // REVISTA: NROLEG blank
+  Ingreso,          // REVISTA: FINGEMP in 1939
+  Baja,             // REVISTA: FECBAJA before FINGEMP
+  Encuadre,         // REVISTA: ENCPREV 13 (and the salary records of the post too)
+  Agrupamiento,     // REVISTA: AGRUP X
+  Categoria,        // REVISTA: CATRE with an inner blank
+  Horario,          // REVISTA: REGH 32 with framing 1
+  NumeroCargo,      // REVISTA: NCARGO 0 (and its salary records)
+  Periodo,          // SALARIO: PERLIQ of another month
+  TipoConcepto,     // SALARIO: TIPCONC XYZ
+  ImporteCero,      // SALARIO: an RCA concept with IMPORTE 0
+  SinDescripcion,   // SALARIO: DESCRI blank
+  RegistroBorrado,  // AFILIADO: an extra record flagged deleted
+  Nulos,            // AFILIADO: an extra record with every field empty
   // Consistency findings.
-  SinAfiliado,         // the worker's AFILIADO record is missing
-  SinCargo,            // the worker's first REVISTA post is missing
-  AfiliadoRepetido,    // the worker's AFILIADO record appears twice
-  CargoRepetido,       // the worker's first post appears twice in REVISTA
-  DiferenciaAporte,    // the declared DPS of the first post is 0.60 above the computed one
-  DiferenciaLimite,    // 0.50 above: within the tolerance, not a finding
-  SinLiq,              // the first post has no LIQ concept
-  Antiguedades,        // the worker's second post carries another ARCJR value
-  AntiguedadVacia,     // the worker's first post has ARCJR blank, the second a value
-  EncuadreSalario,     // the first post's salary records carry another framing than REVISTA's
-                       // (1, or 2 where REVISTA's is 1) and the contributions of that framing
+  SinAfiliado,       // the worker's AFILIADO record is missing
+  SinCargo,          // the worker's first REVISTA post is missing
+  AfiliadoRepetido,  // the worker's AFILIADO record appears twice
+  CargoRepetido,     // the worker's first post appears twice in REVISTA
+  DiferenciaAporte,  // the declared DPS of the first post is 0.60 above the computed one
+  DiferenciaLimite,  // 0.50 above: within the tolerance, not a finding
+  SinLiq,            // the first post has no LIQ concept
+  Antiguedades,      // the worker's second post carries another ARCJR value
+  AntiguedadVacia,   // the worker's first post has ARCJR blank, the second a value
+  EncuadreSalario,   // the first post's salary records carry another framing than REVISTA's
+                     // (1, or 2 where REVISTA's is 1) and the contributions of that framing
 };
 
 struct FallaEn {
@@ -68,7 +68,7 @@ struct Opciones {
   //! Whether the employer's agents are covered by ASOR (DAS concepts); by default, as the
   //! employer code says.
   std::optional<bool> asor;
-  char variante = 0;           //!< SALARIO variant M or P; 0 = the one of the employer code
+  char variante = 0;  //!< SALARIO variant M or P; 0 = the one of the employer code
   //! DATOSEMP also carries a column outside its layout (OBSERV), as some payroll systems add.
   bool columnaExtraEmpleador = false;
   //! The code page the text fields are written in, as payroll systems on other desktops write
@@ -110,7 +110,8 @@ void GenerarEmpleador(const std::filesystem::path& carpetaAplicacion, const Opci
 std::string EnCodificacion(const std::string& texto, Codificacion codificacion);
 //! Rewrites the text fields of a table in a code page (each field's bytes must still fit its
 //! width) and puts `pagina` in its header's code-page byte. Throws std::runtime_error on failure.
-void Recodificar(const std::filesystem::path& tabla, Codificacion codificacion, unsigned char pagina);
+void Recodificar(const std::filesystem::path& tabla, Codificacion codificacion,
+                 unsigned char pagina);
 
 //! A valid CUIT/CUIL: the prefix, the number in eight digits and its modulo-11 check digit.
 std::string CuitConDigito(const std::string& prefijo, long numero);

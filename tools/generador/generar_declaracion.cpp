@@ -55,21 +55,32 @@ int main(int argc, char** argv) {
       }
       return argv[++i];
     };
-    if (a == "--trabajadores") o.trabajadores = std::atoi(valor().c_str());
-    else if (a == "--empleador") o.codigoEmpleador = valor();
-    else if (a == "--cuit") o.cuit = valor();
+    if (a == "--trabajadores")
+      o.trabajadores = std::atoi(valor().c_str());
+    else if (a == "--empleador")
+      o.codigoEmpleador = valor();
+    else if (a == "--cuit")
+      o.cuit = valor();
     else if (a == "--periodo") {
       std::string p = valor();
       o.anio = std::atoi(p.substr(0, 4).c_str());
       o.mes = std::atoi(p.substr(5).c_str());
-    } else if (a == "--tipo") o.tipoDeclaracion = valor()[0];
-    else if (a == "--liquidacion") o.tipoLiquidacion = valor()[0];
-    else if (a == "--numero-liquidacion") o.numeroLiquidacion = std::atoi(valor().c_str());
-    else if (a == "--sin-asor") o.asor = false;
-    else if (a == "--variante") o.variante = valor()[0];
-    else if (a == "--muchas-fallas") muchas = true;
-    else if (a == "--ausente") o.ausentes.push_back(std::atoi(valor().c_str()));
-    else if (a == "--concepto-doble") o.conceptoDoble.push_back(std::atoi(valor().c_str()));
+    } else if (a == "--tipo")
+      o.tipoDeclaracion = valor()[0];
+    else if (a == "--liquidacion")
+      o.tipoLiquidacion = valor()[0];
+    else if (a == "--numero-liquidacion")
+      o.numeroLiquidacion = std::atoi(valor().c_str());
+    else if (a == "--sin-asor")
+      o.asor = false;
+    else if (a == "--variante")
+      o.variante = valor()[0];
+    else if (a == "--muchas-fallas")
+      muchas = true;
+    else if (a == "--ausente")
+      o.ausentes.push_back(std::atoi(valor().c_str()));
+    else if (a == "--concepto-doble")
+      o.conceptoDoble.push_back(std::atoi(valor().c_str()));
     else if (a == "--encuadre") {
       const std::string e = valor();
       const std::size_t dos = e.find(':');
@@ -78,24 +89,31 @@ int main(int argc, char** argv) {
         return 2;
       }
       o.encuadreDe[std::atoi(e.c_str())] = std::atoi(e.c_str() + dos + 1);
-    }
-    else if (a == "--texto") texto = true;
-    else if (a == "--app-dir") appDir = valor();
-    else if (a == "--acentos") o.acentos = true;
-    else if (a == "--nombre-empleador") o.nombreEmpleador = valor();
-    else if (a == "--pagina-dbf") o.paginaDbf = static_cast<unsigned char>(std::atoi(valor().c_str()));
+    } else if (a == "--texto")
+      texto = true;
+    else if (a == "--app-dir")
+      appDir = valor();
+    else if (a == "--acentos")
+      o.acentos = true;
+    else if (a == "--nombre-empleador")
+      o.nombreEmpleador = valor();
+    else if (a == "--pagina-dbf")
+      o.paginaDbf = static_cast<unsigned char>(std::atoi(valor().c_str()));
     else if (a == "--codificacion") {
       const std::string c = valor();
-      if (c == "windows-1252") o.codificacion = zeda::Codificacion::Windows1252;
-      else if (c == "utf-8") o.codificacion = zeda::Codificacion::Utf8;
-      else if (c == "dos-850") o.codificacion = zeda::Codificacion::Dos850;
-      else if (c == "dos-437") o.codificacion = zeda::Codificacion::Dos437;
+      if (c == "windows-1252")
+        o.codificacion = zeda::Codificacion::Windows1252;
+      else if (c == "utf-8")
+        o.codificacion = zeda::Codificacion::Utf8;
+      else if (c == "dos-850")
+        o.codificacion = zeda::Codificacion::Dos850;
+      else if (c == "dos-437")
+        o.codificacion = zeda::Codificacion::Dos437;
       else {
         std::fprintf(stderr, "página de códigos desconocida: %s\n", c.c_str());
         return 2;
       }
-    }
-    else if (a == "--falla") {
+    } else if (a == "--falla") {
       std::string f = valor();
       std::size_t dos = f.find(':');
       Falla falla;
@@ -117,7 +135,8 @@ int main(int argc, char** argv) {
     Resumen r = GenerarDeclaracion(argv[1], o);
     if (texto) GenerarTextos(argv[1], o);
     if (!appDir.empty()) GenerarEmpleador(appDir, o);
-    std::printf("DATOSEMP %ld  AFILIADO %ld  REVISTA %ld  SALARIO %ld\n", r.datosemp, r.afiliado, r.revista, r.salario);
+    std::printf("DATOSEMP %ld  AFILIADO %ld  REVISTA %ld  SALARIO %ld\n", r.datosemp, r.afiliado,
+                r.revista, r.salario);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "generar_declaracion: %s\n", e.what());
     return 1;

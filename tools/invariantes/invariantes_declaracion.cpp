@@ -17,9 +17,9 @@
 #include <sstream>
 
 #include "declaration/cotejo_declaracion.h"
+#include "declaration/paquete.h"
 #include "declaration/titulo_dj.h"
 #include "generador/generador_declaracion.h"
-#include "declaration/paquete.h"
 #include "shell/archivo_ansi.h"
 #include "shell/carpetas.h"
 #include "shell/empleador.h"
@@ -353,8 +353,9 @@ void RevisarDeclaracion(const Sorteo& s, const CarpetaAplicacion& app, const fs:
                      ", los registros suman" + Mostrar(esperadas));
 
   // The set can be added to its package and sent: the comparison both make finds it one.
-  const Cotejo cotejo = CotejarDeclaracion(LeerBytes(app.ReportesOk() / dj[0]).value_or(""),
-                                           LeerBytes(app.Envios() / zip[0]).value_or(""), verificador);
+  const Cotejo cotejo =
+      CotejarDeclaracion(LeerBytes(app.ReportesOk() / dj[0]).value_or(""),
+                         LeerBytes(app.Envios() / zip[0]).value_or(""), verificador);
   if (cotejo.resultado != ResultadoCotejo::Coinciden)
     fallas.push_back("el conjunto no se podría adicionar ni enviar: " +
                      MensajeCotejo(cotejo, dj[0], zip[0]));
@@ -433,13 +434,14 @@ Resultado Revisar(const Entorno& entorno, unsigned semilla) {
     case 2:
     case 4:
       if (!ok.empty() || !err.empty() || !envios.empty() || !Archivos(app.ReportesRemun()).empty())
-        fallas.push_back("estado " + std::to_string(res.estado) + " con archivos escritos: " + Lista(ok) + " / " +
-                         Lista(err) + " / " + Lista(envios));
+        fallas.push_back("estado " + std::to_string(res.estado) + " con archivos escritos: " +
+                         Lista(ok) + " / " + Lista(err) + " / " + Lista(envios));
       break;
     case 3:
-      if (ListarArchivos(app.ReportesOk(), "*.DJ").size() != 1 || !err.empty() || !Archivos(app.Envios()).empty())
-        fallas.push_back("estado 3 sin su declaración, o con reporte de errores o envío: " + Lista(ok) + " / " +
-                         Lista(err) + " / " + Lista(Archivos(app.Envios())));
+      if (ListarArchivos(app.ReportesOk(), "*.DJ").size() != 1 || !err.empty() ||
+          !Archivos(app.Envios()).empty())
+        fallas.push_back("estado 3 sin su declaración, o con reporte de errores o envío: " +
+                         Lista(ok) + " / " + Lista(err) + " / " + Lista(Archivos(app.Envios())));
       break;
     default:
       fallas.push_back("estado de salida " + std::to_string(res.estado));
