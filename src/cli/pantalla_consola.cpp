@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "cli/textos.h"
+#include "declaration/textos.h"
 
 namespace zeda {
 namespace {
@@ -55,6 +56,14 @@ void PantallaConsola::VerArchivo(const std::string& dato, const std::string& dir
 
 void PantallaConsola::RESUMENLC(const ResumenTablasFinales& r) {
   PantallaMemoria::RESUMENLC(r);
+  resumenPendiente_ = true;
+}
+
+void PantallaConsola::ImprimirResumen(bool huboEnvio) {
+  if (!resumenPendiente_) return;
+  resumenPendiente_ = false;
+  const ResumenTablasFinales& r = resumen;
+  if (!huboEnvio && r.titulo == kTituloInformacionFinalOk) return;
   LimpiarLinea();
   std::printf("[%s]\n", r.titulo.c_str());
   if (!r.mensaje.empty()) std::printf("%s\n", r.mensaje.c_str());

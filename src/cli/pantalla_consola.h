@@ -15,7 +15,11 @@ class PantallaConsola : public PantallaMemoria {
   void Barra(int ancho) override;
   void VerArchivo(const std::string& dato, const std::string& direc, int lg,
                   const std::string& titulo, bool guia) override;
+  //! Kept, not printed: the run's outcome decides whether it is told (ImprimirResumen).
   void RESUMENLC(const ResumenTablasFinales& resumen) override;
+  //! Prints the final-table summary the run showed, once the run has ended: an "OK" one only when
+  //! the run left its package (`huboEnvio`), as it would otherwise contradict the lines after it.
+  void ImprimirResumen(bool huboEnvio);
   //! A verifier number given on the command line is checked as the entry box checks it, for an
   //! Original too.
   bool DVdorVisible() const override { return dVdorVisible || !dVdor.empty(); }
@@ -30,6 +34,7 @@ class PantallaConsola : public PantallaMemoria {
  private:
   void Dibujar();
   bool terminal_;
+  bool resumenPendiente_ = false;
 };
 
 }  // namespace zeda

@@ -51,7 +51,8 @@ std::optional<Impreso> Paginas(const std::filesystem::path& archivo, const std::
   if (extension == ".REC") {
     const LecturaRecibo recibo = LeerRecibo(archivo);
     if (recibo.estado != EstadoRecibo::Ok) {
-      mensajes.Error(MensajeRecibo(recibo, archivo));
+      mensajes.Mostrar(MensajeRecibo(recibo, archivo), TituloRecibo(recibo), Icono::Critico,
+                       Botones::Aceptar);
       return std::nullopt;
     }
     const Dibujo formulario =

@@ -73,6 +73,7 @@ int Verificar(int argc, char** argv) {
       fechaServidor ? FechaCorta(*LeerFechaCorta(*fechaServidor)) : FechaCorta(Ahora());
 
   const Verificacion v = PulsarVerificar(pantalla, mensajes, app);
+  pantalla.ImprimirResumen(v.resultado == ResultadoVerificacion::SinErrores);
   if (!v.declaracion.empty())
     std::printf("%s\n", DeclaracionEscrita((app.ReportesOk() / v.declaracion).string()).c_str());
   if (!v.paquete.empty())

@@ -38,6 +38,9 @@ bool ControlesIngreso(Pantalla& p, Mensajes& mensajes) {
     p.Foco(foco);
     return false;
   };
+  // The folder comes first: without its tables the numbers typed are of no use yet.
+  if (Recortar(p.Directorio()).empty()) return falla(kNoHaSeleccionadoCarpeta, "Dir1");
+  if (p.File1Cantidad() < 4) return falla(kNoSeEncuentranLosArchivos, "Dir1");
   // The markers follow the two declaration numbers: shown while a field is empty or 0.
   const bool falta0 = Val(p.Text1(0)) == 0, falta1 = Val(p.Text1(1)) == 0;
   p.MarcadorID(0, falta0);
@@ -46,8 +49,6 @@ bool ControlesIngreso(Pantalla& p, Mensajes& mensajes) {
     p.Foco(falta0 ? "text1_0" : "text1_1");
     return false;
   }
-  if (Recortar(p.Directorio()).empty()) return falla(kNoHaSeleccionadoCarpeta, "Dir1");
-  if (p.File1Cantidad() < 4) return falla(kNoSeEncuentranLosArchivos, "Dir1");
   const double mes = Val(p.Text1(2)), anio = Val(p.Text1(3));
   if (mes <= 0 || mes > 12) return falla(kMesIncorrecto, "text1_2");
   if (anio < 2000) return falla(kAnioIncorrecto, "text1_3");

@@ -75,4 +75,15 @@ std::optional<FechaHora> LeerFechaCorta(std::string_view texto) {
   return f;
 }
 
+std::optional<FechaHora> LeerFechaDelUsuario(std::string_view texto) {
+  std::string t = Recortar(texto);
+  const std::size_t barra = t.rfind('/');
+  if (barra != std::string::npos && t.size() - barra == 3) {
+    const std::string anio = t.substr(barra + 1);
+    if (anio.find_first_not_of("0123456789") == std::string::npos)
+      t.insert(barra + 1, anio < "80" ? "20" : "19");
+  }
+  return LeerFechaCorta(t);
+}
+
 }  // namespace zeda

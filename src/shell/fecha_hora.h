@@ -40,4 +40,8 @@ std::string MarcaAAMMDDHHMM(const FechaHora& f);
 //! date must exist. Nothing when the text is not such a date.
 std::optional<FechaHora> LeerFechaCorta(std::string_view texto);
 
+//! A date the user types: as LeerFechaCorta, or with a two-digit year ("5/3/11"), 00 to 79 being
+//! 2000 to 2079 and 80 to 99 being 1980 to 1999.
+std::optional<FechaHora> LeerFechaDelUsuario(std::string_view texto);
+
 }  // namespace zeda

@@ -9,7 +9,11 @@
 namespace zeda {
 
 enum class Icono { Ninguno, Critico, Pregunta, Exclamacion, Informacion };
-enum class Botones { Aceptar, AceptarCancelar };
+enum class Botones {
+  Aceptar,
+  AceptarCancelar,         //!< OK the default button
+  CancelarPredeterminado,  //!< OK and Cancel, Cancel the default: Enter alone must not confirm
+};
 enum class Respuesta { Aceptar, Cancelar };
 
 class Mensajes {

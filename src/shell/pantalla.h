@@ -66,7 +66,8 @@ class Pantalla {
   virtual void MarcadorID(int indice, bool visible) = 0;
   //! Moves the focus to a control by its name ("Dir1", "text1_0", "DVDOR"...).
   virtual void Foco(const std::string& control) = 0;
-  //! Every text1 entry and DVDOR emptied, no item selected in TDECJ and TLIQ, the verifier hidden.
+  //! Every text1 entry and DVDOR emptied, no item selected in TDECJ and TLIQ, the verifier and
+  //! the "<- Ingrese Dato Válido" markers hidden.
   virtual void LimpiarCampos() = 0;
   //! Locks (true) or unlocks the menus, folder and report lists and command buttons during a run,
   //! with the frame caption "Procesando Información" while locked.

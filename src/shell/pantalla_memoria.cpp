@@ -54,6 +54,7 @@ void PantallaMemoria::LimpiarCampos() {
   tDecJ = tLiq = -1;
   dVdor.clear();
   dVdorVisible = false;
+  marcadorID = {false, false};
   pedidos.push_back("Limpiar");
 }
 

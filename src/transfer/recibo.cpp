@@ -5,6 +5,7 @@
 
 #include "shell/rutinas_generales.h"
 #include "shell/texto.h"
+#include "shell/textos.h"
 #include "shell/version.h"
 #include "transfer/textos.h"
 
@@ -75,6 +76,10 @@ std::string MensajeRecibo(const LecturaRecibo& lectura, const std::filesystem::p
       return kReciboDeOtraVersion;
   }
   return {};
+}
+
+std::string TituloRecibo(const LecturaRecibo& lectura) {
+  return lectura.estado == EstadoRecibo::OtraVersion ? kTituloReciboDeOtraVersion : kTituloError;
 }
 
 LecturaRecibo LeerRecibo(const std::filesystem::path& ruta) {

@@ -46,6 +46,8 @@ struct LecturaRecibo {
 //! for one that is damaged or cut short (ReciboDanado), or that it is another version's
 //! (kReciboDeOtraVersion); "" when it was read.
 std::string MensajeRecibo(const LecturaRecibo& lectura, const std::filesystem::path& ruta);
+//! The title of that message: " ERROR", or "ERROR" for another version's receipt.
+std::string TituloRecibo(const LecturaRecibo& lectura);
 
 //! Reads a receipt, whole or not at all: whole encoded lines, the first this version's, and
 //! exactly the thirteen lines every receipt has.

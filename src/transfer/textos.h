@@ -108,6 +108,8 @@ std::string NoSePudoGrabar(const std::string& archivo);
 std::string ReciboDanado(const std::string& recibo, const std::string& causa);
 inline constexpr const char* kReciboDeOtraVersion =
     "ESTE ACUSE RECIBO NO CORRESPONDE A LA VERSION ACTUAL";
+// The title of that message, without the blank the other error titles begin with.
+inline constexpr const char* kTituloReciboDeOtraVersion = "ERROR";
 std::string ReciboConLineas(std::size_t esperadas, std::size_t lineas);
 
 }  // namespace zeda

@@ -102,16 +102,10 @@ void Acuserec::Pdf() {
 bool VerRecibo(Mensajes& mensajes, const CarpetaAplicacion& app, const std::string& rec,
                QWidget* padre) {
   const LecturaRecibo recibo = LeerRecibo(rec);
-  switch (recibo.estado) {
-    case EstadoRecibo::NoCodificado:
-      mensajes.Error(MensajeRecibo(recibo, rec));
-      return false;
-    case EstadoRecibo::OtraVersion:
-      mensajes.Mostrar(MensajeRecibo(recibo, rec), kTituloErrorSinBlanco, Icono::Critico,
-                       Botones::Aceptar);
-      return false;
-    case EstadoRecibo::Ok:
-      break;
+  if (recibo.estado != EstadoRecibo::Ok) {
+    mensajes.Mostrar(MensajeRecibo(recibo, rec), TituloRecibo(recibo), Icono::Critico,
+                     Botones::Aceptar);
+    return false;
   }
   Acuserec ventana(mensajes, app, padre);
   ventana.Mostrar(recibo.lineas, std::filesystem::path(rec).filename().string());

@@ -1,13 +1,14 @@
 // Enter moving to the next field.
 #include "ui/avance_con_enter.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QWidget>
 
 namespace zeda {
 
-AvanceConEnter::AvanceConEnter(std::vector<QWidget*> orden, QObject* padre)
-    : QObject(padre), orden_(std::move(orden)) {
+AvanceConEnter::AvanceConEnter(std::vector<QWidget*> orden, QObject* padre, QAbstractButton* final)
+    : QObject(padre), orden_(std::move(orden)), final_(final) {
   for (QWidget* campo : orden_) campo->installEventFilter(this);
 }
 
@@ -22,8 +23,9 @@ bool AvanceConEnter::eventFilter(QObject* objeto, QEvent* evento) {
         orden_[j]->setFocus(Qt::TabFocusReason);
         return true;
       }
-    // After the last field, Enter is the window's: its default button.
-    return false;
+    if (!final_) return false;
+    if (final_->isEnabled()) final_->click();
+    return true;
   }
   return false;
 }

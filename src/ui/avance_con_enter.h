@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <vector>
 
+class QAbstractButton;
 class QWidget;
 
 namespace zeda {
@@ -12,15 +14,16 @@ namespace zeda {
 class AvanceConEnter : public QObject {
  public:
   //! Watches the fields of `orden`; Enter in one moves to the next visible, enabled one after it.
-  //! Enter in the last one, or in a button at the end of the order, is left to the window, so its
-  //! default button or the button pressed acts.
-  AvanceConEnter(std::vector<QWidget*> orden, QObject* padre);
+  //! Enter in the last one (or with none visible after it) presses `final` when there is one and
+  //! it is enabled; without it the key is left to the window, so its default button acts.
+  AvanceConEnter(std::vector<QWidget*> orden, QObject* padre, QAbstractButton* final = nullptr);
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
   std::vector<QWidget*> orden_;
+  QPointer<QAbstractButton> final_;
 };
 
 }  // namespace zeda

@@ -2,6 +2,7 @@
 #include "ui/controles.h"
 
 #include <QBoxLayout>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
@@ -37,6 +38,10 @@ void ReservarLugar(QWidget* control) {
 
 int Caracteres(const QWidget* control, int caracteres) {
   return control->fontMetrics().averageCharWidth() * caracteres;
+}
+
+QString TiposEnCastellano::type(const QFileInfo& info) const {
+  return info.isDir() ? QStringLiteral("Carpeta") : QFileIconProvider::type(info);
 }
 
 int AnchoParaTitulo(const QWidget* ventana, const QString& titulo) {

@@ -1,9 +1,10 @@
 // The small controls the windows build again and again: a named label of plain text, a named
 // button, a control that keeps its place while hidden, the conversion of layout units
-// (1/1440 inch) to pixels of the screen a window stands on, widths in characters and the width
-// a window's title needs.
+// (1/1440 inch) to pixels of the screen a window stands on, widths in characters, the width a
+// window's title needs, and the file types Qt's file dialogs show.
 #pragma once
 
+#include <QFileIconProvider>
 #include <QSize>
 #include <QString>
 
@@ -30,6 +31,13 @@ int Px(const QWidget* ventana, int unidades);
 //! The width of `caracteres` average characters of the control's font: widths that follow the
 //! font, so a window grows with a larger desktop font instead of cutting its texts.
 int Caracteres(const QWidget* control, int caracteres);
+
+//! The types Qt's own file dialogs show: Qt's Spanish translations leave a folder's in English
+//! ("Folder"); the types of files come from the desktop's own, translated, descriptions.
+class TiposEnCastellano : public QFileIconProvider {
+ public:
+  QString type(const QFileInfo& info) const override;
+};
 
 //! The room a window has on the screen it stands on: the available area less the window's frame
 //! (its title bar and edges); an empty size without a screen.

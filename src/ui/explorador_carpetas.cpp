@@ -1,18 +1,24 @@
 // The folder browser of the main screen.
 #include "ui/explorador_carpetas.h"
 
+#include <unistd.h>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QStorageInfo>
 #include <QStyle>
 #include <QToolButton>
 #include <QTreeView>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <filesystem>
 
@@ -38,6 +44,29 @@ QString ConBarra(const QString& carpeta) {
   return carpeta.endsWith(QLatin1Char('/')) ? carpeta : carpeta + QLatin1Char('/');
 }
 
+bool EsCarpeta(const QString& ruta) {
+  std::error_code ec;
+  return std::filesystem::is_directory(ruta.toStdString(), ec);
+}
+
+// The folders the desktop's file manager mounts its shares in (one per share, gvfs).
+QStringList RecursosDeRed() {
+  QString sesion = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (sesion.isEmpty()) sesion = QStringLiteral("/run/user/%1").arg(getuid());
+  QStringList recursos;
+  const QDir gvfs(sesion + QStringLiteral("/gvfs"));
+  for (const QString& nombre : gvfs.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+    recursos << QDir::cleanPath(gvfs.filePath(nombre));
+  return recursos;
+}
+
+std::vector<Marcador> MarcadoresDelUsuario() {
+  QFile archivo(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                QStringLiteral("/gtk-3.0/bookmarks"));
+  if (!archivo.open(QIODevice::ReadOnly)) return {};
+  return MarcadoresGtk(archivo.readAll());
+}
+
 }  // namespace
 
 QStringList MediosExtraibles(const std::vector<Montaje>& montajes) {
@@ -56,6 +85,21 @@ QStringList MediosExtraibles(const std::vector<Montaje>& montajes) {
   medios.removeDuplicates();
   medios.sort();
   return medios;
+}
+
+std::vector<Marcador> MarcadoresGtk(const QByteArray& contenido) {
+  std::vector<Marcador> marcadores;
+  for (const QByteArray& linea : contenido.split('\n')) {
+    const QByteArray limpia = linea.trimmed();
+    const qsizetype blanco = limpia.indexOf(' ');
+    const QUrl url = QUrl::fromEncoded(blanco < 0 ? limpia : limpia.left(blanco));
+    if (!url.isValid() || !url.isLocalFile()) continue;
+    const QString carpeta = QDir::cleanPath(url.toLocalFile());
+    if (carpeta.isEmpty()) continue;
+    marcadores.push_back(
+        {carpeta, blanco < 0 ? QString() : QString::fromUtf8(limpia.mid(blanco + 1)).trimmed()});
+  }
+  return marcadores;
 }
 
 ExploradorCarpetas::ExploradorCarpetas(Mensajes& mensajes, const QString& aplicacion,
@@ -95,7 +139,9 @@ ExploradorCarpetas::ExploradorCarpetas(Mensajes& mensajes, const QString& aplica
   file1_->setFixedHeight(file1_->fontMetrics().height() * 4 + 16);
   directorio_ = new QLineEdit(this);
   directorio_->setObjectName(QStringLiteral("DIRECTORIO"));
-  directorio_->setReadOnly(true);
+  directorio_->setToolTip(QStringLiteral("Escriba una carpeta y pulse Enter para abrirla"));
+  otraCarpeta_ = new QPushButton(QStringLiteral("Otra carpeta…"), this);
+  otraCarpeta_->setObjectName(QStringLiteral("OTRA_CARPETA"));
 
   auto* unidad = new QHBoxLayout;
   unidad->addWidget(drive1_, 1);
@@ -107,12 +153,17 @@ ExploradorCarpetas::ExploradorCarpetas(Mensajes& mensajes, const QString& aplica
   diseno->addWidget(tituloFile1_);
   diseno->addWidget(file1_);
   diseno->addWidget(Etiqueta(this, nullptr, QStringLiteral("Carpeta seleccionada :")));
-  diseno->addWidget(directorio_);
+  auto* seleccionada = new QHBoxLayout;
+  seleccionada->addWidget(directorio_, 1);
+  seleccionada->addWidget(otraCarpeta_);
+  diseno->addLayout(seleccionada);
 
   connect(drive1_, &QComboBox::activated, this, &ExploradorCarpetas::Drive1_Change);
   connect(image1_, &QToolButton::clicked, this, &ExploradorCarpetas::LlenarDrive1);
   connect(dir1_, &QTreeView::clicked, this,
           [this](const QModelIndex& indice) { Dir1(arbol_->Ruta(indice)); });
+  connect(directorio_, &QLineEdit::editingFinished, this, &ExploradorCarpetas::DIRECTORIO_Change);
+  connect(otraCarpeta_, &QPushButton::clicked, this, &ExploradorCarpetas::OTRA_CARPETA_Click);
   LlenarDrive1();
 }
 
@@ -129,6 +180,17 @@ void ExploradorCarpetas::LlenarDrive1() {
     if (volumen.isValid() && volumen.isReady())
       montajes.push_back({volumen.rootPath(), volumen.device()});
   for (const QString& medio : MediosExtraibles(montajes)) agregar(QStyle::SP_DriveHDIcon, medio);
+  for (const QString& recurso : RecursosDeRed()) agregar(QStyle::SP_DriveNetIcon, recurso);
+  for (const Marcador& marcador : MarcadoresDelUsuario())
+    if (EsCarpeta(marcador.carpeta) && drive1_->findData(marcador.carpeta) < 0) {
+      drive1_->addItem(style()->standardIcon(QStyle::SP_DirLinkIcon),
+                       marcador.nombre.isEmpty() ? marcador.carpeta
+                                                 : marcador.nombre + QStringLiteral(" (") +
+                                                       marcador.carpeta + QLatin1Char(')'),
+                       marcador.carpeta);
+    }
+  for (const QString& comun : {QStringLiteral("/srv"), QStringLiteral("/mnt")})
+    if (EsCarpeta(comun)) agregar(QStyle::SP_DirIcon, comun);
   if (!ajena_.isEmpty()) agregar(QStyle::SP_DirIcon, ajena_);
   drive1_->setCurrentIndex(drive1_->findData(RaizDe(carpeta_.isEmpty() ? aplicacion_ : carpeta_)));
 }
@@ -225,9 +287,36 @@ void ExploradorCarpetas::ModoTexto(bool texto) {
   LlenarFile1();
 }
 
+void ExploradorCarpetas::DIRECTORIO_Change() {
+  const QString escrita = directorio_->text().trimmed();
+  if (escrita.isEmpty() || QDir::cleanPath(escrita) == carpeta_) {
+    directorio_->setText(ConBarra(carpeta_));
+    return;
+  }
+  Dir1(escrita);
+  // A folder that could not be opened leaves the open one shown, as the verification reads it.
+  directorio_->setText(ConBarra(carpeta_));
+}
+
+void ExploradorCarpetas::OTRA_CARPETA_Click() {
+  // Qt's own dialog, in the program's language on every desktop.
+  TiposEnCastellano tipos;
+  QFileDialog dialogo(window(), QStringLiteral("Otra carpeta"));
+  dialogo.setObjectName(QStringLiteral("ELEGIR_CARPETA"));
+  dialogo.setOption(QFileDialog::DontUseNativeDialog);
+  dialogo.setIconProvider(&tipos);
+  dialogo.setFileMode(QFileDialog::Directory);
+  dialogo.setOption(QFileDialog::ShowDirsOnly);
+  dialogo.setDirectory(carpeta_.isEmpty() ? aplicacion_ : carpeta_);
+  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return;
+  Dir1(dialogo.selectedFiles().front());
+}
+
 void ExploradorCarpetas::Habilitar(bool habilitado) {
   drive1_->setEnabled(habilitado);
   dir1_->setEnabled(habilitado);
+  directorio_->setReadOnly(!habilitado);
+  otraCarpeta_->setEnabled(habilitado);
 }
 
 bool ExploradorCarpetas::eventFilter(QObject* objeto, QEvent* evento) {

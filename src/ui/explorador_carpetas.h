@@ -1,8 +1,9 @@
 // The folder browser of the main screen: the drive list Drive1 with the places tables are kept in
 // (the user's home, the application folder, the removable media mounted under /media, /run/media
-// or /mnt, and a folder opened outside all of them), the folder tree Dir1 of the chosen place,
-// the four tables (or text files) of the opened folder in File1, and that folder, exactly as it
-// is on disk, in DIRECTORIO.
+// or /mnt, the shares the desktop's file manager mounted, the user's bookmarked folders, /srv and
+// /mnt, and a folder opened outside all of them), the folder tree Dir1 of the chosen place, the
+// four tables (or text files) of the opened folder in File1, and that folder, exactly as it is on
+// disk, in DIRECTORIO, where a folder may also be typed; "Otra carpeta…" picks any folder.
 #pragma once
 
 #include <QByteArray>
@@ -18,6 +19,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 class QToolButton;
 class QTreeView;
 
@@ -63,6 +65,9 @@ class ExploradorCarpetas : public QWidget {
   //! Dir1 and Drive1 show the opened folder, its subfolders unfolded.
   void MostrarCarpeta();
   void LlenarFile1();
+  //! The folder typed into DIRECTORIO is opened; an empty text shows the open folder again.
+  void DIRECTORIO_Change();
+  void OTRA_CARPETA_Click();
 
   Mensajes& mensajes_;
   QString aplicacion_;
@@ -77,6 +82,7 @@ class ExploradorCarpetas : public QWidget {
   QLabel* tituloFile1_;
   QListWidget* file1_;
   QLineEdit* directorio_;
+  QPushButton* otraCarpeta_;
 };
 
 //! A mounted volume: its mount point and the source of the mount (a device, a share, or the
@@ -91,5 +97,18 @@ struct Montaje {
 //! //host/share). The system's own volumes (/, /boot, /home...) and the file systems in memory
 //! it mounts there (tmpfs, a container's overlays) are left out.
 QStringList MediosExtraibles(const std::vector<Montaje>& montajes);
+
+//! A folder the user bookmarked in the desktop's file manager, with the name given to it ("" for
+//! none).
+struct Marcador {
+  QString carpeta;
+  QString nombre;
+  bool operator==(const Marcador&) const = default;
+};
+
+//! The local folders of a GTK bookmarks file ("file:///path%20with%20blanks optional name" a
+//! line): percent-decoded, in the file's order; bookmarks of other kinds (sftp://, smb://) are left
+//! to the shares the file manager mounts.
+std::vector<Marcador> MarcadoresGtk(const QByteArray& contenido);
 
 }  // namespace zeda

@@ -62,14 +62,16 @@ std::string FrmFInternet::PeriodoLiqOK() {
 }
 
 void FrmFInternet::ACEPTAR_Click() {
-  const std::optional<FechaHora> fecha = LeerFechaCorta(fecha_->text().toStdString());
+  const std::optional<FechaHora> fecha = LeerFechaDelUsuario(fecha_->text().toStdString());
   if (!fecha) {
     mensajes_.Error(kFechaErronea);
     fecha_->setFocus();
     return;
   }
-  // Written back in full, as the entry checks read month and year at fixed places.
+  // Written back in full, as the entry checks read month and year at fixed places; the user
+  // sees the year the program took.
   resultado_ = FechaCorta(*fecha);
+  fecha_->setText(QString::fromStdString(resultado_));
   accept();
 }
 

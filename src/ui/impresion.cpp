@@ -3,10 +3,13 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QStandardPaths>
+#include <QTreeView>
 
 #include "plataforma/impresora_aplicacion.h"
 #include "shell/textos.h"
+#include "ui/controles.h"
 #include "ui/textos.h"
 
 namespace zeda {
@@ -20,11 +23,20 @@ QString CarpetaDocumentos() {
 
 // The file the user names in Qt's own file dialog; empty when cancelled.
 std::filesystem::path ElegirArchivoPdf(QWidget* ventana, const std::string& nombre) {
+  TiposEnCastellano tipos;
   QFileDialog dialogo(ventana, QStringLiteral("Guardar PDF"));
   dialogo.setObjectName(QStringLiteral("GUARDAR_PDF"));
   // Qt's own dialog speaks the program's language on every desktop and asks before replacing a
   // file.
   dialogo.setOption(QFileDialog::DontUseNativeDialog);
+  dialogo.setIconProvider(&tipos);
+  // The name takes the room the size, type and date leave, which are never cut.
+  if (auto* detalle = dialogo.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    QHeaderView* columnas = detalle->header();
+    columnas->setStretchLastSection(false);
+    columnas->setSectionResizeMode(QHeaderView::ResizeToContents);
+    columnas->setSectionResizeMode(0, QHeaderView::Stretch);
+  }
   dialogo.setAcceptMode(QFileDialog::AcceptSave);
   dialogo.setFileMode(QFileDialog::AnyFile);
   dialogo.setNameFilter(QStringLiteral("Documentos PDF (*.pdf)"));

@@ -13,10 +13,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <filesystem>
 
 #include "capture/pulsar_pegar_txt.h"
 #include "declaration/planilla_remuneraciones.h"
 #include "pipeline/verificacion.h"
+#include "shell/configuracion.h"
 #include "shell/inicio.h"
 #include "shell/linea_visor.h"
 #include "shell/texto.h"
@@ -33,6 +35,9 @@
 
 namespace zeda {
 namespace {
+
+// The settings key of the data folder last chosen, opened again at the next start.
+constexpr const char* kClaveCarpetaDatos = "carpeta.datos";
 
 // A label that shows a value, framed like a read-only field, room for `caracteres` characters;
 // its height is a line of its font and its frame (the label's own minimum), never less.
@@ -87,12 +92,17 @@ Inicial::Inicial(Mensajes& mensajes, CarpetaAplicacion app, QWidget* padre)
   salida->addWidget(cerrando);
   frameSalida_->hide();
 
+  // The clerk types only the two numbers and, for a rectification, the verifier: Enter goes
+  // from one to the next and the last verifies. The fields the data fill keep their own order.
   const Campos& c = campos_;
-  new AvanceConEnter({c.text1[0], c.text1[1], c.text1[2], c.text1[3], c.text1[4], c.tDecJ, c.tLiq,
-                      c.dVdor, verifica_},
-                     this);
+  new AvanceConEnter({c.text1[0], c.text1[1], c.dVdor}, this, verifica_);
+  new AvanceConEnter({c.text1[2], c.text1[3], c.text1[4], c.tDecJ, c.tLiq, c.dVdor}, this,
+                     verifica_);
   // A screen at rest: the frame's caption and what may be pressed.
   Bloquear(false);
+  // The caption of a run is shorter: the frame keeps the width of the one at rest, or the
+  // columns would shift while the run goes.
+  campos_.frame2->setMinimumWidth(campos_.frame2->minimumSizeHint().width());
 }
 
 QWidget* Inicial::ArmarCarpetas() {
@@ -109,7 +119,10 @@ QWidget* Inicial::ArmarCarpetas() {
   diseno->addWidget(campos_.carpetas, 1);
   diseno->addLayout(botones);
 
-  connect(campos_.carpetas, &ExploradorCarpetas::CambioCarpeta, this, [this] { LimpiarCampos(); });
+  connect(campos_.carpetas, &ExploradorCarpetas::CambioCarpeta, this, [this] {
+    LimpiarCampos();
+    if (cargada_) RecordarCarpeta();
+  });
   connect(capttxt_, &QPushButton::clicked, this, &Inicial::CAPTTXT);
   connect(pegartxt_, &QPushButton::clicked, this, &Inicial::PEGARTXT_Click);
   return marco;
@@ -174,7 +187,7 @@ QWidget* Inicial::ArmarIngreso() {
   c.fecServ = Casilla(m, "FECSERV", 12);
   verifica_ = Boton(m, "VERIFICA", QStringLiteral("&Verificar"));
   verifica_->setMinimumHeight(verifica_->fontMetrics().height() * 5 / 2);
-  // Enter on it verifies, as the clerk reaches it with Enter from the last field.
+  // Enter on it verifies, as a click does.
   verifica_->setAutoDefault(true);
   QFont grande = verifica_->font();
   grande.setBold(true);
@@ -265,7 +278,14 @@ bool Inicial::Cargar() {
   CrearCarpetasDeTrabajo(app_);
   CargarEmpleador(app_, *this, mensajes_, kNoHayDatosDelEmpleador);
   // Opening the folder clears the entry fields: no declaration or liquidation type is chosen.
-  campos_.carpetas->Dir1_Change(QString::fromStdString(app_.raiz.string()));
+  // The folder chosen last time, while it is there; the application folder otherwise (a medium
+  // not plugged in now is still remembered).
+  const std::string recordada = Configuracion::Cargar(app_.raiz).Texto(kClaveCarpetaDatos, "");
+  std::error_code ec;
+  const bool hayRecordada = !recordada.empty() && std::filesystem::is_directory(recordada, ec);
+  campos_.carpetas->Dir1_Change(
+      QString::fromStdString(hayRecordada ? recordada : app_.raiz.string()));
+  cargada_ = true;
   Vista(0);
   AcercaDe(this).Ac_de(0);
 
@@ -279,6 +299,16 @@ bool Inicial::Cargar() {
   // Said once, at start: the tables can still be checked without the office.
   AvisarSiFaltaLaOficina(app_.raiz, mensajes_);
   return true;
+}
+
+void Inicial::RecordarCarpeta() {
+  std::string carpeta = campos_.carpetas->Directorio();
+  if (carpeta.size() > 1 && carpeta.back() == '/') carpeta.pop_back();
+  Configuracion configuracion = Configuracion::Cargar(app_.raiz);
+  if (configuracion.Texto(kClaveCarpetaDatos, "") == carpeta) return;
+  configuracion.Fijar(kClaveCarpetaDatos, carpeta);
+  // Not being able to remember it costs the clerk a click at the next start, nothing more.
+  configuracion.Grabar(app_.raiz);
 }
 
 void Inicial::GanchoDeclaracion(Gancho gancho) {

@@ -69,6 +69,8 @@ class Inicial : public QWidget, public PantallaInicial {
   QWidget* ArmarPie();
 
   void CONS_M_U_Click();
+  //! Keeps the data folder now open in the settings, for the next start.
+  void RecordarCarpeta();
   //! What may be pressed, from the state of the screen.
   void Reglas();
   void Marcador(int indice);
@@ -78,6 +80,7 @@ class Inicial : public QWidget, public PantallaInicial {
 
   bool modoTexto_ = false;   // File1 shows the text files
   bool capturando_ = false;  // the lock is a capture's, which leaves the report list free
+  bool cargada_ = false;     // past the start: a folder opened now is the clerk's choice
 
   QPushButton* capttxt_;
   QPushButton* pegartxt_;

@@ -15,8 +15,11 @@ void MarcarOpcion(QButtonGroup* grupo) {
   for (QAbstractButton* opcion : grupo->buttons()) {
     QPalette paleta = opcion->palette();
     const QColor& color = opcion->isChecked() ? kNaranja : kNegro;
-    paleta.setColor(QPalette::WindowText, color);
-    paleta.setColor(QPalette::ButtonText, color);
+    // The disabled colours stay the style's, so an option that cannot be chosen looks so.
+    for (QPalette::ColorGroup grupoColor : {QPalette::Active, QPalette::Inactive}) {
+      paleta.setColor(grupoColor, QPalette::WindowText, color);
+      paleta.setColor(grupoColor, QPalette::ButtonText, color);
+    }
     opcion->setPalette(paleta);
   }
 }

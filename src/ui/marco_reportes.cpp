@@ -1,7 +1,10 @@
 // The report lists of the main screen.
 #include "ui/marco_reportes.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QDir>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +20,8 @@
 #include "shell/bloqueo_carpeta.h"
 #include "shell/linea_visor.h"
 #include "shell/lista_reportes.h"
+#include "shell/texto.h"
+#include "shell/textos.h"
 #include "ui/controles.h"
 #include "ui/textos.h"
 #include "ui/visor.h"
@@ -139,14 +144,64 @@ void MarcoReportes::VERREPORT_Click() {
       VerArchivo(mensajes_, nombre, app_.ReportesErr().string() + "/", kLargoLineaReporte, nombre,
                  false, this);
       break;
-    case AccionReporte::Planilla:
+    case AccionReporte::Planilla: {
       // The workbook opens in the desktop's application for it, or in the office program with
-      // its window; neither is the program's to quit.
-      if (!AbrirDocumento(app_.ReportesRemun() / nombre,
-                          OpcionesPlanilla::Cargar(app_.raiz).oficina.programa))
+      // its window; neither is the program's to quit. A windowless office would start, show
+      // nothing and end: the clerk is told at once, and may keep a copy or a PDF instead.
+      const std::filesystem::path planilla = app_.ReportesRemun() / nombre;
+      const OpcionesOficina oficina = OpcionesPlanilla::Cargar(app_.raiz).oficina;
+      if (!AplicacionDelEscritorio(planilla) && !OficinaConVentana(oficina.programa))
+        GuardarPlanillaEnSuLugar(planilla, oficina);
+      else if (!AbrirDocumento(planilla, oficina.programa))
         mensajes_.Error(NoSePudoAbrirLaPlanilla(nombre));
       break;
+    }
   }
+}
+
+void MarcoReportes::GuardarPlanillaEnSuLugar(const std::filesystem::path& planilla,
+                                             const OpcionesOficina& oficina) {
+  const std::string nombre = planilla.filename().string();
+  if (mensajes_.Mostrar(PlanillaSinPrograma(nombre), kTituloAtencion, Icono::Exclamacion,
+                        Botones::AceptarCancelar) != Respuesta::Aceptar)
+    return;
+  TiposEnCastellano tipos;
+  QFileDialog dialogo(window(), QStringLiteral("Guardar la planilla"));
+  dialogo.setObjectName(QStringLiteral("GUARDAR_PLANILLA"));
+  dialogo.setOption(QFileDialog::DontUseNativeDialog);
+  dialogo.setIconProvider(&tipos);
+  dialogo.setAcceptMode(QFileDialog::AcceptSave);
+  dialogo.setFileMode(QFileDialog::AnyFile);
+  const QString filtroPlanilla = QString::fromUtf8(kFiltroPlanilla);
+  const QString filtroPdf = QString::fromUtf8(kFiltroPdf);
+  dialogo.setNameFilters({filtroPlanilla, filtroPdf});
+  dialogo.setDefaultSuffix(QStringLiteral("xls"));
+  dialogo.setDirectory(QDir::homePath());
+  dialogo.selectFile(QString::fromStdString(nombre));
+  // The suffix follows the kind chosen, as the clerk expects of a save dialog.
+  connect(&dialogo, &QFileDialog::filterSelected, &dialogo, [&](const QString& filtro) {
+    dialogo.setDefaultSuffix(filtro == filtroPdf ? QStringLiteral("pdf") : QStringLiteral("xls"));
+  });
+  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return;
+  const std::filesystem::path destino = dialogo.selectedFiles().front().toStdString();
+  std::string error;
+  bool ok;
+  if (Mayusculas(destino.extension().string()) == ".PDF") {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ok = ConvertirAPdf(planilla, destino, oficina.programa, oficina.espera, error);
+    QApplication::restoreOverrideCursor();
+  } else {
+    std::error_code ec;
+    ok = std::filesystem::copy_file(planilla, destino,
+                                    std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) error = ec.message();
+  }
+  if (!ok) {
+    mensajes_.Error(NoSePudoGuardarLaPlanilla(destino.string(), error));
+    return;
+  }
+  mensajes_.Mostrar(PlanillaGuardada(destino.string()), kTituloOk, Icono::Ninguno,
+                    Botones::Aceptar);
 }
 
 void MarcoReportes::ELIMINAR_Click() {

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QGroupBox>
+#include <filesystem>
 #include <functional>
 #include <string>
 
+#include "declaration/hoja_calculo.h"
 #include "shell/carpetas.h"
 #include "shell/mensajes.h"
 #include "ui/c_listas.h"
@@ -44,6 +46,9 @@ class MarcoReportes : public QGroupBox {
  private:
   void VERREPORT_Click();
   void ELIMINAR_Click();
+  //! Where nothing can show the workbook: says so and offers to save a copy or a PDF of it.
+  void GuardarPlanillaEnSuLugar(const std::filesystem::path& planilla,
+                                const OpcionesOficina& oficina);
   //! Whether the window for the highlighted file is there.
   bool AccionDisponible() const;
   void Reglas();

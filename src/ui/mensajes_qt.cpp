@@ -42,14 +42,13 @@ Respuesta MensajesQt::Mostrar(const std::string& texto, const std::string& titul
   }
   QPushButton* aceptar = caja.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
   aceptar->setObjectName(QStringLiteral("Aceptar"));
-  if (botones == Botones::AceptarCancelar) {
-    QPushButton* cancelar = caja.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+  QPushButton* cancelar = nullptr;
+  if (botones != Botones::Aceptar) {
+    cancelar = caja.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
     cancelar->setObjectName(QStringLiteral("Cancelar"));
-    caja.setEscapeButton(cancelar);
-  } else {
-    caja.setEscapeButton(aceptar);
   }
-  caja.setDefaultButton(aceptar);
+  caja.setEscapeButton(cancelar ? cancelar : aceptar);
+  caja.setDefaultButton(botones == Botones::CancelarPredeterminado ? cancelar : aceptar);
   // A short message under a long title.
   DarLugarAlTitulo(&caja);
   caja.exec();

@@ -162,6 +162,9 @@ void PantallaInicial::LimpiarCampos() {
   campos_.tLiq->setCurrentIndex(-1);
   campos_.dVdor->clear();
   MostrarDVdor(false);
+  // The markers answer what the clerk types; emptied fields wait for the next declaration.
+  MarcadorID(0, false);
+  MarcadorID(1, false);
 }
 
 void PantallaInicial::Bloquear(bool bloqueado) {

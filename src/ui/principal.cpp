@@ -3,9 +3,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
-#include <QShortcut>
 
 #include "shell/inicio.h"
 #include "ui/acerca_de.h"
@@ -39,9 +39,6 @@ Principal::Principal(Mensajes& mensajes, CarpetaAplicacion app, OpcionesPrincipa
   connect(emple_, &QAction::triggered, this, &Principal::EMPLE_Click);
   connect(acercaDe_, &QAction::triggered, this, [this] { AcercaDe(this).Ac_de(1); });
   connect(salir_, &QAction::triggered, this, &QWidget::close);
-  // Esc leaves as "Salir del Aplicativo" does, after the same question.
-  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
-          &QWidget::close);
   connect(inicial_, &Inicial::Salir, this, &QWidget::close);
   connect(inicial_, &Inicial::CambioBloqueo, this, [this](bool bloqueado) {
     emple_->setEnabled(!bloqueado);
@@ -70,6 +67,16 @@ void Principal::EMPLE_Click() {
   salir_->setEnabled(true);
 }
 
+void Principal::keyPressEvent(QKeyEvent* evento) {
+  // Esc leaves as "Salir del Aplicativo" does, after the same question, but only when no control
+  // of the screen took it: an open list or a dialog closes itself with it and goes no further.
+  if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QMainWindow::keyPressEvent(evento);
+}
+
 void Principal::closeEvent(QCloseEvent* evento) {
   evento->ignore();
   // Closing during a run would delete the final tables the run is writing.
@@ -79,9 +86,10 @@ void Principal::closeEvent(QCloseEvent* evento) {
   }
   LimpiarAlCerrar(app_);
   // A workbook is shown by the desktop's own application, which the program neither started as
-  // its own nor has to quit.
+  // its own nor has to quit. Cancel is the default: Enter right after a stray Esc must not end
+  // the program.
   if (mensajes_.Mostrar(kDeseaAbandonar, kTituloSalida, Icono::Pregunta,
-                        Botones::AceptarCancelar) != Respuesta::Aceptar)
+                        Botones::CancelarPredeterminado) != Respuesta::Aceptar)
     return;
   inicial_->MostrarSalida();
   evento->accept();

@@ -41,6 +41,7 @@ class Principal : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
+  void keyPressEvent(QKeyEvent* evento) override;
 
  private:
   void EMPLE_Click();

@@ -17,6 +17,20 @@ std::string NoSePudoAbrirLaPlanilla(const std::string& nombre) {
   return "NO SE PUDO ABRIR LA PLANILLA " + nombre;
 }
 
+std::string PlanillaSinPrograma(const std::string& nombre) {
+  return "NO HAY UN PROGRAMA CON VENTANA QUE MUESTRE LA PLANILLA " + nombre +
+         "\rPARA VERLA INSTALE EL PAQUETE libreoffice-calc\r\r"
+         "DESEA GUARDAR UNA COPIA DE LA PLANILLA O UN PDF DE ELLA ?";
+}
+
+std::string PlanillaGuardada(const std::string& ruta) {
+  return "SE HA GUARDADO EL ARCHIVO\r" + ruta;
+}
+
+std::string NoSePudoGuardarLaPlanilla(const std::string& ruta, const std::string& causa) {
+  return "NO SE PUDO GUARDAR EL ARCHIVO\r" + ruta + "\r(" + causa + ")";
+}
+
 std::string NoSePudoEliminar(const std::string& fallidos) {
   return "NO SE PUDO ELIMINAR :" + fallidos;
 }

@@ -34,6 +34,11 @@ inline constexpr const char* kObviandoMiembros =
     "Se están obviando algunos de los miembros de la Clase";
 std::string NoHaSeleccionadoItems(const std::string& lista);
 std::string NoSePudoAbrirLaPlanilla(const std::string& nombre);
+std::string PlanillaSinPrograma(const std::string& nombre);
+inline constexpr const char* kFiltroPlanilla = "Planilla de Excel (*.xls)";
+inline constexpr const char* kFiltroPdf = "Documento PDF (*.pdf)";
+std::string PlanillaGuardada(const std::string& ruta);
+std::string NoSePudoGuardarLaPlanilla(const std::string& ruta, const std::string& causa);
 std::string NoSePudoEliminar(const std::string& fallidos);
 //! The question before deleting `cantidad` ticked declaration reports, listing every file of their
 //! sets that goes (`archivos`) and naming their packages in ENVIOS, which are asked for apart.

@@ -113,10 +113,14 @@ with tempfile.TemporaryDirectory() as tmp:
         f.write("esto no es una declaración\r\n")
     with open(os.path.join(malos, "OTRA.REC"), "w") as f:
         f.write("v 141\r\n")
+    with open(os.path.join(malos, "VIEJO.REC"), "w", newline="") as f:
+        f.write("".join(codificar(l) + "\r\n" for l in ["v 140"] + lineas[1:]))
     # The messages name the file by the path it was given, so the user sees where it was looked for.
     for archivo, mensaje in (("NO_EXISTE.DJ", f"NO SE ENCONTRO EL ARCHIVO {malos}/NO_EXISTE.DJ"),
                              ("OTRA.DJ", f"EL REPORTE {malos}/OTRA.DJ ESTA DAÑADO"),
-                             ("OTRA.REC", "ERROR AL GENERAR EL REPORTE"),
+                             ("OTRA.REC", "[ ERROR]\nERROR AL GENERAR EL REPORTE"),
+                             # titled as the receipt viewer titles it
+                             ("VIEJO.REC", "[ERROR]\nESTE ACUSE RECIBO NO CORRESPONDE A LA VERSION ACTUAL"),
                              ("NO_EXISTE.ERR", f"NO SE ENCONTRO EL ARCHIVO {malos}/NO_EXISTE.ERR")):
         rc, out, err = correr("pdf", os.path.join(malos, archivo))
         revisar(rc == 1 and mensaje in out, f"{archivo}: estado {rc}\n{out}{err}")

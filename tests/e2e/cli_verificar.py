@@ -28,6 +28,9 @@ with tempfile.TemporaryDirectory() as tmp:
 
     rc, out, err = correr("verificar", *base)
     revisar(rc == 0, f"limpia: estado {rc}\n{out}{err}")
+    # The closing lines in the order of what happened: the run's end, the final tables, the files.
+    revisar(0 <= out.find("PROCESO TERMINADO") < out.find("[INFORMACION FINAL OK]") < out.find("Paquete"),
+            f"limpia: líneas finales\n{out}")
     revisar("\r" not in out, "limpia: línea de progreso fuera de una terminal")
     revisar(re.search(r"No olvide ejecutar 'zeda-ddjj-cli adicionar-zip P10101_\w+\.DJ' para incorporar", out)
             and "ADICIONAR A ZIP" not in out, f"limpia: no da la orden que completa el paquete\n{out}")
@@ -39,7 +42,8 @@ with tempfile.TemporaryDirectory() as tmp:
         f.write("planilla.oficina=/no/instalado/soffice\n")
     rc, out, err = correr("verificar", *base)
     revisar(rc == 3 and out.startswith("[ ATENCION]\nNO SE ENCUENTRA LIBREOFFICE CALC (/no/instalado/soffice)\n")
-            and "\nlibreoffice-calc-nogui O libreoffice-calc\n" in out and "[INFORMACION FINAL OK]" in out,
+            and "\nlibreoffice-calc-nogui O libreoffice-calc\n" in out and "NO SE GENERO INFORMACION PARA ENVIAR" in out
+            and "INFORMACION FINAL OK" not in out,
             f"sin la oficina: estado {rc}\n{out}{err}")
     os.remove(ini)
 

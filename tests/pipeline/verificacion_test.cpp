@@ -144,8 +144,15 @@ TEST_F(ControlesTest, TheChecksInTheirOrder) {
   EXPECT_EQ(p_.foco, "Dir1");
   p_.directorio = "  ";
   EXPECT_EQ(Falla(), "NO HA SELECCIONADO CARPETA");
-  // Both declaration numbers missing: both markers, no message, focus on the first.
+  // The folder and its tables are checked before the declaration numbers.
   p_.text1[0] = p_.text1[1] = "";
+  EXPECT_EQ(Falla(), "NO HA SELECCIONADO CARPETA");
+  EXPECT_FALSE(p_.marcadorID[0] || p_.marcadorID[1]);
+  p_.directorio = "/datos/";
+  EXPECT_EQ(Falla(), "NO SE ENCUENTRAN LOS ARCHIVOS CORRESPONDIENTES");
+  EXPECT_EQ(p_.foco, "Dir1");
+  p_.file1Cantidad = 4;
+  // Both declaration numbers missing: both markers, no message, focus on the first.
   EXPECT_EQ(Falla(), "");
   EXPECT_TRUE(p_.marcadorID[0] && p_.marcadorID[1]);
   EXPECT_EQ(p_.foco, "text1_0");

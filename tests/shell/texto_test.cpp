@@ -85,6 +85,18 @@ TEST(FechaHora, DayFirstForms) {
   for (const char* malo : {"31/02/1990", "29/02/1900", "          ", "25-03-1990", "1990/03/25",
                            "25/03/90", "00/01/2000", "32/01/2000", "25/13/2000"})
     EXPECT_FALSE(LeerFechaCorta(malo).has_value()) << malo;
+
+  // What the user types may have a two-digit year, the century taken from the year.
+  struct Caso {
+    const char* texto;
+    int anio;  // 0: refused
+  } casos[] = {{"5/3/11", 2011}, {"05/03/00", 2000},   {"31/12/79", 2079}, {"1/1/80", 1980},
+               {"1/1/99", 1999}, {"25/03/1990", 1990}, {"29/02/00", 2000}, {"29/02/01", 0},
+               {"5/3/1", 0},     {"5/3/111", 0},       {"5/3/", 0},        {"5/3/1a", 0}};
+  for (const Caso& c : casos) {
+    const std::optional<FechaHora> leida = LeerFechaDelUsuario(c.texto);
+    EXPECT_EQ(leida ? leida->anio : 0, c.anio) << c.texto;
+  }
 }
 
 }  // namespace

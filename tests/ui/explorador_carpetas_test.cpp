@@ -9,17 +9,21 @@
 #include <unistd.h>
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStorageInfo>
 #include <QTest>
 #include <QTreeView>
+#include <QUrl>
 #include <memory>
 
 #include "support/mensajes_grabados.h"
 #include "support/tablas_prueba.h"
+#include "ui/al_abrirse.h"
 
 namespace zeda {
 namespace {
@@ -71,10 +75,20 @@ class LecturaSinPrivilegios {
 // The browser on an application folder of its own, with the user's home a folder of the test.
 class Explorador : public ::testing::Test {
  protected:
-  Explorador() : homeOriginal_(qgetenv("HOME")) {
+  // The desktop's folders of the session and of the settings are folders of the test too.
+  Explorador()
+      : homeOriginal_(qgetenv("HOME")),
+        sesionOriginal_(qgetenv("XDG_RUNTIME_DIR")),
+        ajustesOriginal_(qgetenv("XDG_CONFIG_HOME")) {
     qputenv("HOME", personal.Ruta().string().c_str());
+    qputenv("XDG_RUNTIME_DIR", sesion.Ruta().string().c_str());
+    qputenv("XDG_CONFIG_HOME", (personal / ".config").string().c_str());
   }
-  ~Explorador() override { qputenv("HOME", homeOriginal_); }
+  ~Explorador() override {
+    qputenv("HOME", homeOriginal_);
+    qputenv("XDG_RUNTIME_DIR", sesionOriginal_);
+    qputenv("XDG_CONFIG_HOME", ajustesOriginal_);
+  }
 
   void Abrir() {
     explorador = std::make_unique<ExploradorCarpetas>(mensajes, Q(app.Ruta()));
@@ -125,6 +139,7 @@ class Explorador : public ::testing::Test {
   prueba::CarpetaTemporal personal{"personal"};
   prueba::CarpetaTemporal app{"app"};
   prueba::CarpetaTemporal fuera{"fuera"};
+  prueba::CarpetaTemporal sesion{"sesion"};
   MensajesGrabados mensajes;
   std::unique_ptr<ExploradorCarpetas> explorador;
   QTreeView* dir1 = nullptr;
@@ -132,18 +147,20 @@ class Explorador : public ::testing::Test {
   QListWidget* file1 = nullptr;
 
  private:
-  QByteArray homeOriginal_;
+  QByteArray homeOriginal_, sesionOriginal_, ajustesOriginal_;
 };
 
-TEST_F(Explorador, ThePlacesAreTheHomeTheApplicationFolderAndRemovableMedia) {
+TEST_F(Explorador, ThePlacesAreTheHomeTheApplicationFolderRemovableMediaAndCommonFolders) {
   std::filesystem::create_directories(personal / "Documentos");
   std::filesystem::create_directories(fuera / "DATOS");
   ASSERT_NO_FATAL_FAILURE(Abrir());
   const QStringList lugares = Lugares();
   ASSERT_GE(lugares.size(), 2);
   EXPECT_EQ(lugares.mid(0, 2), QStringList({Q(personal.Ruta()), Q(app.Ruta())}));
-  // Every other place is a removable medium or a share, never a volume of the system.
+  // Every other place is a removable medium or a share, never a volume of the system, or one of
+  // the common folders (this desktop has no shares or bookmarks of its own).
   for (const QString& lugar : lugares.mid(2)) {
+    if (lugar == QStringLiteral("/srv") || lugar == QStringLiteral("/mnt")) continue;
     const QStorageInfo volumen(lugar);
     EXPECT_EQ(MediosExtraibles({{volumen.rootPath(), volumen.device()}}), QStringList{lugar});
   }
@@ -169,6 +186,88 @@ TEST_F(Explorador, ThePlacesAreTheHomeTheApplicationFolderAndRemovableMedia) {
   emit drive1->activated(static_cast<int>(Lugares().indexOf(Q(app.Ruta()))));
   EXPECT_EQ(explorador->Directorio(), app.Texto());
   EXPECT_TRUE(mensajes.cajas.empty());
+}
+
+TEST(Marcadores, TheLocalFoldersOfAGtkBookmarksFile) {
+  const QByteArray archivo =
+      "file:///srv/n%C3%B3mina/Liquidaci%C3%B3n%20Marzo Sueldos de marzo\n"
+      "file:///home/ana/Documentos\r\n"
+      "sftp://servidor/datos Servidor\n"
+      "\n"
+      "smb://oficina/nomina\n"
+      "file:///mnt/datos/\n";
+  EXPECT_EQ(MarcadoresGtk(archivo),
+            (std::vector<Marcador>{{"/srv/nómina/Liquidación Marzo", "Sueldos de marzo"},
+                                   {"/home/ana/Documentos", ""},
+                                   {"/mnt/datos", ""}}));
+  EXPECT_TRUE(MarcadoresGtk("").empty());
+}
+
+TEST_F(Explorador, TheDesktopsSharesBookmarksAndCommonFoldersArePlaces) {
+  const std::filesystem::path recurso = sesion / "gvfs" / "smb-share:server=oficina,share=nomina";
+  std::filesystem::create_directories(recurso);
+  const std::filesystem::path marcada = fuera / "Liquidación Marzo";
+  std::filesystem::create_directories(marcada);
+  std::filesystem::create_directories(personal / ".config" / "gtk-3.0");
+  prueba::Escribir(
+      personal / ".config" / "gtk-3.0" / "bookmarks",
+      QUrl::fromLocalFile(Q(marcada)).toEncoded().toStdString() + " Sueldos\nfile:///no/esta/ya\n");
+  ASSERT_NO_FATAL_FAILURE(Abrir());
+  const QStringList lugares = Lugares();
+  EXPECT_TRUE(lugares.contains(Q(recurso))) << lugares.join('|').toStdString();
+  const int indice = static_cast<int>(lugares.indexOf(Q(marcada)));
+  ASSERT_GE(indice, 0) << lugares.join('|').toStdString();
+  EXPECT_EQ(drive1->itemText(indice), QStringLiteral("Sueldos (") + Q(marcada) + ")");
+  EXPECT_FALSE(lugares.contains(QStringLiteral("/no/esta/ya")));
+  for (const char* comun : {"/srv", "/mnt"})
+    EXPECT_EQ(lugares.contains(QString(comun)), std::filesystem::is_directory(comun)) << comun;
+  // A bookmark opens as any place does.
+  emit drive1->activated(indice);
+  EXPECT_EQ(explorador->Directorio(), marcada.string() + "/");
+  EXPECT_TRUE(mensajes.cajas.empty());
+}
+
+TEST_F(Explorador, AFolderTypedOrChosenInTheFolderDialog) {
+  std::filesystem::create_directories(fuera / "DATOS");
+  std::filesystem::create_directories(fuera / "OTROS");
+  prueba::Escribir(fuera / "DATOS" / "SALARIO.DBF", "");
+  ASSERT_NO_FATAL_FAILURE(Abrir());
+  auto* directorio = explorador->findChild<QLineEdit*>(QStringLiteral("DIRECTORIO"));
+  ASSERT_NE(directorio, nullptr);
+  auto escribir = [&](const std::string& texto) {
+    directorio->setFocus();
+    directorio->selectAll();
+    QTest::keyClicks(directorio, QString::fromStdString(texto));
+    QTest::keyClick(directorio, Qt::Key_Return);
+  };
+  escribir((fuera / "DATOS").string());
+  EXPECT_EQ(explorador->Directorio(), (fuera / "DATOS").string() + "/");
+  EXPECT_EQ(File1(), QStringList{"SALARIO.DBF"});
+  // A folder that is not there: said, and the open one stays shown.
+  escribir((fuera / "NO_ESTA").string());
+  EXPECT_EQ(mensajes.Textos(), std::vector<std::string>{"NO SE PUEDE ACCEDER A LA CARPETA"});
+  EXPECT_EQ(directorio->text().toStdString(), (fuera / "DATOS").string() + "/");
+
+  // "Otra carpeta…": Qt's folder dialog, starting at the open folder.
+  QString inicio, tipo;
+  AlAbrirse elegir(QStringLiteral("ELEGIR_CARPETA"), [&](QWidget* v) {
+    auto* dialogo = qobject_cast<QFileDialog*>(v);
+    ASSERT_NE(dialogo, nullptr);
+    inicio = dialogo->directory().absolutePath();
+    dialogo->setDirectory(Q(fuera / "OTROS"));
+    static_cast<QDialog*>(dialogo)->accept();
+  });
+  mensajes.cajas.clear();
+  QTest::mouseClick(explorador->findChild<QPushButton*>(QStringLiteral("OTRA_CARPETA")),
+                    Qt::LeftButton);
+  EXPECT_EQ(elegir.veces, 1);
+  EXPECT_EQ(inicio, Q(fuera / "DATOS"));
+  EXPECT_EQ(explorador->Directorio(), (fuera / "OTROS").string() + "/");
+  EXPECT_TRUE(mensajes.cajas.empty());
+  // Locked by a run, neither the text nor the button choose.
+  explorador->Habilitar(false);
+  EXPECT_TRUE(directorio->isReadOnly());
+  EXPECT_FALSE(explorador->findChild<QPushButton*>(QStringLiteral("OTRA_CARPETA"))->isEnabled());
 }
 
 TEST_F(Explorador, AFolderAndItsSubfolderOpenWithTheirTables) {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -142,17 +143,20 @@ TEST(Ingreso, TheEntryChecksPressedFromTheScreen) {
     }
   }
 
-  // A folder with three of the four tables, once the folder is opened again.
+  // A folder with three of the four tables, once the folder is opened again: said before the
+  // declaration numbers are asked for.
   std::filesystem::remove(e.datos / "REVISTA.DBF");
   e.Pantalla().Dir1(e.datos.Ruta().string());
   EXPECT_EQ(e.Pantalla().File1Cantidad(), 3);
-  e.Teclear("text1_0", "15");
-  e.Teclear("text1_1", "1");
-  e.mensajes.cajas.clear();
-  e.Pulsar("VERIFICA");
-  EXPECT_EQ(e.mensajes.Textos(),
-            std::vector<std::string>{"NO SE ENCUENTRAN LOS ARCHIVOS CORRESPONDIENTES"});
-  EXPECT_EQ(e.Foco(), QString("Dir1"));
+  for (const char* dj : {"15", ""}) {
+    e.Teclear("text1_0", dj);
+    e.Teclear("text1_1", dj);
+    e.mensajes.cajas.clear();
+    e.Pulsar("VERIFICA");
+    EXPECT_EQ(e.mensajes.Textos(),
+              std::vector<std::string>{"NO SE ENCUENTRAN LOS ARCHIVOS CORRESPONDIENTES"});
+    EXPECT_EQ(e.Foco(), QString("Dir1"));
+  }
 }
 
 TEST(Ingreso, KeyFiltersAndEnter) {
@@ -166,14 +170,37 @@ TEST(Ingreso, KeyFiltersAndEnter) {
   QTest::keyClick(e.Control<QLineEdit>("text1_0"), Qt::Key_Return);
   EXPECT_EQ(e.Foco(), QString("text1_1"));
 
-  // From the last field Enter reaches "Verificar", and Enter there verifies.
-  e.Teclear("text1_0", "12");
-  e.Teclear("text1_1", "1");
-  e.Control<QComboBox>("TLIQ")->setFocus();
-  QTest::keyClick(e.Control<QComboBox>("TLIQ"), Qt::Key_Return);
-  EXPECT_EQ(e.Foco(), QString("VERIFICA"));
+  // Enter from the last field the clerk types verifies: "Dec. Jurada del mes", or the verifier
+  // when a rectification shows it; the fields the data fill lead there too. Each press here stops
+  // at the header (the application folder holds no SALARIO).
+  struct Caso {
+    const char* campo;
+    bool verificador;
+    const char* foco;  // nullptr: "Verificar" pressed
+  } casos[] = {
+      {"text1_1", false, nullptr}, {"text1_1", true, "DVDOR"}, {"DVDOR", true, nullptr},
+      {"TLIQ", false, nullptr},    {"TLIQ", true, "DVDOR"},    {"text1_4", false, "TDECJ"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.campo) + (c.verificador ? " con verificador" : ""));
+    e.Teclear("text1_0", "12");
+    e.Teclear("text1_1", "1");
+    e.Pantalla().MostrarDVdor(c.verificador);
+    e.mensajes.cajas.clear();
+    QWidget* campo = e.Control<QWidget>(c.campo);
+    campo->setFocus();
+    QTest::keyClick(campo, Qt::Key_Return);
+    if (c.foco) {
+      EXPECT_EQ(e.Foco(), QString(c.foco));
+      EXPECT_TRUE(e.mensajes.cajas.empty());
+    } else {
+      ASSERT_FALSE(e.mensajes.cajas.empty());
+      EXPECT_EQ(e.mensajes.Textos().back(), "SALARIO : Apertura Fallida");
+    }
+  }
+  // On the button itself Enter verifies too.
+  e.mensajes.cajas.clear();
   QTest::keyClick(e.Control<QPushButton>("VERIFICA"), Qt::Key_Return);
-  ASSERT_FALSE(e.mensajes.cajas.empty());
   EXPECT_EQ(e.mensajes.Textos().back(), "SALARIO : Apertura Fallida");
 
   e.Pantalla().MostrarDVdor(true);
@@ -323,6 +350,8 @@ TEST(Listas, TheFiveChoicesTheirActionsAndTheHooks) {
   const std::filesystem::path abierta = xdg / "abierta.txt";
   prueba::Escribir(xdg / "oficina", "#!/bin/sh\necho \"$@\" > " + abierta.string() + "\n");
   std::filesystem::permissions(xdg / "oficina", std::filesystem::perms::owner_all);
+  // An office with a window has a window-system plugin beside its start program.
+  prueba::Escribir(xdg / "libvclplug_genlo.so", "");
   Configuracion configuracion = Configuracion::Cargar(e.app.raiz);
   configuracion.Fijar("planilla.oficina", (xdg / "oficina").string());
   configuracion.Grabar(e.app.raiz);
@@ -350,12 +379,49 @@ TEST(Listas, TheFiveChoicesTheirActionsAndTheHooks) {
             std::vector<QUrl>{QUrl::fromLocalFile(QString::fromStdString(planilla.string()))});
   EXPECT_TRUE(e.mensajes.cajas.empty());
 
+  // An office with a window that does not start.
   std::filesystem::remove(xdg / "config" / "mimeapps.list");
-  configuracion.Fijar("planilla.oficina", (xdg / "no-existe").string());
-  configuracion.Grabar(e.app.raiz);
+  std::filesystem::remove(xdg / "datos" / "applications" / "planilla.desktop");
+  std::filesystem::permissions(xdg / "oficina", std::filesystem::perms::none);
   e.Pulsar("VERREPORT");
   EXPECT_EQ(e.mensajes.Textos(),
             std::vector<std::string>{"NO SE PUDO ABRIR LA PLANILLA P10101_NV1234_0311_ON.XLS"});
+
+  // Nothing with a window (no office, or a windowless one): said at once, naming the package, and
+  // a copy of the workbook offered instead.
+  const std::string sinPrograma =
+      "NO HAY UN PROGRAMA CON VENTANA QUE MUESTRE LA PLANILLA P10101_NV1234_0311_ON.XLS\r"
+      "PARA VERLA INSTALE EL PAQUETE libreoffice-calc\r\r"
+      "DESEA GUARDAR UNA COPIA DE LA PLANILLA O UN PDF DE ELLA ?";
+  configuracion.Fijar("planilla.oficina", (xdg / "no-existe").string());
+  configuracion.Grabar(e.app.raiz);
+  e.mensajes.cajas.clear();
+  e.mensajes.respuestas = {Respuesta::Cancelar};
+  e.Pulsar("VERREPORT");
+  EXPECT_EQ(e.mensajes.Textos(), std::vector<std::string>{sinPrograma});
+  EXPECT_EQ(e.mensajes.cajas[0].titulo, " ATENCION");
+  std::filesystem::remove(xdg / "libvclplug_genlo.so");
+  std::filesystem::permissions(xdg / "oficina", std::filesystem::perms::owner_all);
+  configuracion.Fijar("planilla.oficina", (xdg / "oficina").string());
+  configuracion.Grabar(e.app.raiz);
+  prueba::Escribir(planilla, "bytes de la planilla");
+  const std::filesystem::path copia = xdg / "copia.xls";
+  QStringList filtros;
+  e.contestador.Al(QStringLiteral("GUARDAR_PLANILLA"), [&](QDialog* d) {
+    auto* dialogo = qobject_cast<QFileDialog*>(d);
+    ASSERT_NE(dialogo, nullptr);
+    filtros = dialogo->nameFilters();
+    dialogo->selectFile(QString::fromStdString(copia.string()));
+    d->accept();
+  });
+  e.mensajes.cajas.clear();
+  e.Pulsar("VERREPORT");
+  EXPECT_EQ(filtros, QStringList({"Planilla de Excel (*.xls)", "Documento PDF (*.pdf)"}));
+  EXPECT_EQ(e.mensajes.Textos(), (std::vector<std::string>{
+                                     sinPrograma, "SE HA GUARDADO EL ARCHIVO\r" + copia.string()}));
+  EXPECT_EQ(prueba::Bytes(copia), "bytes de la planilla");
+  EXPECT_FALSE(std::filesystem::exists(abierta) &&
+               prueba::Bytes(abierta) != UrlArchivo(planilla) + "\n");
 
   // The user manual.
   e.contestador.Al(QStringLiteral("VISOR"), [&](QDialog* d) {
@@ -563,7 +629,12 @@ TEST(Corrida, AWholeRunPressedFromTheScreen) {
     if (++pasosBarra == 1) e.Teclear("text1_2", "12");
   });
   std::vector<std::string> estados;
-  e.mensajes.alMostrar = [&](const Caja&) { estados.push_back(Estado(e)); };
+  // Behind the closing message the screen no longer tells of a step.
+  QStringList leyendas;
+  e.mensajes.alMostrar = [&](const Caja&) {
+    estados.push_back(Estado(e));
+    leyendas.push_back(e.Control<QLabel>("LEYENDA_SUCESOS")->text());
+  };
   std::map<QString, QString> resumen;
   e.contestador.Al(QStringLiteral("RESUMENLC"), [&](QDialog* d) {
     estados.push_back(Estado(e));
@@ -579,6 +650,7 @@ TEST(Corrida, AWholeRunPressedFromTheScreen) {
   ASSERT_EQ(e.mensajes.cajas.size(), 1u);
   EXPECT_EQ(e.mensajes.cajas[0].texto.substr(0, 17), "PROCESO TERMINADO");
   EXPECT_EQ(estados, (std::vector<std::string>{bloqueado, bloqueado}));
+  EXPECT_EQ(leyendas, QStringList{QString()});
   EXPECT_EQ(e.contestador.vistas.back(), QString("RESUMENLC"));
   EXPECT_EQ(resumen["TITULOMJE"], QString("INFORMACION FINAL OK"));
   EXPECT_TRUE(resumen["MENS"].isEmpty());
@@ -597,6 +669,9 @@ TEST(Corrida, AWholeRunPressedFromTheScreen) {
             "11111111111100|Ingreso de Datos, Verificación y Generación de Declaración Jurada");
   for (int i = 0; i < 5; ++i) EXPECT_EQ(e.Pantalla().Text1(i), "");
   EXPECT_EQ(e.Control<QComboBox>("TLIQ")->currentIndex(), -1);
+  // Emptied by the run, not by the clerk: no field is marked as wanting a value.
+  EXPECT_TRUE(e.Control<QLabel>("ID_0")->isHidden());
+  EXPECT_TRUE(e.Control<QLabel>("ID_1")->isHidden());
   EXPECT_TRUE(e.Control<QRadioButton>("VISTA_0")->isChecked());
   const QStringList listadas = Textos(e.Control<QListWidget>("LISTAREPORT"));
   ASSERT_EQ(listadas.size(), 1);
@@ -611,6 +686,26 @@ TEST(Corrida, AWholeRunPressedFromTheScreen) {
             std::vector<std::string>{"P10101_000101_0311_ON.ERR"});
   EXPECT_EQ(e.Control<QLabel>("LEYENDA_SUCESOS")->text(), QString());
   EXPECT_EQ(e.Pantalla().Barra(), kBarraMinima);
+}
+
+TEST(Corrida, TheColumnsKeepTheirPlacesWhileARunLocksTheScreen) {
+  Escritorio e;
+  ASSERT_TRUE(e.Arrancar());
+  e.principal->resize(1024, 768);
+  auto columnas = [&] {
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    std::vector<QRect> r;
+    for (const char* marco : {"Frame1", "Frame2", "Frame3", "Frame4"})
+      r.push_back(e.Control<QWidget>(marco)->geometry());
+    return r;
+  };
+  const std::vector<QRect> enReposo = columnas();
+  e.Pantalla().Bloquear(true);
+  e.Pantalla().LeyendaSucesos("VERIFICANDO ENCUADRES DE SALARIO CON REVISTA. ESPERE...");
+  EXPECT_EQ(columnas(), enReposo);
+  e.Pantalla().LeyendaSucesos("");
+  e.Pantalla().Bloquear(false);
+  EXPECT_EQ(columnas(), enReposo);
 }
 
 TEST(Corrida, ARunWithErrorsShowsItsReportAndListsTheErrorReports) {

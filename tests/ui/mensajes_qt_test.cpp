@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "plataforma/traducciones_qt.h"
@@ -59,6 +60,24 @@ TEST(MensajesQt, ShowsTheTextWithLineBreaksAndReturnsTheAnswer) {
   EXPECT_EQ(otro.texto, QString::fromUtf8("Nº DE CUIT INCORRECTO"));
   EXPECT_EQ(otro.icono, QMessageBox::Critical);
   EXPECT_EQ(otro.botones, QStringList{"Aceptar"});
+}
+
+TEST(MensajesQt, EnterPressesTheDefaultButtonAndEscCancels) {
+  MensajesQt mensajes;
+  // Each box answered by one key, as the user answers it without the mouse.
+  auto tecla = [&](Qt::Key k, Botones botones) {
+    QTimer::singleShot(0, [k] {
+      QWidget* caja = QApplication::activeModalWidget();
+      ASSERT_NE(caja, nullptr);
+      QTest::keyClick(caja, k);
+    });
+    return mensajes.Mostrar("DESEA ABANDONAR EL SISTEMA", " SALIDA", Icono::Pregunta, botones);
+  };
+  EXPECT_EQ(tecla(Qt::Key_Return, Botones::AceptarCancelar), Respuesta::Aceptar);
+  EXPECT_EQ(tecla(Qt::Key_Return, Botones::CancelarPredeterminado), Respuesta::Cancelar);
+  EXPECT_EQ(tecla(Qt::Key_Escape, Botones::AceptarCancelar), Respuesta::Cancelar);
+  EXPECT_EQ(tecla(Qt::Key_Escape, Botones::CancelarPredeterminado), Respuesta::Cancelar);
+  EXPECT_EQ(tecla(Qt::Key_Return, Botones::Aceptar), Respuesta::Aceptar);
 }
 
 TEST(MensajesQt, TheBoxStandsOverTheWindowThatAsks) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +17,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
+#include <iterator>
 
 #include "escritorio_prueba.h"
 #include "shell/rutinas_generales.h"
@@ -148,7 +151,7 @@ TEST(Arranque, ASecondInstanceIsRefusedUntilTheFirstEnds) {
 
 TEST(Arranque, WithoutAnInternetDateTheUserGivesOne) {
   Escritorio e;
-  QString propuesta;
+  QString propuesta, escrita;
   std::vector<std::string> avisos;
   e.contestador.Al(QStringLiteral("FRM_FINTERNET"), [&](QDialog* d) {
     auto* fecha = d->findChild<QLineEdit*>(QStringLiteral("TXT_FECHA"));
@@ -160,14 +163,48 @@ TEST(Arranque, WithoutAnInternetDateTheUserGivesOne) {
     QTest::keyClick(fecha, Qt::Key_Return);
     avisos = e.mensajes.Textos();
     fecha->clear();
-    QTest::keyClicks(fecha, "5a/3/2026");  // the letter is refused
+    QTest::keyClicks(fecha, "5a/3/26");  // the letter is refused; the year is this century's
     prueba::Pulsar(d, "ACEPTAR");
+    escrita = fecha->text();
   });
   ASSERT_TRUE(e.Arrancar("http://127.0.0.1:1"));
   EXPECT_EQ(propuesta.toStdString(), FechaCorta(Ahora()));
   EXPECT_EQ(avisos, std::vector<std::string>{"FECHA ERRONEA"});
   // Written in full, as the entry checks read the month and year at fixed places.
   EXPECT_EQ(Texto(e, "FECSERV"), QString("05/03/2026"));
+  EXPECT_EQ(escrita, QString("05/03/2026"));
+}
+
+TEST(Arranque, TheDataFolderChosenLastIsOpenedAgainWhileItIsThere) {
+  Escritorio e;
+  const std::filesystem::path datos = e.datos / "Liquidación Marzo";
+  std::filesystem::create_directories(datos);
+  // The file is the clerk's too: its other lines stay.
+  prueba::Escribir(e.carpeta / "CONFIGURACION.INI", "# ajustes de la oficina\nfecha.espera=2\n");
+  ASSERT_TRUE(e.Arrancar());
+  EXPECT_EQ(e.Pantalla().Directorio(), e.app.raiz.string() + "/");
+  e.Pantalla().Dir1(datos.string());
+  e.principal.reset();
+
+  ASSERT_TRUE(e.Arrancar());
+  EXPECT_EQ(e.Pantalla().Directorio(), datos.string() + "/");
+  std::ifstream ini(e.carpeta / "CONFIGURACION.INI");
+  const std::string contenido((std::istreambuf_iterator<char>(ini)), {});
+  EXPECT_EQ(contenido.rfind("# ajustes de la oficina\n", 0), 0u) << contenido;
+  EXPECT_NE(contenido.find("carpeta.datos=" + datos.string() + "\n"), std::string::npos)
+      << contenido;
+  e.principal.reset();
+
+  // Gone (a medium not plugged in): the application folder, and the folder still remembered.
+  std::filesystem::remove(datos);
+  e.mensajes.cajas.clear();
+  ASSERT_TRUE(e.Arrancar());
+  EXPECT_EQ(e.Pantalla().Directorio(), e.app.raiz.string() + "/");
+  EXPECT_TRUE(e.mensajes.cajas.empty()) << e.mensajes.Textos()[0];
+  e.principal.reset();
+  std::filesystem::create_directories(datos);
+  ASSERT_TRUE(e.Arrancar());
+  EXPECT_EQ(e.Pantalla().Directorio(), datos.string() + "/");
 }
 
 TEST(Arranque, AnArgumentVerifiesTheFolderAtOnce) {
@@ -239,7 +276,7 @@ TEST(Cierre, CancelKeepsTheProgramButTheFinalTablesAreGone) {
   EXPECT_EQ(e.mensajes.cajas[0].texto, "DESEA ABANDONAR EL SISTEMA");
   EXPECT_EQ(e.mensajes.cajas[0].titulo, " SALIDA");
   EXPECT_EQ(e.mensajes.cajas[0].icono, Icono::Pregunta);
-  EXPECT_EQ(e.mensajes.cajas[0].botones, Botones::AceptarCancelar);
+  EXPECT_EQ(e.mensajes.cajas[0].botones, Botones::CancelarPredeterminado);
   EXPECT_TRUE(e.principal->isVisible());
   for (const char* a : borrados) EXPECT_FALSE(std::filesystem::exists(e.app.Envios() / a)) << a;
   EXPECT_TRUE(std::filesystem::exists(e.app.Envios() / "P10101_1234_032011_ON.ZIP"));
@@ -248,6 +285,32 @@ TEST(Cierre, CancelKeepsTheProgramButTheFinalTablesAreGone) {
   EXPECT_EQ(e.mensajes.cajas.size(), 2u);
   EXPECT_FALSE(e.principal->isVisible());
   EXPECT_FALSE(e.principal->findChild<QFrame*>(QStringLiteral("FRAMESALIDA"))->isHidden());
+}
+
+TEST(Cierre, EscInAnOpenListClosesTheListAndOnlyTheScreenAsksToQuit) {
+  Escritorio e;
+  ASSERT_TRUE(e.Arrancar());
+  e.principal->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(e.principal.get()));
+  e.mensajes.respuestas = {Respuesta::Cancelar};
+  for (const char* lista : {"Drive1", "TDECJ", "TLIQ"}) {
+    SCOPED_TRACE(lista);
+    auto* combo = e.Control<QComboBox>(lista);
+    combo->setFocus();
+    combo->showPopup();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return combo->view()->isVisible(); }));
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    // The key goes where the user's key goes: to the open list.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !combo->view()->isVisible(); }));
+    EXPECT_TRUE(e.mensajes.cajas.empty()) << e.mensajes.Textos()[0];
+    // The list is closed: the next Esc reaches the screen, which asks.
+    QTest::keyClick(combo, Qt::Key_Escape);
+    EXPECT_EQ(e.mensajes.Textos(), std::vector<std::string>{"DESEA ABANDONAR EL SISTEMA"});
+    e.mensajes.cajas.clear();
+    e.mensajes.respuestas = {Respuesta::Cancelar};
+  }
+  EXPECT_TRUE(e.principal->isVisible());
 }
 
 TEST(Scrolador, TheWholeScreenIsReachableOnASmallDisplay) {

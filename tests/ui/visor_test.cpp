@@ -6,17 +6,20 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include "plataforma/impresora_aplicacion.h"
 #include "support/carpeta_temporal.h"
 #include "support/mensajes_grabados.h"
 #include "support/reporte_prueba.h"
+#include "support/tablas_prueba.h"
 #include "ui/plataforma_pdf.h"
 
 namespace zeda {
@@ -178,7 +181,12 @@ TEST_F(VisorTest, AFileShorterThanAPageDisablesNavigationAndSearch) {
     EXPECT_FALSE(Control<QAbstractButton>(boton)->isEnabled()) << boton;
   EXPECT_TRUE(Control<QRadioButton>("Option1_2")->isChecked());
   EXPECT_EQ(Texto(Control<QRadioButton>("Option1_2")), kNaranja);
-  EXPECT_EQ(Texto(Control<QRadioButton>("Option1_0")), kNegro);
+  // The options that cannot be chosen look disabled, not black like a choice.
+  const QColor deshabilitado =
+      QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+  ASSERT_NE(deshabilitado, kNegro);
+  for (const char* opcion : {"Option1_0", "Option1_1"})
+    EXPECT_EQ(Texto(Control<QRadioButton>(opcion)), deshabilitado) << opcion;
   EXPECT_EQ(Linea(9), "linea 9");
   EXPECT_EQ(Linea(10), "");
   EXPECT_EQ(Control<QLabel>("PORC")->text(), QString("100"));
@@ -389,6 +397,44 @@ TEST_F(VisorTest, WithoutPrintersThePrintIsOfferedAsAPdf) {
                 "NO SE HAN HALLADO IMPRESORAS"}));
   EXPECT_EQ(usuario.Veces(), 1);
   EXPECT_FALSE(std::filesystem::exists(destino));
+}
+
+TEST_F(VisorTest, TheSaveDialogNamesFoldersInSpanishAndShowsItsDatesWhole) {
+  Abrir(LineasNumeradas(10));
+  const std::filesystem::path lugar = carpeta_ / "guardar";
+  std::filesystem::create_directories(lugar / "SUB");
+  prueba::Escribir(lugar / "R_ANTERIOR.pdf", "%PDF-1.4");
+  QString tipo;
+  int fin = 0, ancho = 0, necesario = 0, anchoFecha = 0;
+  AlAbrirse mirar(QStringLiteral("GUARDAR_PDF"), [&](QWidget* v) {
+    auto* dialogo = qobject_cast<QFileDialog*>(v);
+    ASSERT_NE(dialogo, nullptr);
+    dialogo->setDirectory(QString::fromStdString(lugar.string()));
+    auto* detalle = dialogo->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(detalle, nullptr);
+    dialogo->setViewMode(QFileDialog::Detail);
+    QAbstractItemModel* modelo = detalle->model();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return modelo->rowCount(detalle->rootIndex()) == 2; }));
+    for (int fila = 0; fila < 2; ++fila) {
+      const QModelIndex nombre = modelo->index(fila, 0, detalle->rootIndex());
+      if (nombre.data().toString() == QStringLiteral("SUB"))
+        tipo = modelo->index(fila, 2, detalle->rootIndex()).data().toString();
+      const QString fecha = modelo->index(fila, 3, detalle->rootIndex()).data().toString();
+      necesario = std::max(necesario, detalle->fontMetrics().horizontalAdvance(fecha));
+    }
+    QApplication::processEvents();
+    const QHeaderView* columnas = detalle->header();
+    fin = columnas->sectionPosition(3) + columnas->sectionSize(3);
+    ancho = detalle->viewport()->width();
+    anchoFecha = columnas->sectionSize(3);
+  });
+  Pulsar("GUARDAR_PDF");
+  EXPECT_EQ(mirar.veces, 1);
+  EXPECT_EQ(tipo, QString("Carpeta"));
+  // The date column lies inside the view and is wider than its widest date.
+  EXPECT_LE(fin, ancho);
+  EXPECT_GT(anchoFecha, necesario);
+  EXPECT_GT(necesario, 0);
 }
 
 TEST_F(VisorTest, SavesThePrintRangeAndAHeadingsSectionAsPdfInTheirStyles) {
