@@ -49,10 +49,12 @@ dpkg -x "$deb" "$raiz"
 lintian --fail-on error,warning --tag-display-limit 0 --display-info "$deb" > "$tmp/lintian.txt" 2>&1 \
   || { cat "$tmp/lintian.txt"; falla "lintian"; }
 # Built with the distribution's hardening: lintian notes none missing, and hardening-check finds
-# fortified functions, the stack protector, read-only relocations bound at start and PIE.
+# fortified functions, the stack protector, read-only relocations bound at start and PIE. Its
+# control-flow check looks for the IBT/SHSTK mark, which no executable linked on Debian 12 can
+# carry (the C library's start files Scrt1.o and crti.o have none): it is left out.
 ! grep -E "hardening-no-" "$tmp/lintian.txt" || falla "lintian echa en falta el endurecimiento"
 for programa in zeda-ddjj zeda-ddjj-cli; do
-  hardening-check "$raiz/usr/lib/zeda-ddjj/$programa" > "$tmp/endurecido.txt" 2>&1 \
+  hardening-check --nocfprotection "$raiz/usr/lib/zeda-ddjj/$programa" > "$tmp/endurecido.txt" 2>&1 \
     || { cat "$tmp/endurecido.txt"; falla "hardening-check de $programa"; }
 done
 # What software centres list: valid AppStream metadata, its icons at every size.

@@ -40,8 +40,14 @@ TEST(Arranque, MissingTemplatesAreListedInOneMessageAndTheProgramEnds) {
   std::filesystem::remove(e.carpeta / "MODELOSM.DBF");
   EXPECT_FALSE(e.Arrancar());
   ASSERT_EQ(e.mensajes.cajas.size(), 1u);
-  EXPECT_EQ(e.mensajes.cajas[0].texto,
+  // The list, then the folder looked in and where the installation keeps the files.
+  const std::string& texto = e.mensajes.cajas[0].texto;
+  EXPECT_EQ(texto.substr(0, texto.find("\rEn la carpeta : ")),
             "No se encuentran los sig. Archivos : \r\rMODELOSM.DBF\rMODELOA1.XLS\r");
+  EXPECT_NE(texto.find("\rEn la carpeta : " + e.carpeta.Ruta().string() +
+                       "\rLos trae la instalación, en : "),
+            std::string::npos)
+      << texto;
   EXPECT_EQ(e.mensajes.cajas[0].titulo, " ERROR");
   EXPECT_EQ(e.mensajes.cajas[0].icono, Icono::Critico);
   EXPECT_FALSE(std::filesystem::exists(e.app.ReportesOk()));
