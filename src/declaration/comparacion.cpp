@@ -28,7 +28,6 @@ constexpr const char* kPatronPaquete = "??????_????_??????_??.ZIP";
 
 // The concept types in the order the report lists them; any other type is counted last.
 constexpr std::array<const char*, 7> kTipos = {"RCA", "RSA", "AFA", "DPS", "DAS", "DES", "LIQ"};
-constexpr std::size_t kOtrosTipos = kTipos.size();
 
 // Framing groups are kept as bits of one word per worker: codes 1 to 24 in a sound declaration.
 constexpr int kMayorGrupo = 63;
