@@ -17,6 +17,7 @@
 #include "plataforma/regional_qt.h"
 #include "shell/interrupcion.h"
 #include "shell/regional.h"
+#include "shell/texto.h"
 #include "shell/version.h"
 
 namespace {
@@ -58,9 +59,7 @@ std::string Resumen(const std::string& descripcion) {
     std::size_t hasta = frase.find(' ', desde);
     if (hasta == std::string::npos) hasta = frase.size();
     const std::string palabra = frase.substr(desde, hasta - desde);
-    // Columns counted in characters: UTF-8 continuation bytes do not take one.
-    std::size_t largo = 0;
-    for (const char b : palabra) largo += (static_cast<unsigned char>(b) & 0xC0) != 0x80;
+    const std::size_t largo = zeda::Largo(palabra);  // columns are characters, not bytes
     if (columna > 6 && columna + 1 + largo > 90) {
       envuelto += "\n      ";
       columna = 6;

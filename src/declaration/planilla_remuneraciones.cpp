@@ -132,6 +132,35 @@ OpcionesPlanilla OpcionesPlanilla::Cargar(const std::filesystem::path& carpetaAp
   return o;
 }
 
+namespace {
+
+//! What the office saved into `guardado` (its own file), put at `destino` through the program's
+//! writer, with the permissions of every other output; the saved file and its note for the
+//! signal handler (`anotacion`) go either way.
+struct Colocacion {
+  std::string causa;       //!< "" when in place
+  bool escritura = false;  //!< the writer failed (as opposed to the office or the reading back)
+};
+
+Colocacion ColocarLoGuardado(const HojaCalculo& hoja, const std::filesystem::path& guardado,
+                             int anotacion, const std::filesystem::path& destino) {
+  Colocacion c{hoja.Error()};
+  if (c.causa.empty()) {
+    if (const std::optional<std::string> bytes = LeerBytes(guardado); !bytes) {
+      c.causa = NoSePudoLeerLoGrabado(guardado.string(), Mayusculas(MotivoIlegible(guardado)));
+    } else if (std::string error = EscribirArchivo(destino, *bytes); !error.empty()) {
+      c.causa = std::move(error);
+      c.escritura = true;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::remove(guardado, ec);
+  interrupcion::Quitar(anotacion);
+  return c;
+}
+
+}  // namespace
+
 std::string EscribirPlantillaConClave(const std::filesystem::path& instalada,
                                       const std::filesystem::path& carpetaAplicacion) {
   const std::optional<std::string> original = LeerBytes(instalada);
@@ -147,20 +176,11 @@ std::string EscribirPlantillaConClave(const std::filesystem::path& instalada,
   hoja->Proteger(opciones.clave);
   hoja->Guardar(guardado);
   hoja->Cerrar();
-  std::string causa = hoja->Error();
-  if (causa.empty()) {
-    if (const std::optional<std::string> bytes = LeerBytes(guardado); !bytes)
-      causa = NoSePudoLeerLoGrabado(guardado.string(), Mayusculas(MotivoIlegible(guardado)));
-    else
-      causa = EscribirArchivo(carpetaAplicacion / kPlantillaPlanilla, *bytes);
-  }
+  const std::string causa =
+      ColocarLoGuardado(*hoja, guardado, anotacion, carpetaAplicacion / kPlantillaPlanilla).causa;
+  if (!causa.empty()) return causa;
   // The installed template it came from, so an upgrade can tell whether it must be written again.
-  if (causa.empty())
-    causa = EscribirArchivo(carpetaAplicacion / kOrigenPlantillaPlanilla, *original);
-  std::error_code ec;
-  std::filesystem::remove(guardado, ec);
-  interrupcion::Quitar(anotacion);
-  return causa;
+  return EscribirArchivo(carpetaAplicacion / kOrigenPlantillaPlanilla, *original);
 }
 
 ResultadoPlanilla GrabarPlanilla(const CarpetaAplicacion& app, const std::string& archivo,
@@ -201,23 +221,12 @@ ResultadoPlanilla GrabarPlanilla(const CarpetaAplicacion& app, const std::string
   hoja->Guardar(guardado);
   hoja->Cerrar();
 
-  std::string causa = hoja->Error();
-  bool escritura = false;
-  if (causa.empty()) {
-    const std::optional<std::string> bytes = LeerBytes(guardado);
-    if (!bytes) {
-      causa = NoSePudoLeerLoGrabado(guardado.string(), Mayusculas(MotivoIlegible(guardado)));
-    } else if (const std::string error = EscribirArchivo(destino, *bytes); !error.empty()) {
-      causa = Mayusculas(error);
-      escritura = true;
-    }
-  }
-  std::filesystem::remove(guardado, ec);
-  interrupcion::Quitar(anotacion);
-  if (causa.empty()) return {true, ""};
-  ResultadoPlanilla r = Falla(nombre, causa);
+  const Colocacion colocada = ColocarLoGuardado(*hoja, guardado, anotacion, destino);
+  if (colocada.causa.empty()) return {true, ""};
+  ResultadoPlanilla r =
+      Falla(nombre, colocada.escritura ? Mayusculas(colocada.causa) : colocada.causa);
   // The office cannot tell a full disk from its own failures: the folder can.
-  r.escritura = escritura || !SePuedeEscribir(carpeta);
+  r.escritura = colocada.escritura || !SePuedeEscribir(carpeta);
   return r;
 }
 

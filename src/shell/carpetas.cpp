@@ -12,25 +12,34 @@ std::string CarpetaAplicacion::Texto() const {
   return ConBarraFinal(raiz.string());
 }
 
+namespace {
+
+// The folder of the running executable; the working folder when the system does not say.
+std::filesystem::path CarpetaDelEjecutable() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::current_path() : exe.parent_path();
+}
+
+}  // namespace
+
 CarpetaAplicacion CarpetaDelPrograma(const std::optional<std::string>& appDir) {
   if (appDir) return {std::filesystem::absolute(*appDir)};
   // The installed program's launcher names the user's application folder this way.
   if (const char* entorno = std::getenv("ZEDA_APP_DIR"); entorno && *entorno)
     return {std::filesystem::absolute(entorno)};
-  std::error_code ec;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return {ec ? std::filesystem::current_path() : exe.parent_path()};
+  return {CarpetaDelEjecutable()};
 }
 
 std::filesystem::path CarpetaDeInstalacion() {
-  std::error_code ec;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return std::filesystem::current_path(ec);
+  // The package: lib/zeda-ddjj/<program> beside share/zeda-ddjj.
+  const std::filesystem::path programa = CarpetaDelEjecutable();
   const std::filesystem::path compartida =
-      exe.parent_path().parent_path().parent_path() / "share" / "zeda-ddjj";
-  if (exe.parent_path().filename() == "zeda-ddjj" && std::filesystem::is_directory(compartida, ec))
+      programa.parent_path().parent_path() / "share" / "zeda-ddjj";
+  std::error_code ec;
+  if (programa.filename() == "zeda-ddjj" && std::filesystem::is_directory(compartida, ec))
     return compartida;
-  return exe.parent_path();
+  return programa;
 }
 
 void CrearCarpetasDeTrabajo(const CarpetaAplicacion& app) {

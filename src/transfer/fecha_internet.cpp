@@ -10,6 +10,7 @@
 #include "shell/configuracion.h"
 #include "shell/fecha_hora.h"
 #include "shell/texto.h"
+#include "transfer/opciones_ftp.h"
 
 namespace zeda {
 namespace {
@@ -90,7 +91,7 @@ ServidorFecha ServidorFecha::Cargar(const std::filesystem::path& carpetaAplicaci
   // No server of its own: the institute's FTP host, asked over HTTP, when one is set. Nobody
   // else is taken as the program's clock; with neither, the date window asks the clerk.
   if (s.direccion.empty()) {
-    std::string host = c.Texto("ftp.servidor", "");
+    std::string host = OpcionesFtp::Desde(c).servidor;
     const std::size_t dosPuntos = host.find(':');
     if (dosPuntos != std::string::npos && host.find(':', dosPuntos + 1) == std::string::npos)
       host.erase(dosPuntos);  // HOST:PUERTO names the FTP port, not the web server's
