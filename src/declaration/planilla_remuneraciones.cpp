@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "declaration/textos.h"
+#include "shell/medida_etapas.h"
 #include "shell/archivo_ansi.h"
 #include "shell/configuracion.h"
 #include "shell/escritura_atomica.h"
@@ -183,51 +184,133 @@ std::string EscribirPlantillaConClave(const std::filesystem::path& instalada,
   return EscribirArchivo(carpetaAplicacion / kOrigenPlantillaPlanilla, *original);
 }
 
-ResultadoPlanilla GrabarPlanilla(const CarpetaAplicacion& app, const std::string& archivo,
-                                 const DatosPlanilla& datos,
-                                 const std::optional<std::filesystem::path>& en) {
-  const std::string nombre = NombrePlanilla(archivo);
-  const std::filesystem::path carpeta = en.value_or(app.ReportesRemun());
-  const std::filesystem::path destino = carpeta / nombre;
+namespace {
 
-  // The previous workbook belongs to the previous report, which has just been replaced: it
-  // goes first, so a failure below leaves none rather than a stale one.
+// The office started with the template open and unprotected, or the failure that stopped it;
+// the part of a workbook that needs no data.
+struct OficinaLista {
+  std::unique_ptr<HojaCalculo> hoja;
+  std::optional<std::string> causa;  //!< what stopped it, for the message of the workbook
+  bool escritura = false;             //!< the folder cannot be written
+  std::filesystem::path guardado;
+  int anotacion = -1;
+};
+
+OficinaLista PrepararOficina(const CarpetaAplicacion& app, const std::filesystem::path& carpeta,
+                             const std::string& temporal) {
+  OficinaLista o;
   std::error_code ec;
-  if (std::filesystem::exists(destino, ec)) {
-    std::filesystem::remove(destino, ec);
-    if (ec) return Falla(nombre, NoSePudoBorrarLaPlanillaAnterior(ec.message()));
-  }
-
   const std::filesystem::path plantilla = app.raiz / kPlantillaPlanilla;
-  if (!std::filesystem::exists(plantilla, ec))
-    return Falla(nombre, NoSeEncuentraLaPlantilla(plantilla.string()));
+  if (!std::filesystem::exists(plantilla, ec)) {
+    o.causa = NoSeEncuentraLaPlantilla(plantilla.string());
+    return o;
+  }
   // Known before the office's seconds of start-up are spent.
   if (!SePuedeEscribir(carpeta)) {
-    ResultadoPlanilla r = Falla(nombre, NoSePudoCrearUnArchivoEn(carpeta.string()));
-    r.escritura = true;
-    return r;
+    o.causa = NoSePudoCrearUnArchivoEn(carpeta.string());
+    o.escritura = true;
+    return o;
   }
-
   // The office saves into a file of its own; its bytes then reach the workbook's name through
   // the program's writer, with the permissions of every other output.
-  const std::filesystem::path guardado = carpeta / NombreTemporal(nombre);
-  const int anotacion = interrupcion::AnotarRuta(guardado);
+  o.guardado = carpeta / NombreTemporal(temporal);
+  o.anotacion = interrupcion::AnotarRuta(o.guardado);
   const OpcionesPlanilla opciones = OpcionesPlanilla::Cargar(app.raiz);
-  std::unique_ptr<HojaCalculo> hoja = IniciarLibreOffice(opciones.oficina);
-  hoja->Abrir(plantilla);
-  hoja->Desproteger(opciones.clave);
-  LlenarEncabezado(*hoja, datos.titulo);
-  LlenarFirma(*hoja, LlenarConceptos(*hoja, datos));
-  hoja->Guardar(guardado);
-  hoja->Cerrar();
+  o.hoja = IniciarLibreOffice(opciones.oficina);
+  MarcarEtapa("planilla: oficina conectada");
+  o.hoja->Abrir(plantilla);
+  MarcarEtapa("planilla: plantilla abierta");
+  o.hoja->Desproteger(opciones.clave);
+  return o;
+}
 
-  const Colocacion colocada = ColocarLoGuardado(*hoja, guardado, anotacion, destino);
+// The failure of the preparation, for the workbook `nombre`.
+ResultadoPlanilla FallaPreparacion(const OficinaLista& o, const std::string& nombre) {
+  ResultadoPlanilla r = Falla(nombre, *o.causa);
+  r.escritura = o.escritura;
+  return r;
+}
+
+// Fills the opened template with the declaration's data, saves it and puts it in place.
+ResultadoPlanilla TerminarPlanilla(OficinaLista& o, const std::string& nombre,
+                                   const std::filesystem::path& destino,
+                                   const std::filesystem::path& carpeta,
+                                   const DatosPlanilla& datos) {
+  HojaCalculo& hoja = *o.hoja;
+  LlenarEncabezado(hoja, datos.titulo);
+  LlenarFirma(hoja, LlenarConceptos(hoja, datos));
+  MarcarEtapa("planilla: llena");
+  hoja.Guardar(o.guardado);
+  MarcarEtapa("planilla: guardada");
+  hoja.Cerrar();
+  MarcarEtapa("planilla: oficina cerrada");
+
+  const Colocacion colocada = ColocarLoGuardado(hoja, o.guardado, o.anotacion, destino);
   if (colocada.causa.empty()) return {true, ""};
   ResultadoPlanilla r =
       Falla(nombre, colocada.escritura ? Mayusculas(colocada.causa) : colocada.causa);
   // The office cannot tell a full disk from its own failures: the folder can.
   r.escritura = colocada.escritura || !SePuedeEscribir(carpeta);
   return r;
+}
+
+// The office prepared for nothing: closed, its file's note taken back.
+void SoltarOficina(OficinaLista& o) {
+  if (o.hoja) o.hoja->Cerrar();
+  if (o.anotacion >= 0) {
+    std::error_code ec;
+    std::filesystem::remove(o.guardado, ec);
+    interrupcion::Quitar(o.anotacion);
+    o.anotacion = -1;
+  }
+}
+
+// The previous workbook belongs to the previous report, which has just been replaced: it goes
+// first, so a failure below leaves none rather than a stale one.
+std::optional<ResultadoPlanilla> QuitarAnterior(const std::filesystem::path& destino,
+                                                const std::string& nombre) {
+  std::error_code ec;
+  if (std::filesystem::exists(destino, ec)) {
+    std::filesystem::remove(destino, ec);
+    if (ec) return Falla(nombre, NoSePudoBorrarLaPlanillaAnterior(ec.message()));
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+ResultadoPlanilla GrabarPlanilla(const CarpetaAplicacion& app, const std::string& archivo,
+                                 const DatosPlanilla& datos,
+                                 const std::optional<std::filesystem::path>& en) {
+  const std::string nombre = NombrePlanilla(archivo);
+  const std::filesystem::path carpeta = en.value_or(app.ReportesRemun());
+  const std::filesystem::path destino = carpeta / nombre;
+  if (std::optional<ResultadoPlanilla> f = QuitarAnterior(destino, nombre)) return *f;
+  OficinaLista o = PrepararOficina(app, carpeta, nombre);
+  if (o.causa) return FallaPreparacion(o, nombre);
+  return TerminarPlanilla(o, nombre, destino, carpeta, datos);
+}
+
+ResultadoPlanilla GrabarPlanillaAnticipada(const CarpetaAplicacion& app,
+                                           std::future<std::optional<PedidoPlanilla>> pedido,
+                                           const std::filesystem::path& en) {
+  // The office's file is named before the declaration is: any name of the folder's kind will do.
+  OficinaLista o = PrepararOficina(app, en, "PLANILLA.XLS");
+  MarcarEtapa("planilla: oficina lista");
+  const std::optional<PedidoPlanilla> p = pedido.get();
+  MarcarEtapa("planilla: datos recibidos");
+  if (!p) {
+    SoltarOficina(o);
+    return {true, ""};
+  }
+  const std::string nombre = NombrePlanilla(p->archivo);
+  const std::filesystem::path destino = en / nombre;
+  if (std::optional<ResultadoPlanilla> f = QuitarAnterior(destino, nombre)) {
+    SoltarOficina(o);
+    return *f;
+  }
+  if (o.causa) return FallaPreparacion(o, nombre);
+  return TerminarPlanilla(o, nombre, destino, en, p->datos);
 }
 
 }  // namespace zeda

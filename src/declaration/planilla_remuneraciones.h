@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,5 +76,20 @@ std::string NombrePlanilla(const std::string& archivo);
 ResultadoPlanilla GrabarPlanilla(const CarpetaAplicacion& app, const std::string& archivo,
                                  const DatosPlanilla& datos,
                                  const std::optional<std::filesystem::path>& en = std::nullopt);
+
+//! What a workbook started ahead is waiting for: the declaration report's name and its data.
+struct PedidoPlanilla {
+  std::string archivo;
+  DatosPlanilla datos;
+};
+
+//! `GrabarPlanilla` for a run whose declaration is still being built: the office starts and
+//! opens the template at once, then the call waits for `pedido`; an empty one (the run made no
+//! declaration) closes the office and answers success without a workbook. Same result, files
+//! and messages as `GrabarPlanilla` with the same request; the office's seconds of start-up are
+//! spent beside the run instead of after it.
+ResultadoPlanilla GrabarPlanillaAnticipada(const CarpetaAplicacion& app,
+                                           std::future<std::optional<PedidoPlanilla>> pedido,
+                                           const std::filesystem::path& en);
 
 }  // namespace zeda

@@ -10,6 +10,7 @@
 #include "declaration/paquete.h"
 #include "declaration/textos.h"
 #include "pipeline/textos.h"
+#include "shell/medida_etapas.h"
 #include "shell/ansi.h"
 #include "shell/escritura_atomica.h"
 #include "shell/fecha_hora.h"
@@ -114,19 +115,39 @@ bool GeneraDecJurada::CodigoEmpOK() {
 void GeneraDecJurada::Verif_y_GenDDJJ() {
   std::vector<CantidadRegTablas> cantidades;
   ControlCalidad(cantidades);
+  // With every table sound by itself, the office for the workbook starts beside the consistency
+  // checks: its seconds of start-up are hidden behind them.
+  if (todoOk_) EmpezarPlanilla();
   ControlInconsistencias();
   if (todoOk_) EmpezarEnvio();
   GenerarDeclaracion();
   Finalizar(cantidades);
 }
 
+bool GeneraDecJurada::Preparar() {
+  if (!preparacion_) {
+    preparacion_ = std::make_unique<Preparacion>(app_.raiz);
+    if (!preparacion_->Ok()) falloEscritura_ = preparacion_->Error();
+  }
+  return preparacion_->Ok();
+}
+
+void GeneraDecJurada::EmpezarPlanilla() {
+  if (!Preparar()) return;
+  planillaAnticipada_ = true;
+  planilla_ = std::async(std::launch::async,
+                         [app = app_, pedido = pedidoPlanilla_.get_future(),
+                          carpeta = preparacion_->Carpeta()]() mutable {
+                           ResultadoPlanilla hecha =
+                               GrabarPlanillaAnticipada(app, std::move(pedido), carpeta);
+                           MarcarEtapa("planilla grabada");
+                           return hecha;
+                         });
+}
+
 void GeneraDecJurada::EmpezarEnvio() {
   Pantalla& p = *pantalla_;
-  preparacion_ = std::make_unique<Preparacion>(app_.raiz);
-  if (!preparacion_->Ok()) {
-    falloEscritura_ = preparacion_->Error();
-    return;
-  }
+  if (!Preparar()) return;
   verificador_ = NumeroVerificador();
   zipPrevisto_ = p.CodEmp() + "_" + verificador_ + "_" + Formato(Val(p.Text1(2)), "00") +
                  p.Text1(3) + "_" + Izquierda(p.TDecJ(), 1) + Izquierda(p.TLiq(), 1) + ".ZIP";
@@ -139,6 +160,7 @@ void GeneraDecJurada::EmpezarEnvio() {
       [app = app_, datos = p.Directorio(), carpeta = preparacion_->Carpeta(), zip = zipPrevisto_,
        verificador = verificador_, promesa = std::move(promesa)]() mutable {
         ResultadoFinales finales = CrearDBFFinal::Construir(app, datos, carpeta);
+        MarcarEtapa("tablas finales escritas");
         bool todas = true;
         for (long c : finales.contadores) todas = todas && c > 0;
         promesa.set_value(finales);
@@ -146,12 +168,24 @@ void GeneraDecJurada::EmpezarEnvio() {
         if (todas) {
           r.intentado = true;
           r.ok = Compactar(carpeta, zip, verificador, r.error, &r.escritura);
+          MarcarEtapa("paquete compactado");
         }
         return r;
       });
 }
 
+GeneraDecJurada::~GeneraDecJurada() {
+  SoltarPlanilla();
+}
+
+void GeneraDecJurada::SoltarPlanilla() {
+  if (!planillaAnticipada_ || planillaPedida_) return;
+  planillaPedida_ = true;
+  pedidoPlanilla_.set_value(std::nullopt);
+}
+
 void GeneraDecJurada::DescartarEnvio() {
+  SoltarPlanilla();
   if (paquete_.valid()) paquete_.wait();
   if (planilla_.valid()) planilla_.wait();
   preparacion_.reset();
@@ -211,6 +245,7 @@ void GeneraDecJurada::ControlCalidad(std::vector<CantidadRegTablas>& cantidades)
     }
     coleccion.Resumen(*validador, *reporte_);
     tablas_->CerrarTabla();
+    MarcarEtapa(("etapa 1 " + tabla).c_str());
   }
   tablasNoLeidas_ = coleccion.TablasNoLeidas();
   coleccion.Terminar(*reporte_);
@@ -224,6 +259,7 @@ void GeneraDecJurada::ControlInconsistencias() {
   // After a failure to write, the checks would read tables that are not there: the run's end says
   // why instead.
   if (estructurasOk_) CrearTablasTrans(mensajes_, app_).Generar(p, &tablasTrans_);
+  MarcarEtapa("tablas de trabajo");
   if (estructurasOk_ && FalloEscritura().empty()) {
     Apertura trabajo(mensajes_);
     trabajo.BaseDBF(app_.raiz.string());
@@ -251,6 +287,7 @@ void GeneraDecJurada::ControlInconsistencias() {
       }
       todoOk_ = control->Resumen(*reporte_) && todoOk_;
       trabajo.CerrarTabla();
+      MarcarEtapa(("etapa 2 " + control->MjePantalla()).c_str());
     }
     trabajo.CerrarBase();
   }
@@ -275,10 +312,12 @@ void GeneraDecJurada::GenerarDeclaracion() {
   long n = 0;
   p.LeyendaSucesos("ARMANDO CONSULTA. ESPERE ...");
   p.ProcesarEventos();
+  MarcarEtapa("etapa 2 terminada");
   tablas_->Ejecutar("CREATE INDEX INDSALA ON [SALARIO.DBF] ([TIPODOC],[NRODOC],[CODCEMP])");
   if (!FalloEscritura().empty()) return;
   tablas_->TablaDBF("SALARIO.DBF");
   tablas_->Indice("INDSALA");
+  MarcarEtapa("indice INDSALA");
   if (tablas_->Apertura_Ok()) n = tablas_->CantidadRegistros();
   if (n > 0) {
     Registros& r = tablas_->Registros();
@@ -304,6 +343,7 @@ void GeneraDecJurada::GenerarDeclaracion() {
       r.MoverSiguiente();
     }
     r.MoverPrimero();
+    MarcarEtapa("declaracion: totales");
     p.LeyendaSucesos("ARMANDO DETALLE DE CONCEPTOS. ESPERE ...");
     p.ProcesarEventos();
     p.Barra(kBarraMinima);
@@ -313,6 +353,7 @@ void GeneraDecJurada::GenerarDeclaracion() {
       r.MoverSiguiente();
     }
 
+    MarcarEtapa("declaracion: detalle");
     if (verificador_.empty()) verificador_ = NumeroVerificador();
     const std::string decl = Izquierda(p.TDecJ(), 1), liq = Izquierda(p.TLiq(), 1);
     nombreDeclaracion_ = p.CodEmp() + "_NV" + verificador_ + "_" + Formato(Val(p.Text1(2)), "00") +
@@ -334,11 +375,16 @@ void GeneraDecJurada::GenerarDeclaracion() {
       datos.rubroI = dj.Rubro(1);
       datos.rubroII = dj.Rubro(2);
       preparacion_->Preparar(app_.ReportesRemun() / NombrePlanilla(nombreDeclaracion_));
-      planilla_ = std::async(std::launch::async,
-                             [app = app_, nombre = nombreDeclaracion_, datos = std::move(datos),
-                              carpeta = preparacion_->Carpeta()] {
-                               return GrabarPlanilla(app, nombre, datos, carpeta);
-                             });
+      if (planillaAnticipada_) {
+        planillaPedida_ = true;
+        pedidoPlanilla_.set_value(PedidoPlanilla{nombreDeclaracion_, std::move(datos)});
+      } else {
+        planilla_ = std::async(std::launch::async, [app = app_, nombre = nombreDeclaracion_,
+                                                    datos = std::move(datos),
+                                                    carpeta = preparacion_->Carpeta()] {
+          return GrabarPlanilla(app, nombre, datos, carpeta);
+        });
+      }
     }
   }
   tablas_->CerrarTabla();
@@ -349,6 +395,8 @@ void GeneraDecJurada::GenerarDeclaracion() {
 
 void GeneraDecJurada::Finalizar(std::vector<CantidadRegTablas>& cantidades) {
   tablas_->CerrarBase();
+  // A run that made no declaration lets the office started for its workbook go.
+  SoltarPlanilla();
   Pantalla& p = *pantalla_;
   if (!FalloEscritura().empty()) {
     // What was built after a failure to write cannot be trusted: nothing of the run is kept,
@@ -394,6 +442,7 @@ void GeneraDecJurada::Completar(std::vector<CantidadRegTablas>& cantidades) {
     AvanzarBarra(1, 4, p);
     construidos = Esperar(finales_, p);
   }
+  MarcarEtapa("espera: tablas finales");
   // A table that could not be written is not a table without records: no summary then.
   bool finales = false;
   if (FalloEscritura().empty()) {
@@ -403,11 +452,13 @@ void GeneraDecJurada::Completar(std::vector<CantidadRegTablas>& cantidades) {
   }
   ResultadoPaquete paquete;
   if (paquete_.valid()) paquete = Esperar(paquete_, p);
+  MarcarEtapa("espera: paquete");
   ResultadoPlanilla planilla{true, ""};
   if (planilla_.valid()) {
     p.LeyendaSucesos("GENERANDO PLANILLA DE REMUNERACIONES. ESPERE ...");
     planilla = Esperar(planilla_, p);
   }
+  MarcarEtapa("espera: planilla");
   p.LeyendaSucesos("");
 
   // A file of the set that could not be written (a full disk, a folder without permission) fails

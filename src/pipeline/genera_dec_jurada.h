@@ -37,6 +37,9 @@ class GeneraDecJurada {
  public:
   GeneraDecJurada(Mensajes& mensajes, CarpetaAplicacion app)
       : mensajes_(mensajes), app_(std::move(app)) {}
+  ~GeneraDecJurada();
+  GeneraDecJurada(const GeneraDecJurada&) = delete;
+  GeneraDecJurada& operator=(const GeneraDecJurada&) = delete;
 
   //! Takes the main screen, deletes the working files of earlier runs, opens the data folder
   //! and notes the start time.
@@ -87,8 +90,15 @@ class GeneraDecJurada {
   //! written (they read the input tables, not the declaration), into the run's preparation
   //! folder.
   void EmpezarEnvio();
+  //! The run's preparation folder, made on first call; false (with the failure noted) when it
+  //! cannot be made.
+  bool Preparar();
+  //! The workbook's office, started ahead on a thread of its own (see GrabarPlanillaAnticipada).
+  void EmpezarPlanilla();
   //! Waits for the work on other threads and drops what it prepared.
   void DescartarEnvio();
+  //! Tells the workbook started ahead that no declaration comes (nothing when it was told).
+  void SoltarPlanilla();
   void Finalizar(std::vector<CantidadRegTablas>& cantidades);
   //! The end of a run without errors: the final tables' summary, then every output put in place
   //! together, or the declaration report alone when something after it failed.
@@ -113,8 +123,12 @@ class GeneraDecJurada {
   // The outputs of a run without errors, put in place together at its end.
   std::unique_ptr<Preparacion> preparacion_;
   // The remuneration workbook, written by the office while the final tables and the package are
-  // built: its seconds of start-up are not added to the run.
+  // built: its office starts with them and waits for the declaration's data, so its seconds of
+  // start-up are not added to the run.
   std::future<ResultadoPlanilla> planilla_;
+  std::promise<std::optional<PedidoPlanilla>> pedidoPlanilla_;
+  bool planillaAnticipada_ = false;
+  bool planillaPedida_ = false;
   // Work done on other threads while this one checks: the working tables of the consistency
   // checks (built while the salary table's records are checked), the final tables and the
   // package (built while the declaration is written).

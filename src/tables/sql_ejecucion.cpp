@@ -8,13 +8,12 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 #include "shell/decimal.h"
 #include "shell/texto.h"
+#include "tables/conjunto_claves.h"
 #include "tables/indice_mdx.h"
 #include "tables/nombre_tabla.h"
 #include "tables/textos.h"
@@ -292,6 +291,73 @@ void AgregarClave(const Valor& v, std::string& clave) {
   }
 }
 
+// A value written as bytes that read back as the same value (kind included).
+void GuardarValor(const Valor& v, std::string& bytes) {
+  auto poner = [&](const void* p, std::size_t n) {
+    bytes.append(static_cast<const char*>(p), n);
+  };
+  switch (v.tipo()) {
+    case Valor::Tipo::Nulo:
+      bytes.push_back('n');
+      break;
+    case Valor::Tipo::Numero: {
+      bytes.push_back('d');
+      const double d = v.Numero();
+      poner(&d, sizeof d);
+      break;
+    }
+    case Valor::Tipo::Logico:
+      bytes.push_back(v.logico() ? 'V' : 'F');
+      break;
+    case Valor::Tipo::Fecha: {
+      bytes.push_back('f');
+      const Fecha f = v.fecha();
+      const std::int32_t partes[3] = {f.anio, f.mes, f.dia};
+      poner(partes, sizeof partes);
+      break;
+    }
+    case Valor::Tipo::Texto: {
+      bytes.push_back('t');
+      const auto largo = static_cast<std::uint32_t>(v.Texto().size());
+      poner(&largo, sizeof largo);
+      bytes += v.Texto();
+      break;
+    }
+  }
+}
+
+// The value `GuardarValor` wrote at `p`; moves `p` past it.
+Valor LeerValorGuardado(const char*& p) {
+  const char tipo = *p++;
+  switch (tipo) {
+    case 'd': {
+      double d = 0;
+      std::memcpy(&d, p, sizeof d);
+      p += sizeof d;
+      return Valor(d);
+    }
+    case 'V':
+    case 'F':
+      return Valor::Logico(tipo == 'V');
+    case 'f': {
+      std::int32_t partes[3];
+      std::memcpy(partes, p, sizeof partes);
+      p += sizeof partes;
+      return Valor(Fecha{partes[0], partes[1], partes[2]});
+    }
+    case 't': {
+      std::uint32_t largo = 0;
+      std::memcpy(&largo, p, sizeof largo);
+      p += sizeof largo;
+      std::string texto(p, largo);
+      p += largo;
+      return Valor(std::move(texto));
+    }
+    default:
+      return Valor();
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Planning a SELECT
 
@@ -374,17 +440,20 @@ class Plan {
         .archivo->Campos()[static_cast<std::size_t>(columna.campo)];
   }
   //! Walks the rows of a query without grouping, for a caller that builds its records itself.
-  bool RecorrerSinAgrupar(const std::function<bool(Fila&)>& porFila) {
+  template <class PorFila>
+  bool RecorrerSinAgrupar(PorFila&& porFila) {
     return RecorrerFilas(porFila);
   }
 
   //! Produces every result row, in order; `emitir` returns false to stop (a failed insert).
-  bool Recorrer(const std::function<bool(const std::vector<Valor>&)>& emitir) {
-    return agrupada_ ? RecorrerAgrupada(emitir) : RecorrerFilas([&](Fila& fila) {
-      std::vector<Valor> fila_;
-      fila_.reserve(salidas_.size());
-      for (const Salida& s : salidas_) fila_.push_back(Evaluar(s.nodo, fila, nullptr));
-      return emitir(fila_);
+  template <class Emitir>
+  bool Recorrer(Emitir&& emitir) {
+    if (agrupada_) return RecorrerAgrupada(emitir);
+    std::vector<Valor> valores(salidas_.size());
+    return RecorrerFilas([&](Fila& fila) {
+      for (std::size_t i = 0; i < salidas_.size(); ++i)
+        valores[i] = Evaluar(salidas_[i].nodo, fila, nullptr);
+      return emitir(static_cast<const std::vector<Valor>&>(valores));
     });
   }
 
@@ -594,29 +663,61 @@ class Plan {
     }
   }
 
+  // The bytes of a joined record that the statement reads: from its start to the end of the last
+  // of its fields that any item uses (at least the deletion flag).
+  std::size_t LargoUsadoDerecho() const {
+    std::size_t largo = 1;
+    std::vector<const Nodo*> pendientes;
+    for (const Salida& s : salidas_) pendientes.push_back(&s.nodo);
+    for (const Nodo& g : grupos_) pendientes.push_back(&g);
+    for (const Agregado& a : agregados_) pendientes.push_back(&a.argumento);
+    while (!pendientes.empty()) {
+      const Nodo* n = pendientes.back();
+      pendientes.pop_back();
+      if (n->op == Nodo::Op::Columna && n->tabla == 1) {
+        const CampoDbf& c = CampoDe(*n);
+        largo = std::max(largo, static_cast<std::size_t>(c.desplazamiento + c.ancho));
+      }
+      for (const Nodo& h : n->hijos) pendientes.push_back(&h);
+    }
+    return largo;
+  }
+
   // Walks the rows of the FROM clause (with the joined rows) in order.
-  bool RecorrerFilas(const std::function<bool(Fila&)>& porFila) {
+  template <class PorFila>
+  bool RecorrerFilas(PorFila&& porFila) {
     Fila fila(fuentes_);
     ArchivoDbf& izquierda = *fuentes_[0].archivo;
-    // The joined table is held in memory with a hash of its keys.
-    std::string derechos;
-    std::unordered_map<std::string, std::vector<std::uint32_t>> porClave;
-    std::size_t largoDerecho = 0;
+    // The joined table is held in memory, only the bytes the statement reads of each record,
+    // its keys in a set and, per key, its records chained in the table's order.
+    constexpr std::uint32_t kFin = UINT32_MAX;
+    AlmacenBytes derechos;
+    std::vector<const char*> registrosDerechos;
+    ConjuntoClaves claves;
+    std::vector<std::uint32_t> primero, ultimo, siguiente;
     std::string clave;
     if (fuentes_.size() > 1) {
       ArchivoDbf& derecha = *fuentes_[1].archivo;
-      largoDerecho = static_cast<std::size_t>(derecha.LargoRegistro());
-      std::uint32_t vivos = 0;
+      const std::size_t guardado =
+          std::min(LargoUsadoDerecho(), static_cast<std::size_t>(derecha.LargoRegistro()));
       for (std::uint32_t n = 0; n < derecha.Cantidad(); ++n) {
         const char* r = derecha.Registro(n);
         if (!r) return Ilegible(derecha);
         if (ArchivoDbf::Borrado(r)) continue;
         if (!Clave(derecha, r, claveDerecha_, clave)) continue;
-        derechos.append(r, largoDerecho);
-        porClave[clave].push_back(vivos++);
+        const auto vivo = static_cast<std::uint32_t>(registrosDerechos.size());
+        registrosDerechos.push_back(derechos.Guardar({r, guardado}));
+        siguiente.push_back(kFin);
+        auto [k, nueva] = claves.Insertar(clave);
+        if (nueva) {
+          primero.push_back(vivo);
+          ultimo.push_back(vivo);
+        } else {
+          siguiente[ultimo[k]] = vivo;
+          ultimo[k] = vivo;
+        }
       }
     }
-    static const std::vector<std::uint32_t> kNinguno;
     for (std::uint32_t n = 0; n < izquierda.Cantidad(); ++n) {
       const char* r = izquierda.Registro(n);
       if (!r) return Ilegible(izquierda);
@@ -626,18 +727,18 @@ class Plan {
         if (!porFila(fila)) return false;
         continue;
       }
-      const std::vector<std::uint32_t>* pares = &kNinguno;
+      std::uint32_t par = kFin;
       if (Clave(izquierda, r, claveIzquierda_, clave)) {
-        auto it = porClave.find(clave);
-        if (it != porClave.end()) pares = &it->second;
+        const std::int64_t k = claves.Buscar(clave);
+        if (k >= 0) par = primero[static_cast<std::size_t>(k)];
       }
       // Every row of the left table is present at least once.
-      if (pares->empty()) {
+      if (par == kFin) {
         fila.Poner(r, nullptr);
         if (!porFila(fila)) return false;
       }
-      for (std::uint32_t d : *pares) {
-        fila.Poner(r, derechos.data() + d * largoDerecho);
+      for (; par != kFin; par = siguiente[par]) {
+        fila.Poner(r, registrosDerechos[par]);
         if (!porFila(fila)) return false;
       }
       // The left record may have been read into a buffer the next call reuses; nothing keeps it.
@@ -662,19 +763,26 @@ class Plan {
     return false;
   }
 
-  bool RecorrerAgrupada(const std::function<bool(const std::vector<Valor>&)>& emitir) {
-    // Per group, in flat arrays: the grouping items from the group's first row, and the state of
-    // each aggregate.
+  template <class Emitir>
+  bool RecorrerAgrupada(Emitir&& emitir) {
+    // Per group: its grouping bytes in a set (the group's number is its place there), the items
+    // without aggregates from the group's first row, written as bytes side by side, and the
+    // state of each aggregate in flat arrays.
     const std::size_t nItems = salidas_.size(), nAgregados = agregados_.size();
-    std::vector<Valor> valores;
+    ConjuntoClaves grupos;
+    AlmacenBytes guardados;
+    std::vector<const char*> primeros;
     std::vector<double> sumas;
     std::vector<char> conSuma;
     std::vector<long long> cuentas;
-    std::unordered_map<std::string, std::uint32_t> indice;
-    indice.reserve(1024);
-    std::string clave;
+    std::string clave, bytes;
     Valor temporal;
-    auto nuevoGrupo = [&]() {
+    auto nuevoGrupo = [&](Fila* fila) {
+      bytes.clear();
+      for (const Salida& s : salidas_)
+        if (!s.conAgregado) GuardarValor(fila ? Evaluar(s.nodo, *fila, nullptr, temporal) : Valor(),
+                                         bytes);
+      primeros.push_back(guardados.Guardar(bytes));
       sumas.resize(sumas.size() + nAgregados, 0);
       conSuma.resize(conSuma.size() + nAgregados, 0);
       cuentas.resize(cuentas.size() + nAgregados, 0);
@@ -682,13 +790,9 @@ class Plan {
     bool ok = RecorrerFilas([&](Fila& fila) {
       clave.clear();
       for (const Nodo& g : grupos_) AgregarClave(Evaluar(g, fila, nullptr, temporal), clave);
-      auto [it, nuevo] = indice.try_emplace(clave, static_cast<std::uint32_t>(indice.size()));
-      if (nuevo) {
-        for (const Salida& s : salidas_)
-          valores.push_back(s.conAgregado ? Valor() : Evaluar(s.nodo, fila, nullptr));
-        nuevoGrupo();
-      }
-      const std::size_t base = static_cast<std::size_t>(it->second) * nAgregados;
+      auto [grupo, nuevo] = grupos.Insertar(clave);
+      if (nuevo) nuevoGrupo(&fila);
+      const std::size_t base = static_cast<std::size_t>(grupo) * nAgregados;
       for (std::size_t k = 0; k < nAgregados; ++k) {
         const Agregado& a = agregados_[k];
         if (a.clase == Agregado::Clase::ContarTodo) {
@@ -709,23 +813,20 @@ class Plan {
       return true;
     });
     if (!ok) return false;
-    // Groups in ascending order of their grouping values.
-    std::vector<std::pair<const std::string*, std::uint32_t>> orden;
-    orden.reserve(indice.size());
-    for (const auto& [k, g] : indice) orden.emplace_back(&k, g);
     // A query with aggregates and no grouping answers one row even over no rows.
-    static const std::string kSinClave;
-    if (orden.empty() && grupos_.empty()) {
-      valores.assign(nItems, Valor());
-      nuevoGrupo();
-      orden.emplace_back(&kSinClave, 0);
+    if (grupos.Cantidad() == 0 && grupos_.empty()) {
+      grupos.Insertar({});
+      nuevoGrupo(nullptr);
     }
+    // Groups in ascending order of their grouping values.
+    std::vector<std::uint32_t> orden(grupos.Cantidad());
+    for (std::uint32_t g = 0; g < orden.size(); ++g) orden[g] = g;
     std::sort(orden.begin(), orden.end(),
-              [](const auto& a, const auto& b) { return *a.first < *b.first; });
+              [&](std::uint32_t a, std::uint32_t b) { return grupos.Clave(a) < grupos.Clave(b); });
     Fila vacia(fuentes_);
     std::vector<Valor> resultados(nAgregados);
     std::vector<Valor> fila(nItems);
-    for (const auto& [k, g] : orden) {
+    for (std::uint32_t g : orden) {
       const std::size_t base = static_cast<std::size_t>(g) * nAgregados;
       for (std::size_t a = 0; a < nAgregados; ++a) {
         if (agregados_[a].clase == Agregado::Clase::Sumar)
@@ -733,10 +834,11 @@ class Plan {
         else
           resultados[a] = Valor(static_cast<double>(cuentas[base + a]));
       }
+      const char* guardado = primeros[g];
       for (std::size_t s = 0; s < nItems; ++s)
         fila[s] = salidas_[s].conAgregado ? Evaluar(salidas_[s].nodo, vacia, &resultados)
-                                          : valores[static_cast<std::size_t>(g) * nItems + s];
-      if (!emitir(fila)) return false;
+                                          : LeerValorGuardado(guardado);
+      if (!emitir(static_cast<const std::vector<Valor>&>(fila))) return false;
     }
     return true;
   }
