@@ -1,11 +1,13 @@
-// bench-verificar: whole runs of zeda-ddjj-cli on generated declarations of 10 000 and 100 000
-// workers, one clean (verification, declaration, workbook, final tables, package) and one with
-// many faults (verification and error report). For each: seconds, peak memory (RSS) of the
-// program, records per second, and the floor it is measured against, the work a run cannot
-// avoid: reading the four input tables once, every field of every record, through the table
-// engine; for a clean run also deflating the four final tables with `zip -6` and one bare
+// bench-verificar: whole runs of zeda-ddjj-cli on generated declarations (10 000, 100 000 and
+// 1 000 000 workers unless told), one clean (verification, declaration, workbook, final tables,
+// package) and, unless --solo-limpias, one with many faults (verification and error report).
+// For each: seconds, peak memory (RSS) of the program alone and with the office it started,
+// records per second, and the floor it is measured against in the same run, the work a run
+// cannot avoid: reading the four input tables once, every field of every record, through the
+// table engine; for a clean run also deflating the four final tables with `zip -6` and one bare
 // LibreOffice open-and-save of the workbook template. The raw read() of the inputs is printed
-// beside.
+// beside. Then, per run, when each stage ended and the program's memory at that moment, from
+// the marks the program writes into the file named by ZEDA_ETAPAS.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -15,6 +17,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,13 +37,14 @@ struct Medida {
   int estado = -1;
 };
 
-Medida Correr(const std::vector<std::string>& args, bool silencioso = true) {
+Medida Correr(const std::vector<std::string>& args, const std::string& etapas = "") {
   auto t0 = std::chrono::steady_clock::now();
   pid_t pid = fork();
   if (pid == 0) {
     int nulo = open("/dev/null", O_WRONLY);
     dup2(nulo, STDOUT_FILENO);
-    if (silencioso) dup2(nulo, STDERR_FILENO);
+    dup2(nulo, STDERR_FILENO);
+    if (!etapas.empty()) setenv("ZEDA_ETAPAS", etapas.c_str(), 1);
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -88,23 +93,66 @@ double LecturaCruda(const fs::path& datos) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// The stage marks of a run, "SEGUNDOS RSS PICO NOMBRE" per line, as an indented table.
+std::string Etapas(const fs::path& archivo) {
+  std::ifstream f(archivo);
+  std::ostringstream r;
+  std::string linea;
+  while (std::getline(f, linea)) {
+    std::istringstream l(linea);
+    double segundos = 0, rss = 0, pico = 0;
+    std::string nombre;
+    l >> segundos >> rss >> pico;
+    std::getline(l >> std::ws, nombre);
+    char fila[200];
+    std::snprintf(fila, sizeof fila, "      %8.2f s %8.1f MB (pico %7.1f MB)  %s\n", segundos, rss,
+                  pico, nombre.c_str());
+    r << fila;
+  }
+  return r.str();
+}
+
+std::vector<int> Lista(const std::string& texto) {
+  std::vector<int> r;
+  std::stringstream s(texto);
+  std::string parte;
+  while (std::getline(s, parte, ',')) r.push_back(std::atoi(parte.c_str()));
+  return r;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "uso: bench-verificar ZEDA-DDJJ-CLI CARPETA-APLICACION-CONSTRUIDA\n");
+  std::vector<std::string> posicionales;
+  std::vector<int> tamanos = {10000, 100000, 1000000};
+  bool soloLimpias = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--trabajadores" && i + 1 < argc)
+      tamanos = Lista(argv[++i]);
+    else if (a == "--solo-limpias")
+      soloLimpias = true;
+    else
+      posicionales.push_back(a);
+  }
+  if (posicionales.size() != 2 || tamanos.empty()) {
+    std::fprintf(stderr,
+                 "uso: bench-verificar ZEDA-DDJJ-CLI CARPETA-APLICACION-CONSTRUIDA "
+                 "[--trabajadores 10000,100000,1000000] [--solo-limpias]\n");
     return 2;
   }
-  const std::string cli = fs::absolute(argv[1]);
-  const fs::path plantillas = argv[2];
+  const std::string cli = fs::absolute(posicionales[0]);
+  const fs::path plantillas = posicionales[1];
   const fs::path raiz =
       fs::temp_directory_path() / ("zeda_bench_verificar_" + std::to_string(getpid()));
-  std::printf("%-10s %-12s %8s %9s %9s %10s %12s %8s\n", "agentes", "caso", "estado", "segundos",
-              "RSS MB", "piso(s)", "registros/s", "veces");
-  for (int w : {10000, 100000}) {
+  std::printf("%-10s %-11s %6s %8s %9s %9s %8s %12s %6s\n", "agentes", "caso", "estado", "segundos",
+              "RSS MB", "+oficina", "piso(s)", "registros/s", "veces");
+  std::string detalle;
+  for (int w : tamanos) {
     for (bool fallas : {false, true}) {
+      if (fallas && soloLimpias) continue;
       fs::remove_all(raiz);
-      const fs::path app = raiz / "app", datos = raiz / "datos";
+      const fs::path app = raiz / "app", datos = raiz / "datos", etapas = raiz / "etapas.txt";
       fs::create_directories(app);
       for (const auto& e : fs::directory_iterator(plantillas))
         if (e.path().extension() == ".DBF" || e.path().extension() == ".XLS")
@@ -120,7 +168,18 @@ int main(int argc, char** argv) {
       Medida m = Correr(
           {cli, "verificar", datos.string(), "--dj", "15", "--dj-mes", "1", "--fecha-servidor",
            "15/04/2011", "--verificador", "1234", "--app-dir", app.string()},
-          false);
+          etapas.string());
+      // The program's own peak, from its last mark; the run's (with the office) from wait4.
+      double propio = 0;
+      {
+        std::ifstream f(etapas);
+        std::string linea;
+        while (std::getline(f, linea)) {
+          std::istringstream l(linea);
+          double s = 0, rss = 0, pico = 0;
+          if (l >> s >> rss >> pico) propio = pico;
+        }
+      }
       double piso = lectura;
       if (!fallas) {
         // The package's unavoidable part: deflating the final tables the run wrote.
@@ -143,12 +202,18 @@ int main(int argc, char** argv) {
                     .segundos;
         fs::remove("/tmp/piso_bench.zip");
       }
-      std::printf("%-10d %-12s %8d %9.2f %9.1f %10.3f %12.0f %8.1f   (read() crudo %.3f s)\n", w,
-                  fallas ? "con fallas" : "limpia", m.estado, m.segundos,
+      std::printf("%-10d %-11s %6d %8.2f %9.1f %9.1f %8.2f %12.0f %6.2f   (read() crudo %.3f s)\n",
+                  w, fallas ? "con fallas" : "limpia", m.estado, m.segundos, propio,
                   static_cast<double>(m.rssKb) / 1024.0, piso,
                   static_cast<double>(registros) / m.segundos, m.segundos / piso, crudo);
+      std::fflush(stdout);
+      detalle +=
+          "   " + std::to_string(w) + (fallas ? " con fallas" : " limpia") + ":\n" + Etapas(etapas);
     }
   }
+  std::printf(
+      "\nEtapas (fin de cada una desde el inicio, memoria del programa en ese momento):\n%s",
+      detalle.c_str());
   fs::remove_all(raiz);
   return 0;
 }

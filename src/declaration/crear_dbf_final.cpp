@@ -6,6 +6,7 @@
 #include "shell/formato.h"
 #include "shell/rutinas_generales.h"
 #include "tables/base_datos.h"
+#include "tables/cancelacion.h"
 #include "tables/disenos.h"
 #include "tables/textos.h"
 #include "tables/vigia_escritura.h"
@@ -25,14 +26,13 @@ void Copiar(const std::filesystem::path& origen, const std::filesystem::path& de
 }  // namespace
 
 ResultadoFinales CrearDBFFinal::Construir(const CarpetaAplicacion& app, const std::string& datos,
-                                          const std::filesystem::path& carpeta) {
+                                          const std::filesystem::path& carpeta,
+                                          const std::function<bool()>& previoListo) {
   // Every other failure here shows up as a copy that received no records; one template that
   // cannot be copied does not keep the others back.
   std::error_code ec;
   for (const std::string& plantilla : ListarArchivos(app.raiz, "???FINAL.DBF"))
     Copiar(app.raiz / plantilla, carpeta / plantilla);
-  std::filesystem::remove(std::filesystem::path(datos) / "RVPREVIO.DBF", ec);
-  Copiar(app.raiz / "PREVIOIN.DBF", std::filesystem::path(datos) / "RVPREVIO.DBF");
 
   const std::string destino = EnCarpeta(carpeta.string());
   // The employer's table is copied by the columns of its layout: a column the payroll system
@@ -101,10 +101,20 @@ ResultadoFinales CrearDBFFinal::Construir(const CarpetaAplicacion& app, const st
   ResultadoFinales r;
   ErrorMotor apertura;
   std::unique_ptr<BaseDatos> base = BaseDatos::Abrir(datos, apertura);
-  for (std::size_t i = 0; i < 4; ++i) {
+  // AFIFINAL last: it needs the seniority of the consistency checks.
+  constexpr std::size_t kAfiliado = 1;
+  for (std::size_t i : {0, 2, 3, 1}) {
     if (!base) {
       r.errores[i] = apertura;
       continue;
+    }
+    if (i == kAfiliado) {
+      if (previoListo && !previoListo()) {
+        r.errores[i].Fijar(kErrCancelado, kOperacionCancelada);
+        continue;
+      }
+      std::filesystem::remove(std::filesystem::path(datos) / "RVPREVIO.DBF", ec);
+      Copiar(app.raiz / "PREVIOIN.DBF", std::filesystem::path(datos) / "RVPREVIO.DBF");
     }
     const long n = base->Ejecutar(sentencias[i], r.errores[i]);
     if (n > 0) r.contadores[i] = n;

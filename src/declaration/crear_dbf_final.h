@@ -6,6 +6,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "shell/cantidad_reg_tablas.h"
@@ -31,9 +32,13 @@ class CrearDBFFinal {
 
   //! The copies themselves, from the input folder `datos` into the folder `carpeta` (where the
   //! run prepares its outputs): the templates, RVPREVIO.DBF beside the data, the four inserts.
-  //! Shows nothing, so it may run on a thread of its own while the declaration is being built.
+  //! Shows nothing, so it may run on a thread of its own while the run checks and builds the
+  //! declaration. AFIFINAL takes the seniority the consistency checks write into PREVIOIN.DBF:
+  //! when `previoListo` is given, the other tables are copied first, then it waits for those
+  //! checks and answers whether they wrote it (when not, AFIFINAL is left without records).
   static ResultadoFinales Construir(const CarpetaAplicacion& app, const std::string& datos,
-                                    const std::filesystem::path& carpeta);
+                                    const std::filesystem::path& carpeta,
+                                    const std::function<bool()>& previoListo = {});
 
   //! The step of the run once the copies `r` were made: its captions and progress, the box of a
   //! copy that failed, the summary; true when every table received records.

@@ -11,9 +11,11 @@
 #include <optional>
 #include <vector>
 
+#include "declaration/deflate_paralelo.h"
 #include "declaration/textos.h"
 #include "shell/archivo_ansi.h"
 #include "shell/escritura_atomica.h"
+#include "shell/interrupcion.h"
 #include "shell/texto.h"
 #include "shell/version.h"
 
@@ -97,9 +99,11 @@ std::optional<std::string> BytesDeFuente(zip_source_t* fuente, std::string& erro
 
 }  // namespace
 
-std::optional<std::string> AgregarAlZip(const std::string& previo,
-                                        const std::vector<std::filesystem::path>& archivos,
-                                        const std::string& verificador, std::string& error) {
+namespace {
+
+// The files' full paths, or nothing (with the failure) when one is missing.
+std::optional<std::vector<std::string>> Rutas(const std::vector<std::filesystem::path>& archivos,
+                                              std::string& error) {
   std::vector<std::string> rutas;
   for (const std::filesystem::path& a : archivos) {
     rutas.push_back(RutaCorta(a));
@@ -108,32 +112,46 @@ std::optional<std::string> AgregarAlZip(const std::string& previo,
       return std::nullopt;
     }
   }
+  return rutas;
+}
+
+// Adds each file as an entry named as the file, deflated and encrypted with AES-256 under the
+// password of the verifier number. The work happens when the archive is closed.
+bool Llenar(zip_t* zip, const std::vector<std::filesystem::path>& archivos,
+            const std::vector<std::string>& rutas, const std::string& clave) {
+  for (std::size_t i = 0; i < rutas.size(); ++i) {
+    const std::string nombre = archivos[i].filename().string();
+    zip_source_t* archivo = FuenteDeflateParalela(zip, rutas[i], zip_get_error(zip));
+    zip_int64_t indice =
+        archivo ? zip_file_add(zip, nombre.c_str(), archivo, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8)
+                : -1;
+    if (indice < 0) {
+      if (archivo) zip_source_free(archivo);
+      return false;
+    }
+    if (zip_set_file_compression(zip, static_cast<zip_uint64_t>(indice), ZIP_CM_DEFLATE, 6) != 0 ||
+        zip_file_set_encryption(zip, static_cast<zip_uint64_t>(indice), ZIP_EM_AES_256,
+                                clave.c_str()) != 0)
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> AgregarAlZip(const std::string& previo,
+                                        const std::vector<std::filesystem::path>& archivos,
+                                        const std::string& verificador, std::string& error) {
+  const std::optional<std::vector<std::string>> rutas = Rutas(archivos, error);
+  if (!rutas) return std::nullopt;
   zip_source_t* fuente = nullptr;
   zip_t* zip =
       AbrirEnMemoria(previo, previo.empty() ? ZIP_CREATE | ZIP_TRUNCATE : 0, fuente, error);
   if (!zip) return std::nullopt;
   // The source outlives the archive: its buffer is where the archive is written on closing.
   zip_source_keep(fuente);
-  const std::string clave = ArmarClave(verificador);
-  bool ok = true;
-  for (std::size_t i = 0; i < rutas.size() && ok; ++i) {
-    const std::string nombre = archivos[i].filename().string();
-    zip_source_t* archivo = zip_source_file(zip, rutas[i].c_str(), 0, -1);
-    zip_int64_t indice =
-        archivo ? zip_file_add(zip, nombre.c_str(), archivo, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8)
-                : -1;
-    if (indice < 0) {
-      if (archivo) zip_source_free(archivo);
-      ok = false;
-    } else {
-      ok = zip_set_file_compression(zip, static_cast<zip_uint64_t>(indice), ZIP_CM_DEFLATE, 6) ==
-               0 &&
-           zip_file_set_encryption(zip, static_cast<zip_uint64_t>(indice), ZIP_EM_AES_256,
-                                   clave.c_str()) == 0;
-    }
-  }
   std::optional<std::string> bytes;
-  if (!ok || zip_close(zip) != 0) {
+  if (!Llenar(zip, archivos, *rutas, ArmarClave(verificador)) || zip_close(zip) != 0) {
     error = zip_strerror(zip);
     zip_discard(zip);
   } else {
@@ -175,11 +193,39 @@ bool Compactar(const std::filesystem::path& carpeta, const std::string& nombreZi
       return false;
     }
   }
-  const std::optional<std::string> bytes = AgregarAlZip("", tablas, verificador, error);
-  if (!bytes) return false;
-  error = EscribirArchivo(destino, *bytes);
-  if (escritura) *escritura = !error.empty();
-  return error.empty();
+  const std::optional<std::vector<std::string>> rutas = Rutas(tablas, error);
+  if (!rutas) return false;
+  // A package as large as the final tables' deflate is not held in memory: libzip writes it into
+  // a file of this process beside it, and the program's writer puts its bytes in place.
+  const std::filesystem::path armado = carpeta / NombreTemporal(nombreZip);
+  const int anotacion = interrupcion::AnotarRuta(armado);
+  int e = 0;
+  zip_t* zip = zip_open(armado.c_str(), ZIP_CREATE | ZIP_EXCL, &e);
+  bool ok = zip != nullptr;
+  bool fallaEscritura = false;
+  if (!zip) {
+    zip_error_t ze;
+    zip_error_init_with_code(&ze, e);
+    error = zip_error_strerror(&ze);
+    fallaEscritura = true;
+    zip_error_fini(&ze);
+  } else if (!Llenar(zip, tablas, *rutas, ArmarClave(verificador)) || zip_close(zip) != 0) {
+    const int codigo = zip_error_code_zip(zip_get_error(zip));
+    error = zip_strerror(zip);
+    fallaEscritura = codigo == ZIP_ER_WRITE || codigo == ZIP_ER_TMPOPEN ||
+                     codigo == ZIP_ER_RENAME || codigo == ZIP_ER_CLOSE;
+    zip_discard(zip);
+    ok = false;
+  }
+  if (ok) {
+    error = CopiarArchivo(armado, destino);
+    ok = error.empty();
+    fallaEscritura = !ok;
+  }
+  std::filesystem::remove(armado, ec);
+  interrupcion::Quitar(anotacion);
+  if (escritura) *escritura = fallaEscritura || (!ok && !SePuedeEscribir(carpeta));
+  return ok;
 }
 
 std::optional<std::vector<std::string>> LeerEntradas(std::string bytes,

@@ -7,11 +7,11 @@
 #include <optional>
 
 #include "declaration/textos.h"
-#include "shell/medida_etapas.h"
 #include "shell/archivo_ansi.h"
 #include "shell/configuracion.h"
 #include "shell/escritura_atomica.h"
 #include "shell/interrupcion.h"
+#include "shell/medida_etapas.h"
 #include "shell/texto.h"
 #include "shell/textos.h"
 
@@ -191,7 +191,7 @@ namespace {
 struct OficinaLista {
   std::unique_ptr<HojaCalculo> hoja;
   std::optional<std::string> causa;  //!< what stopped it, for the message of the workbook
-  bool escritura = false;             //!< the folder cannot be written
+  bool escritura = false;            //!< the folder cannot be written
   std::filesystem::path guardado;
   int anotacion = -1;
 };

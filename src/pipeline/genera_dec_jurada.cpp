@@ -10,14 +10,15 @@
 #include "declaration/paquete.h"
 #include "declaration/textos.h"
 #include "pipeline/textos.h"
-#include "shell/medida_etapas.h"
 #include "shell/ansi.h"
 #include "shell/escritura_atomica.h"
 #include "shell/fecha_hora.h"
 #include "shell/formato.h"
 #include "shell/linea_visor.h"
+#include "shell/medida_etapas.h"
 #include "shell/rutinas_generales.h"
 #include "shell/texto.h"
+#include "tables/cancelacion.h"
 #include "validation/colec_sar.h"
 #include "validation/colec_vdbf.h"
 #include "validation/crear_tablas_trans.h"
@@ -115,11 +116,14 @@ bool GeneraDecJurada::CodigoEmpOK() {
 void GeneraDecJurada::Verif_y_GenDDJJ() {
   std::vector<CantidadRegTablas> cantidades;
   ControlCalidad(cantidades);
-  // With every table sound by itself, the office for the workbook starts beside the consistency
-  // checks: its seconds of start-up are hidden behind them.
-  if (todoOk_) EmpezarPlanilla();
+  // With every table sound by itself, what a declaration without errors needs besides its report
+  // is begun beside the consistency checks: the office for the workbook, the final tables and
+  // the package. Errors found there drop it (DescartarEnvio).
+  if (todoOk_) {
+    EmpezarPlanilla();
+    EmpezarEnvio();
+  }
   ControlInconsistencias();
-  if (todoOk_) EmpezarEnvio();
   GenerarDeclaracion();
   Finalizar(cantidades);
 }
@@ -135,14 +139,12 @@ bool GeneraDecJurada::Preparar() {
 void GeneraDecJurada::EmpezarPlanilla() {
   if (!Preparar()) return;
   planillaAnticipada_ = true;
-  planilla_ = std::async(std::launch::async,
-                         [app = app_, pedido = pedidoPlanilla_.get_future(),
-                          carpeta = preparacion_->Carpeta()]() mutable {
-                           ResultadoPlanilla hecha =
-                               GrabarPlanillaAnticipada(app, std::move(pedido), carpeta);
-                           MarcarEtapa("planilla grabada");
-                           return hecha;
-                         });
+  planilla_ = std::async(std::launch::async, [app = app_, pedido = pedidoPlanilla_.get_future(),
+                                              carpeta = preparacion_->Carpeta()]() mutable {
+    ResultadoPlanilla hecha = GrabarPlanillaAnticipada(app, std::move(pedido), carpeta);
+    MarcarEtapa("planilla grabada");
+    return hecha;
+  });
 }
 
 void GeneraDecJurada::EmpezarEnvio() {
@@ -155,11 +157,14 @@ void GeneraDecJurada::EmpezarEnvio() {
   preparacion_->Preparar(app_.Envios() / zipPrevisto_);
   std::promise<ResultadoFinales> promesa;
   finales_ = promesa.get_future();
-  paquete_ = std::async(
-      std::launch::async,
-      [app = app_, datos = p.Directorio(), carpeta = preparacion_->Carpeta(), zip = zipPrevisto_,
-       verificador = verificador_, promesa = std::move(promesa)]() mutable {
-        ResultadoFinales finales = CrearDBFFinal::Construir(app, datos, carpeta);
+  paquete_ =
+      std::async(std::launch::async, [app = app_, datos = p.Directorio(),
+                                      carpeta = preparacion_->Carpeta(), zip = zipPrevisto_,
+                                      verificador = verificador_, promesa = std::move(promesa),
+                                      cancelacion = cancelacion_, previo = previoListo_]() mutable {
+        const AmbitoCancelacion ambito(*cancelacion);
+        ResultadoFinales finales =
+            CrearDBFFinal::Construir(app, datos, carpeta, [previo] { return previo.get(); });
         MarcarEtapa("tablas finales escritas");
         bool todas = true;
         for (long c : finales.contadores) todas = todas && c > 0;
@@ -176,6 +181,8 @@ void GeneraDecJurada::EmpezarEnvio() {
 
 GeneraDecJurada::~GeneraDecJurada() {
   SoltarPlanilla();
+  cancelacion_->Pedir();
+  AvisarPrevio(false);
 }
 
 void GeneraDecJurada::SoltarPlanilla() {
@@ -184,8 +191,16 @@ void GeneraDecJurada::SoltarPlanilla() {
   pedidoPlanilla_.set_value(std::nullopt);
 }
 
+void GeneraDecJurada::AvisarPrevio(bool escrito) {
+  if (previoAvisado_) return;
+  previoAvisado_ = true;
+  previo_.set_value(escrito);
+}
+
 void GeneraDecJurada::DescartarEnvio() {
   SoltarPlanilla();
+  cancelacion_->Pedir();
+  AvisarPrevio(false);
   if (paquete_.valid()) paquete_.wait();
   if (planilla_.valid()) planilla_.wait();
   preparacion_.reset();
@@ -291,6 +306,8 @@ void GeneraDecJurada::ControlInconsistencias() {
     }
     trabajo.CerrarBase();
   }
+  // The seniority the final tables wait for is written, when the checks ran to their end.
+  AvisarPrevio(estructurasOk_ && todoOk_ && FalloEscritura().empty());
   // The report is complete: it reaches the disk now, and its place at the run's end.
   if (reporte_) reporte_->Sincronizar();
   p.Barra(kBarraMinima);
@@ -333,27 +350,24 @@ void GeneraDecJurada::GenerarDeclaracion() {
     };
     const std::string asor = p.AsorSiNo();
 
+    // One walk feeds the totals and the concepts' detail, which keep apart what they
+    // accumulate. The count includes no deleted record here (the quality check refuses them),
+    // and the walk stops with the rows in any case.
     p.LeyendaSucesos("ARMANDO DECLARACIONES JURADAS. ESPERE ...");
     p.ProcesarEventos();
-    // The count includes no deleted record here (the quality check refuses them), and the walk
-    // stops with the rows in any case.
+    const long mitad = (n + 1) / 2;
     for (long i = 1; i <= n && !r.Fin(); ++i) {
+      if (i == mitad + 1) {
+        p.LeyendaSucesos("ARMANDO DETALLE DE CONCEPTOS. ESPERE ...");
+        p.ProcesarEventos();
+      }
       AvanzarBarra(i, n, p);
-      dj.AcumularTotales(registro(), asor);
+      const RegistroSalario leido = registro();
+      dj.AcumularTotales(leido, asor);
+      dj.AcumularDetalle(leido);
       r.MoverSiguiente();
     }
-    r.MoverPrimero();
-    MarcarEtapa("declaracion: totales");
-    p.LeyendaSucesos("ARMANDO DETALLE DE CONCEPTOS. ESPERE ...");
-    p.ProcesarEventos();
-    p.Barra(kBarraMinima);
-    for (long i = 1; i <= n && !r.Fin(); ++i) {
-      AvanzarBarra(i, n, p);
-      dj.AcumularDetalle(registro());
-      r.MoverSiguiente();
-    }
-
-    MarcarEtapa("declaracion: detalle");
+    MarcarEtapa("declaracion: totales y detalle");
     if (verificador_.empty()) verificador_ = NumeroVerificador();
     const std::string decl = Izquierda(p.TDecJ(), 1), liq = Izquierda(p.TLiq(), 1);
     nombreDeclaracion_ = p.CodEmp() + "_NV" + verificador_ + "_" + Formato(Val(p.Text1(2)), "00") +
@@ -379,11 +393,11 @@ void GeneraDecJurada::GenerarDeclaracion() {
         planillaPedida_ = true;
         pedidoPlanilla_.set_value(PedidoPlanilla{nombreDeclaracion_, std::move(datos)});
       } else {
-        planilla_ = std::async(std::launch::async, [app = app_, nombre = nombreDeclaracion_,
-                                                    datos = std::move(datos),
-                                                    carpeta = preparacion_->Carpeta()] {
-          return GrabarPlanilla(app, nombre, datos, carpeta);
-        });
+        planilla_ = std::async(std::launch::async,
+                               [app = app_, nombre = nombreDeclaracion_, datos = std::move(datos),
+                                carpeta = preparacion_->Carpeta()] {
+                                 return GrabarPlanilla(app, nombre, datos, carpeta);
+                               });
       }
     }
   }

@@ -20,6 +20,7 @@
 #include "shell/mensajes.h"
 #include "shell/pantalla.h"
 #include "tables/apertura.h"
+#include "tables/cancelacion.h"
 #include "tables/vigia_escritura.h"
 #include "validation/crear_tablas_trans.h"
 
@@ -86,9 +87,9 @@ class GeneraDecJurada {
   std::string NumeroVerificador() const;
   //! The first failure to write met so far, the engine's included ("" when none).
   const std::string& FalloEscritura();
-  //! The final tables and the package, built on a thread of their own while the declaration is
-  //! written (they read the input tables, not the declaration), into the run's preparation
-  //! folder.
+  //! The final tables and the package, built on a thread of their own while the consistency
+  //! checks run and the declaration is written (they read the input tables, not the
+  //! declaration), into the run's preparation folder; dropped when the run ends otherwise.
   void EmpezarEnvio();
   //! The run's preparation folder, made on first call; false (with the failure noted) when it
   //! cannot be made.
@@ -99,6 +100,9 @@ class GeneraDecJurada {
   void DescartarEnvio();
   //! Tells the workbook started ahead that no declaration comes (nothing when it was told).
   void SoltarPlanilla();
+  //! Tells the final tables begun ahead whether the consistency checks wrote the seniority they
+  //! wait for (once; later calls do nothing).
+  void AvisarPrevio(bool escrito);
   void Finalizar(std::vector<CantidadRegTablas>& cantidades);
   //! The end of a run without errors: the final tables' summary, then every output put in place
   //! together, or the declaration report alone when something after it failed.
@@ -139,6 +143,11 @@ class GeneraDecJurada {
     std::string error;
   };
   std::future<ResultadoTablasTrans> tablasTrans_;
+  // Asked when the run drops the final tables and package begun ahead.
+  std::shared_ptr<Cancelacion> cancelacion_ = std::make_shared<Cancelacion>();
+  std::promise<bool> previo_;
+  std::shared_future<bool> previoListo_ = previo_.get_future().share();
+  bool previoAvisado_ = false;
   std::future<ResultadoFinales> finales_;
   std::future<ResultadoPaquete> paquete_;
   std::string verificador_;

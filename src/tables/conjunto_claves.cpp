@@ -10,7 +10,8 @@ namespace zeda {
 const char* AlmacenBytes::Guardar(std::string_view bytes) {
   if (bytes.size() > libre_) {
     const std::size_t tamano = std::max(kBloque, bytes.size());
-    bloques_.push_back(std::make_unique<char[]>(tamano));
+    // Not cleared: every byte is written before it is read.
+    bloques_.push_back(std::unique_ptr<char[]>(new char[tamano]));
     siguiente_ = bloques_.back().get();
     libre_ = tamano;
   }
@@ -56,7 +57,8 @@ std::pair<std::uint32_t, bool> ConjuntoClaves::Insertar(std::string_view clave) 
   const std::size_t i = Lugar(clave, dispersion);
   if (lugares_[i] != 0) return {lugares_[i] - 1, false};
   const auto n = static_cast<std::uint32_t>(claves_.size());
-  claves_.push_back({almacen_.Guardar(clave), static_cast<std::uint32_t>(clave.size()), dispersion});
+  claves_.push_back(
+      {almacen_.Guardar(clave), static_cast<std::uint32_t>(clave.size()), dispersion});
   lugares_[i] = n + 1;
   return {n, true};
 }

@@ -113,67 +113,146 @@ bool AgregarIndice(const std::filesystem::path& tabla, const DefinicionIndice& i
   return true;
 }
 
+void OrdenIndice::Codificar(const char* r, char* destino) const {
+  for (std::size_t i = 0; i < indices_.size(); ++i) {
+    const CampoDbf& campo = campos_[i];
+    // Text in another code page is keyed by its Windows-1252 bytes, as the keys sought are and
+    // as the tables the program writes hold it, so rows come in the same order whatever code
+    // page the table was written in. Text the code page cannot hold stops the run at its first
+    // check; until then its own bytes key it.
+    if (campo.tipo != 'C') {
+      CodificarClave(campo, tabla_->Leer(r, indices_[i]), destino);
+    } else if (tabla_->TextoEnAnsi(r, indices_[i]) ||
+               !CodificarClave(campo, tabla_->Leer(r, indices_[i]), destino)) {
+      // The stored bytes are already the key: blank-padded text, all blanks being null.
+      std::string_view bytes(r + campo.desplazamiento, static_cast<std::size_t>(campo.ancho));
+      if (bytes.find_first_not_of(' ') != std::string_view::npos) {
+        destino[0] = 1;
+        std::memcpy(destino + 1, bytes.data(), bytes.size());
+      } else {
+        std::memset(destino, 0, largos_[i]);
+      }
+    }
+    destino += largos_[i];
+  }
+}
+
 std::unique_ptr<OrdenIndice> OrdenIndice::Construir(ArchivoDbf& tabla,
                                                     const std::vector<int>& campos,
                                                     ErrorMotor& error) {
   std::unique_ptr<OrdenIndice> o(new OrdenIndice);
+  o->tabla_ = &tabla;
+  o->indices_ = campos;
   for (int c : campos) {
     o->campos_.push_back(tabla.Campos()[static_cast<std::size_t>(c)]);
     o->largos_.push_back(LargoClave(o->campos_.back()));
     o->largoClave_ += o->largos_.back();
   }
-  const std::uint32_t total = tabla.Cantidad();
-  o->vivos_.reserve(total);
-  for (std::uint32_t n = 0; n < total; ++n) {
-    const char* r = tabla.Registro(n);
-    if (!r) {
-      error.Fijar(tabla.ErrorLectura().numero, tabla.ErrorLectura().descripcion);
-      return nullptr;
-    }
-    if (ArchivoDbf::Borrado(r)) continue;
-    std::size_t inicio = o->claves_.size();
-    o->claves_.resize(inicio + o->largoClave_);
-    char* destino = o->claves_.data() + inicio;
-    for (std::size_t i = 0; i < campos.size(); ++i) {
-      const CampoDbf& campo = o->campos_[i];
-      // Text in another code page is keyed by its Windows-1252 bytes, as the keys sought are and
-      // as the tables the program writes hold it, so rows come in the same order whatever code
-      // page the table was written in. Text the code page cannot hold stops the run at its first
-      // check; until then its own bytes key it.
-      if (campo.tipo != 'C') {
-        CodificarClave(campo, tabla.Leer(r, campos[i]), destino);
-      } else if (tabla.TextoEnAnsi(r, campos[i]) ||
-                 !CodificarClave(campo, tabla.Leer(r, campos[i]), destino)) {
-        // The stored bytes are already the key: blank-padded text, all blanks being null.
-        std::string_view bytes(r + campo.desplazamiento, static_cast<std::size_t>(campo.ancho));
-        if (bytes.find_first_not_of(' ') != std::string_view::npos) {
-          destino[0] = 1;
-          std::memcpy(destino + 1, bytes.data(), bytes.size());
-        } else {
-          std::memset(destino, 0, o->largos_[i]);
-        }
-      }
-      destino += o->largos_[i];
-    }
-    o->vivos_.push_back(n);
+  const bool ok = o->OrdenarPorTramos() || o->OrdenarTodo();
+  if (!ok) {
+    error.Fijar(tabla.ErrorLectura().numero, tabla.ErrorLectura().descripcion);
+    return nullptr;
   }
-  o->orden_.resize(o->vivos_.size());
-  std::iota(o->orden_.begin(), o->orden_.end(), 0u);
-  const OrdenIndice* self = o.get();
-  std::stable_sort(o->orden_.begin(), o->orden_.end(), [self](std::uint32_t a, std::uint32_t b) {
-    return std::memcmp(self->Clave(a), self->Clave(b), self->largoClave_) < 0;
-  });
+  // A table already in key order is its own order.
+  bool propio = true;
+  for (std::uint32_t p = 0; p < o->orden_.size() && propio; ++p) propio = o->orden_[p] == p;
+  if (propio) {
+    o->propio_ = true;
+    o->orden_ = {};
+  }
   return o;
+}
+
+bool OrdenIndice::OrdenarPorTramos() {
+  // Payroll systems write a worker's records together and the workers in order, but not always
+  // the last key field in order within a worker: the records are taken in stretches of one value
+  // of the leading fields, each sorted by itself, while those values only grow. No key is kept.
+  const std::size_t largo = largoClave_, prefijo = largoClave_ - largos_.back();
+  if (prefijo == 0) return false;
+  const std::uint32_t total = tabla_->Cantidad();
+  vivos_.clear();
+  orden_.clear();
+  vivos_.reserve(total);
+  orden_.reserve(total);
+  std::string tramo, actual(largo, '\0');
+  std::vector<std::uint32_t> enTramo;
+  auto cerrar = [&] {
+    std::vector<std::uint32_t> lugar(enTramo.size());
+    std::iota(lugar.begin(), lugar.end(), 0u);
+    std::stable_sort(lugar.begin(), lugar.end(), [&](std::uint32_t a, std::uint32_t b) {
+      return std::memcmp(tramo.data() + a * largo, tramo.data() + b * largo, largo) < 0;
+    });
+    for (std::uint32_t l : lugar) orden_.push_back(enTramo[l]);
+    tramo.clear();
+    enTramo.clear();
+  };
+  for (std::uint32_t n = 0; n < total; ++n) {
+    const char* r = tabla_->Registro(n);
+    if (!r) return false;
+    if (ArchivoDbf::Borrado(r)) continue;
+    Codificar(r, actual.data());
+    if (!enTramo.empty()) {
+      const int c = std::memcmp(actual.data(), tramo.data(), prefijo);
+      if (c < 0) {
+        vivos_.clear();
+        orden_.clear();
+        return false;
+      }
+      if (c > 0) cerrar();
+    }
+    tramo += actual;
+    enTramo.push_back(static_cast<std::uint32_t>(vivos_.size()));
+    vivos_.push_back(n);
+  }
+  cerrar();
+  return true;
+}
+
+bool OrdenIndice::OrdenarTodo() {
+  const std::uint32_t total = tabla_->Cantidad();
+  vivos_.clear();
+  vivos_.reserve(total);
+  claves_.clear();
+  claves_.reserve(static_cast<std::size_t>(total) * largoClave_);
+  for (std::uint32_t n = 0; n < total; ++n) {
+    const char* r = tabla_->Registro(n);
+    if (!r) return false;
+    if (ArchivoDbf::Borrado(r)) continue;
+    const std::size_t inicio = claves_.size();
+    claves_.resize(inicio + largoClave_);
+    Codificar(r, claves_.data() + inicio);
+    vivos_.push_back(n);
+  }
+  orden_.resize(vivos_.size());
+  std::iota(orden_.begin(), orden_.end(), 0u);
+  std::stable_sort(orden_.begin(), orden_.end(), [this](std::uint32_t a, std::uint32_t b) {
+    return std::memcmp(Clave(a), Clave(b), largoClave_) < 0;
+  });
+  return true;
+}
+
+bool OrdenIndice::LeerClaves() const {
+  if (!claves_.empty() || vivos_.empty()) return true;
+  std::string leidas(vivos_.size() * largoClave_, '\0');
+  for (std::size_t i = 0; i < vivos_.size(); ++i) {
+    const char* r = tabla_->Registro(vivos_[i]);
+    if (!r) return false;
+    Codificar(r, leidas.data() + i * largoClave_);
+  }
+  claves_ = std::move(leidas);
+  return true;
 }
 
 std::optional<std::uint32_t> OrdenIndice::Posicion(std::uint32_t registro) const {
   auto it = std::lower_bound(vivos_.begin(), vivos_.end(), registro);
   if (it == vivos_.end() || *it != registro) return std::nullopt;
+  const auto vivo = static_cast<std::uint32_t>(it - vivos_.begin());
+  if (propio_) return vivo;
   if (posiciones_.empty()) {
     posiciones_.resize(orden_.size());
     for (std::uint32_t p = 0; p < orden_.size(); ++p) posiciones_[orden_[p]] = p;
   }
-  return posiciones_[static_cast<std::size_t>(it - vivos_.begin())];
+  return posiciones_[vivo];
 }
 
 std::optional<std::uint32_t> OrdenIndice::Buscar(const std::vector<Valor>& claves) const {
@@ -194,6 +273,21 @@ std::optional<std::uint32_t> OrdenIndice::Buscar(const std::vector<Valor>& clave
     if (v.EsNulo() || !CodificarClave(campos_[i], v, buscada.data() + inicio)) return std::nullopt;
   }
   const std::size_t largo = buscada.size();
+  // Keys not kept while ordering are read at the first seek.
+  if (!LeerClaves()) return std::nullopt;
+  if (propio_) {
+    std::uint32_t desde = 0, hasta = Cantidad();
+    while (desde < hasta) {
+      const std::uint32_t medio = desde + (hasta - desde) / 2;
+      if (std::memcmp(Clave(medio), buscada.data(), largo) < 0)
+        desde = medio + 1;
+      else
+        hasta = medio;
+    }
+    if (desde == Cantidad() || std::memcmp(Clave(desde), buscada.data(), largo) != 0)
+      return std::nullopt;
+    return desde;
+  }
   auto it = std::lower_bound(orden_.begin(), orden_.end(), buscada,
                              [&](std::uint32_t a, const std::string& b) {
                                return std::memcmp(Clave(a), b.data(), largo) < 0;

@@ -41,9 +41,11 @@ class OrdenIndice {
   static std::unique_ptr<OrdenIndice> Construir(ArchivoDbf& tabla, const std::vector<int>& campos,
                                                 ErrorMotor& error);
 
-  std::uint32_t Cantidad() const { return static_cast<std::uint32_t>(orden_.size()); }
+  std::uint32_t Cantidad() const { return static_cast<std::uint32_t>(vivos_.size()); }
   //! Record number at a position of the order.
-  std::uint32_t Registro(std::uint32_t posicion) const { return vivos_[orden_[posicion]]; }
+  std::uint32_t Registro(std::uint32_t posicion) const {
+    return propio_ ? vivos_[posicion] : vivos_[orden_[posicion]];
+  }
   //! Position of a record in the order; nothing for a deleted or unknown record.
   std::optional<std::uint32_t> Posicion(std::uint32_t registro) const;
   //! First position whose leading key fields equal `claves`; nothing when no record matches.
@@ -54,11 +56,26 @@ class OrdenIndice {
   const char* Clave(std::uint32_t vivo) const {
     return claves_.data() + static_cast<std::size_t>(vivo) * largoClave_;
   }
+  //! Writes the key of a record (largoClave_ bytes).
+  void Codificar(const char* registro, char* destino) const;
+  //! The order when the records come in stretches of growing leading fields (see the .cpp);
+  //! false when they do not, or when the table cannot be read.
+  bool OrdenarPorTramos();
+  //! The order of any table, every key kept; false when the table cannot be read.
+  bool OrdenarTodo();
+  //! The keys of the live records, read when the order was made without them.
+  bool LeerClaves() const;
 
+  ArchivoDbf* tabla_ = nullptr;  // the table, which outlives its order
+  std::vector<int> indices_;     // the key fields' places in the table
   std::vector<CampoDbf> campos_;
   std::vector<std::size_t> largos_;  // encoded length of each key field
   std::size_t largoClave_ = 0;
-  std::string claves_;                // fixed-length keys of the live records, in file order
+  // A table whose records already come in key order is its own order: none is kept.
+  bool propio_ = false;
+  // Fixed-length keys of the live records, in file order: kept when the order needed them,
+  // otherwise read at the first seek.
+  mutable std::string claves_;
   std::vector<std::uint32_t> vivos_;  // record number of each live record
   std::vector<std::uint32_t> orden_;  // live records (positions in vivos_) in key order
   mutable std::vector<std::uint32_t> posiciones_;  // inverse of orden_, built when first asked

@@ -13,6 +13,7 @@
 
 #include "shell/decimal.h"
 #include "shell/texto.h"
+#include "tables/cancelacion.h"
 #include "tables/conjunto_claves.h"
 #include "tables/indice_mdx.h"
 #include "tables/nombre_tabla.h"
@@ -293,9 +294,7 @@ void AgregarClave(const Valor& v, std::string& clave) {
 
 // A value written as bytes that read back as the same value (kind included).
 void GuardarValor(const Valor& v, std::string& bytes) {
-  auto poner = [&](const void* p, std::size_t n) {
-    bytes.append(static_cast<const char*>(p), n);
-  };
+  auto poner = [&](const void* p, std::size_t n) { bytes.append(static_cast<const char*>(p), n); };
   switch (v.tipo()) {
     case Valor::Tipo::Nulo:
       bytes.push_back('n');
@@ -719,6 +718,11 @@ class Plan {
       }
     }
     for (std::uint32_t n = 0; n < izquierda.Cantidad(); ++n) {
+      // Work begun ahead of need stops when the run no longer wants it.
+      if (n % 4096 == 0 && Cancelada()) {
+        Falla(kErrCancelado, kOperacionCancelada);
+        return false;
+      }
       const char* r = izquierda.Registro(n);
       if (!r) return Ilegible(izquierda);
       if (ArchivoDbf::Borrado(r)) continue;
@@ -780,8 +784,8 @@ class Plan {
     auto nuevoGrupo = [&](Fila* fila) {
       bytes.clear();
       for (const Salida& s : salidas_)
-        if (!s.conAgregado) GuardarValor(fila ? Evaluar(s.nodo, *fila, nullptr, temporal) : Valor(),
-                                         bytes);
+        if (!s.conAgregado)
+          GuardarValor(fila ? Evaluar(s.nodo, *fila, nullptr, temporal) : Valor(), bytes);
       primeros.push_back(guardados.Guardar(bytes));
       sumas.resize(sumas.size() + nAgregados, 0);
       conSuma.resize(conSuma.size() + nAgregados, 0);

@@ -18,6 +18,8 @@ inline constexpr const char* kNoHayDatosEnLaTabla = "   No hay Datos en dicha Ta
 std::string ErrorInternoDelMotor(const std::string& causa);
 inline constexpr const char* kErrorInternoDelMotor = "Error interno del motor de tablas.";
 inline constexpr const char* kNoHayBaseAbierta = "No hay una base de datos abierta.";
+inline constexpr const char* kOperacionCancelada =
+    "Operación cancelada: la corrida ya no la necesita.";
 std::string NoHayTablaParaElIndice(const std::string& indice);
 
 // Opening a database and its tables.

@@ -17,6 +17,7 @@
 #include "support/corrida_declaracion.h"
 #include "support/declaracion_prueba.h"
 #include "support/mensajes_grabados.h"
+#include "tables/cancelacion.h"
 #include "tables/disenos.h"
 
 namespace zeda {
@@ -270,6 +271,59 @@ TEST(Paquete, CompactarNeedsTheFourTables) {
   EXPECT_TRUE(Compactar(envios.Ruta(), "X.ZIP", "1234", error)) << error;
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(envios.Ruta()), {}),
             5);  // no temporary left
+}
+
+// Final tables of millions of records are deflated in pieces of a megabyte on several threads:
+// the pieces joined must inflate, for the program's own reader and for 7-Zip, to the same bytes,
+// whatever the sizes around a piece's edge (empty, exactly one piece, one byte past it, several
+// pieces of text that repeats and of bytes that do not).
+TEST(Paquete, LargeTablesComeOutOfThePackageAsTheyWent) {
+  CarpetaTemporal envios;
+  constexpr std::size_t kMega = 1 << 20;
+  std::string varias;
+  std::uint32_t azar = 12345;
+  while (varias.size() < 3 * kMega + 777) {
+    azar = azar * 1103515245u + 12345u;
+    if ((azar >> 16) % 3 == 0)
+      varias += "P10101 20000001 RCA SUELDO BASICO      0001234.56\r\n";
+    else
+      varias.push_back(static_cast<char>(azar >> 24));
+  }
+  const std::map<std::string, std::string> tablas = {{"DEMFINAL.DBF", ""},
+                                                     {"AFIFINAL.DBF", std::string(kMega, 'a')},
+                                                     {"REVFINAL.DBF", varias.substr(0, kMega + 1)},
+                                                     {"SALFINAL.DBF", varias}};
+  for (const auto& [nombre, bytes] : tablas) Escribir(envios / nombre, bytes);
+  std::string error;
+  ASSERT_TRUE(Compactar(envios.Ruta(), "X.ZIP", "2735", error)) << error;
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(envios.Ruta()), {}), 5);
+
+  CarpetaTemporal extraido("extraido");
+  ASSERT_EQ(Sistema("7z x -y -p'" + ArmarClave("2735") + "' -o'" + extraido.Ruta().string() +
+                    "' '" + (envios / "X.ZIP").string() + "' > /dev/null"),
+            0);
+  for (const auto& [nombre, bytes] : tablas)
+    EXPECT_TRUE(Bytes(extraido / nombre) == bytes) << nombre;
+  const std::optional<std::string> paquete = LeerBytes(envios / "X.ZIP");
+  ASSERT_TRUE(paquete);
+  std::vector<std::string> nombres;
+  for (const auto& t : tablas) nombres.push_back(t.first);
+  const std::optional<std::vector<std::string>> leidas =
+      LeerEntradas(*paquete, nombres, "2735", error);
+  ASSERT_TRUE(leidas) << error;
+  for (std::size_t i = 0; i < nombres.size(); ++i)
+    EXPECT_TRUE((*leidas)[i] == tablas.at(nombres[i])) << nombres[i];
+  // The repeated text deflates as it would in one pass: the pieces cost next to nothing.
+  EXPECT_LT(paquete->size(), varias.size() * 7 / 10);
+
+  // A package the run no longer needs stops, and leaves neither itself nor a temporary.
+  Cancelacion cancelacion;
+  cancelacion.Pedir();
+  {
+    const AmbitoCancelacion ambito(cancelacion);
+    EXPECT_FALSE(Compactar(envios.Ruta(), "Y.ZIP", "2735", error));
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(envios.Ruta()), {}), 5);
 }
 
 TEST(Paquete, PasswordFromTheVerifierNumber) {

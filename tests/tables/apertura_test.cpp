@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/mensajes_grabados.h"
 #include "support/tablas_prueba.h"
 
@@ -176,6 +178,74 @@ TEST_F(AperturaTest, IndexOrderSeekAndBookmarks) {
   EXPECT_EQ(r.Leer("TIPODOC"), Valor(2));
   // The count of a table is still the file's.
   EXPECT_EQ(a.CantidadRegistros(), 4);
+}
+
+// An index is the same order whatever the order the records come in: already in key order, in
+// stretches of one leading value each in its own order (how payroll systems write a worker's
+// concepts), or in none; equal keys keep the table's order, deleted records are left out, and a
+// seek finds the first match in each case.
+TEST_F(AperturaTest, AnIndexIsTheSameOrderWhateverOrderTheRecordsComeIn) {
+  struct Caso {
+    const char* nombre;
+    std::vector<std::pair<int, std::string>> filas;  // (document, concept)
+  } casos[] = {
+      {"ENORDEN", {{1, "A"}, {1, "B"}, {2, "A"}, {2, "A"}, {3, "C"}}},
+      {"TRAMOS", {{1, "B"}, {1, "A"}, {1, "B"}, {2, "C"}, {2, "A"}, {3, "A"}}},
+      {"DESORDEN", {{2, "B"}, {1, "B"}, {2, "A"}, {1, "A"}, {3, "A"}, {1, "B"}}},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    std::vector<std::vector<Valor>> filas;
+    for (std::size_t i = 0; i < k.filas.size(); ++i)
+      filas.push_back(
+          {Valor(k.filas[i].first), Valor(k.filas[i].second), Valor(static_cast<int>(i))});
+    // The second record is deleted.
+    prueba::CrearTabla(carpeta_ / (std::string(k.nombre) + ".DBF"),
+                       {{"DOC", 'N', 8, 0, 0}, {"CONC", 'C', 4, 0, 0}, {"FILA", 'N', 3, 0, 0}},
+                       filas, {1});
+    // The expected order: the live rows stably sorted by document and concept.
+    std::vector<int> esperado;
+    for (std::size_t i = 0; i < k.filas.size(); ++i)
+      if (i != 1) esperado.push_back(static_cast<int>(i));
+    std::stable_sort(esperado.begin(), esperado.end(), [&](int a, int b) {
+      return k.filas[static_cast<std::size_t>(a)] < k.filas[static_cast<std::size_t>(b)];
+    });
+    Apertura a(mensajes_);
+    a.BaseDBF(carpeta_.Texto());
+    a.Ejecutar(std::string("CREATE INDEX I ON [") + k.nombre + ".DBF]([DOC], [CONC]);");
+    a.TablaDBF(k.nombre);
+    a.Indice("I");
+    ASSERT_TRUE(a.Apertura_Ok());
+    Registros& r = a.Registros();
+    std::vector<int> orden;
+    for (r.MoverPrimero(); !r.Fin(); r.MoverSiguiente())
+      orden.push_back(static_cast<int>(r.Leer("FILA").Numero()));
+    EXPECT_EQ(orden, esperado);
+
+    // Seeks: the first record of a document, of a document and concept, and none.
+    auto primera = [&](int doc) {
+      for (int f : esperado)
+        if (k.filas[static_cast<std::size_t>(f)].first == doc) return f;
+      return -1;
+    };
+    ASSERT_TRUE(r.Buscar({Valor(2)}));
+    EXPECT_EQ(r.Leer("FILA").Numero(), primera(2));
+    const int tercera = primera(3);
+    ASSERT_TRUE(r.Buscar({Valor(3), Valor(k.filas[static_cast<std::size_t>(tercera)].second)}));
+    EXPECT_EQ(r.Leer("FILA").Numero(), tercera);
+    EXPECT_FALSE(r.Buscar({Valor(4)}));
+    EXPECT_FALSE(r.Buscar({Valor(1), Valor("Z")}));
+    // A bookmark comes back to its place in the order.
+    r.MoverPrimero();
+    r.MoverSiguiente();
+    const std::optional<std::uint32_t> marca = r.Marcador();
+    ASSERT_TRUE(marca);
+    r.MoverUltimo();
+    r.IrAMarcador(*marca);
+    EXPECT_EQ(r.Leer("FILA").Numero(), esperado[1]);
+    r.MoverSiguiente();
+    EXPECT_EQ(r.Leer("FILA").Numero(), esperado[2]);
+  }
 }
 
 TEST_F(AperturaTest, RowsAddedThroughTheTableAreStored) {
