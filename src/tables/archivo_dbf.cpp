@@ -452,7 +452,10 @@ VistaCampo ArchivoDbf::LeerVista(const char* registro, int indice) const {
 }
 
 Valor ArchivoDbf::Leer(const char* registro, int indice) const {
-  VistaCampo v = LeerVista(registro, indice);
+  return ValorDe(LeerVista(registro, indice));
+}
+
+Valor ArchivoDbf::ValorDe(const VistaCampo& v) const {
   switch (v.tipo) {
     case Valor::Tipo::Texto:
       if (TieneAltos(v.bytes)) return Valor(Decodificar(v.bytes, CodificacionTexto()));

@@ -105,6 +105,8 @@ class ArchivoDbf {
   bool TextoEnAnsi(const char* registro, int campo) const;
   //! The same, read in place.
   VistaCampo LeerVista(const char* registro, int campo) const;
+  //! The value a field read in place holds (what `Leer` answers for it).
+  Valor ValorDe(const VistaCampo& vista) const;
   //! Whether the bytes of field `campo` are neither all blanks nor a value of its type: letters
   //! in a number, a date that is no day of the calendar. Text fields are always legible.
   bool Ilegible(const char* registro, int campo) const {

@@ -49,12 +49,12 @@ class RegistrosTabla : public Registros {
   }
 
   Valor Leer(int campo) const override {
-    const char* r = Actual(campo);
-    return r ? archivo_->Leer(r, campo) : Valor();
+    const Leido* l = DelRegistro(campo);
+    return l ? l->valor : Valor();
   }
   bool Ilegible(int campo) const override {
-    const char* r = Actual(campo);
-    return r && archivo_->Ilegible(r, campo);
+    const Leido* l = DelRegistro(campo);
+    return l && l->ilegible;
   }
   std::optional<char32_t> CaracterSinAnsi(int campo) const override {
     // Bytes that are already Windows-1252 hold nothing it cannot: nothing is decoded.
@@ -146,6 +146,32 @@ class RegistrosTabla : public Registros {
     if (Fin() || campo < 0 || campo >= CantidadCampos()) return nullptr;
     return archivo_->Registro(Actual());
   }
+  // A field of the current row as read: the checks read a field many times per row, and its
+  // bytes are decoded once per row.
+  struct Leido {
+    Valor valor;
+    bool ilegible = false;
+    std::uint64_t vuelta = 0;  // the row it belongs to (vuelta_ when read)
+  };
+  const Leido* DelRegistro(int campo) const {
+    const char* r = Actual(campo);
+    if (!r) return nullptr;
+    const std::uint32_t n = Actual();
+    if (n != registroLeido_ || r != bytesLeidos_) {
+      registroLeido_ = n;
+      bytesLeidos_ = r;
+      ++vuelta_;
+    }
+    if (leidos_.size() != archivo_->Campos().size()) leidos_.assign(archivo_->Campos().size(), {});
+    Leido& l = leidos_[static_cast<std::size_t>(campo)];
+    if (l.vuelta != vuelta_) {
+      const VistaCampo v = archivo_->LeerVista(r, campo);
+      l.valor = archivo_->ValorDe(v);
+      l.ilegible = v.ilegible;
+      l.vuelta = vuelta_;
+    }
+    return &l;
+  }
   // Moves forward over records flagged deleted (the index order holds none).
   void Saltear() {
     if (orden_) return;
@@ -163,6 +189,10 @@ class RegistrosTabla : public Registros {
   std::unique_ptr<ArchivoDbf> archivo_;
   std::unique_ptr<OrdenIndice> orden_;
   std::uint32_t pos_ = 0;
+  mutable std::vector<Leido> leidos_;
+  mutable std::uint32_t registroLeido_ = UINT32_MAX;
+  mutable const char* bytesLeidos_ = nullptr;
+  mutable std::uint64_t vuelta_ = 1;
   std::vector<Valor> nueva_;
   bool hayNueva_ = false;
 };

@@ -717,6 +717,9 @@ class Plan {
         }
       }
     }
+    std::string ultimaClave;
+    std::uint32_t ultimoPar = kFin;
+    bool hayUltima = false;
     for (std::uint32_t n = 0; n < izquierda.Cantidad(); ++n) {
       // Work begun ahead of need stops when the run no longer wants it.
       if (n % 4096 == 0 && Cancelada()) {
@@ -731,10 +734,17 @@ class Plan {
         if (!porFila(fila)) return false;
         continue;
       }
+      // Rows of one key usually come together (a worker's records): the last key's answer is
+      // asked first.
       std::uint32_t par = kFin;
       if (Clave(izquierda, r, claveIzquierda_, clave)) {
-        const std::int64_t k = claves.Buscar(clave);
-        if (k >= 0) par = primero[static_cast<std::size_t>(k)];
+        if (!hayUltima || clave != ultimaClave) {
+          const std::int64_t k = claves.Buscar(clave);
+          ultimoPar = k >= 0 ? primero[static_cast<std::size_t>(k)] : kFin;
+          ultimaClave = clave;
+          hayUltima = true;
+        }
+        par = ultimoPar;
       }
       // Every row of the left table is present at least once.
       if (par == kFin) {
@@ -779,7 +789,8 @@ class Plan {
     std::vector<double> sumas;
     std::vector<char> conSuma;
     std::vector<long long> cuentas;
-    std::string clave, bytes;
+    std::string clave, bytes, ultimaClave;
+    std::uint32_t ultimoGrupo = 0;
     Valor temporal;
     auto nuevoGrupo = [&](Fila* fila) {
       bytes.clear();
@@ -794,8 +805,14 @@ class Plan {
     bool ok = RecorrerFilas([&](Fila& fila) {
       clave.clear();
       for (const Nodo& g : grupos_) AgregarClave(Evaluar(g, fila, nullptr, temporal), clave);
-      auto [grupo, nuevo] = grupos.Insertar(clave);
-      if (nuevo) nuevoGrupo(&fila);
+      // Rows of one group usually come together: the last group is asked first.
+      std::uint32_t grupo = ultimoGrupo;
+      if (grupos.Cantidad() == 0 || clave != ultimaClave) {
+        const auto [n, nuevo] = grupos.Insertar(clave);
+        if (nuevo) nuevoGrupo(&fila);
+        grupo = ultimoGrupo = n;
+        ultimaClave = clave;
+      }
       const std::size_t base = static_cast<std::size_t>(grupo) * nAgregados;
       for (std::size_t k = 0; k < nAgregados; ++k) {
         const Agregado& a = agregados_[k];
