@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -79,10 +80,16 @@ void Deshacer() {
   // folder of the file it stores): they are removed once it has ended.
   for (const auto& [n, que] : r.anotaciones)
     if (const pid_t* proceso = std::get_if<pid_t>(&que)) EsperarFin(*proceso);
+  // The run's other threads write on until the process ends: a file one of them makes in a
+  // folder while it is being removed keeps the folder, which is then removed again.
   for (const auto& [n, que] : r.anotaciones)
     if (const std::filesystem::path* ruta = std::get_if<std::filesystem::path>(&que)) {
-      std::error_code ec;
-      std::filesystem::remove_all(*ruta, ec);
+      for (int intento = 0; intento < 50; ++intento) {
+        std::error_code ec;
+        std::filesystem::remove_all(*ruta, ec);
+        if (!std::filesystem::exists(std::filesystem::symlink_status(*ruta, ec))) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
     }
   r.anotaciones.clear();
 }

@@ -199,6 +199,8 @@ std::unique_ptr<ArchivoDbf> ArchivoDbf::Abrir(const std::filesystem::path& ruta,
     error.Fijar(kErrNoAbre, NoSePuedeAbrirLaTabla(Nombre(ruta), std::strerror(errno)));
     return nullptr;
   }
+  // Tables are mostly walked from the first record to the last: the kernel may read ahead.
+  if (!escritura) posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
   return Abrir(fd, ruta, escritura, error);
 }
 
