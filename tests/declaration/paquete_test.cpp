@@ -14,6 +14,7 @@
 #include "declaration/conjunto_declaracion.h"
 #include "generador/generador_declaracion.h"
 #include "pipeline/genera_dec_jurada.h"
+#include "shell/version.h"
 #include "support/corrida_declaracion.h"
 #include "support/declaracion_prueba.h"
 #include "support/mensajes_grabados.h"
@@ -324,6 +325,19 @@ TEST(Paquete, LargeTablesComeOutOfThePackageAsTheyWent) {
     EXPECT_FALSE(Compactar(envios.Ruta(), "Y.ZIP", "2735", error));
   }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(envios.Ruta()), {}), 5);
+}
+
+// The institute derives the same password and checks the same mark with tables of its own: the
+// values are written out here, worked by hand from the letter and substitution tables, so a
+// change to either fails here instead of reaching the institute as a package it cannot open.
+TEST(Paquete, PasswordAndVersionMarkAreTheInstitutesOwn) {
+  const std::pair<const char*, const char*> claves[] = {
+      {"2735", "M0Z3R2Z1"}, {"1234", "X4B2R1H0"}, {"0000", "K0X0M0B0"},
+      {"9999", "W4P3L0D1"}, {"4000", "T0X0M1B0"}, {"6000", "Q0X0M0B0"}};  // every letter
+  for (const auto& [verificador, clave] : claves) EXPECT_EQ(ArmarClave(verificador), clave);
+  EXPECT_STREQ(kVersionArchivos, "ZEDA DDJJ v 141");
+  EXPECT_EQ(Codificar(kVersionArchivos), "&6fcffssiLVL");
+  EXPECT_EQ(TrailerVersion(), "\r\n#ZD$TRL@0701&6fcffssiLVL@FN%9\r\n");
 }
 
 TEST(Paquete, PasswordFromTheVerifierNumber) {

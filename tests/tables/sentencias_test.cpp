@@ -466,5 +466,43 @@ TEST_F(SentenciasTest, GroupingNeedsEverySelectedColumnGroupedOrAggregated) {
   EXPECT_EQ(a.NumeroError(), kErrTablaNoExiste);
 }
 
+// The language's comparisons and logic, with nulls as the engine has them: a comparison with a
+// null is null; AND is false when a side is false, else null when a side is null; OR is true
+// when a side is true, else null when a side is null; NOT of a null is null.
+TEST_F(SentenciasTest, ComparisonsAndLogicWithNulls) {
+  prueba::CrearTabla(datos_ / "UNA.DBF", {{"N", 'N', 3, 0, 0}}, {{Valor(2)}});
+  const Valor si = Valor::Logico(true), no = Valor::Logico(false), nulo;
+  const std::pair<const char*, Valor> casos[] = {
+      {"N = 2", si},
+      {"N <> 2", no},
+      {"N < 2", no},
+      {"N < 3", si},
+      {"N > 1", si},
+      {"N > 2", no},
+      {"N <= 2", si},
+      {"N <= 1", no},
+      {"N >= 2", si},
+      {"N >= 3", no},
+      {"NULL <= 2", nulo},
+      {"N = NULL", nulo},
+      {"NULL AND N = 2", nulo},
+      {"N = 2 AND NULL", nulo},
+      {"NULL AND N = 3", no},
+      {"N = 2 AND N = 2", si},
+      {"NULL OR N = 2", si},
+      {"NULL OR N = 3", nulo},
+      {"N = 3 OR N = 3", no},
+      {"NOT NULL", nulo},
+      {"NOT N = 3", si},
+  };
+  for (const auto& [expresion, esperado] : casos) {
+    Apertura a(mensajes_);
+    a.BaseDBF(F_);
+    a.ConsultaDBF(std::string("SELECT ") + expresion + " AS X FROM UNA");
+    ASSERT_TRUE(a.Apertura_Ok()) << expresion << ": " << a.DescripcionError();
+    EXPECT_EQ(a.Registros().Leer("X"), esperado) << expresion;
+  }
+}
+
 }  // namespace
 }  // namespace zeda

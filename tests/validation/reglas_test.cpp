@@ -116,10 +116,11 @@ TEST(Reglas, WorkerTable) {
     Valor valor;
     std::vector<int> fallan;
   } casos[] = {
-      {"NRODOC", 999.0, {3, 4}}, {"NRODOC", 20000001.0, {4}}, {"APENOM", "ANA", {5}},
-      {"APENOM", "JUAN 2", {5}}, {"SEXO", "X", {11}},         {"NACIONA", "3", {10}},
-      {"ESTUAFI", 7.0, {13}},    {"ESTUAFI", 6.0, {}},        {"FECNAC", Valor(), {9}},
-      {"CODEMP", "P10102", {1}}, {"ESTCIVIL", "X", {12}},     {"TIPODOC", 3.0, {2}},
+      {"NRODOC", 999.0, {3, 4}}, {"NRODOC", 1000.0, {4}},   {"NRODOC", 20000001.0, {4}},
+      {"APENOM", "ANA", {5}},    {"APENOM", "JUAN 2", {5}}, {"SEXO", "X", {11}},
+      {"NACIONA", "3", {10}},    {"ESTUAFI", 7.0, {13}},    {"ESTUAFI", 6.0, {}},
+      {"FECNAC", Valor(), {9}},  {"CODEMP", "P10102", {1}}, {"ESTCIVIL", "X", {12}},
+      {"TIPODOC", 3.0, {2}},
   };
   for (const Caso& c : casos) EXPECT_EQ(Fallan(v, con(c.campo, c.valor)), c.fallan) << c.campo;
   v.Per_liq("2004/02");  // age 13
@@ -180,6 +181,8 @@ TEST(Reglas, ServiceRecordTable) {
   EXPECT_EQ(fallan(con({{"REGH", 32.0}, {"ENCPREV", "2"}})), std::vector<int>{});
   EXPECT_EQ(fallan(con({{"NCARGO", 0.0}})), std::vector<int>{15});
   EXPECT_EQ(fallan(con({{"FORPAGO", "X"}})), std::vector<int>{14});
+  EXPECT_EQ(fallan(con({{"NRODOC", 999.0}})), std::vector<int>{3});  // the document's bound
+  EXPECT_EQ(fallan(con({{"NRODOC", 1000.0}})), std::vector<int>{});
   v.Cod_Emp("P40103");
   EXPECT_EQ(fallan(con({{"CODEMP", "P40103"}, {"REGH", 25.0}})), std::vector<int>{});
   v.Cod_Emp("M00123");
@@ -227,8 +230,19 @@ TEST(Reglas, SalaryTableInBothVariants) {
       std::vector<int>{});
   EXPECT_EQ(Fallan(p, con(P, {{"DESCRI", Valor()}, {"CODCEMP", Valor()}, {"IMPORTE", 0.0}})),
             (std::vector<int>{11, 14, 15}));
-  EXPECT_EQ(Fallan(p, con(P, {{"NRODOC", 5000.0}})), std::vector<int>{});
-  EXPECT_EQ(Fallan(m, con(M, {{"NRODOC", 5000.0}})), std::vector<int>{3});
+  // The document number's lower bound: 1 000 for a provincial employer, 10 000 for a municipal
+  // one, each tried just below and at it.
+  struct Limite {
+    ValidadorTabla* v;
+    TablaDeclaracion t;
+    double documento;
+    std::vector<int> fallan;
+  } limites[] = {
+      {&p, P, 999, {3}},  {&p, P, 1000, {}},  {&p, P, 5000, {}},
+      {&m, M, 9999, {3}}, {&m, M, 10000, {}}, {&m, M, 5000, {3}},
+  };
+  for (const Limite& l : limites)
+    EXPECT_EQ(Fallan(*l.v, con(l.t, {{"NRODOC", l.documento}})), l.fallan) << l.documento;
   EXPECT_EQ(p.Leyenda(16), "Número de cargo erróneo o no informado");
   EXPECT_EQ(m.Leyenda(16), "Número de Cargo erróneo o no informado");
   EXPECT_EQ(p.Estructura().size(), 20u);
