@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "shell/cantidad_reg_tablas.h"
@@ -21,6 +22,9 @@ namespace zeda {
 struct ResultadoFinales {
   std::array<long, 4> contadores{};
   std::array<ErrorMotor, 4> errores;
+  //! The first failure to write, when they were built ahead of need (kept apart from the run's
+  //! watch until the run takes them).
+  std::optional<std::string> fallaEscritura;
 };
 
 class CrearDBFFinal {

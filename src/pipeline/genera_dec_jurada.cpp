@@ -163,8 +163,15 @@ void GeneraDecJurada::EmpezarEnvio() {
                                       verificador = verificador_, promesa = std::move(promesa),
                                       cancelacion = cancelacion_, previo = previoListo_]() mutable {
         const AmbitoCancelacion ambito(*cancelacion);
-        ResultadoFinales finales =
-            CrearDBFFinal::Construir(app, datos, carpeta, [previo] { return previo.get(); });
+        // Begun while the checks may still find errors: a failure to write here counts only
+        // when the run takes these tables (Completar).
+        ResultadoFinales finales;
+        {
+          const DesvioEscritura desvio;
+          finales =
+              CrearDBFFinal::Construir(app, datos, carpeta, [previo] { return previo.get(); });
+          finales.fallaEscritura = desvio.Primera();
+        }
         MarcarEtapa("tablas finales escritas");
         bool todas = true;
         for (long c : finales.contadores) todas = todas && c > 0;
@@ -455,6 +462,7 @@ void GeneraDecJurada::Completar(std::vector<CantidadRegTablas>& cantidades) {
     p.LeyendaSucesos("CREANDO EMPLEADOR DEFINITIVO. ESPERE ...");
     AvanzarBarra(1, 4, p);
     construidos = Esperar(finales_, p);
+    if (construidos.fallaEscritura) vigia_.Anotar(*construidos.fallaEscritura);
   }
   MarcarEtapa("espera: tablas finales");
   // A table that could not be written is not a table without records: no summary then.

@@ -34,7 +34,23 @@ void VigiaEscritura::Anotar(const std::string& descripcion) {
   if (activa == this && !primera) primera = descripcion;
 }
 
+namespace {
+thread_local DesvioEscritura* tDesvio = nullptr;
+}  // namespace
+
+DesvioEscritura::DesvioEscritura() : anterior_(tDesvio) {
+  tDesvio = this;
+}
+
+DesvioEscritura::~DesvioEscritura() {
+  tDesvio = anterior_;
+}
+
 void AnotarFallaEscritura(const std::string& descripcion) {
+  if (tDesvio) {
+    if (!tDesvio->primera_) tDesvio->primera_ = descripcion;
+    return;
+  }
   std::lock_guard<std::mutex> l(m);
   if (activa && !primera) primera = descripcion;
 }

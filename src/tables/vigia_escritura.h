@@ -24,7 +24,27 @@ class VigiaEscritura {
   void Anotar(const std::string& descripcion);
 };
 
-//! Notes a failure to write in the watch under way, if any. Called by the engine.
+//! While alive, the failures to write of this thread are kept here instead of in the watch: for
+//! work begun ahead of need (the final tables, built while the checks may still find errors),
+//! whose failures count only when the run takes the work.
+class DesvioEscritura {
+ public:
+  DesvioEscritura();
+  ~DesvioEscritura();
+  DesvioEscritura(const DesvioEscritura&) = delete;
+  DesvioEscritura& operator=(const DesvioEscritura&) = delete;
+
+  //! The first failure kept; nothing when every write succeeded.
+  const std::optional<std::string>& Primera() const { return primera_; }
+
+ private:
+  friend void AnotarFallaEscritura(const std::string& descripcion);
+  DesvioEscritura* anterior_;
+  std::optional<std::string> primera_;
+};
+
+//! Notes a failure to write in this thread's `DesvioEscritura`, else in the watch under way, if
+//! any. Called by the engine.
 void AnotarFallaEscritura(const std::string& descripcion);
 
 }  // namespace zeda
