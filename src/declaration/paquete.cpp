@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -56,22 +57,53 @@ std::string RutaCorta(const std::filesystem::path& ruta) {
 
 namespace {
 
+// libzip's handles, freed on every path: an archive not closed is discarded (nothing written), a
+// source keeps its own count of references, an entry is closed.
+struct DescartarZip {
+  void operator()(zip_t* z) const { zip_discard(z); }
+};
+struct LiberarFuente {
+  void operator()(zip_source_t* f) const { zip_source_free(f); }
+};
+struct CerrarEntrada {
+  void operator()(zip_file_t* e) const { zip_fclose(e); }
+};
+using ArchivoZip = std::unique_ptr<zip_t, DescartarZip>;
+using FuenteZip = std::unique_ptr<zip_source_t, LiberarFuente>;
+using EntradaZip = std::unique_ptr<zip_file_t, CerrarEntrada>;
+
+// Writes the archive and lets it go; on failure it stays, to be discarded, and `error` says why.
+bool CerrarZip(ArchivoZip& zip, std::string& error) {
+  if (zip_close(zip.get()) != 0) {
+    error = zip_strerror(zip.get());
+    return false;
+  }
+  static_cast<void>(zip.release());
+  return true;
+}
+
 // A ZIP held in memory: the archive is built or read there, so what reaches the disk goes
-// through the program's one writer.
-zip_t* AbrirEnMemoria(const std::string& bytes, int banderas, zip_source_t*& fuente,
-                      std::string& error) {
+// through the program's one writer. When `fuente` is given, it keeps a reference to the buffer,
+// which outlives the archive.
+ArchivoZip AbrirEnMemoria(const std::string& bytes, int banderas, std::string& error,
+                          FuenteZip* fuente = nullptr) {
   zip_error_t e;
   zip_error_init(&e);
   // The source gets a copy of its own, which it frees: libzip may write into its buffer.
   void* copia = bytes.empty() ? nullptr : std::malloc(bytes.size());
   if (copia) std::memcpy(copia, bytes.data(), bytes.size());
-  fuente = zip_source_buffer_create(copia, copia ? bytes.size() : 0, 1, &e);
-  if (!fuente) std::free(copia);
-  zip_t* zip = fuente ? zip_open_from_source(fuente, banderas, &e) : nullptr;
+  FuenteZip propia(zip_source_buffer_create(copia, copia ? bytes.size() : 0, 1, &e));
+  if (!propia) std::free(copia);
+  ArchivoZip zip(propia ? zip_open_from_source(propia.get(), banderas, &e) : nullptr);
   if (!zip) {
     error = zip_error_strerror(&e);
-    if (fuente) zip_source_free(fuente);
-    fuente = nullptr;
+  } else {
+    // The archive owns the source now; the caller's reference is one more.
+    if (fuente) {
+      zip_source_keep(propia.get());
+      *fuente = std::move(propia);
+    }
+    static_cast<void>(propia.release());
   }
   zip_error_fini(&e);
   return zip;
@@ -121,14 +153,13 @@ bool Llenar(zip_t* zip, const std::vector<std::filesystem::path>& archivos,
             const std::vector<std::string>& rutas, const std::string& clave) {
   for (std::size_t i = 0; i < rutas.size(); ++i) {
     const std::string nombre = archivos[i].filename().string();
-    zip_source_t* archivo = FuenteDeflateParalela(zip, rutas[i], zip_get_error(zip));
-    zip_int64_t indice =
-        archivo ? zip_file_add(zip, nombre.c_str(), archivo, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8)
-                : -1;
-    if (indice < 0) {
-      if (archivo) zip_source_free(archivo);
-      return false;
-    }
+    FuenteZip archivo(FuenteDeflateParalela(zip, rutas[i], zip_get_error(zip)));
+    const zip_int64_t indice = archivo ? zip_file_add(zip, nombre.c_str(), archivo.get(),
+                                                      ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8)
+                                       : -1;
+    if (indice < 0) return false;
+    // The archive owns the source now.
+    static_cast<void>(archivo.release());
     if (zip_set_file_compression(zip, static_cast<zip_uint64_t>(indice), ZIP_CM_DEFLATE, 6) != 0 ||
         zip_file_set_encryption(zip, static_cast<zip_uint64_t>(indice), ZIP_EM_AES_256,
                                 clave.c_str()) != 0)
@@ -144,21 +175,17 @@ std::optional<std::string> AgregarAlZip(const std::string& previo,
                                         const std::string& verificador, std::string& error) {
   const std::optional<std::vector<std::string>> rutas = Rutas(archivos, error);
   if (!rutas) return std::nullopt;
-  zip_source_t* fuente = nullptr;
-  zip_t* zip =
-      AbrirEnMemoria(previo, previo.empty() ? ZIP_CREATE | ZIP_TRUNCATE : 0, fuente, error);
+  FuenteZip fuente;
+  ArchivoZip zip =
+      AbrirEnMemoria(previo, previo.empty() ? ZIP_CREATE | ZIP_TRUNCATE : 0, error, &fuente);
   if (!zip) return std::nullopt;
-  // The source outlives the archive: its buffer is where the archive is written on closing.
-  zip_source_keep(fuente);
-  std::optional<std::string> bytes;
-  if (!Llenar(zip, archivos, *rutas, ArmarClave(verificador)) || zip_close(zip) != 0) {
-    error = zip_strerror(zip);
-    zip_discard(zip);
-  } else {
-    bytes = BytesDeFuente(fuente, error);
+  if (!Llenar(zip.get(), archivos, *rutas, ArmarClave(verificador))) {
+    error = zip_strerror(zip.get());
+    return std::nullopt;
   }
-  zip_source_free(fuente);
-  return bytes;
+  // The source outlives the archive: its buffer is where the archive is written on closing.
+  if (!CerrarZip(zip, error)) return std::nullopt;
+  return BytesDeFuente(fuente.get(), error);
 }
 
 bool AgregarAlPaquete(const std::filesystem::path& ruta,
@@ -200,7 +227,7 @@ bool Compactar(const std::filesystem::path& carpeta, const std::string& nombreZi
   const std::filesystem::path armado = carpeta / NombreTemporal(nombreZip);
   const int anotacion = interrupcion::AnotarRuta(armado);
   int e = 0;
-  zip_t* zip = zip_open(armado.c_str(), ZIP_CREATE | ZIP_EXCL, &e);
+  ArchivoZip zip(zip_open(armado.c_str(), ZIP_CREATE | ZIP_EXCL, &e));
   bool ok = zip != nullptr;
   bool fallaEscritura = false;
   if (!zip) {
@@ -209,12 +236,13 @@ bool Compactar(const std::filesystem::path& carpeta, const std::string& nombreZi
     error = zip_error_strerror(&ze);
     fallaEscritura = true;
     zip_error_fini(&ze);
-  } else if (!Llenar(zip, tablas, *rutas, ArmarClave(verificador)) || zip_close(zip) != 0) {
-    const int codigo = zip_error_code_zip(zip_get_error(zip));
-    error = zip_strerror(zip);
+  } else if (!Llenar(zip.get(), tablas, *rutas, ArmarClave(verificador)) ||
+             !CerrarZip(zip, error)) {
+    const int codigo = zip_error_code_zip(zip_get_error(zip.get()));
+    error = zip_strerror(zip.get());
     fallaEscritura = codigo == ZIP_ER_WRITE || codigo == ZIP_ER_TMPOPEN ||
                      codigo == ZIP_ER_RENAME || codigo == ZIP_ER_CLOSE;
-    zip_discard(zip);
+    zip.reset();
     ok = false;
   }
   if (ok) {
@@ -233,36 +261,32 @@ std::optional<std::vector<std::string>> LeerEntradas(std::string bytes,
                                                      const std::string& verificador,
                                                      std::string& error) {
   QuitarTrailerVersion(bytes);
-  zip_source_t* fuente = nullptr;
-  zip_t* zip = AbrirEnMemoria(bytes, ZIP_RDONLY, fuente, error);
+  const ArchivoZip zip = AbrirEnMemoria(bytes, ZIP_RDONLY, error);
   if (!zip) return std::nullopt;
   const std::string clave = ArmarClave(verificador);
-  zip_set_default_password(zip, clave.c_str());
+  zip_set_default_password(zip.get(), clave.c_str());
   std::vector<std::string> contenidos;
-  bool ok = true;
-  for (std::size_t k = 0; k < nombres.size() && ok; ++k) {
-    const zip_int64_t indice = zip_name_locate(zip, nombres[k].c_str(), ZIP_FL_NOCASE);
-    zip_file_t* entrada =
-        indice < 0 ? nullptr : zip_fopen_index(zip, static_cast<zip_uint64_t>(indice), 0);
+  for (const std::string& nombre : nombres) {
+    const zip_int64_t indice = zip_name_locate(zip.get(), nombre.c_str(), ZIP_FL_NOCASE);
+    const EntradaZip entrada(
+        indice < 0 ? nullptr : zip_fopen_index(zip.get(), static_cast<zip_uint64_t>(indice), 0));
     if (!entrada) {
       error =
-          indice < 0 ? FaltaElArchivo(nombres[k]) : EntradaIlegible(nombres[k], zip_strerror(zip));
-      ok = false;
-      break;
+          indice < 0 ? FaltaElArchivo(nombre) : EntradaIlegible(nombre, zip_strerror(zip.get()));
+      return std::nullopt;
     }
     // Read as it comes: the size an entry declares is not trusted with the memory.
     std::string contenido;
     char bloque[1 << 16];
     zip_int64_t n = 0;
-    while ((n = zip_fread(entrada, bloque, sizeof bloque)) > 0)
+    while ((n = zip_fread(entrada.get(), bloque, sizeof bloque)) > 0)
       contenido.append(bloque, static_cast<std::size_t>(n));
-    ok = n == 0;
-    if (!ok) error = EntradaIlegible(nombres[k], zip_file_strerror(entrada));
-    zip_fclose(entrada);
+    if (n != 0) {
+      error = EntradaIlegible(nombre, zip_file_strerror(entrada.get()));
+      return std::nullopt;
+    }
     contenidos.push_back(std::move(contenido));
   }
-  zip_close(zip);
-  if (!ok) return std::nullopt;
   return contenidos;
 }
 
@@ -296,60 +320,55 @@ bool ExtraerEntradas(const std::filesystem::path& ruta, const std::vector<std::s
   }
   zip_error_t e;
   zip_error_init(&e);
-  zip_source_t* fuente =
-      zip_source_file_create(ruta.c_str(), 0, static_cast<zip_int64_t>(*largo), &e);
-  zip_t* zip = fuente ? zip_open_from_source(fuente, ZIP_RDONLY, &e) : nullptr;
+  FuenteZip fuente(zip_source_file_create(ruta.c_str(), 0, static_cast<zip_int64_t>(*largo), &e));
+  const ArchivoZip zip(fuente ? zip_open_from_source(fuente.get(), ZIP_RDONLY, &e) : nullptr);
   if (!zip) {
     error = zip_error_strerror(&e);
-    if (fuente) zip_source_free(fuente);
     zip_error_fini(&e);
     return false;
   }
+  // The archive owns the source now.
+  static_cast<void>(fuente.release());
   zip_error_fini(&e);
   const std::string clave = ArmarClave(verificador);
-  zip_set_default_password(zip, clave.c_str());
-  bool ok = true;
+  zip_set_default_password(zip.get(), clave.c_str());
   for (const std::string& nombre : nombres) {
-    const zip_int64_t indice = zip_name_locate(zip, nombre.c_str(), ZIP_FL_NOCASE);
-    zip_file_t* entrada =
-        indice < 0 ? nullptr : zip_fopen_index(zip, static_cast<zip_uint64_t>(indice), 0);
+    const zip_int64_t indice = zip_name_locate(zip.get(), nombre.c_str(), ZIP_FL_NOCASE);
+    const EntradaZip entrada(
+        indice < 0 ? nullptr : zip_fopen_index(zip.get(), static_cast<zip_uint64_t>(indice), 0));
     if (!entrada) {
-      error = indice < 0 ? FaltaElArchivo(nombre) : EntradaIlegible(nombre, zip_strerror(zip));
-      ok = false;
-      break;
+      error =
+          indice < 0 ? FaltaElArchivo(nombre) : EntradaIlegible(nombre, zip_strerror(zip.get()));
+      return false;
     }
     std::ofstream destino(carpeta / nombre, std::ios::binary | std::ios::trunc);
     char bloque[1 << 16];
     zip_int64_t n = 0;
-    while ((n = zip_fread(entrada, bloque, sizeof bloque)) > 0 && destino.write(bloque, n)) {
+    while ((n = zip_fread(entrada.get(), bloque, sizeof bloque)) > 0 && destino.write(bloque, n)) {
     }
     if (n < 0) {
-      error = EntradaIlegible(nombre, zip_file_strerror(entrada));
-      ok = false;
-    } else if (!destino || !destino.flush()) {
-      error = NoSePudoEscribirLaEntrada(nombre, (carpeta / nombre).string());
-      ok = false;
+      error = EntradaIlegible(nombre, zip_file_strerror(entrada.get()));
+      return false;
     }
-    zip_fclose(entrada);
-    if (!ok) break;
+    if (!destino || !destino.flush()) {
+      error = NoSePudoEscribirLaEntrada(nombre, (carpeta / nombre).string());
+      return false;
+    }
   }
-  zip_close(zip);
-  return ok;
+  return true;
 }
 
 bool ControlarZip(const std::string& bytes, const std::array<std::string, 4>& otros,
                   Mensajes& mensajes) {
   std::string error;
-  zip_source_t* fuente = nullptr;
-  zip_t* zip = AbrirEnMemoria(bytes, ZIP_RDONLY, fuente, error);
+  const ArchivoZip zip = AbrirEnMemoria(bytes, ZIP_RDONLY, error);
   std::vector<std::string> nombres;
   if (zip) {
-    const zip_int64_t n = zip_get_num_entries(zip, 0);
+    const zip_int64_t n = zip_get_num_entries(zip.get(), 0);
     for (zip_int64_t i = 0; i < n; ++i) {
-      const char* nombre = zip_get_name(zip, static_cast<zip_uint64_t>(i), 0);
+      const char* nombre = zip_get_name(zip.get(), static_cast<zip_uint64_t>(i), 0);
       nombres.push_back(nombre ? Mayusculas(Recortar(nombre)) : std::string());
     }
-    zip_close(zip);
   }
   if (nombres.size() != 8) {
     mensajes.Error(kCantidadDeArchivosIncorrecta);
