@@ -22,8 +22,8 @@ ResultadoCaptura PulsarPegarTXT(Pantalla& pantalla, Mensajes& mensajes,
   std::string nombres = Mayusculas(seleccion);
   if (nombres.back() == '\r') nombres.pop_back();
   ResultadoCaptura resultado;
-  pantalla.Bloquear(true);
   {
+    const PantallaBloqueada bloqueada(pantalla);
     Colec_VTXT captura(mensajes, app);
     captura.Formulario(pantalla);
     captura.Seleccionados(nombres);
@@ -35,7 +35,6 @@ ResultadoCaptura PulsarPegarTXT(Pantalla& pantalla, Mensajes& mensajes,
       resultado = ResultadoCaptura::ErroresDeAncho;
     }
   }
-  pantalla.Bloquear(false);
   return resultado;
 }
 

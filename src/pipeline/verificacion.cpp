@@ -73,9 +73,10 @@ Verificacion PulsarVerificar(Pantalla& p, Mensajes& mensajes, const CarpetaAplic
     GeneraDecJurada driver(mensajes, app);
     driver.FormularioControles(p);
     if (driver.CodigoEmpOK()) {
-      p.Bloquear(true);
-      driver.Verif_y_GenDDJJ();
-      p.Bloquear(false);
+      {
+        const PantallaBloqueada bloqueada(p);
+        driver.Verif_y_GenDDJJ();
+      }
       switch (driver.Resultado()) {
         case Desenlace::SinErrores:
           v.resultado = ResultadoVerificacion::SinErrores;

@@ -116,4 +116,17 @@ T Esperar(std::future<T>& trabajo, Pantalla& pantalla) {
   return trabajo.get();
 }
 
+//! The screen locked (Pantalla::Bloquear) for the time of a run, and unlocked when the run ends,
+//! whatever way it ends.
+class PantallaBloqueada {
+ public:
+  explicit PantallaBloqueada(Pantalla& pantalla) : pantalla_(pantalla) { pantalla_.Bloquear(true); }
+  ~PantallaBloqueada() { pantalla_.Bloquear(false); }
+  PantallaBloqueada(const PantallaBloqueada&) = delete;
+  PantallaBloqueada& operator=(const PantallaBloqueada&) = delete;
+
+ private:
+  Pantalla& pantalla_;
+};
+
 }  // namespace zeda
