@@ -82,6 +82,13 @@ bool CerrarZip(ArchivoZip& zip, std::string& error) {
   return true;
 }
 
+// An archive over `fuente`, which owns it from then on; nothing (the source freed) on failure.
+ArchivoZip AbrirDeFuente(FuenteZip fuente, int banderas, zip_error_t* error) {
+  ArchivoZip zip(fuente ? zip_open_from_source(fuente.get(), banderas, error) : nullptr);
+  if (zip) static_cast<void>(fuente.release());
+  return zip;
+}
+
 // A ZIP held in memory: the archive is built or read there, so what reaches the disk goes
 // through the program's one writer. When `fuente` is given, it keeps a reference to the buffer,
 // which outlives the archive.
@@ -94,19 +101,28 @@ ArchivoZip AbrirEnMemoria(const std::string& bytes, int banderas, std::string& e
   if (copia) std::memcpy(copia, bytes.data(), bytes.size());
   FuenteZip propia(zip_source_buffer_create(copia, copia ? bytes.size() : 0, 1, &e));
   if (!propia) std::free(copia);
-  ArchivoZip zip(propia ? zip_open_from_source(propia.get(), banderas, &e) : nullptr);
+  zip_source_t* buffer = propia.get();
+  ArchivoZip zip = AbrirDeFuente(std::move(propia), banderas, &e);
   if (!zip) {
     error = zip_error_strerror(&e);
-  } else {
-    // The archive owns the source now; the caller's reference is one more.
-    if (fuente) {
-      zip_source_keep(propia.get());
-      *fuente = std::move(propia);
-    }
-    static_cast<void>(propia.release());
+  } else if (fuente) {
+    // The caller's reference is one more than the archive's.
+    zip_source_keep(buffer);
+    fuente->reset(buffer);
   }
   zip_error_fini(&e);
   return zip;
+}
+
+// Entry `nombre` of the archive opened for reading; nothing, with `error`, when it is missing
+// or cannot be opened.
+EntradaZip AbrirEntrada(zip_t* zip, const std::string& nombre, std::string& error) {
+  const zip_int64_t indice = zip_name_locate(zip, nombre.c_str(), ZIP_FL_NOCASE);
+  EntradaZip entrada(indice < 0 ? nullptr
+                                : zip_fopen_index(zip, static_cast<zip_uint64_t>(indice), 0));
+  if (!entrada)
+    error = indice < 0 ? FaltaElArchivo(nombre) : EntradaIlegible(nombre, zip_strerror(zip));
+  return entrada;
 }
 
 // The bytes a buffer source holds after its archive was closed.
@@ -267,14 +283,8 @@ std::optional<std::vector<std::string>> LeerEntradas(std::string bytes,
   zip_set_default_password(zip.get(), clave.c_str());
   std::vector<std::string> contenidos;
   for (const std::string& nombre : nombres) {
-    const zip_int64_t indice = zip_name_locate(zip.get(), nombre.c_str(), ZIP_FL_NOCASE);
-    const EntradaZip entrada(
-        indice < 0 ? nullptr : zip_fopen_index(zip.get(), static_cast<zip_uint64_t>(indice), 0));
-    if (!entrada) {
-      error =
-          indice < 0 ? FaltaElArchivo(nombre) : EntradaIlegible(nombre, zip_strerror(zip.get()));
-      return std::nullopt;
-    }
+    const EntradaZip entrada = AbrirEntrada(zip.get(), nombre, error);
+    if (!entrada) return std::nullopt;
     // Read as it comes: the size an entry declares is not trusted with the memory.
     std::string contenido;
     char bloque[1 << 16];
@@ -320,27 +330,17 @@ bool ExtraerEntradas(const std::filesystem::path& ruta, const std::vector<std::s
   }
   zip_error_t e;
   zip_error_init(&e);
-  FuenteZip fuente(zip_source_file_create(ruta.c_str(), 0, static_cast<zip_int64_t>(*largo), &e));
-  const ArchivoZip zip(fuente ? zip_open_from_source(fuente.get(), ZIP_RDONLY, &e) : nullptr);
-  if (!zip) {
-    error = zip_error_strerror(&e);
-    zip_error_fini(&e);
-    return false;
-  }
-  // The archive owns the source now.
-  static_cast<void>(fuente.release());
+  const ArchivoZip zip = AbrirDeFuente(
+      FuenteZip(zip_source_file_create(ruta.c_str(), 0, static_cast<zip_int64_t>(*largo), &e)),
+      ZIP_RDONLY, &e);
+  if (!zip) error = zip_error_strerror(&e);
   zip_error_fini(&e);
+  if (!zip) return false;
   const std::string clave = ArmarClave(verificador);
   zip_set_default_password(zip.get(), clave.c_str());
   for (const std::string& nombre : nombres) {
-    const zip_int64_t indice = zip_name_locate(zip.get(), nombre.c_str(), ZIP_FL_NOCASE);
-    const EntradaZip entrada(
-        indice < 0 ? nullptr : zip_fopen_index(zip.get(), static_cast<zip_uint64_t>(indice), 0));
-    if (!entrada) {
-      error =
-          indice < 0 ? FaltaElArchivo(nombre) : EntradaIlegible(nombre, zip_strerror(zip.get()));
-      return false;
-    }
+    const EntradaZip entrada = AbrirEntrada(zip.get(), nombre, error);
+    if (!entrada) return false;
     std::ofstream destino(carpeta / nombre, std::ios::binary | std::ios::trunc);
     char bloque[1 << 16];
     zip_int64_t n = 0;
