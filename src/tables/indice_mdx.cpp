@@ -275,26 +275,18 @@ std::optional<std::uint32_t> OrdenIndice::Buscar(const std::vector<Valor>& clave
   const std::size_t largo = buscada.size();
   // Keys not kept while ordering are read at the first seek.
   if (!LeerClaves()) return std::nullopt;
-  if (propio_) {
-    std::uint32_t desde = 0, hasta = Cantidad();
-    while (desde < hasta) {
-      const std::uint32_t medio = desde + (hasta - desde) / 2;
-      if (std::memcmp(Clave(medio), buscada.data(), largo) < 0)
-        desde = medio + 1;
-      else
-        hasta = medio;
-    }
-    if (desde == Cantidad() || std::memcmp(Clave(desde), buscada.data(), largo) != 0)
-      return std::nullopt;
-    return desde;
+  // The first position whose key is not below the one sought.
+  std::uint32_t desde = 0, hasta = Cantidad();
+  while (desde < hasta) {
+    const std::uint32_t medio = desde + (hasta - desde) / 2;
+    if (std::memcmp(Clave(Vivo(medio)), buscada.data(), largo) < 0)
+      desde = medio + 1;
+    else
+      hasta = medio;
   }
-  auto it = std::lower_bound(orden_.begin(), orden_.end(), buscada,
-                             [&](std::uint32_t a, const std::string& b) {
-                               return std::memcmp(Clave(a), b.data(), largo) < 0;
-                             });
-  if (it == orden_.end() || std::memcmp(Clave(*it), buscada.data(), largo) != 0)
+  if (desde == Cantidad() || std::memcmp(Clave(Vivo(desde)), buscada.data(), largo) != 0)
     return std::nullopt;
-  return static_cast<std::uint32_t>(it - orden_.begin());
+  return desde;
 }
 
 }  // namespace zeda

@@ -43,9 +43,7 @@ class OrdenIndice {
 
   std::uint32_t Cantidad() const { return static_cast<std::uint32_t>(vivos_.size()); }
   //! Record number at a position of the order.
-  std::uint32_t Registro(std::uint32_t posicion) const {
-    return propio_ ? vivos_[posicion] : vivos_[orden_[posicion]];
-  }
+  std::uint32_t Registro(std::uint32_t posicion) const { return vivos_[Vivo(posicion)]; }
   //! Position of a record in the order; nothing for a deleted or unknown record.
   std::optional<std::uint32_t> Posicion(std::uint32_t registro) const;
   //! First position whose leading key fields equal `claves`; nothing when no record matches.
@@ -53,6 +51,8 @@ class OrdenIndice {
 
  private:
   OrdenIndice() = default;
+  //! The live record (its place in vivos_) at a position of the order.
+  std::uint32_t Vivo(std::uint32_t posicion) const { return propio_ ? posicion : orden_[posicion]; }
   const char* Clave(std::uint32_t vivo) const {
     return claves_.data() + static_cast<std::size_t>(vivo) * largoClave_;
   }
