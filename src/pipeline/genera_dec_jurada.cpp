@@ -138,7 +138,6 @@ bool GeneraDecJurada::Preparar() {
 
 void GeneraDecJurada::EmpezarPlanilla() {
   if (!Preparar()) return;
-  planillaAnticipada_ = true;
   planilla_ = std::async(std::launch::async, [app = app_, pedido = pedidoPlanilla_.get_future(),
                                               carpeta = preparacion_->Carpeta()]() mutable {
     ResultadoPlanilla hecha = GrabarPlanillaAnticipada(app, std::move(pedido), carpeta);
@@ -193,7 +192,7 @@ GeneraDecJurada::~GeneraDecJurada() {
 }
 
 void GeneraDecJurada::SoltarPlanilla() {
-  if (!planillaAnticipada_ || planillaPedida_) return;
+  if (planillaPedida_) return;
   planillaPedida_ = true;
   pedidoPlanilla_.set_value(std::nullopt);
 }
@@ -396,16 +395,9 @@ void GeneraDecJurada::GenerarDeclaracion() {
       datos.rubroI = dj.Rubro(1);
       datos.rubroII = dj.Rubro(2);
       preparacion_->Preparar(app_.ReportesRemun() / NombrePlanilla(nombreDeclaracion_));
-      if (planillaAnticipada_) {
-        planillaPedida_ = true;
-        pedidoPlanilla_.set_value(PedidoPlanilla{nombreDeclaracion_, std::move(datos)});
-      } else {
-        planilla_ = std::async(std::launch::async,
-                               [app = app_, nombre = nombreDeclaracion_, datos = std::move(datos),
-                                carpeta = preparacion_->Carpeta()] {
-                                 return GrabarPlanilla(app, nombre, datos, carpeta);
-                               });
-      }
+      // The office started after stage 1 waits for these (a run reaches here only with it).
+      planillaPedida_ = true;
+      pedidoPlanilla_.set_value(PedidoPlanilla{nombreDeclaracion_, std::move(datos)});
     }
   }
   tablas_->CerrarTabla();

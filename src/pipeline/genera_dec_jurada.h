@@ -131,7 +131,6 @@ class GeneraDecJurada {
   // start-up are not added to the run.
   std::future<ResultadoPlanilla> planilla_;
   std::promise<std::optional<PedidoPlanilla>> pedidoPlanilla_;
-  bool planillaAnticipada_ = false;
   bool planillaPedida_ = false;
   // Work done on other threads while this one checks: the working tables of the consistency
   // checks (built while the salary table's records are checked), the final tables and the
