@@ -93,23 +93,36 @@ double LecturaCruda(const fs::path& datos) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// The stage marks of a run, "SEGUNDOS RSS PICO NOMBRE" per line, as an indented table.
-std::string Etapas(const fs::path& archivo) {
+// The stage marks of a run, "SEGUNDOS RSS PICO NOMBRE" per line.
+struct Etapa {
+  double segundos = 0, rss = 0, pico = 0;
+  std::string nombre;
+};
+
+std::vector<Etapa> LeerEtapas(const fs::path& archivo) {
   std::ifstream f(archivo);
-  std::ostringstream r;
+  std::vector<Etapa> etapas;
   std::string linea;
   while (std::getline(f, linea)) {
     std::istringstream l(linea);
-    double segundos = 0, rss = 0, pico = 0;
-    std::string nombre;
-    l >> segundos >> rss >> pico;
-    std::getline(l >> std::ws, nombre);
-    char fila[200];
-    std::snprintf(fila, sizeof fila, "      %8.2f s %8.1f MB (pico %7.1f MB)  %s\n", segundos, rss,
-                  pico, nombre.c_str());
-    r << fila;
+    Etapa e;
+    if (!(l >> e.segundos >> e.rss >> e.pico)) continue;
+    std::getline(l >> std::ws, e.nombre);
+    etapas.push_back(std::move(e));
   }
-  return r.str();
+  return etapas;
+}
+
+// The marks as an indented table.
+std::string Tabla(const std::vector<Etapa>& etapas) {
+  std::string r;
+  for (const Etapa& e : etapas) {
+    char fila[200];
+    std::snprintf(fila, sizeof fila, "      %8.2f s %8.1f MB (pico %7.1f MB)  %s\n", e.segundos,
+                  e.rss, e.pico, e.nombre.c_str());
+    r += fila;
+  }
+  return r;
 }
 
 std::vector<int> Lista(const std::string& texto) {
@@ -170,16 +183,8 @@ int main(int argc, char** argv) {
            "15/04/2011", "--verificador", "1234", "--app-dir", app.string()},
           etapas.string());
       // The program's own peak, from its last mark; the run's (with the office) from wait4.
-      double propio = 0;
-      {
-        std::ifstream f(etapas);
-        std::string linea;
-        while (std::getline(f, linea)) {
-          std::istringstream l(linea);
-          double s = 0, rss = 0, pico = 0;
-          if (l >> s >> rss >> pico) propio = pico;
-        }
-      }
+      const std::vector<Etapa> marcas = LeerEtapas(etapas);
+      const double propio = marcas.empty() ? 0 : marcas.back().pico;
       double piso = lectura;
       if (!fallas) {
         // The package's unavoidable part: deflating the final tables the run wrote.
@@ -208,7 +213,7 @@ int main(int argc, char** argv) {
                   static_cast<double>(registros) / m.segundos, m.segundos / piso, crudo);
       std::fflush(stdout);
       detalle +=
-          "   " + std::to_string(w) + (fallas ? " con fallas" : " limpia") + ":\n" + Etapas(etapas);
+          "   " + std::to_string(w) + (fallas ? " con fallas" : " limpia") + ":\n" + Tabla(marcas);
     }
   }
   std::printf(

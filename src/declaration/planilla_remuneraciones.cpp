@@ -217,9 +217,7 @@ OficinaLista PrepararOficina(const CarpetaAplicacion& app, const std::filesystem
   o.anotacion = interrupcion::AnotarRuta(o.guardado);
   const OpcionesPlanilla opciones = OpcionesPlanilla::Cargar(app.raiz);
   o.hoja = IniciarLibreOffice(opciones.oficina);
-  MarcarEtapa("planilla: oficina conectada");
   o.hoja->Abrir(plantilla);
-  MarcarEtapa("planilla: plantilla abierta");
   o.hoja->Desproteger(opciones.clave);
   return o;
 }
@@ -239,11 +237,8 @@ ResultadoPlanilla TerminarPlanilla(OficinaLista& o, const std::string& nombre,
   HojaCalculo& hoja = *o.hoja;
   LlenarEncabezado(hoja, datos.titulo);
   LlenarFirma(hoja, LlenarConceptos(hoja, datos));
-  MarcarEtapa("planilla: llena");
   hoja.Guardar(o.guardado);
-  MarcarEtapa("planilla: guardada");
   hoja.Cerrar();
-  MarcarEtapa("planilla: oficina cerrada");
 
   const Colocacion colocada = ColocarLoGuardado(hoja, o.guardado, o.anotacion, destino);
   if (colocada.causa.empty()) return {true, ""};
