@@ -22,7 +22,7 @@ class PantallaConsola : public PantallaMemoria {
   void ImprimirResumen(bool huboEnvio);
   //! A verifier number given on the command line is checked as the entry box checks it, for an
   //! Original too.
-  bool DVdorVisible() const override { return dVdorVisible || !dVdor.empty(); }
+  bool VerificadorVisible() const override { return verificadorVisible || !verificador.empty(); }
   //! The order that does what the viewer's button does.
   std::string ComoAdicionarAZip(const std::string& declaracion) const override {
     return "ejecutar 'zeda-ddjj-cli adicionar-zip " + declaracion + "'";

@@ -66,9 +66,9 @@ int Verificar(int argc, char** argv) {
   // Said before the checks, which still run: they do not need the office.
   AvisarSiFaltaLaOficina(app.raiz, mensajes);
   pantalla.directorio = ConBarraFinal(std::filesystem::absolute(carpeta).string());
-  pantalla.text1[0] = dj;
-  pantalla.text1[1] = djMes;
-  pantalla.dVdor = verificador.value_or("");
+  pantalla.Ingreso(CampoPantalla::NumeroDeclaracion, dj);
+  pantalla.Ingreso(CampoPantalla::NumeroEnElMes, djMes);
+  pantalla.verificador = verificador.value_or("");
   pantalla.fecServ =
       fechaServidor ? FechaCorta(*LeerFechaCorta(*fechaServidor)) : FechaCorta(Ahora());
 

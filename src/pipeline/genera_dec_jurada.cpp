@@ -150,8 +150,10 @@ void GeneraDecJurada::EmpezarEnvio() {
   Pantalla& p = *pantalla_;
   if (!Preparar()) return;
   verificador_ = NumeroVerificador();
-  zipPrevisto_ = p.CodEmp() + "_" + verificador_ + "_" + Formato(Val(p.Text1(2)), "00") +
-                 p.Text1(3) + "_" + Izquierda(p.TDecJ(), 1) + Izquierda(p.TLiq(), 1) + ".ZIP";
+  zipPrevisto_ = p.CodEmp() + "_" + verificador_ + "_" +
+                 Formato(Val(p.Ingreso(CampoPantalla::Mes)), "00") +
+                 p.Ingreso(CampoPantalla::Anio) + "_" + Izquierda(p.TDecJ(), 1) +
+                 Izquierda(p.TLiq(), 1) + ".ZIP";
   for (const char* t : kTablasFinales) preparacion_->Preparar(app_.Envios() / t);
   preparacion_->Preparar(app_.Envios() / zipPrevisto_);
   std::promise<ResultadoFinales> promesa;
@@ -220,18 +222,20 @@ const std::string& GeneraDecJurada::FalloEscritura() {
 void GeneraDecJurada::ControlCalidad(std::vector<CantidadRegTablas>& cantidades) {
   Pantalla& p = *pantalla_;
   const std::string tipoLiq = Izquierda(p.TLiq(), 1), tipoDec = Izquierda(p.TDecJ(), 1);
-  const double mes = Val(p.Text1(2)), anio = Val(p.Text1(3));
-  nombreReporte_ = p.CodEmp() + "_" + Formato(Val(p.Text1(0)), "0000") +
-                   Formato(Val(p.Text1(1)), "00") + "_" + Formato(mes, "00") +
-                   Formato(anio - 2000, "00") + "_" + tipoDec + tipoLiq + ".ERR";
+  const double mes = Val(p.Ingreso(CampoPantalla::Mes)), anio = Val(p.Ingreso(CampoPantalla::Anio));
+  nombreReporte_ =
+      p.CodEmp() + "_" + Formato(Val(p.Ingreso(CampoPantalla::NumeroDeclaracion)), "0000") +
+      Formato(Val(p.Ingreso(CampoPantalla::NumeroEnElMes)), "00") + "_" + Formato(mes, "00") +
+      Formato(anio - 2000, "00") + "_" + tipoDec + tipoLiq + ".ERR";
   reporte_ = std::make_unique<ArchivoReporte>(app_.ReportesErr() / nombreReporte_);
 
   std::string cuit;
   for (char c : p.NuCuit())
     if (c != '-') cuit.push_back(c);
   Colec_VDBF coleccion;
-  coleccion.Items_a_Validar({p.CodEmp(), p.Text1(3) + "/" + Formato(mes, "00"), tipoLiq, tipoDec,
-                             p.Text1(4), cuit, p.AsorSiNo()});
+  coleccion.Items_a_Validar({p.CodEmp(), p.Ingreso(CampoPantalla::Anio) + "/" + Formato(mes, "00"),
+                             tipoLiq, tipoDec, p.Ingreso(CampoPantalla::Liquidacion), cuit,
+                             p.AsorSiNo()});
   coleccion.Encabezado(*reporte_, nombreReporte_);
   coleccion.CrearColeccion();
 
@@ -321,7 +325,7 @@ void GeneraDecJurada::ControlInconsistencias() {
 }
 
 std::string GeneraDecJurada::NumeroVerificador() const {
-  if (!pantalla_->DVdor().empty()) return pantalla_->DVdor();
+  if (!pantalla_->Verificador().empty()) return pantalla_->Verificador();
   std::random_device azar;
   std::uniform_int_distribution<int> reparto(5000, 8999);
   const std::string k = std::to_string(reparto(azar));
@@ -376,16 +380,23 @@ void GeneraDecJurada::GenerarDeclaracion() {
     MarcarEtapa("declaracion: totales y detalle");
     if (verificador_.empty()) verificador_ = NumeroVerificador();
     const std::string decl = Izquierda(p.TDecJ(), 1), liq = Izquierda(p.TLiq(), 1);
-    nombreDeclaracion_ = p.CodEmp() + "_NV" + verificador_ + "_" + Formato(Val(p.Text1(2)), "00") +
-                         Formato(Val(p.Text1(3)) - 2000, "00") + "_" + decl + liq + ".DJ";
+    nombreDeclaracion_ = p.CodEmp() + "_NV" + verificador_ + "_" +
+                         Formato(Val(p.Ingreso(CampoPantalla::Mes)), "00") +
+                         Formato(Val(p.Ingreso(CampoPantalla::Anio)) - 2000, "00") + "_" + decl +
+                         liq + ".DJ";
     const std::string e = CodigoNumerico(p.CodEmp());
-    dj.titulo({p.CodEmp(), p.NomEmp(), TextoNumero(Val(p.Text1(0))), TextoNumero(Val(p.Text1(1))),
-               Formato(Val(p.Text1(2)), "00") + "/" + p.Text1(3), Mayusculas(p.TDecJ()),
-               Mayusculas(p.TLiq()), FechaGeneral(Ahora()), verificador_, p.Text1(4),
-               CodigoBarras("10" + verificador_ + e + std::to_string(p.TDecJDato()) +
-                            std::to_string(p.TLiqDato()) + Formato(Val(p.Text1(2)), "00") +
-                            p.Text1(3) + Formato(Val(p.Text1(4)), "00")),
-               p.NuCuit()});
+    dj.titulo(
+        {p.CodEmp(), p.NomEmp(), TextoNumero(Val(p.Ingreso(CampoPantalla::NumeroDeclaracion))),
+         TextoNumero(Val(p.Ingreso(CampoPantalla::NumeroEnElMes))),
+         Formato(Val(p.Ingreso(CampoPantalla::Mes)), "00") + "/" + p.Ingreso(CampoPantalla::Anio),
+         Mayusculas(p.TDecJ()), Mayusculas(p.TLiq()), FechaGeneral(Ahora()), verificador_,
+         p.Ingreso(CampoPantalla::Liquidacion),
+         CodigoBarras("10" + verificador_ + e + std::to_string(p.TDecJDato()) +
+                      std::to_string(p.TLiqDato()) +
+                      Formato(Val(p.Ingreso(CampoPantalla::Mes)), "00") +
+                      p.Ingreso(CampoPantalla::Anio) +
+                      Formato(Val(p.Ingreso(CampoPantalla::Liquidacion)), "00")),
+         p.NuCuit()});
     std::string error;
     if (!dj.GrabarDJT(preparacion_->Preparar(app_.ReportesOk() / nombreDeclaracion_), error)) {
       falloEscritura_ = error;

@@ -20,26 +20,26 @@ class PantallaOtraCarpeta final : public Pantalla {
   std::string NomEmp() const override { return p_.NomEmp(); }
   std::string NuCuit() const override { return p_.NuCuit(); }
   std::string AsorSiNo() const override { return p_.AsorSiNo(); }
-  std::string Text1(int indice) const override { return p_.Text1(indice); }
+  std::string Ingreso(CampoPantalla campo) const override { return p_.Ingreso(campo); }
   std::string TDecJ() const override { return p_.TDecJ(); }
   int TDecJDato() const override { return p_.TDecJDato(); }
   std::string TLiq() const override { return p_.TLiq(); }
   int TLiqDato() const override { return p_.TLiqDato(); }
-  std::string DVdor() const override { return p_.DVdor(); }
-  bool DVdorVisible() const override { return p_.DVdorVisible(); }
+  std::string Verificador() const override { return p_.Verificador(); }
+  bool VerificadorVisible() const override { return p_.VerificadorVisible(); }
   std::string FecServ() const override { return p_.FecServ(); }
-  int File1Cantidad() const override { return p_.File1Cantidad(); }
+  int TablasEnCarpeta() const override { return p_.TablasEnCarpeta(); }
 
   void CodEmp(const std::string& valor) override { p_.CodEmp(valor); }
   void NomEmp(const std::string& valor) override { p_.NomEmp(valor); }
   void NuCuit(const std::string& valor) override { p_.NuCuit(valor); }
   void AsorSiNo(const std::string& tag) override { p_.AsorSiNo(tag); }
-  void Text1(int indice, const std::string& valor) override { p_.Text1(indice, valor); }
+  void Ingreso(CampoPantalla campo, const std::string& valor) override { p_.Ingreso(campo, valor); }
   void SeleccionarTDecJ(int indice) override { p_.SeleccionarTDecJ(indice); }
   void SeleccionarTLiq(int indice) override { p_.SeleccionarTLiq(indice); }
-  void MostrarDVdor(bool visible) override { p_.MostrarDVdor(visible); }
+  void MostrarVerificador(bool visible) override { p_.MostrarVerificador(visible); }
   void MarcadorID(int indice, bool visible) override { p_.MarcadorID(indice, visible); }
-  void Foco(const std::string& control) override { p_.Foco(control); }
+  void Foco(CampoPantalla campo) override { p_.Foco(campo); }
   void LimpiarCampos() override { p_.LimpiarCampos(); }
   void Bloquear(bool bloqueado) override { p_.Bloquear(bloqueado); }
 

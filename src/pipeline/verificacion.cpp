@@ -23,9 +23,9 @@ bool LeerEncabezado(Pantalla& pantalla, Mensajes& mensajes) {
   encabezado.CompletarSA();
   const bool ok = encabezado.Datos_Ok();
   if (ok) {
-    pantalla.Text1(2, encabezado.dato(2));
-    pantalla.Text1(3, encabezado.dato(3));
-    pantalla.Text1(4, encabezado.dato(6));
+    pantalla.Ingreso(CampoPantalla::Mes, encabezado.dato(2));
+    pantalla.Ingreso(CampoPantalla::Anio, encabezado.dato(3));
+    pantalla.Ingreso(CampoPantalla::Liquidacion, encabezado.dato(6));
   }
   pantalla.SeleccionarTDecJ(Buscar(kItemsTDECJ, encabezado.dato(4)));
   pantalla.SeleccionarTLiq(Buscar(kItemsTLIQ, encabezado.dato(5)));
@@ -33,31 +33,33 @@ bool LeerEncabezado(Pantalla& pantalla, Mensajes& mensajes) {
 }
 
 bool ControlesIngreso(Pantalla& p, Mensajes& mensajes) {
-  auto falla = [&](const char* mensaje, const char* foco) {
+  auto falla = [&](const char* mensaje, CampoPantalla foco) {
     mensajes.Error(mensaje);
     p.Foco(foco);
     return false;
   };
   // The folder comes first: without its tables the numbers typed are of no use yet.
-  if (Recortar(p.Directorio()).empty()) return falla(kNoHaSeleccionadoCarpeta, "Dir1");
-  if (p.File1Cantidad() < 4) return falla(kNoSeEncuentranLosArchivos, "Dir1");
+  if (Recortar(p.Directorio()).empty())
+    return falla(kNoHaSeleccionadoCarpeta, CampoPantalla::Carpeta);
+  if (p.TablasEnCarpeta() < 4) return falla(kNoSeEncuentranLosArchivos, CampoPantalla::Carpeta);
   // The markers follow the two declaration numbers: shown while a field is empty or 0.
-  const bool falta0 = Val(p.Text1(0)) == 0, falta1 = Val(p.Text1(1)) == 0;
+  const bool falta0 = Val(p.Ingreso(CampoPantalla::NumeroDeclaracion)) == 0,
+             falta1 = Val(p.Ingreso(CampoPantalla::NumeroEnElMes)) == 0;
   p.MarcadorID(0, falta0);
   p.MarcadorID(1, falta1);
   if (falta0 || falta1) {
-    p.Foco(falta0 ? "text1_0" : "text1_1");
+    p.Foco(falta0 ? CampoPantalla::NumeroDeclaracion : CampoPantalla::NumeroEnElMes);
     return false;
   }
-  const double mes = Val(p.Text1(2)), anio = Val(p.Text1(3));
-  if (mes <= 0 || mes > 12) return falla(kMesIncorrecto, "text1_2");
-  if (anio < 2000) return falla(kAnioIncorrecto, "text1_3");
-  if (p.DVdorVisible() && (Val(p.DVdor()) == 0 || Largo(p.DVdor()) < 4))
-    return falla(kDebeIngresarVerificador, "DVDOR");
+  const double mes = Val(p.Ingreso(CampoPantalla::Mes)), anio = Val(p.Ingreso(CampoPantalla::Anio));
+  if (mes <= 0 || mes > 12) return falla(kMesIncorrecto, CampoPantalla::Mes);
+  if (anio < 2000) return falla(kAnioIncorrecto, CampoPantalla::Anio);
+  if (p.VerificadorVisible() && (Val(p.Verificador()) == 0 || Largo(p.Verificador()) < 4))
+    return falla(kDebeIngresarVerificador, CampoPantalla::Verificador);
   const std::string servidor = p.FecServ();
   const double distancia =
       (anio - Val(Medio(servidor, 7, 4))) * 12 + (mes - Val(Medio(servidor, 4, 2)));
-  if (distancia >= 2) return falla(kPeriodoAdelantado, "text1_2");
+  if (distancia >= 2) return falla(kPeriodoAdelantado, CampoPantalla::Mes);
   return true;
 }
 
@@ -67,7 +69,7 @@ Verificacion PulsarVerificar(Pantalla& p, Mensajes& mensajes, const CarpetaAplic
   const BloqueoCarpeta bloqueo = TomarCarpeta(app, mensajes);
   if (!bloqueo.Tomado()) return v;
   if (!LeerEncabezado(p, mensajes)) return v;
-  p.MostrarDVdor(Izquierda(p.TDecJ(), 1) == "R");
+  p.MostrarVerificador(Izquierda(p.TDecJ(), 1) == "R");
   if (!ControlesIngreso(p, mensajes)) return v;
   {
     GeneraDecJurada driver(mensajes, app);

@@ -29,8 +29,8 @@ struct Verificacion {
   std::string paquete;         //!< in ENVIOS
 };
 
-//! The header step: reads SALARIO's first record into text1 2 to 4 and selects TDECJ and TLIQ;
-//! false (after its message) when the header cannot be read.
+//! The header step: reads SALARIO's first record into the month, the year and the liquidation
+//! number, and selects TDECJ and TLIQ; false (after its message) when the header cannot be read.
 bool LeerEncabezado(Pantalla& pantalla, Mensajes& mensajes);
 
 //! The entry checks, in order; the first failure shows its message, moves the focus and answers

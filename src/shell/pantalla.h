@@ -30,25 +30,39 @@ struct ResumenTablasFinales {
   std::string capturados[4];
 };
 
+//! The main screen's fields the core reads, fills or moves the focus to.
+enum class CampoPantalla {
+  NumeroDeclaracion,  //!< "Dec. Jurada :", typed by the clerk
+  NumeroEnElMes,      //!< "Dec. Jurada del mes :", typed by the clerk
+  Mes,                //!< the period's month "MM", from the declaration header
+  Anio,               //!< the period's year "YYYY", from the declaration header
+  Liquidacion,        //!< the liquidation number, from the declaration header
+  Verificador,        //!< the verifier number, shown for a rectification
+  Carpeta,            //!< the folder list
+};
+//! How many of the fields are the declaration's entry data (`NumeroDeclaracion` to `Liquidacion`).
+inline constexpr int kCamposIngreso = 5;
+
 class Pantalla {
  public:
   virtual ~Pantalla() = default;
 
   // Values of the main screen's fields, named after their controls.
-  virtual std::string Directorio() const = 0;       //!< DIRECTORIO: data folder, ending in "/"
-  virtual std::string CodEmp() const = 0;           //!< CODEMP: employer code
-  virtual std::string NomEmp() const = 0;           //!< NOMEMP: employer name
-  virtual std::string NuCuit() const = 0;           //!< NUCUIT: CUIT as shown, with dashes
-  virtual std::string AsorSiNo() const = 0;         //!< ASORSINO tag: "S" or "N"
-  virtual std::string Text1(int indice) const = 0;  //!< text1 entries 0 to 4
-  virtual std::string TDecJ() const = 0;            //!< TDECJ: text of the selected item
-  virtual int TDecJDato() const = 0;                //!< TDECJ: item data of the selection
-  virtual std::string TLiq() const = 0;             //!< TLIQ: text of the selected item
-  virtual int TLiqDato() const = 0;                 //!< TLIQ: item data of the selection
-  virtual std::string DVdor() const = 0;            //!< DVDOR: verifier number entry
-  virtual bool DVdorVisible() const = 0;            //!< TDVDOR and DVDOR shown
-  virtual std::string FecServ() const = 0;          //!< FECSERV: server date "dd/mm/yyyy"
-  virtual int File1Cantidad() const = 0;            //!< files File1 shows (of the four tables)
+  virtual std::string Directorio() const = 0;  //!< DIRECTORIO: data folder, ending in "/"
+  virtual std::string CodEmp() const = 0;      //!< CODEMP: employer code
+  virtual std::string NomEmp() const = 0;      //!< NOMEMP: employer name
+  virtual std::string NuCuit() const = 0;      //!< NUCUIT: CUIT as shown, with dashes
+  virtual std::string AsorSiNo() const = 0;    //!< ASORSINO tag: "S" or "N"
+  //! An entry of the declaration's data (`NumeroDeclaracion` to `Liquidacion`); "" for others.
+  virtual std::string Ingreso(CampoPantalla campo) const = 0;
+  virtual std::string TDecJ() const = 0;        //!< TDECJ: text of the selected item
+  virtual int TDecJDato() const = 0;            //!< TDECJ: item data of the selection
+  virtual std::string TLiq() const = 0;         //!< TLIQ: text of the selected item
+  virtual int TLiqDato() const = 0;             //!< TLIQ: item data of the selection
+  virtual std::string Verificador() const = 0;  //!< DVDOR: verifier number entry
+  virtual bool VerificadorVisible() const = 0;  //!< TDVDOR and DVDOR shown
+  virtual std::string FecServ() const = 0;      //!< FECSERV: server date "dd/mm/yyyy"
+  virtual int TablasEnCarpeta() const = 0;      //!< how many of the four tables the folder has
 
   // Writing the fields (the employer labels, the declaration header, the entry checks, the
   // clearing after a run).
@@ -57,17 +71,16 @@ class Pantalla {
   virtual void NuCuit(const std::string& valor) = 0;
   //! The health-insurer label: caption "ASOR" with tag "S", or "OTRA" with tag "N".
   virtual void AsorSiNo(const std::string& tag) = 0;
-  virtual void Text1(int indice, const std::string& valor) = 0;
+  virtual void Ingreso(CampoPantalla campo, const std::string& valor) = 0;
   //! Selects an item of TDECJ or TLIQ by position; -1 selects none.
   virtual void SeleccionarTDecJ(int indice) = 0;
   virtual void SeleccionarTLiq(int indice) = 0;
-  virtual void MostrarDVdor(bool visible) = 0;
+  virtual void MostrarVerificador(bool visible) = 0;
   //! Shows or hides the "<- Ingrese Dato Válido" marker ID 0 or 1.
   virtual void MarcadorID(int indice, bool visible) = 0;
-  //! Moves the focus to a control by its name ("Dir1", "text1_0", "DVDOR"...).
-  virtual void Foco(const std::string& control) = 0;
-  //! Every text1 entry and DVDOR emptied, no item selected in TDECJ and TLIQ, the verifier and
-  //! the "<- Ingrese Dato Válido" markers hidden.
+  virtual void Foco(CampoPantalla campo) = 0;
+  //! Every entry of the declaration's data and the verifier emptied, no item selected in TDECJ and
+  //! TLIQ, the verifier and the "<- Ingrese Dato Válido" markers hidden.
   virtual void LimpiarCampos() = 0;
   //! Locks (true) or unlocks the menus, folder and report lists and command buttons during a run,
   //! with the frame caption "Procesando Información" while locked.

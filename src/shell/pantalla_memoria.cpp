@@ -8,14 +8,14 @@
 
 namespace zeda {
 
-std::string PantallaMemoria::Text1(int indice) const {
-  if (indice < 0 || indice >= static_cast<int>(text1.size())) return {};
-  return text1[static_cast<std::size_t>(indice)];
+std::string PantallaMemoria::Ingreso(CampoPantalla campo) const {
+  const int i = static_cast<int>(campo);
+  return i < kCamposIngreso ? ingresos[static_cast<std::size_t>(i)] : std::string();
 }
 
-void PantallaMemoria::Text1(int indice, const std::string& valor) {
-  if (indice >= 0 && indice < static_cast<int>(text1.size()))
-    text1[static_cast<std::size_t>(indice)] = valor;
+void PantallaMemoria::Ingreso(CampoPantalla campo, const std::string& valor) {
+  const int i = static_cast<int>(campo);
+  if (i < kCamposIngreso) ingresos[static_cast<std::size_t>(i)] = valor;
 }
 
 std::string PantallaMemoria::TDecJ() const {
@@ -31,8 +31,8 @@ int PantallaMemoria::TLiqDato() const {
   return tLiq >= 0 && tLiq < 3 ? kItemsTLIQ[tLiq].dato : 0;
 }
 
-int PantallaMemoria::File1Cantidad() const {
-  if (file1Cantidad >= 0) return file1Cantidad;
+int PantallaMemoria::TablasEnCarpeta() const {
+  if (tablasEnCarpeta >= 0) return tablasEnCarpeta;
   int n = 0;
   std::error_code ec;
   for (const char* t : {"DATOSEMP.DBF", "AFILIADO.DBF", "REVISTA.DBF", "SALARIO.DBF"})
@@ -50,10 +50,10 @@ void PantallaMemoria::MarcadorID(int indice, bool visible) {
 }
 
 void PantallaMemoria::LimpiarCampos() {
-  for (std::string& t : text1) t.clear();
+  for (std::string& t : ingresos) t.clear();
   tDecJ = tLiq = -1;
-  dVdor.clear();
-  dVdorVisible = false;
+  verificador.clear();
+  verificadorVisible = false;
   marcadorID = {false, false};
   pedidos.push_back("Limpiar");
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,15 +19,15 @@ class PantallaMemoria : public Pantalla {
   std::string nomEmp;
   std::string nuCuit;
   std::string asorSiNo = "S";
-  std::array<std::string, 5> text1;
-  int tDecJ = -1;  //!< selected item of TDECJ, -1 none
-  int tLiq = -1;   //!< selected item of TLIQ, -1 none
-  std::string dVdor;
-  bool dVdorVisible = false;
+  std::array<std::string, kCamposIngreso> ingresos;  //!< by position of their `CampoPantalla`
+  int tDecJ = -1;                                    //!< selected item of TDECJ, -1 none
+  int tLiq = -1;                                     //!< selected item of TLIQ, -1 none
+  std::string verificador;
+  bool verificadorVisible = false;
   std::string fecServ;
-  int file1Cantidad = -1;  //!< -1: count the four tables in `directorio`
+  int tablasEnCarpeta = -1;  //!< -1: count the four tables in `directorio`
   std::array<bool, 2> marcadorID = {false, false};
-  std::string foco;
+  std::optional<CampoPantalla> foco;
   bool bloqueado = false;
 
   std::string leyenda;                //!< last progress caption
@@ -42,26 +43,26 @@ class PantallaMemoria : public Pantalla {
   std::string NomEmp() const override { return nomEmp; }
   std::string NuCuit() const override { return nuCuit; }
   std::string AsorSiNo() const override { return asorSiNo; }
-  std::string Text1(int indice) const override;
+  std::string Ingreso(CampoPantalla campo) const override;
   std::string TDecJ() const override;
   int TDecJDato() const override;
   std::string TLiq() const override;
   int TLiqDato() const override;
-  std::string DVdor() const override { return dVdor; }
-  bool DVdorVisible() const override { return dVdorVisible; }
+  std::string Verificador() const override { return verificador; }
+  bool VerificadorVisible() const override { return verificadorVisible; }
   std::string FecServ() const override { return fecServ; }
-  int File1Cantidad() const override;
+  int TablasEnCarpeta() const override;
 
   void CodEmp(const std::string& v) override { codEmp = v; }
   void NomEmp(const std::string& v) override { nomEmp = v; }
   void NuCuit(const std::string& v) override { nuCuit = v; }
   void AsorSiNo(const std::string& tag) override { asorSiNo = tag; }
-  void Text1(int indice, const std::string& valor) override;
+  void Ingreso(CampoPantalla campo, const std::string& valor) override;
   void SeleccionarTDecJ(int indice) override { tDecJ = indice; }
   void SeleccionarTLiq(int indice) override { tLiq = indice; }
-  void MostrarDVdor(bool visible) override { dVdorVisible = visible; }
+  void MostrarVerificador(bool visible) override { verificadorVisible = visible; }
   void MarcadorID(int indice, bool visible) override;
-  void Foco(const std::string& control) override { foco = control; }
+  void Foco(CampoPantalla campo) override { foco = campo; }
   void LimpiarCampos() override;
   void Bloquear(bool b) override;
 

@@ -71,8 +71,9 @@ std::string PantallaInicial::AsorSiNo() const {
   return Texto(campos_.asorSiNo->property("tag").toString());
 }
 
-std::string PantallaInicial::Text1(int indice) const {
-  if (indice < 0 || indice >= 5) return {};
+std::string PantallaInicial::Ingreso(CampoPantalla campo) const {
+  const int indice = static_cast<int>(campo);
+  if (indice >= kCamposIngreso) return {};
   return Vigentes().text1[static_cast<std::size_t>(indice)];
 }
 
@@ -96,16 +97,16 @@ int PantallaInicial::TLiqDato() const {
   return i >= 0 ? campos_.tLiq->itemData(i).toInt() : 0;
 }
 
-std::string PantallaInicial::DVdor() const {
+std::string PantallaInicial::Verificador() const {
   return Vigentes().dVdor;
 }
-bool PantallaInicial::DVdorVisible() const {
+bool PantallaInicial::VerificadorVisible() const {
   return Vigentes().dVdorVisible;
 }
 std::string PantallaInicial::FecServ() const {
   return Texto(campos_.fecServ->text());
 }
-int PantallaInicial::File1Cantidad() const {
+int PantallaInicial::TablasEnCarpeta() const {
   return campos_.carpetas->File1Cantidad();
 }
 
@@ -124,8 +125,9 @@ void PantallaInicial::AsorSiNo(const std::string& tag) {
   campos_.asorSiNo->setText(tag == "S" ? QStringLiteral("ASOR") : QStringLiteral("OTRA"));
 }
 
-void PantallaInicial::Text1(int indice, const std::string& valor) {
-  if (indice < 0 || indice >= 5) return;
+void PantallaInicial::Ingreso(CampoPantalla campo, const std::string& valor) {
+  const int indice = static_cast<int>(campo);
+  if (indice >= kCamposIngreso) return;
   campos_.text1[static_cast<std::size_t>(indice)]->setText(QString::fromStdString(valor));
   Retener();
 }
@@ -140,7 +142,7 @@ void PantallaInicial::SeleccionarTLiq(int indice) {
   Retener();
 }
 
-void PantallaInicial::MostrarDVdor(bool visible) {
+void PantallaInicial::MostrarVerificador(bool visible) {
   campos_.tDvdor->setVisible(visible);
   campos_.dVdor->setVisible(visible);
   campos_.rotuloDvdor->setVisible(visible);
@@ -151,9 +153,13 @@ void PantallaInicial::MarcadorID(int indice, bool visible) {
   if (indice == 0 || indice == 1) campos_.id[static_cast<std::size_t>(indice)]->setVisible(visible);
 }
 
-void PantallaInicial::Foco(const std::string& control) {
-  if (QWidget* w = ventana_.findChild<QWidget*>(QString::fromStdString(control)))
-    w->setFocus(Qt::OtherFocusReason);
+void PantallaInicial::Foco(CampoPantalla campo) {
+  // The controls by their design names.
+  const QString control = campo == CampoPantalla::Carpeta ? QStringLiteral("Dir1")
+                          : campo == CampoPantalla::Verificador
+                              ? QStringLiteral("DVDOR")
+                              : QStringLiteral("text1_%1").arg(static_cast<int>(campo));
+  if (QWidget* w = ventana_.findChild<QWidget*>(control)) w->setFocus(Qt::OtherFocusReason);
 }
 
 void PantallaInicial::LimpiarCampos() {
@@ -161,7 +167,7 @@ void PantallaInicial::LimpiarCampos() {
   campos_.tDecJ->setCurrentIndex(-1);
   campos_.tLiq->setCurrentIndex(-1);
   campos_.dVdor->clear();
-  MostrarDVdor(false);
+  MostrarVerificador(false);
   // The markers answer what the clerk types; emptied fields wait for the next declaration.
   MarcadorID(0, false);
   MarcadorID(1, false);

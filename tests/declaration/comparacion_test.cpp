@@ -51,8 +51,8 @@ class ComparacionTest : public ::testing::Test {
     CarpetaTemporal datos("datos");
     generador::GenerarDeclaracion(datos.Ruta(), o);
     PantallaMemoria p = PantallaDeCorrida(datos);
-    p.dVdor = "2735";
-    p.text1[2] = mes;
+    p.verificador = "2735";
+    p.ingresos[2] = mes;
     GeneraDecJurada d(mensajes_, app_);
     d.FormularioControles(p);
     ASSERT_TRUE(d.CodigoEmpOK());

@@ -69,7 +69,7 @@ class DeclaracionTest : public ::testing::Test {
   void SetUp() override {
     app_ = PrepararAplicacion(carpetaApp_);
     p_ = PantallaDeCorrida(datos_);
-    p_.dVdor = "1234";
+    p_.verificador = "1234";
   }
 
   // One post of one agent, with these salary concepts (type, code, description, amount).
@@ -262,7 +262,7 @@ TEST_F(DeclaracionTest, AnAgentInFraming8AndAnotherGroupIsCountedTwice) {
 
 TEST_F(DeclaracionTest, ANegativeGeneralTotalAndTheReportName) {
   p_codigo = "P40103";
-  p_.text1 = {"15", "1", "03", "2009", "1"};
+  p_.ingresos = {"15", "1", "03", "2009", "1"};
   std::vector<Campos> salario = Conceptos(20000000, 1, "01", "P",
                                           {{"RCA", "001", "Sueldo", 100},
                                            {"DPS", "100", "Aporte", 14},

@@ -49,7 +49,7 @@ class PaqueteTest : public ::testing::Test {
   void SetUp() override {
     app_ = PrepararAplicacion(carpetaApp_);
     p_ = PantallaDeCorrida(datos_);
-    p_.dVdor = "2735";
+    p_.verificador = "2735";
   }
   // A whole run of a generated declaration; its driver keeps the names it wrote.
   void Correr(GeneraDecJurada& d, generador::Opciones o = {}) {

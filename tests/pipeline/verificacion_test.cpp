@@ -41,9 +41,9 @@ class EncabezadoTest : public ::testing::Test {
 TEST_F(EncabezadoTest, ASoundFirstRecordFillsTheHeader) {
   Salario({{"PERLIQ", "2008/05"}, {"TIPDJUR", "O"}, {"TIPOLIQ", "N"}, {"NUMLIQ", 1.0}});
   EXPECT_TRUE(Leer());
-  EXPECT_EQ(p_.text1[2], "05");
-  EXPECT_EQ(p_.text1[3], "2008");
-  EXPECT_EQ(p_.text1[4], "1");
+  EXPECT_EQ(p_.ingresos[2], "05");
+  EXPECT_EQ(p_.ingresos[3], "2008");
+  EXPECT_EQ(p_.ingresos[4], "1");
   EXPECT_EQ(p_.TDecJ(), "Original");
   EXPECT_EQ(p_.TLiq(), "Normal");
   Salario({{"PERLIQ", "2011/03"}, {"TIPDJUR", "R"}, {"TIPOLIQ", "c"}, {"NUMLIQ", 2.0}});
@@ -73,7 +73,7 @@ TEST_F(EncabezadoTest, UnsoundHeadersStopTheRunWithTheirMessages) {
       {"2008/05", "O", "N", Valor(), faltan},
   };
   for (const Caso& c : casos) {
-    p_.text1 = {"", "", "11", "1999", "9"};
+    p_.ingresos = {"", "", "11", "1999", "9"};
     Salario({{"PERLIQ", c.perliq},
              {"TIPDJUR", c.tipdjur},
              {"TIPOLIQ", c.tipoliq},
@@ -82,7 +82,7 @@ TEST_F(EncabezadoTest, UnsoundHeadersStopTheRunWithTheirMessages) {
     EXPECT_FALSE(Leer()) << c.perliq;
     ASSERT_EQ(mensajes_.cajas.size(), 1u);
     EXPECT_EQ(mensajes_.cajas[0].texto, c.mensaje) << c.perliq << " " << c.tipoliq;
-    EXPECT_EQ(p_.text1[2], "11");  // the header fields keep their contents
+    EXPECT_EQ(p_.ingresos[2], "11");  // the header fields keep their contents
   }
   // An empty table, and a missing one (first the engine's box).
   prueba::CrearTablaDeclaracion(datos_.Ruta(), TablaDeclaracion::SalarioP, {});
@@ -101,8 +101,8 @@ class ControlesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     p_.directorio = "/datos/";
-    p_.file1Cantidad = 4;
-    p_.text1 = {"15", "1", "06", "2008", "1"};
+    p_.tablasEnCarpeta = 4;
+    p_.ingresos = {"15", "1", "06", "2008", "1"};
     p_.fecServ = "15/05/2008";
   }
   // The message of the first failing check, "" when all pass.
@@ -117,51 +117,51 @@ class ControlesTest : public ::testing::Test {
 
 TEST_F(ControlesTest, TheChecksInTheirOrder) {
   EXPECT_EQ(Falla(), "");
-  p_.text1[2] = "07";
+  p_.ingresos[2] = "07";
   EXPECT_EQ(Falla(), "PERIODO LIQUIDADO ADELANTADO");
-  p_.text1[2] = "01";
-  p_.text1[3] = "2009";
+  p_.ingresos[2] = "01";
+  p_.ingresos[3] = "2009";
   EXPECT_EQ(Falla(), "PERIODO LIQUIDADO ADELANTADO");
-  p_.text1[3] = "1999";
+  p_.ingresos[3] = "1999";
   EXPECT_EQ(Falla(), "AÑO DEL PERIODO LIQUIDADO INCORRECTO");
-  EXPECT_EQ(p_.foco, "text1_3");
+  EXPECT_EQ(p_.foco, CampoPantalla::Anio);
   for (const char* mes : {"13", "0"}) {
-    p_.text1[2] = mes;
+    p_.ingresos[2] = mes;
     EXPECT_EQ(Falla(), "MES DEL PERIODO LIQUIDADO INCORRECTO");
   }
-  p_.text1[2] = "06";
-  p_.text1[3] = "2008";
-  p_.dVdorVisible = true;
+  p_.ingresos[2] = "06";
+  p_.ingresos[3] = "2008";
+  p_.verificadorVisible = true;
   for (const char* dv : {"", "123", "0000"}) {
-    p_.dVdor = dv;
+    p_.verificador = dv;
     EXPECT_EQ(Falla(), "DEBE INGRESAR Nº VERIFICADOR (4 Dígitos)");
-    EXPECT_EQ(p_.foco, "DVDOR");
+    EXPECT_EQ(p_.foco, CampoPantalla::Verificador);
   }
-  p_.dVdor = "0123";
+  p_.verificador = "0123";
   EXPECT_EQ(Falla(), "");
-  p_.file1Cantidad = 3;
+  p_.tablasEnCarpeta = 3;
   EXPECT_EQ(Falla(), "NO SE ENCUENTRAN LOS ARCHIVOS CORRESPONDIENTES");
-  EXPECT_EQ(p_.foco, "Dir1");
+  EXPECT_EQ(p_.foco, CampoPantalla::Carpeta);
   p_.directorio = "  ";
   EXPECT_EQ(Falla(), "NO HA SELECCIONADO CARPETA");
   // The folder and its tables are checked before the declaration numbers.
-  p_.text1[0] = p_.text1[1] = "";
+  p_.ingresos[0] = p_.ingresos[1] = "";
   EXPECT_EQ(Falla(), "NO HA SELECCIONADO CARPETA");
   EXPECT_FALSE(p_.marcadorID[0] || p_.marcadorID[1]);
   p_.directorio = "/datos/";
   EXPECT_EQ(Falla(), "NO SE ENCUENTRAN LOS ARCHIVOS CORRESPONDIENTES");
-  EXPECT_EQ(p_.foco, "Dir1");
-  p_.file1Cantidad = 4;
+  EXPECT_EQ(p_.foco, CampoPantalla::Carpeta);
+  p_.tablasEnCarpeta = 4;
   // Both declaration numbers missing: both markers, no message, focus on the first.
   EXPECT_EQ(Falla(), "");
   EXPECT_TRUE(p_.marcadorID[0] && p_.marcadorID[1]);
-  EXPECT_EQ(p_.foco, "text1_0");
-  p_.text1[0] = "3";
-  p_.text1[1] = "0";
+  EXPECT_EQ(p_.foco, CampoPantalla::NumeroDeclaracion);
+  p_.ingresos[0] = "3";
+  p_.ingresos[1] = "0";
   Falla();
   EXPECT_FALSE(p_.marcadorID[0]);
   EXPECT_TRUE(p_.marcadorID[1]);
-  EXPECT_EQ(p_.foco, "text1_1");
+  EXPECT_EQ(p_.foco, CampoPantalla::NumeroEnElMes);
 }
 
 TEST(PulsarVerificar, AFolderWithThreeTablesAndTheClearingAfterARun) {
@@ -175,25 +175,25 @@ TEST(PulsarVerificar, AFolderWithThreeTablesAndTheClearingAfterARun) {
   p.directorio = datos.Texto();
   p.codEmp = o.codigoEmpleador;
   p.nuCuit = "30-50001091-2";
-  p.text1[0] = "1";
-  p.text1[1] = "1";
+  p.ingresos[0] = "1";
+  p.ingresos[1] = "1";
   p.fecServ = "01/04/2011";
   MensajesGrabados m;
   // A rectification asks for the verifier number.
   EXPECT_EQ(PulsarVerificar(p, m, a).resultado, ResultadoVerificacion::NoEmpezo);
-  EXPECT_TRUE(p.dVdorVisible);
+  EXPECT_TRUE(p.verificadorVisible);
   EXPECT_EQ(m.Textos().back(), "DEBE INGRESAR Nº VERIFICADOR (4 Dígitos)");
-  EXPECT_EQ(p.text1[0], "1");  // not cleared: the run did not start
-  p.dVdor = "1234";
+  EXPECT_EQ(p.ingresos[0], "1");  // not cleared: the run did not start
+  p.verificador = "1234";
   m.cajas.clear();
   EXPECT_EQ(PulsarVerificar(p, m, a).resultado, ResultadoVerificacion::SinErrores);
-  EXPECT_EQ(p.text1, (std::array<std::string, 5>{}));
+  EXPECT_EQ(p.ingresos, (std::array<std::string, 5>{}));
   EXPECT_EQ(p.tDecJ, -1);
-  EXPECT_FALSE(p.dVdorVisible);
+  EXPECT_FALSE(p.verificadorVisible);
   EXPECT_NE(std::find(p.pedidos.begin(), p.pedidos.end(), "Bloquear|1"), p.pedidos.end());
   EXPECT_FALSE(p.bloqueado);
   std::filesystem::remove(datos / "REVISTA.DBF");
-  p.text1[0] = p.text1[1] = "1";
+  p.ingresos[0] = p.ingresos[1] = "1";
   m.cajas.clear();
   EXPECT_EQ(PulsarVerificar(p, m, a).resultado, ResultadoVerificacion::NoEmpezo);
   EXPECT_EQ(m.Textos().back(), "NO SE ENCUENTRAN LOS ARCHIVOS CORRESPONDIENTES");

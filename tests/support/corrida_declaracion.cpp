@@ -29,8 +29,8 @@ bool CorrerDeclaracion(const CarpetaTemporal& datos, const CarpetaAplicacion& ap
   CrearTablaDeclaracion(datos.Ruta(), TablaDeclaracion::Revista, revista);
   CrearTablaDeclaracion(datos.Ruta(), TablaDeclaracion::SalarioP, salario);
   PantallaMemoria p = PantallaDeCorrida(datos);
-  p.dVdor = "2735";
-  p.text1[4] = std::to_string(numeroLiquidacion);
+  p.verificador = "2735";
+  p.ingresos[4] = std::to_string(numeroLiquidacion);
   GeneraDecJurada d(mensajes, app);
   d.FormularioControles(p);
   if (!d.CodigoEmpOK()) return false;

@@ -84,7 +84,7 @@ PantallaMemoria PantallaDeCorrida(const CarpetaTemporal& datos) {
   p.nomEmp = "MUNICIPALIDAD DE PRUEBA";
   p.nuCuit = "30-50001091-2";
   p.asorSiNo = "S";
-  p.text1 = {"15", "1", "03", "2011", "1"};
+  p.ingresos = {"15", "1", "03", "2011", "1"};
   p.tDecJ = 0;
   p.tLiq = 0;
   return p;

@@ -132,12 +132,13 @@ TEST(Ingreso, TheEntryChecksPressedFromTheScreen) {
     if (c.foco) {
       EXPECT_EQ(e.Foco(), QString(c.foco));
       // The run did not start: what the user typed and the header stay.
-      EXPECT_EQ(e.Pantalla().Text1(0), c.dj);
-      EXPECT_EQ(e.Pantalla().Text1(2), std::string(c.perliq).substr(5));
-      EXPECT_EQ(e.Pantalla().Text1(3), std::string(c.perliq).substr(0, 4));
+      EXPECT_EQ(e.Pantalla().Ingreso(CampoPantalla::NumeroDeclaracion), c.dj);
+      EXPECT_EQ(e.Pantalla().Ingreso(CampoPantalla::Mes), std::string(c.perliq).substr(5));
+      EXPECT_EQ(e.Pantalla().Ingreso(CampoPantalla::Anio), std::string(c.perliq).substr(0, 4));
     } else {
       // Past the entry checks the fields are cleared whether or not the run took place.
-      for (int i = 0; i < 5; ++i) EXPECT_EQ(e.Pantalla().Text1(i), "");
+      for (int i = 0; i < kCamposIngreso; ++i)
+        EXPECT_EQ(e.Pantalla().Ingreso(static_cast<CampoPantalla>(i)), "");
       EXPECT_EQ(e.Control<QComboBox>("TDECJ")->currentIndex(), -1);
       EXPECT_FALSE(e.Control<QLineEdit>("DVDOR")->isVisible());
     }
@@ -147,7 +148,7 @@ TEST(Ingreso, TheEntryChecksPressedFromTheScreen) {
   // declaration numbers are asked for.
   std::filesystem::remove(e.datos / "REVISTA.DBF");
   e.Pantalla().Dir1(e.datos.Ruta().string());
-  EXPECT_EQ(e.Pantalla().File1Cantidad(), 3);
+  EXPECT_EQ(e.Pantalla().TablasEnCarpeta(), 3);
   for (const char* dj : {"15", ""}) {
     e.Teclear("text1_0", dj);
     e.Teclear("text1_1", dj);
@@ -163,7 +164,7 @@ TEST(Ingreso, KeyFiltersAndEnter) {
   Escritorio e;
   ASSERT_TRUE(e.Arrancar());
   e.Teclear("text1_0", "1a2;.3");
-  EXPECT_EQ(e.Pantalla().Text1(0), "123");
+  EXPECT_EQ(e.Pantalla().Ingreso(CampoPantalla::NumeroDeclaracion), "123");
   EXPECT_TRUE(e.Control<QLabel>("ID_0")->isHidden());
   e.Teclear("text1_0", "0");
   EXPECT_TRUE(e.Control<QLabel>("ID_0")->isVisible());
@@ -185,7 +186,7 @@ TEST(Ingreso, KeyFiltersAndEnter) {
     SCOPED_TRACE(std::string(c.campo) + (c.verificador ? " con verificador" : ""));
     e.Teclear("text1_0", "12");
     e.Teclear("text1_1", "1");
-    e.Pantalla().MostrarDVdor(c.verificador);
+    e.Pantalla().MostrarVerificador(c.verificador);
     e.mensajes.cajas.clear();
     QWidget* campo = e.Control<QWidget>(c.campo);
     campo->setFocus();
@@ -203,9 +204,9 @@ TEST(Ingreso, KeyFiltersAndEnter) {
   QTest::keyClick(e.Control<QPushButton>("VERIFICA"), Qt::Key_Return);
   EXPECT_EQ(e.mensajes.Textos().back(), "SALARIO : Apertura Fallida");
 
-  e.Pantalla().MostrarDVdor(true);
+  e.Pantalla().MostrarVerificador(true);
   e.Teclear("DVDOR", "12345x");
-  EXPECT_EQ(e.Pantalla().DVdor(), "1234");
+  EXPECT_EQ(e.Pantalla().Verificador(), "1234");
 }
 
 TEST(Carpetas, Dir1OpensFoldersAndFile1ShowsTheTables) {
@@ -234,7 +235,8 @@ TEST(Carpetas, Dir1OpensFoldersAndFile1ShowsTheTables) {
   QApplication::sendEvent(dir1->viewport(), &doble);
   QTest::mouseRelease(dir1->viewport(), Qt::LeftButton, {}, centro);
   EXPECT_EQ(e.Pantalla().Directorio(), e.carpeta.Texto() + "DATOS/");
-  EXPECT_EQ(e.Pantalla().Text1(0), "");  // a new folder clears the entry fields
+  EXPECT_EQ(e.Pantalla().Ingreso(CampoPantalla::NumeroDeclaracion),
+            "");  // a new folder clears the entry fields
   EXPECT_EQ(Textos(e.Control<QListWidget>("File1")),
             QStringList({"afiliado.dbf", "DATOSEMP.DBF", "REVISTA.DBF", "SALARIO.DBF"}));
   EXPECT_EQ(dir1->currentIndex().data().toString(), QString("DATOS"));
@@ -667,7 +669,8 @@ TEST(Corrida, AWholeRunPressedFromTheScreen) {
   // Unlocked again, the fields cleared, the new declaration listed.
   EXPECT_EQ(Estado(e),
             "11111111111100|Ingreso de Datos, Verificación y Generación de Declaración Jurada");
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(e.Pantalla().Text1(i), "");
+  for (int i = 0; i < kCamposIngreso; ++i)
+    EXPECT_EQ(e.Pantalla().Ingreso(static_cast<CampoPantalla>(i)), "");
   EXPECT_EQ(e.Control<QComboBox>("TLIQ")->currentIndex(), -1);
   // Emptied by the run, not by the clerk: no field is marked as wanting a value.
   EXPECT_TRUE(e.Control<QLabel>("ID_0")->isHidden());

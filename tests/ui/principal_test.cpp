@@ -223,7 +223,7 @@ TEST(Arranque, AnArgumentVerifiesTheFolderAtOnce) {
   EXPECT_TRUE(e.Control<QLabel>("ID_0")->isVisible());
   EXPECT_TRUE(e.Control<QLabel>("ID_1")->isVisible());
   EXPECT_EQ(e.Foco(), QString("text1_0"));
-  EXPECT_EQ(e.Pantalla().Text1(3), "2011");  // the header was read
+  EXPECT_EQ(e.Pantalla().Ingreso(CampoPantalla::Anio), "2011");  // the header was read
 }
 
 TEST(Menus, AboutBoxEmployerWindowAndInformation) {

@@ -100,7 +100,7 @@ TEST(TextosEnteros, TheMainScreenInEachModeListAndMarker) {
   pantalla.MarcadorID(0, true);
   pantalla.MarcadorID(1, true);
   pantalla.SeleccionarTDecJ(1);
-  pantalla.MostrarDVdor(true);
+  pantalla.MostrarVerificador(true);
   pantalla.CAPTTXT();
   Asentar();
   EXPECT_ENTERA(principal, "modo texto, marcadores, Rectificativa");
