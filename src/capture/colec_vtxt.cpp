@@ -246,8 +246,8 @@ ResultadoCaptura Colec_VTXT::PegarArchivosTXT() {
 
   mensajes_.Mostrar(ArchivosProcesados(validadores_.size(), resumen), kTituloTransferenciaOk,
                     Icono::Ninguno, Botones::Aceptar);
-  pantalla.Dir1(app_.TablasTransfer().string());
-  pantalla.CAPTTXT();
+  pantalla.AbrirCarpeta(app_.TablasTransfer().string());
+  pantalla.CambiarModoTexto();
   return ResultadoCaptura::Capturada;
 }
 

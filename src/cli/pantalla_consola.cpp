@@ -54,8 +54,8 @@ void PantallaConsola::VerArchivo(const std::string& dato, const std::string& dir
   std::printf("%s\n", ReporteEscrito(direc + dato).c_str());
 }
 
-void PantallaConsola::RESUMENLC(const ResumenTablasFinales& r) {
-  PantallaMemoria::RESUMENLC(r);
+void PantallaConsola::MostrarResumen(const ResumenTablasFinales& r) {
+  PantallaMemoria::MostrarResumen(r);
   resumenPendiente_ = true;
 }
 

@@ -16,7 +16,7 @@ class PantallaConsola : public PantallaMemoria {
   void VerArchivo(const std::string& dato, const std::string& direc, int lg,
                   const std::string& titulo, bool guia) override;
   //! Kept, not printed: the run's outcome decides whether it is told (ImprimirResumen).
-  void RESUMENLC(const ResumenTablasFinales& resumen) override;
+  void MostrarResumen(const ResumenTablasFinales& resumen) override;
   //! Prints the final-table summary the run showed, once the run has ended: an "OK" one only when
   //! the run left its package (`huboEnvio`), as it would otherwise contradict the lines after it.
   void ImprimirResumen(bool huboEnvio);

@@ -148,7 +148,7 @@ bool CrearDBFFinal::Generar(const std::vector<CantidadRegTablas>& clcr, const Re
                             : "";
     resumen.capturados[i] = Formato(static_cast<double>(r.contadores[i]), "##,###,##0");
   }
-  fm.RESUMENLC(resumen);
+  fm.MostrarResumen(resumen);
   return !algunCero;
 }
 

@@ -38,7 +38,9 @@ class PantallaOtraCarpeta final : public Pantalla {
   void SeleccionarTDecJ(int indice) override { p_.SeleccionarTDecJ(indice); }
   void SeleccionarTLiq(int indice) override { p_.SeleccionarTLiq(indice); }
   void MostrarVerificador(bool visible) override { p_.MostrarVerificador(visible); }
-  void MarcadorID(int indice, bool visible) override { p_.MarcadorID(indice, visible); }
+  void MarcarIngreso(CampoPantalla campo, bool visible) override {
+    p_.MarcarIngreso(campo, visible);
+  }
   void Foco(CampoPantalla campo) override { p_.Foco(campo); }
   void LimpiarCampos() override { p_.LimpiarCampos(); }
   void Bloquear(bool bloqueado) override { p_.Bloquear(bloqueado); }
@@ -54,9 +56,9 @@ class PantallaOtraCarpeta final : public Pantalla {
   }
   void MostrarReporte(const std::string& arch) override { p_.MostrarReporte(arch); }
   void Vista(int indice) override { p_.Vista(indice); }
-  void Dir1(const std::string& carpeta) override { p_.Dir1(carpeta); }
-  void CAPTTXT() override { p_.CAPTTXT(); }
-  void RESUMENLC(const ResumenTablasFinales& resumen) override { p_.RESUMENLC(resumen); }
+  void AbrirCarpeta(const std::string& carpeta) override { p_.AbrirCarpeta(carpeta); }
+  void CambiarModoTexto() override { p_.CambiarModoTexto(); }
+  void MostrarResumen(const ResumenTablasFinales& resumen) override { p_.MostrarResumen(resumen); }
 
  private:
   Pantalla& p_;

@@ -45,8 +45,8 @@ bool ControlesIngreso(Pantalla& p, Mensajes& mensajes) {
   // The markers follow the two declaration numbers: shown while a field is empty or 0.
   const bool falta0 = Val(p.Ingreso(CampoPantalla::NumeroDeclaracion)) == 0,
              falta1 = Val(p.Ingreso(CampoPantalla::NumeroEnElMes)) == 0;
-  p.MarcadorID(0, falta0);
-  p.MarcadorID(1, falta1);
+  p.MarcarIngreso(CampoPantalla::NumeroDeclaracion, falta0);
+  p.MarcarIngreso(CampoPantalla::NumeroEnElMes, falta1);
   if (falta0 || falta1) {
     p.Foco(falta0 ? CampoPantalla::NumeroDeclaracion : CampoPantalla::NumeroEnElMes);
     return false;

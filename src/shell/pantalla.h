@@ -76,8 +76,9 @@ class Pantalla {
   virtual void SeleccionarTDecJ(int indice) = 0;
   virtual void SeleccionarTLiq(int indice) = 0;
   virtual void MostrarVerificador(bool visible) = 0;
-  //! Shows or hides the "<- Ingrese Dato Válido" marker ID 0 or 1.
-  virtual void MarcadorID(int indice, bool visible) = 0;
+  //! Shows or hides the "<- Ingrese Dato Válido" marker beside the declaration number or the
+  //! number within the month.
+  virtual void MarcarIngreso(CampoPantalla campo, bool visible) = 0;
   virtual void Foco(CampoPantalla campo) = 0;
   //! Every entry of the declaration's data and the verifier emptied, no item selected in TDECJ and
   //! TLIQ, the verifier and the "<- Ingrese Dato Válido" markers hidden.
@@ -109,11 +110,11 @@ class Pantalla {
   //! Switches the report list to choice 0 to 4 (VISTA).
   virtual void Vista(int indice) = 0;
   //! Points the folder list (Dir1) at a folder, as if the user had chosen it.
-  virtual void Dir1(const std::string& carpeta) = 0;
-  //! Presses the text-mode switch (CAPTTXT).
-  virtual void CAPTTXT() = 0;
+  virtual void AbrirCarpeta(const std::string& carpeta) = 0;
+  //! Switches between the tables and the text files, as the text-mode switch (CAPTTXT) does.
+  virtual void CambiarModoTexto() = 0;
   //! Shows the final-table summary (RESUMENLC) and returns when the user has closed it.
-  virtual void RESUMENLC(const ResumenTablasFinales& resumen) = 0;
+  virtual void MostrarResumen(const ResumenTablasFinales& resumen) = 0;
 };
 
 //! Width of the progress bar when nothing is running.

@@ -45,8 +45,9 @@ int PantallaMemoria::TablasEnCarpeta() const {
   return n;
 }
 
-void PantallaMemoria::MarcadorID(int indice, bool visible) {
-  if (indice == 0 || indice == 1) marcadorID[static_cast<std::size_t>(indice)] = visible;
+void PantallaMemoria::MarcarIngreso(CampoPantalla campo, bool visible) {
+  const int i = static_cast<int>(campo);
+  if (i < 2) marcados[static_cast<std::size_t>(i)] = visible;
 }
 
 void PantallaMemoria::LimpiarCampos() {
@@ -54,7 +55,7 @@ void PantallaMemoria::LimpiarCampos() {
   tDecJ = tLiq = -1;
   verificador.clear();
   verificadorVisible = false;
-  marcadorID = {false, false};
+  marcados = {false, false};
   pedidos.push_back("Limpiar");
 }
 
@@ -79,9 +80,9 @@ void PantallaMemoria::VerArchivo(const std::string& dato, const std::string& dir
                     "|" + (guia ? "1" : "0"));
 }
 
-void PantallaMemoria::Dir1(const std::string& carpeta) {
+void PantallaMemoria::AbrirCarpeta(const std::string& carpeta) {
   directorio = ConBarraFinal(carpeta);
-  pedidos.push_back("Dir1|" + carpeta);
+  pedidos.push_back("AbrirCarpeta|" + carpeta);
 }
 
 }  // namespace zeda

@@ -26,7 +26,8 @@ class PantallaMemoria : public Pantalla {
   bool verificadorVisible = false;
   std::string fecServ;
   int tablasEnCarpeta = -1;  //!< -1: count the four tables in `directorio`
-  std::array<bool, 2> marcadorID = {false, false};
+  //! The markers beside the declaration number and the number within the month.
+  std::array<bool, 2> marcados = {false, false};
   std::optional<CampoPantalla> foco;
   bool bloqueado = false;
 
@@ -35,7 +36,8 @@ class PantallaMemoria : public Pantalla {
   int barra = kBarraMinima;           //!< progress bar width
   int pasosBarra = 0;                 //!< how many times the bar's width changed
   //! Every request to the screen, in order, as text: "VerArchivo|dato|direc|lg|titulo|guia",
-  //! "MostrarReporte|arch", "Vista|i", "Dir1|carpeta", "CAPTTXT", "Bloquear|1", "Limpiar".
+  //! "MostrarReporte|arch", "Vista|i", "AbrirCarpeta|carpeta", "CambiarModoTexto", "Bloquear|1",
+  //! "Limpiar".
   std::vector<std::string> pedidos;
 
   std::string Directorio() const override { return directorio; }
@@ -61,7 +63,7 @@ class PantallaMemoria : public Pantalla {
   void SeleccionarTDecJ(int indice) override { tDecJ = indice; }
   void SeleccionarTLiq(int indice) override { tLiq = indice; }
   void MostrarVerificador(bool visible) override { verificadorVisible = visible; }
-  void MarcadorID(int indice, bool visible) override;
+  void MarcarIngreso(CampoPantalla campo, bool visible) override;
   void Foco(CampoPantalla campo) override { foco = campo; }
   void LimpiarCampos() override;
   void Bloquear(bool b) override;
@@ -77,11 +79,11 @@ class PantallaMemoria : public Pantalla {
     pedidos.push_back("MostrarReporte|" + arch);
   }
   void Vista(int indice) override { pedidos.push_back("Vista|" + std::to_string(indice)); }
-  void Dir1(const std::string& carpeta) override;
-  void CAPTTXT() override { pedidos.push_back("CAPTTXT"); }
-  void RESUMENLC(const ResumenTablasFinales& r) override {
+  void AbrirCarpeta(const std::string& carpeta) override;
+  void CambiarModoTexto() override { pedidos.push_back("CambiarModoTexto"); }
+  void MostrarResumen(const ResumenTablasFinales& r) override {
     resumen = r;
-    pedidos.push_back("RESUMENLC");
+    pedidos.push_back("MostrarResumen");
   }
   ResumenTablasFinales resumen;  //!< the last final-table summary shown
 };

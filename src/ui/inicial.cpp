@@ -360,8 +360,8 @@ void Inicial::CONS_M_U_Click() {
 }
 
 void Inicial::Marcador(int indice) {
-  MarcadorID(indice,
-             Val(campos_.text1[static_cast<std::size_t>(indice)]->text().toStdString()) == 0);
+  MarcarIngreso(static_cast<CampoPantalla>(indice),
+                Val(campos_.text1[static_cast<std::size_t>(indice)]->text().toStdString()) == 0);
 }
 
 void Inicial::AlBloquear(bool bloqueado) {

@@ -49,7 +49,8 @@ class Inicial : public QWidget, public PantallaInicial {
   void PEGARTXT_Click();
 
   //! The text-mode switch, as its click runs it.
-  void CAPTTXT() override;
+  void CAPTTXT();
+  void CambiarModoTexto() override { CAPTTXT(); }
 
  signals:
   //! A run or a capture locks (true) or unlocks the frame's menus.

@@ -149,8 +149,9 @@ void PantallaInicial::MostrarVerificador(bool visible) {
   Retener();
 }
 
-void PantallaInicial::MarcadorID(int indice, bool visible) {
-  if (indice == 0 || indice == 1) campos_.id[static_cast<std::size_t>(indice)]->setVisible(visible);
+void PantallaInicial::MarcarIngreso(CampoPantalla campo, bool visible) {
+  const int indice = static_cast<int>(campo);
+  if (indice < 2) campos_.id[static_cast<std::size_t>(indice)]->setVisible(visible);
 }
 
 void PantallaInicial::Foco(CampoPantalla campo) {
@@ -169,8 +170,8 @@ void PantallaInicial::LimpiarCampos() {
   campos_.dVdor->clear();
   MostrarVerificador(false);
   // The markers answer what the clerk types; emptied fields wait for the next declaration.
-  MarcadorID(0, false);
-  MarcadorID(1, false);
+  MarcarIngreso(CampoPantalla::NumeroDeclaracion, false);
+  MarcarIngreso(CampoPantalla::NumeroEnElMes, false);
 }
 
 void PantallaInicial::Bloquear(bool bloqueado) {
@@ -208,11 +209,11 @@ void PantallaInicial::Vista(int indice) {
   campos_.reportes->Vista(indice);
 }
 
-void PantallaInicial::Dir1(const std::string& carpeta) {
+void PantallaInicial::AbrirCarpeta(const std::string& carpeta) {
   campos_.carpetas->Dir1(QString::fromStdString(carpeta));
 }
 
-void PantallaInicial::RESUMENLC(const ResumenTablasFinales& resumen) {
+void PantallaInicial::MostrarResumen(const ResumenTablasFinales& resumen) {
   ResumenLC(resumen, &ventana_).exec();
 }
 

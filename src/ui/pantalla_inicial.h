@@ -54,7 +54,7 @@ class PantallaInicial : public Pantalla {
   void SeleccionarTDecJ(int indice) override;
   void SeleccionarTLiq(int indice) override;
   void MostrarVerificador(bool visible) override;
-  void MarcadorID(int indice, bool visible) override;
+  void MarcarIngreso(CampoPantalla campo, bool visible) override;
   void Foco(CampoPantalla campo) override;
   void LimpiarCampos() override;
   void Bloquear(bool bloqueado) override;
@@ -66,8 +66,8 @@ class PantallaInicial : public Pantalla {
                   const std::string& titulo, bool guia) override;
   void MostrarReporte(const std::string& arch) override;
   void Vista(int indice) override;
-  void Dir1(const std::string& carpeta) override;
-  void RESUMENLC(const ResumenTablasFinales& resumen) override;
+  void AbrirCarpeta(const std::string& carpeta) override;
+  void MostrarResumen(const ResumenTablasFinales& resumen) override;
 
  protected:
   //! The controls the port reads and writes; the screen fills them in as it builds them.

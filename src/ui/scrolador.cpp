@@ -23,7 +23,7 @@ Scrolador::Scrolador(Inicial* inicial, QWidget* padre) : QScrollArea(padre), ini
 bool Scrolador::Cargar(const std::string& carpetaArgumento) {
   if (!inicial_->Cargar()) return false;
   if (!carpetaArgumento.empty()) {
-    inicial_->Dir1(carpetaArgumento);
+    inicial_->AbrirCarpeta(carpetaArgumento);
     inicial_->VERIFICA_Click();
   }
   return true;

@@ -95,8 +95,8 @@ TEST_F(PegadoTest, FieldsAreConvertedAsTheLayoutSaysAndTheScreenMovesToTablasTra
   EXPECT_EQ(mensajes.cajas[2].icono, Icono::Ninguno);
   EXPECT_EQ(mensajes.cajas[2].botones, Botones::Aceptar);
   EXPECT_EQ(pantalla.pedidos,
-            (std::vector<std::string>{"Bloquear|1", "Dir1|" + app.TablasTransfer().string(),
-                                      "CAPTTXT", "Bloquear|0"}));
+            (std::vector<std::string>{"Bloquear|1", "AbrirCarpeta|" + app.TablasTransfer().string(),
+                                      "CambiarModoTexto", "Bloquear|0"}));
   EXPECT_EQ(Archivos(app.TablasTransfer()),
             (std::vector<std::string>{"AFILIADO.DBF", "DATOSEMP.DBF", "SALARIO.DBF"}));
   EXPECT_NE(std::find(pantalla.leyendas.begin(), pantalla.leyendas.end(),

@@ -109,7 +109,7 @@ class ControlesTest : public ::testing::Test {
   std::string Falla() {
     MensajesGrabados m;
     bool ok = ControlesIngreso(p_, m);
-    EXPECT_EQ(ok, m.cajas.empty() && !p_.marcadorID[0] && !p_.marcadorID[1]);
+    EXPECT_EQ(ok, m.cajas.empty() && !p_.marcados[0] && !p_.marcados[1]);
     return m.cajas.empty() ? "" : m.cajas[0].texto;
   }
   PantallaMemoria p_;
@@ -147,20 +147,20 @@ TEST_F(ControlesTest, TheChecksInTheirOrder) {
   // The folder and its tables are checked before the declaration numbers.
   p_.ingresos[0] = p_.ingresos[1] = "";
   EXPECT_EQ(Falla(), "NO HA SELECCIONADO CARPETA");
-  EXPECT_FALSE(p_.marcadorID[0] || p_.marcadorID[1]);
+  EXPECT_FALSE(p_.marcados[0] || p_.marcados[1]);
   p_.directorio = "/datos/";
   EXPECT_EQ(Falla(), "NO SE ENCUENTRAN LOS ARCHIVOS CORRESPONDIENTES");
   EXPECT_EQ(p_.foco, CampoPantalla::Carpeta);
   p_.tablasEnCarpeta = 4;
   // Both declaration numbers missing: both markers, no message, focus on the first.
   EXPECT_EQ(Falla(), "");
-  EXPECT_TRUE(p_.marcadorID[0] && p_.marcadorID[1]);
+  EXPECT_TRUE(p_.marcados[0] && p_.marcados[1]);
   EXPECT_EQ(p_.foco, CampoPantalla::NumeroDeclaracion);
   p_.ingresos[0] = "3";
   p_.ingresos[1] = "0";
   Falla();
-  EXPECT_FALSE(p_.marcadorID[0]);
-  EXPECT_TRUE(p_.marcadorID[1]);
+  EXPECT_FALSE(p_.marcados[0]);
+  EXPECT_TRUE(p_.marcados[1]);
   EXPECT_EQ(p_.foco, CampoPantalla::NumeroEnElMes);
 }
 

@@ -79,7 +79,7 @@ TEST(Ingreso, TheEntryChecksPressedFromTheScreen) {
   ASSERT_TRUE(e.Arrancar(servidor.Direccion()));
   ASSERT_EQ(e.Control<QLabel>("FECSERV")->text(), QString("15/05/2008"));
   Tablas(e.datos, "2008/06", "O");
-  e.Pantalla().Dir1(e.datos.Ruta().string());
+  e.Pantalla().AbrirCarpeta(e.datos.Ruta().string());
   const std::string pasa = "NO EXISTE DATOSEMP o TABLA VACIA";
   struct Caso {
     const char* perliq;
@@ -147,7 +147,7 @@ TEST(Ingreso, TheEntryChecksPressedFromTheScreen) {
   // A folder with three of the four tables, once the folder is opened again: said before the
   // declaration numbers are asked for.
   std::filesystem::remove(e.datos / "REVISTA.DBF");
-  e.Pantalla().Dir1(e.datos.Ruta().string());
+  e.Pantalla().AbrirCarpeta(e.datos.Ruta().string());
   EXPECT_EQ(e.Pantalla().TablasEnCarpeta(), 3);
   for (const char* dj : {"15", ""}) {
     e.Teclear("text1_0", dj);
@@ -553,7 +553,7 @@ TEST(Captura, TextModeAndACaptureFromTheScreen) {
   ASSERT_TRUE(e.Arrancar());
   generador::GenerarDeclaracion(e.datos.Ruta(), prueba::Declaracion(3));
   generador::GenerarTextos(e.datos.Ruta(), prueba::Declaracion(3));
-  e.Pantalla().Dir1(e.datos.Ruta().string());
+  e.Pantalla().AbrirCarpeta(e.datos.Ruta().string());
   auto* file1 = e.Control<QListWidget>("File1");
   e.Pulsar("CAPTTXT");
   EXPECT_EQ(e.Control<QLabel>("TITULO_FILE1")->text(),
@@ -617,7 +617,7 @@ TEST(Corrida, AWholeRunPressedFromTheScreen) {
   prueba::Escribir(e.app.ReportesErr() / "P10101_000101_0311_ON.ERR", "");
   e.Pantalla().Vista(2);
   e.Control<QListWidget>("LISTAREPORT")->item(0)->setCheckState(Qt::Checked);
-  e.Pantalla().Dir1(e.datos.Ruta().string());
+  e.Pantalla().AbrirCarpeta(e.datos.Ruta().string());
   e.Teclear("text1_0", "15");
   e.Teclear("text1_1", "1");
   const std::string libre =
@@ -717,7 +717,7 @@ TEST(Corrida, ARunWithErrorsShowsItsReportAndListsTheErrorReports) {
   generador::Opciones o = prueba::Declaracion(3);
   o.fallas = {{generador::Falla::Cuil, 1}};
   generador::GenerarDeclaracion(e.datos.Ruta(), o);
-  e.Pantalla().Dir1(e.datos.Ruta().string());
+  e.Pantalla().AbrirCarpeta(e.datos.Ruta().string());
   e.Teclear("text1_0", "15");
   e.Teclear("text1_1", "1");
   QString titulo;

@@ -189,7 +189,7 @@ TEST(Arranque, TheDataFolderChosenLastIsOpenedAgainWhileItIsThere) {
   prueba::Escribir(e.carpeta / "CONFIGURACION.INI", "# ajustes de la oficina\nfecha.espera=2\n");
   ASSERT_TRUE(e.Arrancar());
   EXPECT_EQ(e.Pantalla().Directorio(), e.app.raiz.string() + "/");
-  e.Pantalla().Dir1(datos.string());
+  e.Pantalla().AbrirCarpeta(datos.string());
   e.principal.reset();
 
   ASSERT_TRUE(e.Arrancar());

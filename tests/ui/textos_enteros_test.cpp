@@ -97,11 +97,11 @@ TEST(TextosEnteros, TheMainScreenInEachModeListAndMarker) {
   EXPECT_ENTERA(principal, "al abrirse");
 
   Inicial& pantalla = escritorio.Pantalla();
-  pantalla.MarcadorID(0, true);
-  pantalla.MarcadorID(1, true);
+  pantalla.MarcarIngreso(CampoPantalla::NumeroDeclaracion, true);
+  pantalla.MarcarIngreso(CampoPantalla::NumeroEnElMes, true);
   pantalla.SeleccionarTDecJ(1);
   pantalla.MostrarVerificador(true);
-  pantalla.CAPTTXT();
+  pantalla.CambiarModoTexto();
   Asentar();
   EXPECT_ENTERA(principal, "modo texto, marcadores, Rectificativa");
   pantalla.Bloquear(true);
