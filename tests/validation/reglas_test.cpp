@@ -28,11 +28,22 @@ RegistrosConsulta Registro(TablaDeclaracion tabla, const Campos& campos) {
 }
 
 // The rules that fail for a record.
-std::vector<int> Fallan(const ValidadorTabla& v, const RegistrosConsulta& r) {
+std::vector<int> Fallan(const ValidadorTabla& v, const Registros& r) {
   std::vector<int> fallan;
-  for (int i = 1; i <= v.Items(); ++i)
-    if (v.Errores(r, i)) fallan.push_back(i);
+  for (const ValidadorTabla::Incumplida& regla : v.Incumplidas(r)) fallan.push_back(regla.numero);
   return fallan;
+}
+
+// An employer's declaration for a period; its other inputs are those the salary records below
+// carry.
+ContextoDeclaracion Contexto(const std::string& empleador, const std::string& periodo) {
+  return {.codigoEmpleador = empleador,
+          .periodo = periodo,
+          .tipoLiquidacion = "N",
+          .tipoDeclaracion = "O",
+          .numeroLiquidacion = "01",
+          .cuit = "30500010912",
+          .tieneAsor = "S"};
 }
 
 TEST(ErroresGrales, CheckDigitAndCuit) {
@@ -78,28 +89,23 @@ TEST(ErroresGrales, DocumentTypeAndFraming) {
 }
 
 TEST(Reglas, EmployerTable) {
-  ValidarDatosempDBF v;
-  v.Cod_Emp("P10101");
-  v.Nu_Cuit("30500010912");
+  ContextoDeclaracion contexto = Contexto("P10101", "2011/03");
+  const ValidarDatosempDBF v(contexto);
   const Campos bien = {{"CODEMP", "P10101"}, {"NOMEMP", "MUNICIPIO"}, {"NCUIT", "30500010912"}};
   EXPECT_EQ(Fallan(v, Registro(TablaDeclaracion::DatosEmp, bien)), std::vector<int>{});
   // A natural person's CUIT with a correct digit, and a valid CUIT that is not the screen's.
-  v.Nu_Cuit("20200000006");
-  EXPECT_EQ(Fallan(v, Registro(TablaDeclaracion::DatosEmp,
-                               {{"CODEMP", "P10101"}, {"NOMEMP", "M"}, {"NCUIT", "20200000006"}})),
+  contexto.cuit = "20200000006";
+  EXPECT_EQ(Fallan(ValidarDatosempDBF(contexto),
+                   Registro(TablaDeclaracion::DatosEmp,
+                            {{"CODEMP", "P10101"}, {"NOMEMP", "M"}, {"NCUIT", "20200000006"}})),
             std::vector<int>{6});
-  v.Nu_Cuit("30500010912");
   EXPECT_EQ(
       Fallan(v, Registro(TablaDeclaracion::DatosEmp, {{"NOMEMP", "M"}, {"NCUIT", "33500010918"}})),
       (std::vector<int>{1, 6}));
-  EXPECT_EQ(v.Leyenda(7), "");
-  EXPECT_FALSE(v.Errores(Registro(TablaDeclaracion::DatosEmp, {}), 0));
 }
 
 TEST(Reglas, WorkerTable) {
-  ValidarAfiliadoDBF v;
-  v.Cod_Emp("P10101");
-  v.Per_liq("2004/03");
+  const ValidarAfiliadoDBF v(Contexto("P10101", "2004/03"));
   const Campos bien = {{"CODEMP", "P10101"},    {"TIPODOC", 1.0},    {"NRODOC", 20000000.0},
                        {"CUIL", "20200000006"}, {"APENOM", "ANA B"}, {"FECNAC", Fecha{1990, 3, 10}},
                        {"NACIONA", "1"},        {"SEXO", "m"},       {"ESTCIVIL", "V"},
@@ -123,18 +129,19 @@ TEST(Reglas, WorkerTable) {
       {"TIPODOC", 3.0, {2}},
   };
   for (const Caso& c : casos) EXPECT_EQ(Fallan(v, con(c.campo, c.valor)), c.fallan) << c.campo;
-  v.Per_liq("2004/02");  // age 13
-  EXPECT_EQ(Fallan(v, Registro(TablaDeclaracion::Afiliado, bien)), std::vector<int>{9});
-  v.Per_liq("2010/01");
-  EXPECT_EQ(Fallan(v, con("FECNAC", Fecha{1921, 1, 31})), std::vector<int>{});  // 89
-  v.Per_liq("2011/01");
-  EXPECT_EQ(Fallan(v, con("FECNAC", Fecha{1921, 1, 31})), std::vector<int>{9});  // 90
+  EXPECT_EQ(Fallan(ValidarAfiliadoDBF(Contexto("P10101", "2004/02")),
+                   Registro(TablaDeclaracion::Afiliado, bien)),
+            std::vector<int>{9});  // age 13
+  EXPECT_EQ(
+      Fallan(ValidarAfiliadoDBF(Contexto("P10101", "2010/01")), con("FECNAC", Fecha{1921, 1, 31})),
+      std::vector<int>{});  // 89
+  EXPECT_EQ(
+      Fallan(ValidarAfiliadoDBF(Contexto("P10101", "2011/01")), con("FECNAC", Fecha{1921, 1, 31})),
+      std::vector<int>{9});  // 90
 }
 
 TEST(Reglas, ServiceRecordTable) {
-  ValidarRevistaDBF v;
-  v.Cod_Emp("P10101");
-  v.Per_liq("2011/03");
+  const ValidarRevistaDBF v(Contexto("P10101", "2011/03"));
   const Campos bien = {{"CODEMP", "P10101"},
                        {"TIPODOC", 1.0},
                        {"NRODOC", 20000000.0},
@@ -160,7 +167,7 @@ TEST(Reglas, ServiceRecordTable) {
     return Registro(TablaDeclaracion::Revista, c);
   };
   EXPECT_EQ(Fallan(v, Registro(TablaDeclaracion::Revista, bien)), std::vector<int>{});
-  auto fallan = [&](RegistrosConsulta r) { return Fallan(v, r); };
+  auto fallan = [&](const RegistrosConsulta& r) { return Fallan(v, r); };
   EXPECT_EQ(fallan(con({{"FINGEMP", Fecha{2011, 4, 1}}})), std::vector<int>{5});
   EXPECT_EQ(fallan(con({{"FINGEMP", Fecha{1939, 6, 15}}})), std::vector<int>{5});
   EXPECT_EQ(fallan(con({{"FECBAJA", Fecha{2011, 3, 30}}})),
@@ -183,25 +190,18 @@ TEST(Reglas, ServiceRecordTable) {
   EXPECT_EQ(fallan(con({{"FORPAGO", "X"}})), std::vector<int>{14});
   EXPECT_EQ(fallan(con({{"NRODOC", 999.0}})), std::vector<int>{3});  // the document's bound
   EXPECT_EQ(fallan(con({{"NRODOC", 1000.0}})), std::vector<int>{});
-  v.Cod_Emp("P40103");
-  EXPECT_EQ(fallan(con({{"CODEMP", "P40103"}, {"REGH", 25.0}})), std::vector<int>{});
-  v.Cod_Emp("M00123");
-  EXPECT_EQ(fallan(con({{"CODEMP", "M00123"}, {"REGH", 0.0}})), std::vector<int>{13});
-  EXPECT_EQ(fallan(con({{"CODEMP", "M00123"}, {"REGH", 0.0}, {"ENCPREV", "6"}})),
+  const ValidarRevistaDBF p40103(Contexto("P40103", "2011/03"));
+  EXPECT_EQ(Fallan(p40103, con({{"CODEMP", "P40103"}, {"REGH", 25.0}})), std::vector<int>{});
+  const ValidarRevistaDBF municipal(Contexto("M00123", "2011/03"));
+  EXPECT_EQ(Fallan(municipal, con({{"CODEMP", "M00123"}, {"REGH", 0.0}})), std::vector<int>{13});
+  EXPECT_EQ(Fallan(municipal, con({{"CODEMP", "M00123"}, {"REGH", 0.0}, {"ENCPREV", "6"}})),
             std::vector<int>{});
 }
 
 TEST(Reglas, SalaryTableInBothVariants) {
-  ValidarSalarioPDBF p;
-  ValidarSalarioMDBF m;
-  for (ValidadorTabla* v : std::initializer_list<ValidadorTabla*>{&p, &m}) {
-    v->Cod_Emp("P10101");
-    v->Per_liq("2011/03");
-    v->Tip_Liq("N");
-    v->Tip_Djur("O");
-    v->Num_Liq("01");
-    v->Tiene_Asor("S");
-  }
+  ContextoDeclaracion contexto = Contexto("P10101", "2011/03");
+  const ValidarSalarioPDBF p(contexto);
+  const ValidarSalarioMDBF m(contexto);
   const Campos bien = {{"CODEMP", "P10101"},  {"TIPODOC", 1.0},  {"NRODOC", 20000000.0},
                        {"NROLEG", "L1"},      {"MODREV", "P"},   {"ENCPREV", "02"},
                        {"PERLIQ", "2011/03"}, {"NUMLIQ", 1.0},   {"TIPOLIQ", "N"},
@@ -220,20 +220,21 @@ TEST(Reglas, SalaryTableInBothVariants) {
   EXPECT_EQ(Fallan(p, con(P, {{"TIPOLIQ", "n"}})), std::vector<int>{9});
   EXPECT_EQ(Fallan(p, con(P, {{"TIPCONC", "XYZ"}})), std::vector<int>{12});
   EXPECT_EQ(Fallan(p, con(P, {{"TIPCONC", "DAS"}})), std::vector<int>{});
-  p.Tiene_Asor("N");
-  EXPECT_EQ(Fallan(p, con(P, {{"TIPCONC", "DAS"}})), std::vector<int>{13});
+  contexto.tieneAsor = "N";
+  const ValidarSalarioPDBF sinAsor(contexto);
+  EXPECT_EQ(Fallan(sinAsor, con(P, {{"TIPCONC", "DAS"}})), std::vector<int>{13});
   EXPECT_EQ(
       Fallan(
-          p,
+          sinAsor,
           con(P,
               {{"TIPCONC", "LIQ"}, {"DESCRI", Valor()}, {"CODCEMP", Valor()}, {"IMPORTE", 0.0}})),
       std::vector<int>{});
-  EXPECT_EQ(Fallan(p, con(P, {{"DESCRI", Valor()}, {"CODCEMP", Valor()}, {"IMPORTE", 0.0}})),
+  EXPECT_EQ(Fallan(sinAsor, con(P, {{"DESCRI", Valor()}, {"CODCEMP", Valor()}, {"IMPORTE", 0.0}})),
             (std::vector<int>{11, 14, 15}));
   // The document number's lower bound: 1 000 for a provincial employer, 10 000 for a municipal
   // one, each tried just below and at it.
   struct Limite {
-    ValidadorTabla* v;
+    const ValidadorTabla* v;
     TablaDeclaracion t;
     double documento;
     std::vector<int> fallan;
@@ -243,8 +244,13 @@ TEST(Reglas, SalaryTableInBothVariants) {
   };
   for (const Limite& l : limites)
     EXPECT_EQ(Fallan(*l.v, con(l.t, {{"NRODOC", l.documento}})), l.fallan) << l.documento;
-  EXPECT_EQ(p.Leyenda(16), "Número de cargo erróneo o no informado");
-  EXPECT_EQ(m.Leyenda(16), "Número de Cargo erróneo o no informado");
+  // The post number's message is the one text of a rule that differs between the variants.
+  const std::vector<ValidadorTabla::Incumplida> cargoP = p.Incumplidas(con(P, {{"NCARGO", 0.0}}));
+  const std::vector<ValidadorTabla::Incumplida> cargoM = m.Incumplidas(con(M, {{"NCARGO", 0.0}}));
+  ASSERT_EQ(cargoP.size(), 1u);
+  ASSERT_EQ(cargoM.size(), 1u);
+  EXPECT_EQ(cargoP[0].leyenda, "Número de cargo erróneo o no informado");
+  EXPECT_EQ(cargoM[0].leyenda, "Número de Cargo erróneo o no informado");
   EXPECT_EQ(p.Estructura().size(), 20u);
   EXPECT_EQ(m.Estructura().size(), 16u);
   EXPECT_EQ(m.Estructura().back(), "NCARGO;7;8;Número de Cargo");
