@@ -232,10 +232,13 @@ void GeneraDecJurada::ControlCalidad(std::vector<CantidadRegTablas>& cantidades)
   std::string cuit;
   for (char c : p.NuCuit())
     if (c != '-') cuit.push_back(c);
-  Colec_VDBF coleccion;
-  coleccion.Items_a_Validar({p.CodEmp(), p.Ingreso(CampoPantalla::Anio) + "/" + Formato(mes, "00"),
-                             tipoLiq, tipoDec, p.Ingreso(CampoPantalla::Liquidacion), cuit,
-                             p.AsorSiNo()});
+  Colec_VDBF coleccion({.codigoEmpleador = p.CodEmp(),
+                        .periodo = p.Ingreso(CampoPantalla::Anio) + "/" + Formato(mes, "00"),
+                        .tipoLiquidacion = tipoLiq,
+                        .tipoDeclaracion = tipoDec,
+                        .numeroLiquidacion = p.Ingreso(CampoPantalla::Liquidacion),
+                        .cuit = cuit,
+                        .tieneAsor = p.AsorSiNo()});
   coleccion.Encabezado(*reporte_, nombreReporte_);
   coleccion.CrearColeccion();
 
@@ -262,7 +265,7 @@ void GeneraDecJurada::ControlCalidad(std::vector<CantidadRegTablas>& cantidades)
     if (estructurasOk_) {
       const long cantidad = tablas_->CantidadRegistros();
       cantidades.push_back({tabla, cantidad});
-      coleccion.No_Hay_Reg(cantidad, *validador, *reporte_);
+      coleccion.InformarTablaVacia(cantidad, *validador, *reporte_);
       for (long i = 1; i <= cantidad; ++i) {
         AvanzarBarra(i, cantidad, p);
         coleccion.ImprimirErrores(*validador, r, i, cantidad, *reporte_);

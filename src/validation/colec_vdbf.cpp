@@ -47,30 +47,13 @@ void Colec_VDBF::Encabezado(ArchivoReporte& libre, const std::string& archsal) {
 }
 
 void Colec_VDBF::CrearColeccion() {
-  auto datosemp = std::make_unique<ValidarDatosempDBF>();
-  datosemp->Cod_Emp(items_[0]);
-  datosemp->Nu_Cuit(items_[5]);
-  coleccion_.push_back(std::move(datosemp));
-  std::unique_ptr<ValidadorTabla> afiliado = std::make_unique<ValidarAfiliadoDBF>();
-  std::unique_ptr<ValidadorTabla> revista = std::make_unique<ValidarRevistaDBF>();
-  for (auto* v : {afiliado.get(), revista.get()}) {
-    v->Cod_Emp(items_[0]);
-    v->Per_liq(items_[1]);
-  }
-  coleccion_.push_back(std::move(afiliado));
-  coleccion_.push_back(std::move(revista));
-  std::unique_ptr<ValidadorTabla> salario;
-  if (Izquierda(items_[0], 1) == "M")
-    salario = std::make_unique<ValidarSalarioMDBF>();
+  coleccion_.push_back(std::make_unique<ValidarDatosempDBF>(contexto_));
+  coleccion_.push_back(std::make_unique<ValidarAfiliadoDBF>(contexto_));
+  coleccion_.push_back(std::make_unique<ValidarRevistaDBF>(contexto_));
+  if (contexto_.Municipal())
+    coleccion_.push_back(std::make_unique<ValidarSalarioMDBF>(contexto_));
   else
-    salario = std::make_unique<ValidarSalarioPDBF>();
-  salario->Cod_Emp(items_[0]);
-  salario->Per_liq(items_[1]);
-  salario->Tip_Liq(items_[2]);
-  salario->Tip_Djur(items_[3]);
-  salario->Num_Liq(items_[4]);
-  salario->Tiene_Asor(items_[6]);
-  coleccion_.push_back(std::move(salario));
+    coleccion_.push_back(std::make_unique<ValidarSalarioPDBF>(contexto_));
 }
 
 void Colec_VDBF::SubTitulo(const std::string& dato, ArchivoReporte& libre) {
@@ -108,8 +91,8 @@ bool Colec_VDBF::Estructura_Ok(ValidadorTabla& ob, const Registros& r, ArchivoRe
   return lineas.empty();
 }
 
-void Colec_VDBF::No_Hay_Reg(long tr, ValidadorTabla& ob, ArchivoReporte& libre) {
-  if (tr > 0) return;
+void Colec_VDBF::InformarTablaVacia(long cantidad, ValidadorTabla& ob, ArchivoReporte& libre) {
+  if (cantidad > 0) return;
   libre.Linea("Esta tabla no tiene Registros");
   ContarError(ob);
 }
@@ -178,8 +161,8 @@ void Colec_VDBF::ImprimirErrores(ValidadorTabla& ob, Registros& r, long nr, long
     libre.Linea(AlinearDerecha(std::to_string(nr), 6) + std::string(10, ' ') + leyenda);
     ContarError(ob);
   };
-  for (int i = 1; i <= ob.Items(); ++i)
-    if (ob.Errores(r, i)) error(ob.Leyenda(i));
+  for (const ValidadorTabla::Incumplida& regla : ob.Incumplidas(r))
+    error(std::string(regla.leyenda));
   // A rule reads damaged bytes as an empty value, which some rules accept (an open post has no
   // leave date): the damage is an error of its own.
   for (const CampoLegible& c : Legibles(ob, r))

@@ -2,33 +2,33 @@
 // quality section of the error report (header, each table's section, the stage total).
 #pragma once
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/archivo_reporte.h"
 #include "tables/registros.h"
+#include "validation/contexto_declaracion.h"
 #include "validation/validador_tabla.h"
 
 namespace zeda {
 
 class Colec_VDBF {
  public:
-  //! The seven parameters: employer code, period "YYYY/MM", liquidation type letter,
-  //! declaration type letter, liquidation number, employer CUIT without "-", ASOR tag.
-  void Items_a_Validar(const std::array<std::string, 7>& items) { items_ = items; }
+  explicit Colec_VDBF(ContextoDeclaracion contexto) : contexto_(std::move(contexto)) {}
   //! Writes the report header; `archsal` is the report's file name.
   void Encabezado(ArchivoReporte& libre, const std::string& archsal);
-  //! Builds the DATOSEMP, AFILIADO, REVISTA and SALARIO (M or P) validators with their inputs.
+  //! Builds the DATOSEMP, AFILIADO, REVISTA and SALARIO (M or P) validators.
   void CrearColeccion();
   std::vector<std::unique_ptr<ValidadorTabla>>& Coleccion() { return coleccion_; }
 
   void SubTitulo(const std::string& dato, ArchivoReporte& libre);
   //! Checks the table's fields against the validator's structure definitions; true when sound.
   bool Estructura_Ok(ValidadorTabla& ob, const Registros& r, ArchivoReporte& libre);
-  void No_Hay_Reg(long tr, ValidadorTabla& ob, ArchivoReporte& libre);
+  //! A table without records: one error line of its section, counted; nothing otherwise.
+  void InformarTablaVacia(long cantidad, ValidadorTabla& ob, ArchivoReporte& libre);
   //! Checks record `nr` of `treg` against the rules and the legibility of its fields, and moves
   //! to the next row; rows flagged deleted are counted. A record that cannot be read ends the
   //! table's checks with one error line.
@@ -75,7 +75,7 @@ class Colec_VDBF {
   };
   const std::vector<CampoAEnviar>& AEnviar(const ValidadorTabla& ob, const Registros& r);
 
-  std::array<std::string, 7> items_;
+  const ContextoDeclaracion contexto_;
   std::vector<std::unique_ptr<ValidadorTabla>> coleccion_;
   long total_ = 0;
   long borrados_ = 0;

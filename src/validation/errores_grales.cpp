@@ -29,6 +29,14 @@ bool Encuadre_Erroneo(const Valor& encuadre, const Valor& modalidad,
   return (Mayusculas(modalidad.ComoTexto()) == "C" && e > 5 && e < 10) || e > 12 || e < 1;
 }
 
+bool Documento_Dudoso(const Valor& numero, double minimo) {
+  return numero.EsNulo() || numero.Numero() < minimo;
+}
+
+bool Cargo_Erroneo(const Valor& cargo) {
+  return cargo.EsNulo() || cargo.Numero() <= 0;
+}
+
 bool Vacio_Segun(const Valor& valor, bool flag) {
   return Vacio(valor) ? flag : false;
 }

@@ -25,6 +25,12 @@ bool TipoDoc_Erroneo(const Valor& valor);
 bool Encuadre_Erroneo(const Valor& encuadre, const Valor& modalidad,
                       const std::string& codigoEmpleador);
 
+//! Error when the document number is null or below the smallest the employer's people hold.
+bool Documento_Dudoso(const Valor& numero, double minimo);
+
+//! Error when the post number is null or not above 0.
+bool Cargo_Erroneo(const Valor& cargo);
+
 //! `flag` when the value is empty, false otherwise.
 bool Vacio_Segun(const Valor& valor, bool flag);
 

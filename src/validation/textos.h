@@ -1,7 +1,7 @@
-// The texts of the checks beyond their rules' messages and the first six consistency checks'
-// headings: a value that cannot be sent, a check that could not be made, and the captions and
-// lines of the framing check. Clerks quote them to support staff and the tests compare them:
-// every byte is as it is written.
+// The texts of the checks beyond the first six consistency checks' headings: the rules' messages
+// that several tables share, a value that cannot be sent, a check that could not be made, and
+// the captions and lines of the framing check. Clerks quote them to support staff and the tests
+// compare them: every byte is as it is written.
 #pragma once
 
 #include <string>
@@ -10,6 +10,23 @@
 namespace zeda {
 
 // The quality check.
+//! The messages of rules that several tables' records break alike.
+inline constexpr const char* kCodigoEmpleadorErroneo = "Código de Empleador erróneo o inexistente";
+inline constexpr const char* kTipoDocumentoErroneo =
+    "Tipo de Documento no informado o mal informado";
+inline constexpr const char* kNumeroDocumentoDudoso = "Número de documento dudoso o no informado";
+inline constexpr const char* kDomicilioNoValido = "Caracteres no válidos en Domicilio";
+inline constexpr const char* kLocalidadNoValida = "Caracteres no válidos en Localidad";
+inline constexpr const char* kCodigoPostalNoValido = "Caracteres no válidos en Código Postal";
+inline constexpr const char* kLegajoInexistente = "Nº de Legajo Inexistente";
+inline constexpr const char* kEncuadreErroneo = "Encuadre Previsional no informado o mal informado";
+inline constexpr const char* kModalidadErronea =
+    "Modalidad de Revista no informada o mal informada";
+//! A post's number: REVISTA and the municipal SALARIO write "Cargo", the provincial "cargo".
+inline constexpr const char* kNumeroDeCargoErroneo = "Número de Cargo erróneo o no informado";
+inline constexpr const char* kNumeroDeCargoErroneoProvincial =
+    "Número de cargo erróneo o no informado";
+
 //! A number of field `campo` that its column in a final table cannot hold; `limite` is the
 //! largest number the column holds, or the smallest when the number is negative.
 std::string NoCabeEnLaTablaAEnviar(const std::string& campo, const std::string& limite,

@@ -31,15 +31,15 @@ bool ValidadorInconsistencia::Omitir(const std::vector<std::string>& noLeidas,
   return true;
 }
 
-std::string V(const Valor& x) {
+std::string TextoDe(const Valor& x) {
   return x.ComoTexto();
 }
 
-std::string N(const Valor& x, std::size_t k) {
+std::string EnteroAlineado(const Valor& x, std::size_t k) {
   return AlinearDerecha(Formato(x.Numero(), "##"), k);
 }
 
-std::string M(double x) {
+std::string ImporteAlineado(double x) {
   return AlinearDerecha(Formato(x, "###,###,##0.00"), 14);
 }
 

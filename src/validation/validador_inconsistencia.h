@@ -42,17 +42,17 @@ class ValidadorInconsistencia {
   long errores_ = 0;
 };
 
-// Notation of the stage-2 lines.
-//! V(x): a numeric column as plain decimal text ("" when empty).
-std::string V(const Valor& x);
-//! Nk(x): x to the nearest whole number without leading zeros (0 gives ""), right-aligned in k
+// The pieces of the stage-2 lines.
+//! A numeric column as plain decimal text ("" when empty).
+std::string TextoDe(const Valor& x);
+//! x to the nearest whole number without leading zeros (0 gives ""), right-aligned in k
 //! characters; a longer text is not cut.
-std::string N(const Valor& x, std::size_t k);
-//! Sp(k): k blanks.
-inline std::string Sp(std::size_t k) {
+std::string EnteroAlineado(const Valor& x, std::size_t k);
+//! k blanks.
+inline std::string Blancos(std::size_t k) {
   return std::string(k, ' ');
 }
-//! M(x): "###,###,##0.00" right-aligned in 14 characters.
-std::string M(double x);
+//! An amount as "###,###,##0.00" right-aligned in 14 characters.
+std::string ImporteAlineado(double x);
 
 }  // namespace zeda

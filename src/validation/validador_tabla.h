@@ -1,59 +1,98 @@
-// What every stage-1 table validator offers the quality check: its inputs, the table's name and
-// structure definitions, its numbered rules with their messages, and its own error count.
+// What every stage-1 table validator offers the quality check: the table's name and structure
+// definitions, the rules a record breaks with their messages, and its own error count. Each
+// table's rules are one table of data: number, message and check, read in the report's order.
 #pragma once
 
 #include <array>
-#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tables/disenos.h"
 #include "tables/registros.h"
+#include "validation/contexto_declaracion.h"
 
 namespace zeda {
 
 class ValidadorTabla {
  public:
+  //! A rule the record breaks: its number and its error line's text.
+  struct Incumplida {
+    int numero;
+    std::string_view leyenda;
+  };
+
   virtual ~ValidadorTabla() = default;
 
-  // Inputs; each validator uses those its rules need.
-  void Cod_Emp(const std::string& v) { codEmp_ = v; }
-  void Per_liq(const std::string& v) { perLiq_ = v; }
-  void Nu_Cuit(const std::string& v) { nuCuit_ = v; }
-  void Tip_Liq(const std::string& v) { tipLiq_ = v; }
-  void Tip_Djur(const std::string& v) { tipDjur_ = v; }
-  void Num_Liq(const std::string& v) { numLiq_ = v; }
-  void Tiene_Asor(const std::string& v) { tieneAsor_ = v; }
-
   //! The table name ("DATOSEMP", "AFILIADO", "REVISTA", "SALARIO").
-  virtual std::string Tabla() const = 0;
+  std::string Tabla() const { return DisenoDe(tabla_).tabla; }
   //! Structure definitions "name;type number;size;description", in field order.
-  virtual std::vector<std::string> Estructura() const = 0;
-  //! Number of rules.
-  virtual int Items() const = 0;
-  //! True when rule `i` (1 to Items) fails for the current record of `r`; false for any other i.
-  virtual bool Errores(const Registros& r, int i) const = 0;
-  //! The message of rule `i`; "" for any other number.
-  virtual std::string Leyenda(int i) const = 0;
-  //! The fields whose stored bytes must be a value of their type (`CamposRevisados` of the
-  //! table's layout).
-  virtual std::vector<CampoDiseno> CamposLegibles() const = 0;
-  //! The fields the final tables receive, each with its column there (`CamposEnviados` of the
-  //! table's layout).
-  virtual std::vector<CampoEnviado> CamposAEnviar() const = 0;
+  std::vector<std::string> Estructura() const { return LineasEstructura(DisenoDe(tabla_)); }
+  //! The rules the current record of `r` breaks, in their order.
+  virtual std::vector<Incumplida> Incumplidas(const Registros& r) const = 0;
+  //! The fields whose stored bytes must be a value of their type.
+  std::vector<CampoDiseno> CamposLegibles() const { return CamposRevisados(tabla_); }
+  //! The fields the final tables receive, each with its column there.
+  std::vector<CampoEnviado> CamposAEnviar() const { return CamposEnviados(tabla_); }
 
   void Contar_errores() { ++errores_; }
   long Total_errores() const { return errores_; }
 
  protected:
-  //! Year and month of the period "YYYY/MM": characters 1 to 4, and from character 6 on.
-  int AnioPeriodo() const;
-  int MesPeriodo() const;
-  std::string codEmp_, perLiq_, nuCuit_, tipLiq_, tipDjur_, numLiq_, tieneAsor_;
+  ValidadorTabla(TablaDeclaracion tabla, ContextoDeclaracion contexto)
+      : tabla_(tabla), contexto_(std::move(contexto)) {}
+
+  const TablaDeclaracion tabla_;
+  const ContextoDeclaracion contexto_;
 
  private:
   long errores_ = 0;
+};
+
+//! The current record of a table as its rules read it: `fila[k]` is field `k` of the table's
+//! list of fields, null when the table lacks it.
+template <std::size_t N>
+class FilaLeida {
+ public:
+  FilaLeida(const Registros& r, const CamposLeidos<N>& campos) : r_(r), campos_(campos) {}
+  Valor operator[](std::size_t k) const { return campos_.Leer(r_, k); }
+
+ private:
+  const Registros& r_;
+  const CamposLeidos<N>& campos_;
+};
+
+//! One rule of a table: its number, its error line's text, and its check, true when the record
+//! breaks it.
+template <std::size_t N>
+struct Regla {
+  int numero;
+  std::string_view leyenda;
+  bool (*falla)(const FilaLeida<N>& fila, const ContextoDeclaracion& contexto);
+};
+
+//! A validator whose rules are a table over N fields of its table.
+template <std::size_t N>
+class ValidadorConReglas : public ValidadorTabla {
+ public:
+  std::vector<Incumplida> Incumplidas(const Registros& r) const override {
+    const FilaLeida<N> fila(r, campos_);
+    std::vector<Incumplida> incumplidas;
+    for (const Regla<N>& regla : reglas_)
+      if (regla.falla(fila, contexto_)) incumplidas.push_back({regla.numero, regla.leyenda});
+    return incumplidas;
+  }
+
+ protected:
+  ValidadorConReglas(TablaDeclaracion tabla, ContextoDeclaracion contexto,
+                     std::array<const char*, N> campos, std::span<const Regla<N>> reglas)
+      : ValidadorTabla(tabla, std::move(contexto)), campos_(campos), reglas_(reglas) {}
+
+ private:
+  CamposLeidos<N> campos_;
+  std::span<const Regla<N>> reglas_;
 };
 
 }  // namespace zeda

@@ -2,25 +2,36 @@
 #include "validation/validar_afiliado_dbf.h"
 
 #include "shell/texto.h"
-#include "tables/disenos.h"
 #include "validation/errores_grales.h"
+#include "validation/textos.h"
 
 namespace zeda {
+namespace {
 
-std::vector<std::string> ValidarAfiliadoDBF::Estructura() const {
-  return LineasEstructura(DisenoDe(TablaDeclaracion::Afiliado));
-}
-
-std::vector<CampoDiseno> ValidarAfiliadoDBF::CamposLegibles() const {
-  return CamposRevisados(TablaDeclaracion::Afiliado);
-}
-
-std::vector<CampoEnviado> ValidarAfiliadoDBF::CamposAEnviar() const {
-  return CamposEnviados(TablaDeclaracion::Afiliado);
-}
+enum {
+  CODEMP,
+  TIPODOC,
+  NRODOC,
+  CUIL,
+  APENOM,
+  DOMICILIO,
+  LOCALIDAD,
+  CODPOSTAL,
+  FECNAC,
+  NACIONA,
+  SEXO,
+  ESTCIVIL,
+  ESTUAFI,
+  PROFE
+};
+constexpr std::array<const char*, 14> kCampos = {
+    "CODEMP",    "TIPODOC", "NRODOC",  "CUIL", "APENOM",   "DOMICILIO", "LOCALIDAD",
+    "CODPOSTAL", "FECNAC",  "NACIONA", "SEXO", "ESTCIVIL", "ESTUAFI",   "PROFE"};
+using Fila = FilaLeida<14>;
+using Contexto = ContextoDeclaracion;
 
 // Empty, or holding a digit, or three characters or fewer once trimmed.
-bool ValidarAfiliadoDBF::NombreErroneo(const Valor& nombre) {
+bool NombreErroneo(const Valor& nombre) {
   if (Vacio(nombre)) return true;
   const std::string t = nombre.ComoTexto();
   if (t.find_first_of("0123456789") != std::string::npos) return true;
@@ -28,78 +39,61 @@ bool ValidarAfiliadoDBF::NombreErroneo(const Valor& nombre) {
 }
 
 // Null, or not occurring (upper-cased) within the set of codes.
-bool ValidarAfiliadoDBF::CodigoErroneo(const Valor& valor, const char* conjunto) {
+bool CodigoErroneo(const Valor& valor, const char* conjunto) {
   if (valor.EsNulo()) return true;
   return !Contiene(conjunto, Mayusculas(valor.ComoTexto()));
 }
 
 // Whole years at the period (the day plays no part); valid from 14 to 89.
-bool ValidarAfiliadoDBF::EdadErronea(const Valor& nacimiento) const {
+bool EdadErronea(const Valor& nacimiento, const Contexto& c) {
   if (!nacimiento.EsFecha()) return true;
   const Fecha f = nacimiento.fecha();
-  int edad = AnioPeriodo() - f.anio;
-  if (MesPeriodo() - f.mes < 0) --edad;
+  int edad = c.AnioPeriodo() - f.anio;
+  if (c.MesPeriodo() - f.mes < 0) --edad;
   return !(13 < edad && edad < 90);
 }
 
-bool ValidarAfiliadoDBF::Errores(const Registros& r, int i) const {
-  switch (i) {
-    case 1:
-      return Vacio_o_Distinto(campos_.Leer(r, CODEMP), codEmp_);
-    case 2:
-      return TipoDoc_Erroneo(campos_.Leer(r, TIPODOC));
-    case 3: {
-      Valor doc = campos_.Leer(r, NRODOC);
-      return doc.EsNulo() || doc.Numero() < 1000;
-    }
-    case 4:
-      return !Cuit_Valido(campos_.Leer(r, CUIL), campos_.Leer(r, NRODOC), {"20", "23", "24", "27"},
-                          1000);
-    case 5:
-      return NombreErroneo(campos_.Leer(r, APENOM));
-    case 6:
-      return Vacio_Segun(campos_.Leer(r, DOMICILIO), false);
-    case 7:
-      return Vacio_Segun(campos_.Leer(r, LOCALIDAD), false);
-    case 8:
-      return Vacio_Segun(campos_.Leer(r, CODPOSTAL), false);
-    case 9:
-      return EdadErronea(campos_.Leer(r, FECNAC));
-    case 10:
-      return CodigoErroneo(campos_.Leer(r, NACIONA), "12");
-    case 11:
-      return CodigoErroneo(campos_.Leer(r, SEXO), "MF");
-    case 12:
-      return CodigoErroneo(campos_.Leer(r, ESTCIVIL), "CSDVR");
-    case 13: {
-      Valor estudios = campos_.Leer(r, ESTUAFI);
-      return estudios.EsNulo() || estudios.Numero() > 6;
-    }
-    case 14:
-      return Vacio_Segun(campos_.Leer(r, PROFE), false);
-    default:
-      return false;
-  }
-}
+constexpr Regla<14> kReglas[] = {
+    {1, kCodigoEmpleadorErroneo,
+     [](const Fila& f, const Contexto& c) {
+       return Vacio_o_Distinto(f[CODEMP], c.codigoEmpleador);
+     }},
+    {2, kTipoDocumentoErroneo,
+     [](const Fila& f, const Contexto&) { return TipoDoc_Erroneo(f[TIPODOC]); }},
+    {3, kNumeroDocumentoDudoso,
+     [](const Fila& f, const Contexto&) { return Documento_Dudoso(f[NRODOC], 1000); }},
+    {4, "Número de CUIL erróneo o no informado",
+     [](const Fila& f, const Contexto&) {
+       return !Cuit_Valido(f[CUIL], f[NRODOC], {"20", "23", "24", "27"}, 1000);
+     }},
+    {5, "Nombre del Agente inexistente o posee caracteres no válidos",
+     [](const Fila& f, const Contexto&) { return NombreErroneo(f[APENOM]); }},
+    {6, kDomicilioNoValido,
+     [](const Fila& f, const Contexto&) { return Vacio_Segun(f[DOMICILIO], false); }},
+    {7, kLocalidadNoValida,
+     [](const Fila& f, const Contexto&) { return Vacio_Segun(f[LOCALIDAD], false); }},
+    {8, kCodigoPostalNoValido,
+     [](const Fila& f, const Contexto&) { return Vacio_Segun(f[CODPOSTAL], false); }},
+    {9, "Fecha de Nacimiento errónea o dudosa",
+     [](const Fila& f, const Contexto& c) { return EdadErronea(f[FECNAC], c); }},
+    {10, "Nacionalidad errónea o no informada",
+     [](const Fila& f, const Contexto&) { return CodigoErroneo(f[NACIONA], "12"); }},
+    {11, "Sexo no informado o mal informado",
+     [](const Fila& f, const Contexto&) { return CodigoErroneo(f[SEXO], "MF"); }},
+    {12, "Estado Civil no informado o mal informado",
+     [](const Fila& f, const Contexto&) { return CodigoErroneo(f[ESTCIVIL], "CSDVR"); }},
+    {13, "Estudios no informados o mal informados",
+     [](const Fila& f, const Contexto&) {
+       const Valor estudios = f[ESTUAFI];
+       return estudios.EsNulo() || estudios.Numero() > 6;
+     }},
+    {14, "Caracteres no válidos en Profesión",
+     [](const Fila& f, const Contexto&) { return Vacio_Segun(f[PROFE], false); }},
+};
 
-std::string ValidarAfiliadoDBF::Leyenda(int i) const {
-  static constexpr const char* kLeyendas[] = {
-      "Código de Empleador erróneo o inexistente",
-      "Tipo de Documento no informado o mal informado",
-      "Número de documento dudoso o no informado",
-      "Número de CUIL erróneo o no informado",
-      "Nombre del Agente inexistente o posee caracteres no válidos",
-      "Caracteres no válidos en Domicilio",
-      "Caracteres no válidos en Localidad",
-      "Caracteres no válidos en Código Postal",
-      "Fecha de Nacimiento errónea o dudosa",
-      "Nacionalidad errónea o no informada",
-      "Sexo no informado o mal informado",
-      "Estado Civil no informado o mal informado",
-      "Estudios no informados o mal informados",
-      "Caracteres no válidos en Profesión",
-  };
-  return i >= 1 && i <= 14 ? kLeyendas[i - 1] : "";
-}
+}  // namespace
+
+ValidarAfiliadoDBF::ValidarAfiliadoDBF(ContextoDeclaracion contexto)
+    : ValidadorConReglas(TablaDeclaracion::Afiliado, std::move(contexto), kCampos, kReglas) {}
 
 }  // namespace zeda

@@ -6,40 +6,9 @@
 
 namespace zeda {
 
-class ValidarAfiliadoDBF : public ValidadorTabla {
+class ValidarAfiliadoDBF : public ValidadorConReglas<14> {
  public:
-  std::string Tabla() const override { return "AFILIADO"; }
-  std::vector<std::string> Estructura() const override;
-  int Items() const override { return 14; }
-  bool Errores(const Registros& r, int i) const override;
-  std::string Leyenda(int i) const override;
-  std::vector<CampoDiseno> CamposLegibles() const override;
-  std::vector<CampoEnviado> CamposAEnviar() const override;
-
- private:
-  enum {
-    CODEMP,
-    TIPODOC,
-    NRODOC,
-    CUIL,
-    APENOM,
-    DOMICILIO,
-    LOCALIDAD,
-    CODPOSTAL,
-    FECNAC,
-    NACIONA,
-    SEXO,
-    ESTCIVIL,
-    ESTUAFI,
-    PROFE
-  };
-  CamposLeidos<14> campos_{{"CODEMP", "TIPODOC", "NRODOC", "CUIL", "APENOM", "DOMICILIO",
-                            "LOCALIDAD", "CODPOSTAL", "FECNAC", "NACIONA", "SEXO", "ESTCIVIL",
-                            "ESTUAFI", "PROFE"}};
-
-  static bool NombreErroneo(const Valor& nombre);
-  static bool CodigoErroneo(const Valor& valor, const char* conjunto);
-  bool EdadErronea(const Valor& nacimiento) const;
+  explicit ValidarAfiliadoDBF(ContextoDeclaracion contexto);
 };
 
 }  // namespace zeda

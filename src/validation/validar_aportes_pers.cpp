@@ -26,17 +26,19 @@ void ValidarAportesPers::ImprimirErrores(const Registros& r, ArchivoReporte& lib
   // Framing codes outside the rate table (12 and above, or below 0 after content errors) are
   // not examined.
   if (encuadre >= 12 || encuadre < 0) return;
-  const std::string inicio =
-      " " + V(r.Leer("TIPODOC")) + "   " + N(r.Leer("NRODOC"), 8) + "    " + N(r.Leer("NCARGO"), 4);
+  const std::string inicio = " " + TextoDe(r.Leer("TIPODOC")) + "   " +
+                             EnteroAlineado(r.Leer("NRODOC"), 8) + "    " +
+                             EnteroAlineado(r.Leer("NCARGO"), 4);
   const double declarado = r.Leer("TDPSI").Numero();
   const double calculado = Redondear2(r.Leer("TRCA").Numero() * Tasa(static_cast<int>(encuadre)));
   // Both amounts have two decimals, and so has their difference: compared as such, a difference
   // of exactly 0.50 is within the tolerance whatever binary fractions say.
   const double diferencia = Redondear2(std::fabs(declarado - calculado));
   if (diferencia > kTolerancia)
-    Hallazgo(libre, inicio + "    " + M(declarado) + "  " + M(calculado) + "  " + M(diferencia) +
-                        "  " + "Dif. Ap");
-  if (r.Leer("CLIQ").Numero() == 0) Hallazgo(libre, inicio + Sp(52) + "Sin LIQ");
+    Hallazgo(libre, inicio + "    " + ImporteAlineado(declarado) + "  " +
+                        ImporteAlineado(calculado) + "  " + ImporteAlineado(diferencia) + "  " +
+                        "Dif. Ap");
+  if (r.Leer("CLIQ").Numero() == 0) Hallazgo(libre, inicio + Blancos(52) + "Sin LIQ");
 }
 
 }  // namespace zeda

@@ -2,63 +2,44 @@
 #include "validation/validar_datosemp_dbf.h"
 
 #include "shell/texto.h"
-#include "tables/disenos.h"
 #include "validation/errores_grales.h"
+#include "validation/textos.h"
 
 namespace zeda {
+namespace {
 
-std::vector<std::string> ValidarDatosempDBF::Estructura() const {
-  return LineasEstructura(DisenoDe(TablaDeclaracion::DatosEmp));
-}
+enum { CODEMP, NOMEMP, DOMICILIO, LOCALIDAD, CODPOSTAL, NCUIT };
+constexpr std::array<const char*, 6> kCampos = {"CODEMP",    "NOMEMP",    "DOMICILIO",
+                                                "LOCALIDAD", "CODPOSTAL", "NCUIT"};
+using Fila = FilaLeida<6>;
+using Contexto = ContextoDeclaracion;
 
-std::vector<CampoDiseno> ValidarDatosempDBF::CamposLegibles() const {
-  return CamposRevisados(TablaDeclaracion::DatosEmp);
-}
+constexpr Regla<6> kReglas[] = {
+    {1, kCodigoEmpleadorErroneo,
+     [](const Fila& f, const Contexto& c) {
+       return Vacio_o_Distinto(f[CODEMP], c.codigoEmpleador);
+     }},
+    {2, "Nombre del Empleador inexistente o posee caracteres no válidos",
+     [](const Fila& f, const Contexto&) { return Vacio_Segun(f[NOMEMP], true); }},
+    {3, kDomicilioNoValido,
+     [](const Fila& f, const Contexto&) { return Vacio_Segun(f[DOMICILIO], false); }},
+    {4, kLocalidadNoValida,
+     [](const Fila& f, const Contexto&) { return Vacio_Segun(f[LOCALIDAD], false); }},
+    {5, kCodigoPostalNoValido,
+     [](const Fila& f, const Contexto&) { return Vacio_Segun(f[CODPOSTAL], false); }},
+    // The screen's CUIT, and that of a legal person: its number (characters 3 to 10) at least 1.
+    {6, "Nº de C.U.I.T. erróneo o inexistente",
+     [](const Fila& f, const Contexto& c) {
+       const Valor cuit = f[NCUIT];
+       return Vacio_o_Distinto(cuit, c.cuit) ||
+              !Cuit_Valido(cuit, Valor(Val(Medio(cuit.ComoTexto(), 3, 8))),
+                           {"30", "33", "34", "35", "36", "37", "38"}, 1);
+     }},
+};
 
-std::vector<CampoEnviado> ValidarDatosempDBF::CamposAEnviar() const {
-  return CamposEnviados(TablaDeclaracion::DatosEmp);
-}
+}  // namespace
 
-bool ValidarDatosempDBF::Errores(const Registros& r, int i) const {
-  switch (i) {
-    case 1:
-      return Vacio_o_Distinto(campos_.Leer(r, CODEMP), codEmp_);
-    case 2:
-      return Vacio_Segun(campos_.Leer(r, NOMEMP), true);
-    case 3:
-      return Vacio_Segun(campos_.Leer(r, DOMICILIO), false);
-    case 4:
-      return Vacio_Segun(campos_.Leer(r, LOCALIDAD), false);
-    case 5:
-      return Vacio_Segun(campos_.Leer(r, CODPOSTAL), false);
-    case 6: {
-      Valor cuit = campos_.Leer(r, NCUIT);
-      return Vacio_o_Distinto(cuit, nuCuit_) ||
-             !Cuit_Valido(cuit, Valor(Val(Medio(cuit.ComoTexto(), 3, 8))),
-                          {"30", "33", "34", "35", "36", "37", "38"}, 1);
-    }
-    default:
-      return false;
-  }
-}
-
-std::string ValidarDatosempDBF::Leyenda(int i) const {
-  switch (i) {
-    case 1:
-      return "Código de Empleador erróneo o inexistente";
-    case 2:
-      return "Nombre del Empleador inexistente o posee caracteres no válidos";
-    case 3:
-      return "Caracteres no válidos en Domicilio";
-    case 4:
-      return "Caracteres no válidos en Localidad";
-    case 5:
-      return "Caracteres no válidos en Código Postal";
-    case 6:
-      return "Nº de C.U.I.T. erróneo o inexistente";
-    default:
-      return "";
-  }
-}
+ValidarDatosempDBF::ValidarDatosempDBF(ContextoDeclaracion contexto)
+    : ValidadorConReglas(TablaDeclaracion::DatosEmp, std::move(contexto), kCampos, kReglas) {}
 
 }  // namespace zeda

@@ -6,19 +6,9 @@
 
 namespace zeda {
 
-class ValidarDatosempDBF : public ValidadorTabla {
+class ValidarDatosempDBF : public ValidadorConReglas<6> {
  public:
-  std::string Tabla() const override { return "DATOSEMP"; }
-  std::vector<std::string> Estructura() const override;
-  int Items() const override { return 6; }
-  bool Errores(const Registros& r, int i) const override;
-  std::string Leyenda(int i) const override;
-  std::vector<CampoDiseno> CamposLegibles() const override;
-  std::vector<CampoEnviado> CamposAEnviar() const override;
-
- private:
-  enum { CODEMP, NOMEMP, DOMICILIO, LOCALIDAD, CODPOSTAL, NCUIT };
-  CamposLeidos<6> campos_{{"CODEMP", "NOMEMP", "DOMICILIO", "LOCALIDAD", "CODPOSTAL", "NCUIT"}};
+  explicit ValidarDatosempDBF(ContextoDeclaracion contexto);
 };
 
 }  // namespace zeda

@@ -56,11 +56,12 @@ void ValidarEncuadreSalarioRevista::ImprimirErrores(const Registros& r, ArchivoR
     revista.MoverSiguiente();
   } while (!revista.Fin() && EsDelCargo(revista));
 
-  const std::string linea = " " + V(cargo_[TIPODOC]) + "   " + N(cargo_[NRODOC], 8) + "    " +
-                            N(cargo_[NCARGO], 4) + AlinearDerecha(V(encuadre), 16) +
-                            AlinearDerecha(Mayusculas(modalidad.Texto()), 14) +
-                            AlinearDerecha(V(Valor(encuadreRevista)), 14) +
-                            AlinearDerecha(Mayusculas(modalidadRevista.Texto()), 14);
+  const std::string linea =
+      " " + TextoDe(cargo_[TIPODOC]) + "   " + EnteroAlineado(cargo_[NRODOC], 8) + "    " +
+      EnteroAlineado(cargo_[NCARGO], 4) + AlinearDerecha(TextoDe(encuadre), 16) +
+      AlinearDerecha(Mayusculas(modalidad.Texto()), 14) +
+      AlinearDerecha(TextoDe(Valor(encuadreRevista)), 14) +
+      AlinearDerecha(Mayusculas(modalidadRevista.Texto()), 14);
   if (!std::equal(cargoHallado_.begin(), cargoHallado_.end(), cargo_.begin())) {
     std::copy(cargo_.begin(), cargo_.end(), cargoHallado_.begin());
     lineasDelCargo_.clear();

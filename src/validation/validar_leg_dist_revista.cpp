@@ -50,7 +50,7 @@ std::string ValidarLegDistRevista::Tabla(Pantalla& fr) {
 void ValidarLegDistRevista::ImprimirErrores(const Registros& r, ArchivoReporte& libre) {
   const Valor tipo = r.Leer("TIPODOC"), numero = r.Leer("NRODOC");
   const Valor cjr = r.Leer("XARCJR"), otras = r.Leer("XAROTS");
-  if (V(tipo) + V(numero) == V(tipo_) + V(numero_)) {
+  if (TextoDe(tipo) + TextoDe(numero) == TextoDe(tipo_) + TextoDe(numero_)) {
     if (Difieren(cjr, cjr_)) ++cantCjr_;
     if (Difieren(otras, otras_)) ++cantOtras_;
     return;
@@ -65,9 +65,9 @@ void ValidarLegDistRevista::ImprimirErrores(const Registros& r, ArchivoReporte& 
 
 void ValidarLegDistRevista::CerrarAgente(ArchivoReporte& libre) {
   if (cantCjr_ > 1 || cantOtras_ > 1)
-    Hallazgo(libre, " " + V(tipo_) + "   " + N(numero_, 8) + Sp(8) +
-                        N(Valor(static_cast<double>(cantCjr_)), 4) + Sp(16) +
-                        N(Valor(static_cast<double>(cantOtras_)), 4));
+    Hallazgo(libre, " " + TextoDe(tipo_) + "   " + EnteroAlineado(numero_, 8) + Blancos(8) +
+                        EnteroAlineado(Valor(static_cast<double>(cantCjr_)), 4) + Blancos(16) +
+                        EnteroAlineado(Valor(static_cast<double>(cantOtras_)), 4));
 }
 
 bool ValidarLegDistRevista::Resumen(ArchivoReporte& libre) {

@@ -36,7 +36,7 @@ void ValidarSalarioAfiliado::SubTitulo(ArchivoReporte& libre) {
 }
 
 std::string ValidarSalarioAfiliado::Linea(const Registros& r) const {
-  return V(r.Leer("TIPODOC")) + " " + V(r.Leer("NRODOC"));
+  return TextoDe(r.Leer("TIPODOC")) + " " + TextoDe(r.Leer("NRODOC"));
 }
 
 void ValidarSalarioRevista::SubTitulo(ArchivoReporte& libre) {
@@ -47,8 +47,9 @@ void ValidarSalarioRevista::SubTitulo(ArchivoReporte& libre) {
 }
 
 std::string ValidarSalarioRevista::Linea(const Registros& r) const {
-  return AlinearDerecha(" " + V(r.Leer("TIPODOC")) + "  " + N(r.Leer("NRODOC"), 8), 8) + Sp(17) +
-         V(r.Leer("NCARGO"));
+  return AlinearDerecha(
+             " " + TextoDe(r.Leer("TIPODOC")) + "  " + EnteroAlineado(r.Leer("NRODOC"), 8), 8) +
+         Blancos(17) + TextoDe(r.Leer("NCARGO"));
 }
 
 }  // namespace zeda

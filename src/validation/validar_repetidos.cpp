@@ -14,8 +14,8 @@ void ValidarAfiliadosRepetidos::SubTitulo(ArchivoReporte& libre) {
 
 void ValidarAfiliadosRepetidos::ImprimirErrores(const Registros& r, ArchivoReporte& libre) {
   if (r.Leer("CANTIDAD").Numero() <= 1) return;
-  Hallazgo(libre, " " + V(r.Leer("TIPODOC")) + "    " + N(r.Leer("NRODOC"), 8) + Sp(11) +
-                      N(r.Leer("CANTIDAD"), 6));
+  Hallazgo(libre, " " + TextoDe(r.Leer("TIPODOC")) + "    " + EnteroAlineado(r.Leer("NRODOC"), 8) +
+                      Blancos(11) + EnteroAlineado(r.Leer("CANTIDAD"), 6));
 }
 
 void ValidarRevistaRepetidos::SubTitulo(ArchivoReporte& libre) {
@@ -27,8 +27,9 @@ void ValidarRevistaRepetidos::SubTitulo(ArchivoReporte& libre) {
 
 void ValidarRevistaRepetidos::ImprimirErrores(const Registros& r, ArchivoReporte& libre) {
   if (r.Leer("CANTIDAD").Numero() <= 1) return;
-  Hallazgo(libre, " " + V(r.Leer("TIPODOC")) + "    " + N(r.Leer("NRODOC"), 8) + Sp(12) +
-                      V(r.Leer("NCARGO")) + Sp(14) + N(r.Leer("CANTIDAD"), 6));
+  Hallazgo(libre, " " + TextoDe(r.Leer("TIPODOC")) + "    " + EnteroAlineado(r.Leer("NRODOC"), 8) +
+                      Blancos(12) + TextoDe(r.Leer("NCARGO")) + Blancos(14) +
+                      EnteroAlineado(r.Leer("CANTIDAD"), 6));
 }
 
 }  // namespace zeda

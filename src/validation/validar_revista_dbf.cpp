@@ -2,41 +2,53 @@
 #include "validation/validar_revista_dbf.h"
 
 #include "shell/texto.h"
-#include "tables/disenos.h"
 #include "validation/errores_grales.h"
+#include "validation/textos.h"
 
 namespace zeda {
+namespace {
 
-std::vector<std::string> ValidarRevistaDBF::Estructura() const {
-  return LineasEstructura(DisenoDe(TablaDeclaracion::Revista));
-}
-
-std::vector<CampoDiseno> ValidarRevistaDBF::CamposLegibles() const {
-  return CamposRevisados(TablaDeclaracion::Revista);
-}
-
-std::vector<CampoEnviado> ValidarRevistaDBF::CamposAEnviar() const {
-  return CamposEnviados(TablaDeclaracion::Revista);
-}
+enum {
+  CODEMP,
+  TIPODOC,
+  NRODOC,
+  NROLEG,
+  FINGEMP,
+  FECBAJA,
+  ENCPREV,
+  MODREV,
+  AGRUP,
+  CATRE,
+  CATFU,
+  FECPOS,
+  REGH,
+  FORPAGO,
+  NCARGO
+};
+constexpr std::array<const char*, 15> kCampos = {
+    "CODEMP", "TIPODOC", "NRODOC", "NROLEG", "FINGEMP", "FECBAJA", "ENCPREV", "MODREV",
+    "AGRUP",  "CATRE",   "CATFU",  "FECPOS", "REGH",    "FORPAGO", "NCARGO"};
+using Fila = FilaLeida<15>;
+using Contexto = ContextoDeclaracion;
 
 // Years from a date to the period, with the months as a fraction; the day plays no part.
-double ValidarRevistaDBF::MesesAlPeriodo(const Fecha& f) const {
-  return (AnioPeriodo() - f.anio) + (MesPeriodo() - f.mes) / 12.0;
+double MesesAlPeriodo(const Fecha& f, const Contexto& c) {
+  return (c.AnioPeriodo() - f.anio) + (c.MesPeriodo() - f.mes) / 12.0;
 }
 
 // Present, from 1940 on, and not after the period.
-bool ValidarRevistaDBF::FechaErronea(const Valor& fecha) const {
+bool FechaErronea(const Valor& fecha, const Contexto& c) {
   if (!fecha.EsFecha()) return true;
-  return !(fecha.fecha().anio >= 1940 && MesesAlPeriodo(fecha.fecha()) >= 0);
+  return !(fecha.fecha().anio >= 1940 && MesesAlPeriodo(fecha.fecha(), c) >= 0);
 }
 
 // An open post has no leave date; a leave date is not after the period nor before the entry.
-bool ValidarRevistaDBF::BajaErronea(const Valor& ingreso, const Valor& baja) const {
+bool BajaErronea(const Valor& ingreso, const Valor& baja, const Contexto& c) {
   if (!ingreso.EsFecha() || !baja.EsFecha()) return false;
-  return !(MesesAlPeriodo(baja.fecha()) >= 0 && baja.fecha() >= ingreso.fecha());
+  return !(MesesAlPeriodo(baja.fecha(), c) >= 0 && baja.fecha() >= ingreso.fecha());
 }
 
-bool ValidarRevistaDBF::CategoriaErronea(const Valor& categoria) {
+bool CategoriaErronea(const Valor& categoria) {
   if (Vacio(categoria)) return true;
   static const std::u32string kPermitidos = U"0123456789ABCDEFGHIJKLMNÑOPQRSTUVWXYZ-";
   for (char32_t c : Caracteres(Mayusculas(Recortar(categoria.ComoTexto()))))
@@ -44,82 +56,63 @@ bool ValidarRevistaDBF::CategoriaErronea(const Valor& categoria) {
   return false;
 }
 
-bool ValidarRevistaDBF::HorarioErroneo(const Valor& horario, const Valor& encuadre) const {
+bool HorarioErroneo(const Valor& horario, const Valor& encuadre, const Contexto& c) {
   if (horario.EsNulo() || encuadre.EsNulo()) return true;
   const double h = horario.Numero();
   const double e = Val(encuadre.ComoTexto());
-  if (Izquierda(codEmp_, 1) == "M") return h <= 0 && e != 6;
+  if (c.Municipal()) return h <= 0 && e != 6;
   if (e != 1 && e != 3) return false;
   for (double permitido : {21, 24, 28, 30, 35, 36, 40, 42, 44, 45, 48})
     if (h == permitido) return false;
-  return !(codEmp_ == "P40103" && (h == 25 || h == 34));
+  return !(c.codigoEmpleador == "P40103" && (h == 25 || h == 34));
 }
 
-bool ValidarRevistaDBF::Errores(const Registros& r, int i) const {
-  auto fueraDe = [](const Valor& v, const char* conjunto) {
-    return v.EsNulo() || !Contiene(conjunto, Mayusculas(v.ComoTexto()));
-  };
-  switch (i) {
-    case 1:
-      return Vacio_o_Distinto(campos_.Leer(r, CODEMP), codEmp_);
-    case 2:
-      return TipoDoc_Erroneo(campos_.Leer(r, TIPODOC));
-    case 3: {
-      Valor doc = campos_.Leer(r, NRODOC);
-      return doc.EsNulo() || doc.Numero() < 1000;
-    }
-    case 4:
-      return Vacio(campos_.Leer(r, NROLEG));
-    case 5:
-      return FechaErronea(campos_.Leer(r, FINGEMP));
-    case 6:
-      return BajaErronea(campos_.Leer(r, FINGEMP), campos_.Leer(r, FECBAJA));
-    case 7:
-      return Encuadre_Erroneo(campos_.Leer(r, ENCPREV), campos_.Leer(r, MODREV), codEmp_);
-    case 8:
-      return fueraDe(campos_.Leer(r, MODREV), "PTRCHGJI");
-    case 9: {
-      Valor agrup = campos_.Leer(r, AGRUP);
-      return agrup.EsNulo() || !Contiene("SOATPJRBDNC", Mayusculas(Recortar(agrup.ComoTexto())));
-    }
-    case 10:
-      return CategoriaErronea(campos_.Leer(r, CATRE));
-    case 11:
-      return CategoriaErronea(campos_.Leer(r, CATFU));
-    case 12:
-      return FechaErronea(campos_.Leer(r, FECPOS));
-    case 13:
-      return HorarioErroneo(campos_.Leer(r, REGH), campos_.Leer(r, ENCPREV));
-    case 14:
-      return fueraDe(campos_.Leer(r, FORPAGO), "MQJD");
-    case 15: {
-      Valor cargo = campos_.Leer(r, NCARGO);
-      return cargo.EsNulo() || cargo.Numero() <= 0;
-    }
-    default:
-      return false;
-  }
+bool FueraDe(const Valor& v, const char* conjunto) {
+  return v.EsNulo() || !Contiene(conjunto, Mayusculas(v.ComoTexto()));
 }
 
-std::string ValidarRevistaDBF::Leyenda(int i) const {
-  static constexpr const char* kLeyendas[] = {
-      "Código de Empleador erróneo o inexistente",
-      "Tipo de Documento no informado o mal informado",
-      "Número de documento dudoso o no informado",
-      "Nº de Legajo Inexistente",
-      "Fecha de Ingreso del Empleador inexistente o dudosa",
-      "Fecha de Baja dudosa",
-      "Encuadre Previsional no informado o mal informado",
-      "Modalidad de Revista no informada o mal informada",
-      "Agrupamiento no informado o mal informado",
-      "Categoría de Revista dudosa o no informada",
-      "Categoría Funcional dudosa o no informada",
-      "Fecha Posesión del cargo inexistente o dudosa",
-      "Régimen Horario erróneo o inexistente",
-      "Forma de Pago errónea o inexistente",
-      "Número de Cargo erróneo o no informado",
-  };
-  return i >= 1 && i <= 15 ? kLeyendas[i - 1] : "";
-}
+constexpr Regla<15> kReglas[] = {
+    {1, kCodigoEmpleadorErroneo,
+     [](const Fila& f, const Contexto& c) {
+       return Vacio_o_Distinto(f[CODEMP], c.codigoEmpleador);
+     }},
+    {2, kTipoDocumentoErroneo,
+     [](const Fila& f, const Contexto&) { return TipoDoc_Erroneo(f[TIPODOC]); }},
+    {3, kNumeroDocumentoDudoso,
+     [](const Fila& f, const Contexto&) { return Documento_Dudoso(f[NRODOC], 1000); }},
+    {4, kLegajoInexistente, [](const Fila& f, const Contexto&) { return Vacio(f[NROLEG]); }},
+    {5, "Fecha de Ingreso del Empleador inexistente o dudosa",
+     [](const Fila& f, const Contexto& c) { return FechaErronea(f[FINGEMP], c); }},
+    {6, "Fecha de Baja dudosa",
+     [](const Fila& f, const Contexto& c) { return BajaErronea(f[FINGEMP], f[FECBAJA], c); }},
+    {7, kEncuadreErroneo,
+     [](const Fila& f, const Contexto& c) {
+       return Encuadre_Erroneo(f[ENCPREV], f[MODREV], c.codigoEmpleador);
+     }},
+    {8, kModalidadErronea,
+     [](const Fila& f, const Contexto&) { return FueraDe(f[MODREV], "PTRCHGJI"); }},
+    {9, "Agrupamiento no informado o mal informado",
+     [](const Fila& f, const Contexto&) {
+       const Valor agrup = f[AGRUP];
+       return agrup.EsNulo() || !Contiene("SOATPJRBDNC", Mayusculas(Recortar(agrup.ComoTexto())));
+     }},
+    {10, "Categoría de Revista dudosa o no informada",
+     [](const Fila& f, const Contexto&) { return CategoriaErronea(f[CATRE]); }},
+    {11, "Categoría Funcional dudosa o no informada",
+     [](const Fila& f, const Contexto&) { return CategoriaErronea(f[CATFU]); }},
+    {12, "Fecha Posesión del cargo inexistente o dudosa",
+     [](const Fila& f, const Contexto& c) { return FechaErronea(f[FECPOS], c); }},
+    {13, "Régimen Horario erróneo o inexistente",
+     [](const Fila& f, const Contexto& c) { return HorarioErroneo(f[REGH], f[ENCPREV], c); }},
+    {14, "Forma de Pago errónea o inexistente",
+     [](const Fila& f, const Contexto&) { return FueraDe(f[FORPAGO], "MQJD"); }},
+    {15, kNumeroDeCargoErroneo,
+     [](const Fila& f, const Contexto&) { return Cargo_Erroneo(f[NCARGO]); }},
+};
+
+}  // namespace
+
+ValidarRevistaDBF::ValidarRevistaDBF(ContextoDeclaracion contexto)
+    : ValidadorConReglas(TablaDeclaracion::Revista, std::move(contexto), kCampos, kReglas) {}
 
 }  // namespace zeda

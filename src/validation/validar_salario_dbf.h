@@ -7,53 +7,24 @@
 
 namespace zeda {
 
-class ValidarSalarioDBF : public ValidadorTabla {
- public:
-  std::string Tabla() const override { return "SALARIO"; }
-  std::vector<std::string> Estructura() const override;
-  int Items() const override { return 16; }
-  bool Errores(const Registros& r, int i) const override;
-  std::string Leyenda(int i) const override;
-  std::vector<CampoDiseno> CamposLegibles() const override;
-  std::vector<CampoEnviado> CamposAEnviar() const override;
-
+class ValidarSalarioDBF : public ValidadorConReglas<15> {
  protected:
-  explicit ValidarSalarioDBF(bool municipal) : municipal_(municipal) {}
-
- private:
-  enum {
-    CODEMP,
-    TIPODOC,
-    NRODOC,
-    NROLEG,
-    ENCPREV,
-    MODREV,
-    PERLIQ,
-    NUMLIQ,
-    TIPOLIQ,
-    TIPDJUR,
-    CODCEMP,
-    TIPCONC,
-    DESCRI,
-    IMPORTE,
-    NCARGO
-  };
-  CamposLeidos<15> campos_{{"CODEMP", "TIPODOC", "NRODOC", "NROLEG", "ENCPREV", "MODREV", "PERLIQ",
-                            "NUMLIQ", "TIPOLIQ", "TIPDJUR", "CODCEMP", "TIPCONC", "DESCRI",
-                            "IMPORTE", "NCARGO"}};
-  bool municipal_;  // variant M: employer codes beginning with "M"
+  ValidarSalarioDBF(bool municipal, ContextoDeclaracion contexto);
 };
 
 //! Variant P: any employer code but those beginning with "M".
 class ValidarSalarioPDBF : public ValidarSalarioDBF {
  public:
-  ValidarSalarioPDBF() : ValidarSalarioDBF(false) {}
+  explicit ValidarSalarioPDBF(ContextoDeclaracion contexto)
+      : ValidarSalarioDBF(false, std::move(contexto)) {}
 };
 
-//! Variant M: employer codes beginning with "M"; no budget-allocation fields.
+//! Variant M: employer codes beginning with "M"; no budget-allocation fields, and documents
+//! from 10 000 on.
 class ValidarSalarioMDBF : public ValidarSalarioDBF {
  public:
-  ValidarSalarioMDBF() : ValidarSalarioDBF(true) {}
+  explicit ValidarSalarioMDBF(ContextoDeclaracion contexto)
+      : ValidarSalarioDBF(true, std::move(contexto)) {}
 };
 
 }  // namespace zeda

@@ -1,6 +1,12 @@
-// The rules of the four tables and the shared check routines, on one record at a time.
+// The rules of the four tables and the shared check routines, on one record at a time, and every
+// numeric bound of the rules on records of real tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
+#include "support/tablas_prueba.h"
+#include "tables/archivo_dbf.h"
 #include "tables/disenos.h"
 #include "tables/registros.h"
 #include "validation/errores_grales.h"
@@ -28,11 +34,22 @@ RegistrosConsulta Registro(TablaDeclaracion tabla, const Campos& campos) {
 }
 
 // The rules that fail for a record.
-std::vector<int> Fallan(const ValidadorTabla& v, const RegistrosConsulta& r) {
+std::vector<int> Fallan(const ValidadorTabla& v, const Registros& r) {
   std::vector<int> fallan;
-  for (int i = 1; i <= v.Items(); ++i)
-    if (v.Errores(r, i)) fallan.push_back(i);
+  for (const ValidadorTabla::Incumplida& regla : v.Incumplidas(r)) fallan.push_back(regla.numero);
   return fallan;
+}
+
+// An employer's declaration for a period; its other inputs are those the salary records below
+// carry.
+ContextoDeclaracion Contexto(const std::string& empleador, const std::string& periodo) {
+  return {.codigoEmpleador = empleador,
+          .periodo = periodo,
+          .tipoLiquidacion = "N",
+          .tipoDeclaracion = "O",
+          .numeroLiquidacion = "01",
+          .cuit = "30500010912",
+          .tieneAsor = "S"};
 }
 
 TEST(ErroresGrales, CheckDigitAndCuit) {
@@ -78,28 +95,23 @@ TEST(ErroresGrales, DocumentTypeAndFraming) {
 }
 
 TEST(Reglas, EmployerTable) {
-  ValidarDatosempDBF v;
-  v.Cod_Emp("P10101");
-  v.Nu_Cuit("30500010912");
+  ContextoDeclaracion contexto = Contexto("P10101", "2011/03");
+  const ValidarDatosempDBF v(contexto);
   const Campos bien = {{"CODEMP", "P10101"}, {"NOMEMP", "MUNICIPIO"}, {"NCUIT", "30500010912"}};
   EXPECT_EQ(Fallan(v, Registro(TablaDeclaracion::DatosEmp, bien)), std::vector<int>{});
   // A natural person's CUIT with a correct digit, and a valid CUIT that is not the screen's.
-  v.Nu_Cuit("20200000006");
-  EXPECT_EQ(Fallan(v, Registro(TablaDeclaracion::DatosEmp,
-                               {{"CODEMP", "P10101"}, {"NOMEMP", "M"}, {"NCUIT", "20200000006"}})),
+  contexto.cuit = "20200000006";
+  EXPECT_EQ(Fallan(ValidarDatosempDBF(contexto),
+                   Registro(TablaDeclaracion::DatosEmp,
+                            {{"CODEMP", "P10101"}, {"NOMEMP", "M"}, {"NCUIT", "20200000006"}})),
             std::vector<int>{6});
-  v.Nu_Cuit("30500010912");
   EXPECT_EQ(
       Fallan(v, Registro(TablaDeclaracion::DatosEmp, {{"NOMEMP", "M"}, {"NCUIT", "33500010918"}})),
       (std::vector<int>{1, 6}));
-  EXPECT_EQ(v.Leyenda(7), "");
-  EXPECT_FALSE(v.Errores(Registro(TablaDeclaracion::DatosEmp, {}), 0));
 }
 
 TEST(Reglas, WorkerTable) {
-  ValidarAfiliadoDBF v;
-  v.Cod_Emp("P10101");
-  v.Per_liq("2004/03");
+  const ValidarAfiliadoDBF v(Contexto("P10101", "2004/03"));
   const Campos bien = {{"CODEMP", "P10101"},    {"TIPODOC", 1.0},    {"NRODOC", 20000000.0},
                        {"CUIL", "20200000006"}, {"APENOM", "ANA B"}, {"FECNAC", Fecha{1990, 3, 10}},
                        {"NACIONA", "1"},        {"SEXO", "m"},       {"ESTCIVIL", "V"},
@@ -123,18 +135,19 @@ TEST(Reglas, WorkerTable) {
       {"TIPODOC", 3.0, {2}},
   };
   for (const Caso& c : casos) EXPECT_EQ(Fallan(v, con(c.campo, c.valor)), c.fallan) << c.campo;
-  v.Per_liq("2004/02");  // age 13
-  EXPECT_EQ(Fallan(v, Registro(TablaDeclaracion::Afiliado, bien)), std::vector<int>{9});
-  v.Per_liq("2010/01");
-  EXPECT_EQ(Fallan(v, con("FECNAC", Fecha{1921, 1, 31})), std::vector<int>{});  // 89
-  v.Per_liq("2011/01");
-  EXPECT_EQ(Fallan(v, con("FECNAC", Fecha{1921, 1, 31})), std::vector<int>{9});  // 90
+  EXPECT_EQ(Fallan(ValidarAfiliadoDBF(Contexto("P10101", "2004/02")),
+                   Registro(TablaDeclaracion::Afiliado, bien)),
+            std::vector<int>{9});  // age 13
+  EXPECT_EQ(
+      Fallan(ValidarAfiliadoDBF(Contexto("P10101", "2010/01")), con("FECNAC", Fecha{1921, 1, 31})),
+      std::vector<int>{});  // 89
+  EXPECT_EQ(
+      Fallan(ValidarAfiliadoDBF(Contexto("P10101", "2011/01")), con("FECNAC", Fecha{1921, 1, 31})),
+      std::vector<int>{9});  // 90
 }
 
 TEST(Reglas, ServiceRecordTable) {
-  ValidarRevistaDBF v;
-  v.Cod_Emp("P10101");
-  v.Per_liq("2011/03");
+  const ValidarRevistaDBF v(Contexto("P10101", "2011/03"));
   const Campos bien = {{"CODEMP", "P10101"},
                        {"TIPODOC", 1.0},
                        {"NRODOC", 20000000.0},
@@ -160,7 +173,7 @@ TEST(Reglas, ServiceRecordTable) {
     return Registro(TablaDeclaracion::Revista, c);
   };
   EXPECT_EQ(Fallan(v, Registro(TablaDeclaracion::Revista, bien)), std::vector<int>{});
-  auto fallan = [&](RegistrosConsulta r) { return Fallan(v, r); };
+  auto fallan = [&](const RegistrosConsulta& r) { return Fallan(v, r); };
   EXPECT_EQ(fallan(con({{"FINGEMP", Fecha{2011, 4, 1}}})), std::vector<int>{5});
   EXPECT_EQ(fallan(con({{"FINGEMP", Fecha{1939, 6, 15}}})), std::vector<int>{5});
   EXPECT_EQ(fallan(con({{"FECBAJA", Fecha{2011, 3, 30}}})),
@@ -183,25 +196,18 @@ TEST(Reglas, ServiceRecordTable) {
   EXPECT_EQ(fallan(con({{"FORPAGO", "X"}})), std::vector<int>{14});
   EXPECT_EQ(fallan(con({{"NRODOC", 999.0}})), std::vector<int>{3});  // the document's bound
   EXPECT_EQ(fallan(con({{"NRODOC", 1000.0}})), std::vector<int>{});
-  v.Cod_Emp("P40103");
-  EXPECT_EQ(fallan(con({{"CODEMP", "P40103"}, {"REGH", 25.0}})), std::vector<int>{});
-  v.Cod_Emp("M00123");
-  EXPECT_EQ(fallan(con({{"CODEMP", "M00123"}, {"REGH", 0.0}})), std::vector<int>{13});
-  EXPECT_EQ(fallan(con({{"CODEMP", "M00123"}, {"REGH", 0.0}, {"ENCPREV", "6"}})),
+  const ValidarRevistaDBF p40103(Contexto("P40103", "2011/03"));
+  EXPECT_EQ(Fallan(p40103, con({{"CODEMP", "P40103"}, {"REGH", 25.0}})), std::vector<int>{});
+  const ValidarRevistaDBF municipal(Contexto("M00123", "2011/03"));
+  EXPECT_EQ(Fallan(municipal, con({{"CODEMP", "M00123"}, {"REGH", 0.0}})), std::vector<int>{13});
+  EXPECT_EQ(Fallan(municipal, con({{"CODEMP", "M00123"}, {"REGH", 0.0}, {"ENCPREV", "6"}})),
             std::vector<int>{});
 }
 
 TEST(Reglas, SalaryTableInBothVariants) {
-  ValidarSalarioPDBF p;
-  ValidarSalarioMDBF m;
-  for (ValidadorTabla* v : std::initializer_list<ValidadorTabla*>{&p, &m}) {
-    v->Cod_Emp("P10101");
-    v->Per_liq("2011/03");
-    v->Tip_Liq("N");
-    v->Tip_Djur("O");
-    v->Num_Liq("01");
-    v->Tiene_Asor("S");
-  }
+  ContextoDeclaracion contexto = Contexto("P10101", "2011/03");
+  const ValidarSalarioPDBF p(contexto);
+  const ValidarSalarioMDBF m(contexto);
   const Campos bien = {{"CODEMP", "P10101"},  {"TIPODOC", 1.0},  {"NRODOC", 20000000.0},
                        {"NROLEG", "L1"},      {"MODREV", "P"},   {"ENCPREV", "02"},
                        {"PERLIQ", "2011/03"}, {"NUMLIQ", 1.0},   {"TIPOLIQ", "N"},
@@ -220,20 +226,21 @@ TEST(Reglas, SalaryTableInBothVariants) {
   EXPECT_EQ(Fallan(p, con(P, {{"TIPOLIQ", "n"}})), std::vector<int>{9});
   EXPECT_EQ(Fallan(p, con(P, {{"TIPCONC", "XYZ"}})), std::vector<int>{12});
   EXPECT_EQ(Fallan(p, con(P, {{"TIPCONC", "DAS"}})), std::vector<int>{});
-  p.Tiene_Asor("N");
-  EXPECT_EQ(Fallan(p, con(P, {{"TIPCONC", "DAS"}})), std::vector<int>{13});
+  contexto.tieneAsor = "N";
+  const ValidarSalarioPDBF sinAsor(contexto);
+  EXPECT_EQ(Fallan(sinAsor, con(P, {{"TIPCONC", "DAS"}})), std::vector<int>{13});
   EXPECT_EQ(
       Fallan(
-          p,
+          sinAsor,
           con(P,
               {{"TIPCONC", "LIQ"}, {"DESCRI", Valor()}, {"CODCEMP", Valor()}, {"IMPORTE", 0.0}})),
       std::vector<int>{});
-  EXPECT_EQ(Fallan(p, con(P, {{"DESCRI", Valor()}, {"CODCEMP", Valor()}, {"IMPORTE", 0.0}})),
+  EXPECT_EQ(Fallan(sinAsor, con(P, {{"DESCRI", Valor()}, {"CODCEMP", Valor()}, {"IMPORTE", 0.0}})),
             (std::vector<int>{11, 14, 15}));
   // The document number's lower bound: 1 000 for a provincial employer, 10 000 for a municipal
   // one, each tried just below and at it.
   struct Limite {
-    ValidadorTabla* v;
+    const ValidadorTabla* v;
     TablaDeclaracion t;
     double documento;
     std::vector<int> fallan;
@@ -243,11 +250,213 @@ TEST(Reglas, SalaryTableInBothVariants) {
   };
   for (const Limite& l : limites)
     EXPECT_EQ(Fallan(*l.v, con(l.t, {{"NRODOC", l.documento}})), l.fallan) << l.documento;
-  EXPECT_EQ(p.Leyenda(16), "Número de cargo erróneo o no informado");
-  EXPECT_EQ(m.Leyenda(16), "Número de Cargo erróneo o no informado");
+  // The post number's message is the one text of a rule that differs between the variants.
+  const std::vector<ValidadorTabla::Incumplida> cargoP = p.Incumplidas(con(P, {{"NCARGO", 0.0}}));
+  const std::vector<ValidadorTabla::Incumplida> cargoM = m.Incumplidas(con(M, {{"NCARGO", 0.0}}));
+  ASSERT_EQ(cargoP.size(), 1u);
+  ASSERT_EQ(cargoM.size(), 1u);
+  EXPECT_EQ(cargoP[0].leyenda, "Número de cargo erróneo o no informado");
+  EXPECT_EQ(cargoM[0].leyenda, "Número de Cargo erróneo o no informado");
   EXPECT_EQ(p.Estructura().size(), 20u);
   EXPECT_EQ(m.Estructura().size(), 16u);
   EXPECT_EQ(m.Estructura().back(), "NCARGO;7;8;Número de Cargo");
+}
+
+// Every numeric bound of the tables' rules, each tried just below, at and just above it, on
+// records written by the program's writer and read back by its engine: a bound moved by one
+// either way, or a strict comparison made loose, turns a case.
+TEST(Reglas, EveryBoundOnRealTables) {
+  const ContextoDeclaracion provincial = Contexto("P10101", "2011/03");
+  const ContextoDeclaracion municipal = Contexto("M00123", "2011/03");
+  ContextoDeclaracion cuitCero = provincial, cuitUno = provincial;
+  cuitCero.cuit = "30000000007";
+  cuitUno.cuit = "30000000015";
+  struct Caso {
+    const char* que;
+    const ContextoDeclaracion& contexto;
+    Campos cambios;
+    std::vector<int> fallan;
+  };
+  struct Tabla {
+    TablaDeclaracion tabla;
+    Campos bien;
+    std::vector<Caso> casos;
+  };
+  const std::vector<Tabla> tablas = {
+      {TablaDeclaracion::DatosEmp,
+       {{"CODEMP", "P10101"}, {"NOMEMP", "MUNICIPIO"}, {"NCUIT", "30500010912"}},
+       {
+           // A legal person's number, characters 3 to 10, is at least 1.
+           {"CUIT number 0", cuitCero, {{"NCUIT", "30000000007"}}, {6}},
+           {"CUIT number 1", cuitUno, {{"NCUIT", "30000000015"}}, {}},
+       }},
+      {TablaDeclaracion::Afiliado,
+       {{"CODEMP", "P10101"},
+        {"TIPODOC", 1.0},
+        {"NRODOC", 20000000.0},
+        {"CUIL", "20200000006"},
+        {"APENOM", "ANA B"},
+        {"FECNAC", Fecha{1980, 6, 15}},
+        {"NACIONA", "1"},
+        {"SEXO", "F"},
+        {"ESTCIVIL", "S"},
+        {"ESTUAFI", 3.0}},
+       {
+           {"document 999", provincial, {{"NRODOC", 999.0}, {"CUIL", "20000009998"}}, {3, 4}},
+           {"document 1000", provincial, {{"NRODOC", 1000.0}, {"CUIL", "20000010007"}}, {}},
+           {"age 13, born the month after", provincial, {{"FECNAC", Fecha{1997, 4, 1}}}, {9}},
+           {"age 14, born the period's month", provincial, {{"FECNAC", Fecha{1997, 3, 31}}}, {}},
+           {"age 89, born the month after", provincial, {{"FECNAC", Fecha{1921, 4, 1}}}, {}},
+           {"age 90, born the period's month", provincial, {{"FECNAC", Fecha{1921, 3, 1}}}, {9}},
+           {"studies 6", provincial, {{"ESTUAFI", 6.0}}, {}},
+           {"studies 7", provincial, {{"ESTUAFI", 7.0}}, {13}},
+       }},
+      {TablaDeclaracion::Revista,
+       {{"CODEMP", "P10101"},
+        {"TIPODOC", 1.0},
+        {"NRODOC", 20000000.0},
+        {"NROLEG", "L1"},
+        {"FINGEMP", Fecha{2000, 1, 1}},
+        {"ENCPREV", "1"},
+        {"MODREV", "P"},
+        {"AGRUP", "S"},
+        {"CATRE", "A1"},
+        {"CATFU", "B2"},
+        {"FECPOS", Fecha{2000, 1, 1}},
+        {"REGH", 30.0},
+        {"FORPAGO", "M"},
+        {"NCARGO", 1.0}},
+       {
+           {"document 999", provincial, {{"NRODOC", 999.0}}, {3}},
+           {"document 1000", provincial, {{"NRODOC", 1000.0}}, {}},
+           {"entry 1939", provincial, {{"FINGEMP", Fecha{1939, 12, 31}}}, {5}},
+           {"entry 1940", provincial, {{"FINGEMP", Fecha{1940, 1, 1}}}, {}},
+           {"entry the period's last day", provincial, {{"FINGEMP", Fecha{2011, 3, 31}}}, {}},
+           {"entry the month after", provincial, {{"FINGEMP", Fecha{2011, 4, 1}}}, {5}},
+           {"entry the year after", provincial, {{"FINGEMP", Fecha{2012, 1, 1}}}, {5}},
+           {"possession 1939", provincial, {{"FECPOS", Fecha{1939, 12, 31}}}, {12}},
+           {"possession 1940", provincial, {{"FECPOS", Fecha{1940, 1, 1}}}, {}},
+           {"possession the period's last day", provincial, {{"FECPOS", Fecha{2011, 3, 31}}}, {}},
+           {"possession the month after", provincial, {{"FECPOS", Fecha{2011, 4, 1}}}, {12}},
+           {"leave the day before entry",
+            provincial,
+            {{"FINGEMP", Fecha{2005, 6, 10}}, {"FECBAJA", Fecha{2005, 6, 9}}},
+            {6}},
+           {"leave the day of entry",
+            provincial,
+            {{"FINGEMP", Fecha{2005, 6, 10}}, {"FECBAJA", Fecha{2005, 6, 10}}},
+            {}},
+           {"leave the period's last day", provincial, {{"FECBAJA", Fecha{2011, 3, 31}}}, {}},
+           {"leave the month after", provincial, {{"FECBAJA", Fecha{2011, 4, 1}}}, {6}},
+           {"framing 0", provincial, {{"ENCPREV", "0"}}, {7}},
+           {"framing 11", provincial, {{"ENCPREV", "11"}}, {}},
+           {"framing 12", provincial, {{"ENCPREV", "12"}}, {7}},
+           {"framing 13", provincial, {{"ENCPREV", "13"}}, {7}},
+           {"framing 5 contracted", provincial, {{"ENCPREV", "5"}, {"MODREV", "C"}}, {}},
+           {"framing 6 contracted", provincial, {{"ENCPREV", "6"}, {"MODREV", "C"}}, {7}},
+           {"framing 9 contracted", provincial, {{"ENCPREV", "9"}, {"MODREV", "C"}}, {7}},
+           {"framing 10 contracted", provincial, {{"ENCPREV", "10"}, {"MODREV", "C"}}, {}},
+           {"post 0", provincial, {{"NCARGO", 0.0}}, {15}},
+           {"post -1", provincial, {{"NCARGO", -1.0}}, {15}},
+           {"municipal hours 0", municipal, {{"CODEMP", "M00123"}, {"REGH", 0.0}}, {13}},
+           {"municipal hours 1", municipal, {{"CODEMP", "M00123"}, {"REGH", 1.0}}, {}},
+       }},
+      {TablaDeclaracion::SalarioP,
+       {{"CODEMP", "P10101"},
+        {"TIPODOC", 1.0},
+        {"NRODOC", 20000000.0},
+        {"NROLEG", "L1"},
+        {"MODREV", "P"},
+        {"ENCPREV", "02"},
+        {"PERLIQ", "2011/03"},
+        {"NUMLIQ", 1.0},
+        {"TIPOLIQ", "N"},
+        {"TIPDJUR", "O"},
+        {"CODCEMP", "C1"},
+        {"TIPCONC", "RCA"},
+        {"DESCRI", "BASICO"},
+        {"IMPORTE", 10.0},
+        {"NCARGO", 1.0}},
+       {
+           {"document 999", provincial, {{"NRODOC", 999.0}}, {3}},
+           {"document 1000", provincial, {{"NRODOC", 1000.0}}, {}},
+           {"liquidation 0", provincial, {{"NUMLIQ", 0.0}}, {8}},
+           {"liquidation 2", provincial, {{"NUMLIQ", 2.0}}, {8}},
+           {"amount -0.01", provincial, {{"IMPORTE", -0.01}}, {}},
+           {"amount 0", provincial, {{"IMPORTE", 0.0}}, {15}},
+           {"amount 0.01", provincial, {{"IMPORTE", 0.01}}, {}},
+           {"post 0", provincial, {{"NCARGO", 0.0}}, {16}},
+           {"post -1", provincial, {{"NCARGO", -1.0}}, {16}},
+       }},
+      {TablaDeclaracion::SalarioM,
+       {{"CODEMP", "M00123"},
+        {"TIPODOC", 1.0},
+        {"NRODOC", 20000000.0},
+        {"NROLEG", "L1"},
+        {"MODREV", "P"},
+        {"ENCPREV", "02"},
+        {"PERLIQ", "2011/03"},
+        {"NUMLIQ", 1.0},
+        {"TIPOLIQ", "N"},
+        {"TIPDJUR", "O"},
+        {"CODCEMP", "C1"},
+        {"TIPCONC", "RCA"},
+        {"DESCRI", "BASICO"},
+        {"IMPORTE", 10.0},
+        {"NCARGO", 1.0}},
+       {
+           {"document 9999", municipal, {{"NRODOC", 9999.0}}, {3}},
+           {"document 10000", municipal, {{"NRODOC", 10000.0}}, {}},
+           {"post 0", municipal, {{"NCARGO", 0.0}}, {16}},
+           {"post 1", municipal, {{"NCARGO", 1.0}}, {}},
+       }},
+  };
+  for (const Tabla& t : tablas) {
+    const prueba::CarpetaTemporal carpeta("reglas");
+    std::vector<Campos> filas;
+    for (const Caso& c : t.casos) {
+      Campos fila = t.bien;
+      for (const auto& [campo, valor] : c.cambios) {
+        auto hallado =
+            std::find_if(fila.begin(), fila.end(), [&](const auto& f) { return f.first == campo; });
+        if (hallado == fila.end())
+          fila.emplace_back(campo, valor);
+        else
+          hallado->second = valor;
+      }
+      filas.push_back(fila);
+    }
+    prueba::CrearTablaDeclaracion(carpeta.Ruta(), t.tabla, filas);
+    ErrorMotor error;
+    std::unique_ptr<Registros> r = RegistrosDeTabla(
+        ArchivoDbf::Abrir(carpeta / (std::string(DisenoDe(t.tabla).tabla) + ".DBF"), false, error));
+    ASSERT_TRUE(r) << error.descripcion;
+    r->MoverPrimero();
+    for (const Caso& c : t.casos) {
+      ASSERT_FALSE(r->Fin()) << c.que;
+      std::unique_ptr<ValidadorTabla> v;
+      switch (t.tabla) {
+        case TablaDeclaracion::DatosEmp:
+          v = std::make_unique<ValidarDatosempDBF>(c.contexto);
+          break;
+        case TablaDeclaracion::Afiliado:
+          v = std::make_unique<ValidarAfiliadoDBF>(c.contexto);
+          break;
+        case TablaDeclaracion::Revista:
+          v = std::make_unique<ValidarRevistaDBF>(c.contexto);
+          break;
+        case TablaDeclaracion::SalarioP:
+          v = std::make_unique<ValidarSalarioPDBF>(c.contexto);
+          break;
+        case TablaDeclaracion::SalarioM:
+          v = std::make_unique<ValidarSalarioMDBF>(c.contexto);
+          break;
+      }
+      EXPECT_EQ(Fallan(*v, *r), c.fallan) << DisenoDe(t.tabla).tabla << ": " << c.que;
+      r->MoverSiguiente();
+    }
+    EXPECT_TRUE(r->Fin());
+  }
 }
 
 }  // namespace
