@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "capture/validar_txt.h"
+#include "puertos/mensajes.h"
+#include "puertos/pantalla.h"
 #include "shell/carpetas.h"
-#include "shell/mensajes.h"
-#include "shell/pantalla.h"
 
 namespace zeda {
 

@@ -2,8 +2,8 @@
 #include "cli/aplicacion_cli.h"
 
 #include "cli/textos.h"
-#include "shell/empleador.h"
-#include "shell/inicio.h"
+#include "empleador/empleador.h"
+#include "pipeline/inicio.h"
 
 namespace zeda {
 

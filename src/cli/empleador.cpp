@@ -10,9 +10,9 @@
 #include "cli/argumentos.h"
 #include "cli/mensajes_consola.h"
 #include "cli/textos.h"
+#include "empleador/empleador.h"
 #include "shell/bloqueo_carpeta.h"
 #include "shell/codificacion.h"
-#include "shell/empleador.h"
 #include "shell/texto.h"
 #include "shell/textos.h"
 

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "shell/mensajes.h"
+#include "puertos/mensajes.h"
 
 namespace zeda {
 

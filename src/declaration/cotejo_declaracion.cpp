@@ -13,7 +13,7 @@
 #include "declaration/lectura_dj.h"
 #include "declaration/paquete.h"
 #include "declaration/textos.h"
-#include "shell/empleador.h"
+#include "empleador/empleador.h"
 #include "shell/formato.h"
 #include "shell/lectura_numeros.h"
 #include "shell/rutinas_generales.h"

@@ -10,10 +10,10 @@
 #include <optional>
 #include <vector>
 
+#include "puertos/mensajes.h"
+#include "puertos/pantalla.h"
 #include "shell/cantidad_reg_tablas.h"
 #include "shell/carpetas.h"
-#include "shell/mensajes.h"
-#include "shell/pantalla.h"
 #include "tables/error_motor.h"
 
 namespace zeda {

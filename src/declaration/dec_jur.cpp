@@ -1,5 +1,6 @@
 // Declaration totals, Rubro detail and the declaration report.
 #include "declaration/dec_jur.h"
+#include "declaration/importe_en_letras.h"
 
 #include <cmath>
 

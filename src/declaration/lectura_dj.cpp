@@ -1,5 +1,6 @@
 // Reading the declaration report by its grammar.
 #include "declaration/lectura_dj.h"
+#include "declaration/importe_en_letras.h"
 
 #include <cstddef>
 #include <string_view>

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/mensajes.h"
+#include "puertos/mensajes.h"
 
 namespace zeda {
 

@@ -11,8 +11,8 @@
 
 #include "declaration/hoja_calculo.h"
 #include "declaration/reg_dec_jur.h"
+#include "puertos/mensajes.h"
 #include "shell/carpetas.h"
-#include "shell/mensajes.h"
 
 namespace zeda {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "shell/pantalla.h"
+#include "puertos/pantalla.h"
 
 namespace zeda {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "shell/mensajes.h"
+#include "puertos/mensajes.h"
 #include "tables/apertura.h"
 
 namespace zeda {

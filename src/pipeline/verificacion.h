@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "puertos/mensajes.h"
+#include "puertos/pantalla.h"
 #include "shell/carpetas.h"
-#include "shell/mensajes.h"
-#include "shell/pantalla.h"
 
 namespace zeda {
 

@@ -8,8 +8,8 @@
 
 #include <string>
 
+#include "puertos/mensajes.h"
 #include "shell/carpetas.h"
-#include "shell/mensajes.h"
 
 namespace zeda {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/pantalla.h"
+#include "puertos/pantalla.h"
 
 namespace zeda {
 

@@ -9,16 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "puertos/pantalla.h"
 #include "shell/fecha_hora.h"
-#include "shell/pantalla.h"
 #include "shell/regional.h"
 
 namespace zeda {
-
-//! The amount in Spanish words with the cents as a fraction: 1234.5 with 2 decimals gives
-//! "Un mil doscientos treinta y cuatro con 50/100". Defined for 0 to 999 999 999 999; see the
-//! definition for larger and negative amounts.
-std::string ImporteEnLetras(double importe, int decimales);
 
 //! Text for an Interleaved 2 of 5 bar-code font: the digits of `texto` in pairs, each pair one
 //! character, between the start and stop marks "{" and "} ".

@@ -9,14 +9,10 @@
 #include <cstddef>
 #include <string>
 
+#include "puertos/textos.h"
 #include "shell/carpetas.h"
 
 namespace zeda {
-
-// Titles shared by the boxes of several subsystems.
-inline constexpr const char* kTituloError = " ERROR";
-inline constexpr const char* kTituloOk = " OK";
-inline constexpr const char* kTituloAtencion = " ATENCION";
 
 //! A file that is not where it was looked for; the viewers, the transfer and the command line
 //! say it alike.

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "shell/mensajes.h"
+#include "puertos/mensajes.h"
 #include "tables/base_datos.h"
 #include "tables/registros.h"
 

@@ -20,8 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "puertos/mensajes.h"
 #include "shell/fecha_hora.h"
-#include "shell/mensajes.h"
 #include "transfer/avance_transferencia.h"
 #include "transfer/opciones_ftp.h"
 #include "transfer/recepcion.h"

@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "puertos/mensajes.h"
 #include "shell/carpetas.h"
-#include "shell/mensajes.h"
 #include "transfer/ftpconect.h"
 #include "transfer/opciones_ftp.h"
 #include "transfer/recibo.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "puertos/mensajes.h"
 #include "shell/carpetas.h"
-#include "shell/mensajes.h"
 
 class QButtonGroup;
 class QPushButton;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/mensajes.h"
+#include "puertos/mensajes.h"
 
 class QListWidget;
 

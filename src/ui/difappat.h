@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <filesystem>
 
-#include "shell/mensajes.h"
+#include "puertos/mensajes.h"
 #include "viewing/ajuste_patronal.h"
 
 class QCheckBox;

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "shell/empleador.h"
-#include "shell/inicio.h"
+#include "empleador/empleador.h"
+#include "pipeline/inicio.h"
 #include "shell/textos.h"
 #include "ui/avance_con_enter.h"
 #include "ui/controles.h"

@@ -6,9 +6,9 @@
 #include <QDialog>
 #include <array>
 
+#include "puertos/mensajes.h"
+#include "puertos/pantalla.h"
 #include "shell/carpetas.h"
-#include "shell/mensajes.h"
-#include "shell/pantalla.h"
 
 class QLineEdit;
 

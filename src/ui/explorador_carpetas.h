@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/mensajes.h"
+#include "puertos/mensajes.h"
 
 class QComboBox;
 class QLabel;

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <string>
 
-#include "shell/mensajes.h"
+#include "puertos/mensajes.h"
 
 class QLineEdit;
 

@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "shell/mensajes.h"
+#include "puertos/mensajes.h"
 
 class QLabel;
 class QListWidget;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "plataforma/impresos.h"
-#include "shell/mensajes.h"
+#include "puertos/mensajes.h"
 #include "ui/textos.h"
 
 class QWidget;

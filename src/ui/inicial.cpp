@@ -17,9 +17,9 @@
 
 #include "capture/pulsar_pegar_txt.h"
 #include "declaration/planilla_remuneraciones.h"
+#include "pipeline/inicio.h"
 #include "pipeline/verificacion.h"
 #include "shell/configuracion.h"
-#include "shell/inicio.h"
 #include "shell/linea_visor.h"
 #include "shell/texto.h"
 #include "shell/textos.h"

@@ -10,8 +10,8 @@
 
 #include <QWidget>
 
+#include "puertos/mensajes.h"
 #include "shell/carpetas.h"
-#include "shell/mensajes.h"
 #include "ui/marco_reportes.h"
 #include "ui/pantalla_inicial.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "declaration/hoja_calculo.h"
+#include "puertos/mensajes.h"
 #include "shell/carpetas.h"
-#include "shell/mensajes.h"
 #include "ui/c_listas.h"
 
 class QButtonGroup;

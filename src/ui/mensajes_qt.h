@@ -1,7 +1,7 @@
 // Message boxes of the desktop program.
 #pragma once
 
-#include "shell/mensajes.h"
+#include "puertos/mensajes.h"
 
 class QWidget;
 

@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "shell/mensajes.h"
-#include "shell/pantalla.h"
+#include "puertos/mensajes.h"
+#include "puertos/pantalla.h"
 
 class QComboBox;
 class QGroupBox;

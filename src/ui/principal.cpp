@@ -7,7 +7,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include "shell/inicio.h"
+#include "pipeline/inicio.h"
 #include "ui/acerca_de.h"
 #include "ui/empleador.h"
 #include "ui/inicial.h"

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
+#include "puertos/mensajes.h"
 #include "shell/carpetas.h"
 #include "shell/instancia_unica.h"
-#include "shell/mensajes.h"
 
 class QAction;
 

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "shell/pantalla.h"
+#include "puertos/pantalla.h"
 
 namespace zeda {
 

@@ -12,9 +12,9 @@
 #include <atomic>
 #include <string>
 
+#include "puertos/mensajes.h"
+#include "puertos/pantalla.h"
 #include "shell/carpetas.h"
-#include "shell/mensajes.h"
-#include "shell/pantalla.h"
 
 class QGroupBox;
 class QLabel;

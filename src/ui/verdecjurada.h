@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "plataforma/dibujo.h"
+#include "puertos/mensajes.h"
 #include "shell/carpetas.h"
-#include "shell/mensajes.h"
 #include "viewing/hojas_dec_jurada.h"
 #include "viewing/textos_formulario.h"
 

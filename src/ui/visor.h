@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/mensajes.h"
+#include "puertos/mensajes.h"
 #include "viewing/estado_visor.h"
 
 class QButtonGroup;

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "puertos/mensajes.h"
 #include "shell/carpetas.h"
-#include "shell/mensajes.h"
 #include "validation/validador_inconsistencia.h"
 
 namespace zeda {

@@ -9,9 +9,9 @@
 #include <future>
 #include <string>
 
+#include "puertos/mensajes.h"
+#include "puertos/pantalla.h"
 #include "shell/carpetas.h"
-#include "shell/mensajes.h"
-#include "shell/pantalla.h"
 #include "tables/error_motor.h"
 
 namespace zeda {

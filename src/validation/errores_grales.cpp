@@ -1,7 +1,7 @@
 // Shared check routines.
 #include "validation/errores_grales.h"
 
-#include "shell/cuit.h"
+#include "empleador/cuit.h"
 #include "shell/formato.h"
 #include "shell/texto.h"
 

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "shell/cuit.h"
+#include "empleador/cuit.h"
 #include "tables/valor.h"
 
 namespace zeda {

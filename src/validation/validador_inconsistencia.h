@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "puertos/pantalla.h"
 #include "shell/archivo_reporte.h"
-#include "shell/pantalla.h"
 #include "tables/registros.h"
 
 namespace zeda {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/mensajes.h"
+#include "puertos/mensajes.h"
 #include "tables/apertura.h"
 #include "validation/textos.h"
 #include "validation/validador_inconsistencia.h"

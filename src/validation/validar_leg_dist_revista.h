@@ -3,8 +3,8 @@
 // in order), which it builds from the template REVMODEL.DBF.
 #pragma once
 
+#include "puertos/mensajes.h"
 #include "shell/carpetas.h"
-#include "shell/mensajes.h"
 #include "validation/validador_inconsistencia.h"
 
 namespace zeda {

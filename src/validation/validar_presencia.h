@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "puertos/mensajes.h"
 #include "shell/carpetas.h"
-#include "shell/mensajes.h"
 #include "tables/apertura.h"
 #include "validation/validador_inconsistencia.h"
 

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "declaration/conjunto_declaracion.h"
+#include "puertos/mensajes.h"
 #include "shell/carpetas.h"
-#include "shell/mensajes.h"
 
 namespace zeda {
 

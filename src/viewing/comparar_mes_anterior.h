@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "puertos/mensajes.h"
 #include "shell/carpetas.h"
-#include "shell/mensajes.h"
 
 namespace zeda {
 

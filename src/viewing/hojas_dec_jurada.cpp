@@ -1,5 +1,6 @@
 // Reading the declaration report into the sheets of the printed declaration.
 #include "viewing/hojas_dec_jurada.h"
+#include "declaration/importe_en_letras.h"
 
 #include <algorithm>
 #include <cstdio>

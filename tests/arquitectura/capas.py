@@ -6,16 +6,19 @@ import sys
 
 raiz = sys.argv[1]
 SUBSISTEMAS = {"capture", "validation", "declaration", "pipeline", "viewing", "transfer"}
-NUCLEO = {"shell", "tables"} | SUBSISTEMAS
+NUCLEO = {"puertos", "shell", "empleador", "tables"} | SUBSISTEMAS
+BASE = {"puertos", "shell"}
 PERMITIDAS = {
-    "shell": set(),
-    "tables": {"shell"},
-    "capture": {"shell", "tables"},
-    "validation": {"shell", "tables"},
-    "declaration": {"shell", "tables"},
-    "pipeline": {"shell", "tables", "validation", "declaration"},
-    "viewing": {"shell", "tables", "declaration"},
-    "transfer": {"shell", "tables", "declaration"},
+    "puertos": set(),
+    "shell": {"puertos"},
+    "empleador": BASE,
+    "tables": BASE,
+    "capture": BASE | {"tables"},
+    "validation": BASE | {"empleador", "tables"},
+    "declaration": BASE | {"empleador", "tables"},
+    "pipeline": BASE | {"empleador", "tables", "validation", "declaration"},
+    "viewing": BASE | {"empleador", "tables", "declaration"},
+    "transfer": BASE | {"empleador", "tables", "declaration"},
     "plataforma": NUCLEO,
     "ui": NUCLEO | {"plataforma"},
     "cli": NUCLEO | {"plataforma"},

@@ -6,7 +6,7 @@ import re
 import sys
 
 raiz = sys.argv[1]
-CARPETAS = ["shell", "tables", "capture", "validation", "declaration", "pipeline", "viewing",
+CARPETAS = ["puertos", "shell", "empleador", "tables", "capture", "validation", "declaration", "pipeline", "viewing",
             "transfer", "plataforma", "cli", "ui", "app"]
 # The call and the positions of its arguments that are texts shown to the user.
 TEXTOS = {"Mostrar": (0, 1), "Error": (0,), "Fijar": (1,), "ErrorDeUso": (1,)}

@@ -3,6 +3,7 @@
 // lost any line is damaged; tables changed in the package, another run's package and a package
 // that cannot be opened are refused.
 #include "declaration/cotejo_declaracion.h"
+#include "declaration/importe_en_letras.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "puertos/mensajes.h"
 #include "shell/carpetas.h"
-#include "shell/mensajes.h"
 #include "support/tablas_prueba.h"
 
 namespace zeda::prueba {

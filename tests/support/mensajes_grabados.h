@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/mensajes.h"
+#include "puertos/mensajes.h"
 
 namespace zeda {
 

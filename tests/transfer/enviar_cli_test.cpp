@@ -13,8 +13,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "empleador/empleador.h"
 #include "shell/configuracion.h"
-#include "shell/empleador.h"
 #include "shell/rutinas_generales.h"
 #include "support/declaracion_prueba.h"
 #include "support/paquete_prueba.h"

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "declaration/planilla_remuneraciones.h"
+#include "empleador/empleador.h"
 #include "entrada_fuzz.h"
+#include "pipeline/inicio.h"
 #include "shell/configuracion.h"
-#include "shell/empleador.h"
-#include "shell/inicio.h"
 #include "shell/pantalla_memoria.h"
 #include "shell/rutinas_generales.h"
 #include "shell/textos.h"

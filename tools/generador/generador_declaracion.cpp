@@ -8,9 +8,9 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "empleador/empleador.h"
 #include "shell/ansi.h"
 #include "shell/archivo_ansi.h"
-#include "shell/empleador.h"
 #include "shell/formato.h"
 #include "shell/texto.h"
 #include "tables/archivo_dbf.h"

@@ -1,5 +1,5 @@
 // The employer file as the employer window writes it and as an editor writes it: the same data.
-#include "shell/empleador.h"
+#include "empleador/empleador.h"
 
 #include <gtest/gtest.h>
 

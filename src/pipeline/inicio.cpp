@@ -1,5 +1,5 @@
 // Start-up checks and the employer's data.
-#include "shell/inicio.h"
+#include "pipeline/inicio.h"
 
 #include <filesystem>
 

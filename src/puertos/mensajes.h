@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/textos.h"
+#include "puertos/textos.h"
 
 namespace zeda {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "empleador/empleador.h"
+#include "puertos/mensajes.h"
+#include "puertos/pantalla.h"
 #include "shell/carpetas.h"
-#include "shell/empleador.h"
-#include "shell/mensajes.h"
-#include "shell/pantalla.h"
 
 namespace zeda {
 

@@ -1,10 +1,10 @@
 // The employer file and the employer's derived labels.
-#include "shell/empleador.h"
+#include "empleador/empleador.h"
 
+#include "empleador/cuit.h"
 #include "shell/ansi.h"
 #include "shell/archivo_ansi.h"
 #include "shell/codificacion.h"
-#include "shell/cuit.h"
 #include "shell/texto.h"
 #include "shell/textos.h"
 #include "shell/tokenizen.h"

@@ -1,5 +1,5 @@
 // The tax-number check.
-#include "shell/cuit.h"
+#include "empleador/cuit.h"
 
 #include <algorithm>
 

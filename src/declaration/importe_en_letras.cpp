@@ -1,4 +1,6 @@
 // The amount in Spanish words printed on the declaration ("Son Pesos : ...").
+#include "declaration/importe_en_letras.h"
+
 #include <cmath>
 
 #include "shell/decimal.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "declaration/importe_en_letras.h"
 #include "shell/rutinas_generales.h"
 #include "support/regional_fijo.h"
 
