@@ -284,12 +284,12 @@ bool Colec_VTXT::PegarArchivo(const ValidarTXT& v, Apertura& apertura, const std
     tabla.AgregarNuevo();
     for (std::size_t k = 0; k < campos.size(); ++k)
       tabla.Asignar(indices[k], ValorDe(campos[k], linea));
-    ErrorMotor error;
-    if (!tabla.Guardar(error)) return Fallo(v, FallaEnLaLinea(i, error.descripcion));
+    if (Resultado<void> guardada = tabla.Guardar(); !guardada)
+      return Fallo(v, FallaEnLaLinea(i, guardada.falla().descripcion));
     ++transferidos;
   }
-  ErrorMotor error;
-  if (!tabla.Confirmar(error)) return Fallo(v, error.descripcion);
+  if (Resultado<void> confirmada = tabla.Confirmar(); !confirmada)
+    return Fallo(v, confirmada.falla().descripcion);
   apertura.CerrarTabla();
   resumen += ArchivoPegado(v.ArchivoTXT(), v.CantidadLineas(), transferidos);
   return true;

@@ -48,8 +48,8 @@ class Apertura {
   //! The open rows; an empty set when none are open.
   zeda::Registros& Registros();
 
-  int NumeroError() const { return error_.numero; }
-  const std::string& DescripcionError() const { return error_.descripcion; }
+  int NumeroError() const { return error_.ok() ? 0 : error_.falla().codigo; }
+  const std::string& DescripcionError() const { return error_.falla().descripcion; }
   //! The text left by `Tabla_Ok`.
   const std::string& Mensaje() const { return mensaje_; }
 
@@ -60,7 +60,7 @@ class Apertura {
   Mensajes& mensajes_;
   std::unique_ptr<BaseDatos> base_;
   std::unique_ptr<zeda::Registros> registros_;
-  ErrorMotor error_;
+  Resultado<void> error_;
   std::string mensaje_;
   long afectados_ = 0;
 };

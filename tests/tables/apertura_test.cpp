@@ -253,15 +253,15 @@ TEST_F(AperturaTest, RowsAddedThroughTheTableAreStored) {
   a.BaseDBF(carpeta_.Texto());
   a.TablaDBF("DOS");
   Registros& r = a.Registros();
-  ErrorMotor error;
   r.AgregarNuevo();
   r.Asignar("N", Valor(9));
   r.Asignar("t", Valor("nuev"));
-  EXPECT_TRUE(r.Guardar(error));
+  EXPECT_TRUE(r.Guardar());
   r.AgregarNuevo();
   r.Asignar("T", Valor("muy largo"));
-  EXPECT_FALSE(r.Guardar(error));
-  EXPECT_EQ(error.numero, kErrCampoChico);
+  const Resultado<void> largo = r.Guardar();
+  ASSERT_FALSE(largo);
+  EXPECT_EQ(largo.falla().codigo, kErrCampoChico);
   a.CerrarTabla();
   EXPECT_EQ(prueba::LeerTabla(carpeta_ / "DOS.DBF"),
             (std::vector<prueba::Fila>{{Valor(7), Valor("viva")}, {Valor(9), Valor("nuev")}}));
