@@ -76,13 +76,6 @@ void Apertura::Ejecutar(const std::string& sql) {
   });
 }
 
-bool Apertura::Apertura_Ok() {
-  if (error_.ok()) return true;
-  mensajes_.Mostrar(error_.falla().descripcion, kTituloErrorDeApertura, Icono::Critico,
-                    Botones::Aceptar);
-  return false;
-}
-
 bool Apertura::Tabla_Ok() {
   if (!error_.ok()) {
     mensaje_ = error_.falla().descripcion;
