@@ -36,6 +36,12 @@ double Mejor(const std::function<void()>& f, int veces = 3) {
   return mejor;
 }
 
+std::unique_ptr<ArchivoDbf> Abrir(const fs::path& ruta) {
+  Resultado<std::unique_ptr<ArchivoDbf>> abierta = ArchivoDbf::Abrir(ruta, false);
+  if (!abierta) throw std::runtime_error(abierta.falla().descripcion);
+  return std::move(*abierta);
+}
+
 void Sqlite(sqlite3* db, const char* sql) {
   char* error = nullptr;
   if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) throw std::runtime_error(error);
@@ -67,8 +73,7 @@ int main(int argc, char** argv) {
   });
   double sumaControl = 0;
   double recorrido = Mejor([&] {
-    ErrorMotor error;
-    auto t = ArchivoDbf::Abrir(salario, false, error);
+    auto t = Abrir(salario);
     const int campos = static_cast<int>(t->Campos().size());
     double suma = 0;
     for (std::uint32_t n = 0; n < t->Cantidad(); ++n) {
@@ -82,8 +87,7 @@ int main(int argc, char** argv) {
     sumaControl = suma;
   });
   double vista = Mejor([&] {
-    ErrorMotor error;
-    auto t = ArchivoDbf::Abrir(salario, false, error);
+    auto t = Abrir(salario);
     const int campos = static_cast<int>(t->Campos().size());
     double suma = 0;
     for (std::uint32_t n = 0; n < t->Cantidad(); ++n) {
@@ -112,14 +116,15 @@ int main(int argc, char** argv) {
   long filas = 0;
   double nuestro = Mejor([&] {
     fs::remove(carpeta / "app" / "APPTRANS.DBF");
-    ErrorMotor error;
-    auto base = BaseDatos::Abrir((carpeta / "app").string(), error);
-    base->Ejecutar(
+    auto base = BaseDatos::Abrir((carpeta / "app").string());
+    if (!base) throw std::runtime_error(base.falla().descripcion);
+    Resultado<long> creada = (*base)->Ejecutar(
         "CREATE TABLE [APPTRANS.DBF] (TIPODOC DOUBLE, NRODOC DOUBLE, NCARGO DOUBLE, ECPREV DOUBLE, "
-        "TRCA DOUBLE, TDPSI DOUBLE, CLIQ DOUBLE);",
-        error);
-    filas = base->Ejecutar(insertar, error);
-    if (!error.ok()) throw std::runtime_error(error.descripcion);
+        "TRCA DOUBLE, TDPSI DOUBLE, CLIQ DOUBLE);");
+    if (!creada) throw std::runtime_error(creada.falla().descripcion);
+    Resultado<long> insertadas = (*base)->Ejecutar(insertar);
+    if (!insertadas) throw std::runtime_error(insertadas.falla().descripcion);
+    filas = *insertadas;
   });
 
   sqlite3* db = nullptr;
@@ -128,8 +133,7 @@ int main(int argc, char** argv) {
          "CREATE TABLE salario (TIPODOC REAL, NRODOC REAL, NCARGO REAL, ENCPREV TEXT, TIPCONC "
          "TEXT, IMPORTE REAL)");
   {
-    ErrorMotor error;
-    auto t = ArchivoDbf::Abrir(salario, false, error);
+    auto t = Abrir(salario);
     int c[6] = {t->IndiceCampo("TIPODOC"), t->IndiceCampo("NRODOC"),  t->IndiceCampo("NCARGO"),
                 t->IndiceCampo("ENCPREV"), t->IndiceCampo("TIPCONC"), t->IndiceCampo("IMPORTE")};
     sqlite3_stmt* st = nullptr;

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -66,8 +67,9 @@ double LecturaMotor(const fs::path& datos, long& registros) {
   auto t0 = std::chrono::steady_clock::now();
   double control = 0;
   for (const char* t : {"DATOSEMP.DBF", "AFILIADO.DBF", "REVISTA.DBF", "SALARIO.DBF"}) {
-    ErrorMotor e;
-    auto a = ArchivoDbf::Abrir(datos / t, false, e);
+    auto abierta = ArchivoDbf::Abrir(datos / t, false);
+    if (!abierta) throw std::runtime_error(abierta.falla().descripcion);
+    ArchivoDbf* a = abierta->get();
     for (std::uint32_t n = 0; n < a->Cantidad(); ++n) {
       const char* r = a->Registro(n);
       for (int c = 0; c < static_cast<int>(a->Campos().size()); ++c) {

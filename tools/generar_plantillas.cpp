@@ -16,9 +16,9 @@ int main(int argc, char** argv) {
   for (const zeda::Plantilla& p : zeda::Plantillas()) {
     std::filesystem::path ruta = carpeta / p.archivo;
     std::filesystem::remove(ruta);
-    zeda::ErrorMotor error;
-    if (!zeda::ArchivoDbf::Crear(ruta, p.campos, error)) {
-      std::fprintf(stderr, "%s: %s\n", p.archivo.c_str(), error.descripcion.c_str());
+    const zeda::Resultado<void> creada = zeda::ArchivoDbf::Crear(ruta, p.campos);
+    if (!creada) {
+      std::fprintf(stderr, "%s: %s\n", p.archivo.c_str(), creada.falla().descripcion.c_str());
       return 1;
     }
   }

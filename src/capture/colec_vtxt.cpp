@@ -20,6 +20,7 @@
 #include "shell/texto.h"
 #include "shell/tokenizen.h"
 #include "tables/apertura.h"
+#include "tables/textos.h"
 
 namespace zeda {
 namespace {
@@ -27,6 +28,14 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kRaya(48, '~');
+
+// Whether the last opening of `apertura` succeeded; its failure is shown to the user when not.
+bool Abierta(const Apertura& apertura, Mensajes& mensajes) {
+  if (apertura.Estado()) return true;
+  mensajes.Mostrar(apertura.DescripcionError(), kTituloErrorDeApertura, Icono::Critico,
+                   Botones::Aceptar);
+  return false;
+}
 
 // One text layout string taken apart once per file rather than once per line.
 struct CampoTXT {
@@ -232,9 +241,9 @@ ResultadoCaptura Colec_VTXT::PegarArchivosTXT() {
 
   std::string resumen;
   {
-    Apertura apertura(mensajes_);
+    Apertura apertura;
     apertura.BaseDBF(temporal.Carpeta().string());
-    if (!apertura.Apertura_Ok()) return ResultadoCaptura::Fallida;
+    if (!Abierta(apertura, mensajes_)) return ResultadoCaptura::Fallida;
     for (const ValidarTXT& v : validadores_)
       if (!PegarArchivo(v, apertura, pantalla.Directorio(), resumen))
         return ResultadoCaptura::Fallida;
@@ -257,7 +266,7 @@ bool Colec_VTXT::PegarArchivo(const ValidarTXT& v, Apertura& apertura, const std
   pantalla.LeyendaSucesos("PEGANDO " + v.ArchivoTXT() + ". ESPERE ...");
   const std::vector<CampoTXT> campos = Campos(v.Diseno());
   apertura.TablaDBF(v.DestinoDBF());
-  if (!apertura.Apertura_Ok()) return false;
+  if (!Abierta(apertura, mensajes_)) return false;
   Registros& tabla = apertura.Registros();
   // A field the template lacks would silently lose its column.
   std::vector<int> indices;
@@ -284,12 +293,12 @@ bool Colec_VTXT::PegarArchivo(const ValidarTXT& v, Apertura& apertura, const std
     tabla.AgregarNuevo();
     for (std::size_t k = 0; k < campos.size(); ++k)
       tabla.Asignar(indices[k], ValorDe(campos[k], linea));
-    ErrorMotor error;
-    if (!tabla.Guardar(error)) return Fallo(v, FallaEnLaLinea(i, error.descripcion));
+    if (Resultado<void> guardada = tabla.Guardar(); !guardada)
+      return Fallo(v, FallaEnLaLinea(i, guardada.falla().descripcion));
     ++transferidos;
   }
-  ErrorMotor error;
-  if (!tabla.Confirmar(error)) return Fallo(v, error.descripcion);
+  if (Resultado<void> confirmada = tabla.Confirmar(); !confirmada)
+    return Fallo(v, confirmada.falla().descripcion);
   apertura.CerrarTabla();
   resumen += ArchivoPegado(v.ArchivoTXT(), v.CantidadLineas(), transferidos);
   return true;

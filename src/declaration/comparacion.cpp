@@ -62,12 +62,12 @@ class CarpetaDeTablas {
 template <class F>
 bool Recorrer(const std::filesystem::path& ruta, const std::vector<const char*>& campos,
               std::string& error, F fila) {
-  ErrorMotor e;
-  std::unique_ptr<ArchivoDbf> tabla = ArchivoDbf::Abrir(ruta, false, e);
-  if (!tabla) {
-    error = e.descripcion;
+  Resultado<std::unique_ptr<ArchivoDbf>> abierta = ArchivoDbf::Abrir(ruta, false);
+  if (!abierta) {
+    error = abierta.falla().descripcion;
     return false;
   }
+  ArchivoDbf* tabla = abierta->get();
   std::vector<int> indices;
   for (const char* c : campos) {
     indices.push_back(tabla->IndiceCampo(c));
@@ -80,7 +80,7 @@ bool Recorrer(const std::filesystem::path& ruta, const std::vector<const char*>&
   for (std::uint32_t n = 0; n < tabla->Cantidad(); ++n) {
     const char* r = tabla->Registro(n);
     if (!r) {
-      error = tabla->ErrorLectura().descripcion;
+      error = tabla->ErrorLectura().falla().descripcion;
       return false;
     }
     if (ArchivoDbf::Borrado(r)) continue;

@@ -65,7 +65,7 @@ class TablaFinal {
                    std::string& error) {
     const char* r = archivo_->Registro(n);
     if (!r) {
-      error = archivo_->ErrorLectura().descripcion;
+      error = archivo_->ErrorLectura().falla().descripcion;
       return nullptr;
     }
     valores.resize(indices.size());
@@ -347,12 +347,12 @@ Cotejo CotejarDeclaracion(std::string_view reporte, const std::string& paquete,
   std::vector<TablaFinal> tablas;
   tablas.reserve(kTablasFinales.size());
   for (std::size_t k = 0; k < kTablasFinales.size(); ++k) {
-    ErrorMotor e;
-    std::unique_ptr<ArchivoDbf> archivo = ArchivoDbf::AbrirBytes(kTablasFinales[k], (*bytes)[k], e);
+    Resultado<std::unique_ptr<ArchivoDbf>> archivo =
+        ArchivoDbf::AbrirBytes(kTablasFinales[k], (*bytes)[k]);
     // The table keeps a copy of its own: the entry's bytes are not held twice.
     std::string().swap((*bytes)[k]);
-    if (!archivo) return Fallo(ResultadoCotejo::PaqueteIlegible, e.descripcion);
-    tablas.emplace_back(kTablasFinales[k], std::move(archivo));
+    if (!archivo) return Fallo(ResultadoCotejo::PaqueteIlegible, archivo.falla().descripcion);
+    tablas.emplace_back(kTablasFinales[k], std::move(*archivo));
   }
   const std::optional<DeclaracionDeTablas> calculada =
       Cotejador(*dj, {&tablas[0], &tablas[1], &tablas[2], &tablas[3]}).Calcular(error);

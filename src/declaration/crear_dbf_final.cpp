@@ -99,25 +99,28 @@ ResultadoFinales CrearDBFFinal::Construir(const CarpetaAplicacion& app, const st
           "SALARIO.NRODOC=AFILIADO.NRODOC",
   };
   ResultadoFinales r;
-  ErrorMotor apertura;
-  std::unique_ptr<BaseDatos> base = BaseDatos::Abrir(datos, apertura);
+  Resultado<std::unique_ptr<BaseDatos>> abierta = BaseDatos::Abrir(datos);
+  BaseDatos* base = abierta ? abierta->get() : nullptr;
   // AFIFINAL last: it needs the seniority of the consistency checks.
   constexpr std::size_t kAfiliado = 1;
   for (std::size_t i : {0, 2, 3, 1}) {
     if (!base) {
-      r.errores[i] = apertura;
+      r.errores[i] = abierta.falla();
       continue;
     }
     if (i == kAfiliado) {
       if (previoListo && !previoListo()) {
-        r.errores[i].Fijar(kErrCancelado, kOperacionCancelada);
+        r.errores[i] = FallaMotor(kErrCancelado, kOperacionCancelada);
         continue;
       }
       std::filesystem::remove(std::filesystem::path(datos) / "RVPREVIO.DBF", ec);
       Copiar(app.raiz / "PREVIOIN.DBF", std::filesystem::path(datos) / "RVPREVIO.DBF");
     }
-    const long n = base->Ejecutar(sentencias[i], r.errores[i]);
-    if (n > 0) r.contadores[i] = n;
+    const Resultado<long> n = base->Ejecutar(sentencias[i]);
+    if (!n)
+      r.errores[i] = n.falla();
+    else if (*n > 0)
+      r.contadores[i] = *n;
   }
   return r;
 }
@@ -132,7 +135,7 @@ bool CrearDBFFinal::Generar(const std::vector<CantidadRegTablas>& clcr, const Re
     fm.ProcesarEventos();
     AvanzarBarra(static_cast<long long>(i) + 1, 4, fm);
     if (!r.errores[i].ok())
-      mensajes_.Mostrar(r.errores[i].descripcion, kTituloErrorDeApertura, Icono::Critico,
+      mensajes_.Mostrar(r.errores[i].falla().descripcion, kTituloErrorDeApertura, Icono::Critico,
                         Botones::Aceptar);
   }
 

@@ -21,7 +21,7 @@ namespace zeda {
 //! Records copied into each final table, and the failure of each copy.
 struct ResultadoFinales {
   std::array<long, 4> contadores{};
-  std::array<ErrorMotor, 4> errores;
+  std::array<Resultado<void>, 4> errores;
   //! The first failure to write, when they were built ahead of need (kept apart from the run's
   //! watch until the run takes them).
   std::optional<std::string> fallaEscritura;

@@ -19,17 +19,29 @@
 #include "shell/rutinas_generales.h"
 #include "shell/texto.h"
 #include "tables/cancelacion.h"
+#include "tables/textos.h"
 #include "validation/colec_sar.h"
 #include "validation/colec_vdbf.h"
 #include "validation/crear_tablas_trans.h"
 
 namespace zeda {
+namespace {
+
+// Whether the last opening of `tablas` succeeded; its failure is shown to the user when not.
+bool Abierta(const Apertura& tablas, Mensajes& mensajes) {
+  if (tablas.Estado()) return true;
+  mensajes.Mostrar(tablas.DescripcionError(), kTituloErrorDeApertura, Icono::Critico,
+                   Botones::Aceptar);
+  return false;
+}
+
+}  // namespace
 
 void GeneraDecJurada::FormularioControles(Pantalla& pantalla) {
   pantalla_ = &pantalla;
   CarpetaDeDatos(pantalla);
   BorrarTemporales();
-  tablas_ = std::make_unique<Apertura>(mensajes_);
+  tablas_ = std::make_unique<Apertura>();
   tablas_->BaseDBF(pantalla_->Directorio());
   inicio_ = Hora(Ahora());
 }
@@ -248,7 +260,7 @@ void GeneraDecJurada::ControlCalidad(std::vector<CantidadRegTablas>& cantidades)
     p.ProcesarEventos();
     tablas_->TablaDBF(tabla);
     coleccion.SubTitulo("Resumen de : " + tabla, *reporte_);
-    if (!tablas_->Apertura_Ok()) {
+    if (!Abierta(*tablas_, mensajes_)) {
       // A table that cannot be opened must not let the declaration through: its failure is
       // written into its section and counted.
       coleccion.TablaNoDisponible(*validador, tablas_->DescripcionError(), *reporte_);
@@ -289,7 +301,7 @@ void GeneraDecJurada::ControlInconsistencias() {
   if (estructurasOk_) CrearTablasTrans(mensajes_, app_).Generar(p, &tablasTrans_);
   MarcarEtapa("tablas de trabajo");
   if (estructurasOk_ && FalloEscritura().empty()) {
-    Apertura trabajo(mensajes_);
+    Apertura trabajo;
     trabajo.BaseDBF(app_.raiz.string());
     Colec_SAR coleccion(mensajes_, app_);
     coleccion.CrearColeccion(*reporte_);
@@ -304,7 +316,7 @@ void GeneraDecJurada::ControlInconsistencias() {
       }
       trabajo.TablaDBF(control->Tabla(p));
       if (!FalloEscritura().empty()) break;
-      if (trabajo.Apertura_Ok()) {
+      if (Abierta(trabajo, mensajes_)) {
         const long n = trabajo.CantidadRegistros();
         Registros& r = trabajo.Registros();
         for (long i = 1; i <= n; ++i) {
@@ -348,7 +360,7 @@ void GeneraDecJurada::GenerarDeclaracion() {
   tablas_->TablaDBF("SALARIO.DBF");
   tablas_->Indice("INDSALA");
   MarcarEtapa("indice INDSALA");
-  if (tablas_->Apertura_Ok()) n = tablas_->CantidadRegistros();
+  if (Abierta(*tablas_, mensajes_)) n = tablas_->CantidadRegistros();
   if (n > 0) {
     Registros& r = tablas_->Registros();
     enum { TIPCONC, MODREV, ENCPREV, TIPODOC, NRODOC, IMPORTE, CODCEMP, DESCRI };

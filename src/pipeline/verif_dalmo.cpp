@@ -4,18 +4,21 @@
 #include "pipeline/textos.h"
 #include "shell/formato.h"
 #include "shell/texto.h"
+#include "tables/textos.h"
 
 namespace zeda {
 
 void VerifDalmo::Carpeta(const std::string& carpeta) {
-  tablas_ = std::make_unique<Apertura>(mensajes_);
+  tablas_ = std::make_unique<Apertura>();
   tablas_->BaseDBF(carpeta);
 }
 
 void VerifDalmo::CompletarSA() {
   if (!tablas_) return;
   tablas_->TablaDBF("SALARIO");
-  if (!tablas_->Apertura_Ok()) {
+  if (!tablas_->Estado()) {
+    mensajes_.Mostrar(tablas_->DescripcionError(), kTituloErrorDeApertura, Icono::Critico,
+                      Botones::Aceptar);
     mensaje_ = kSalarioAperturaFallida;
   } else if (tablas_->Registros().Fin()) {
     mensaje_ = kSalarioVacia;

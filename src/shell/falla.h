@@ -54,6 +54,14 @@ class [[nodiscard]] Resultado<void> {
   explicit operator bool() const { return ok_; }
   const Falla& falla() const { return falla_; }
 
+  //! Keeps `falla` unless a failure is kept already: where work goes on past a failure, the
+  //! first one is the one reported.
+  void Conservar(Falla falla) {
+    if (!ok_) return;
+    falla_ = std::move(falla);
+    ok_ = false;
+  }
+
  private:
   Falla falla_;
   bool ok_ = true;

@@ -15,75 +15,70 @@ Apertura::~Apertura() {
 // Runs one of the five recorded operations: whatever happens, the record describes it.
 template <typename F>
 void Apertura::Registrar(F&& operacion) {
-  ErrorMotor resultado;
   try {
-    operacion(resultado);
+    error_ = operacion();
   } catch (const std::exception& e) {
-    resultado.Fijar(kErrNoAbre, ErrorInternoDelMotor(e.what()));
+    error_ = FallaMotor(kErrNoAbre, ErrorInternoDelMotor(e.what()));
   } catch (...) {
-    resultado.Fijar(kErrNoAbre, kErrorInternoDelMotor);
+    error_ = FallaMotor(kErrNoAbre, kErrorInternoDelMotor);
   }
-  error_ = resultado;
 }
+
+namespace {
+
+// Keeps the value of work that succeeded in `destino`; the work's failure, or nothing.
+template <class T>
+Resultado<void> Tomar(Resultado<T> resultado, T& destino) {
+  if (!resultado) return resultado.falla();
+  destino = std::move(*resultado);
+  return {};
+}
+
+}  // namespace
 
 void Apertura::BaseDBF(const std::string& carpeta) {
   CerrarBase();
-  Registrar([&](ErrorMotor& e) { base_ = BaseDatos::Abrir(carpeta, e); });
+  Registrar([&] { return Tomar(BaseDatos::Abrir(carpeta), base_); });
 }
 
 void Apertura::ConsultaDBF(const std::string& consulta) {
   CerrarTabla();
-  Registrar([&](ErrorMotor& e) {
-    if (!base_) {
-      e.Fijar(kErrSinBase, kNoHayBaseAbierta);
-      return;
-    }
-    registros_ = base_->Consultar(consulta, e);
+  Registrar([&]() -> Resultado<void> {
+    if (!base_) return FallaMotor(kErrSinBase, kNoHayBaseAbierta);
+    return Tomar(base_->Consultar(consulta), registros_);
   });
 }
 
 void Apertura::TablaDBF(const std::string& tabla) {
   CerrarTabla();
-  Registrar([&](ErrorMotor& e) {
-    if (!base_) {
-      e.Fijar(kErrSinBase, kNoHayBaseAbierta);
-      return;
-    }
-    registros_ = base_->AbrirTabla(tabla, e);
+  Registrar([&]() -> Resultado<void> {
+    if (!base_) return FallaMotor(kErrSinBase, kNoHayBaseAbierta);
+    return Tomar(base_->AbrirTabla(tabla), registros_);
   });
 }
 
 void Apertura::Indice(const std::string& nombre) {
-  Registrar([&](ErrorMotor& e) {
-    if (!base_ || !registros_) {
-      e.Fijar(kErrIndiceNoExiste, NoHayTablaParaElIndice(nombre));
-      return;
-    }
-    base_->ActivarIndice(*registros_, nombre, e);
+  Registrar([&]() -> Resultado<void> {
+    if (!base_ || !registros_)
+      return FallaMotor(kErrIndiceNoExiste, NoHayTablaParaElIndice(nombre));
+    return base_->ActivarIndice(*registros_, nombre);
   });
 }
 
 void Apertura::Ejecutar(const std::string& sql) {
   afectados_ = 0;
-  Registrar([&](ErrorMotor& e) {
-    if (!base_) {
-      e.Fijar(kErrSinBase, kNoHayBaseAbierta);
-      return;
-    }
-    long n = base_->Ejecutar(sql, e);
-    if (n > 0) afectados_ = n;
+  Registrar([&]() -> Resultado<void> {
+    if (!base_) return FallaMotor(kErrSinBase, kNoHayBaseAbierta);
+    Resultado<long> n = base_->Ejecutar(sql);
+    if (!n) return n.falla();
+    if (*n > 0) afectados_ = *n;
+    return {};
   });
-}
-
-bool Apertura::Apertura_Ok() {
-  if (error_.ok()) return true;
-  mensajes_.Mostrar(error_.descripcion, kTituloErrorDeApertura, Icono::Critico, Botones::Aceptar);
-  return false;
 }
 
 bool Apertura::Tabla_Ok() {
   if (!error_.ok()) {
-    mensaje_ = error_.descripcion;
+    mensaje_ = error_.falla().descripcion;
     return false;
   }
   mensaje_ = kNoHayDatosEnLaTabla;

@@ -1,13 +1,14 @@
 // The one object through which the program reaches its tables: at most one open database (a
 // folder of dBase IV tables) and at most one open set of rows. It never lets a failure escape:
-// each opening operation records the failure's number and description, and the caller asks
-// afterwards whether the last one succeeded (`Apertura_Ok`, `Tabla_Ok`).
+// each opening operation records its outcome, and the caller asks afterwards whether the last
+// one succeeded (`Estado`, `Tabla_Ok`). It shows nothing: the caller that faces the user shows
+// a failure.
 #pragma once
 
 #include <memory>
 #include <string>
 
-#include "puertos/mensajes.h"
+#include "shell/falla.h"
 #include "tables/base_datos.h"
 #include "tables/registros.h"
 
@@ -15,7 +16,7 @@ namespace zeda {
 
 class Apertura {
  public:
-  explicit Apertura(Mensajes& mensajes) : mensajes_(mensajes) {}
+  Apertura() = default;
   ~Apertura();
   Apertura(const Apertura&) = delete;
   Apertura& operator=(const Apertura&) = delete;
@@ -29,9 +30,8 @@ class Apertura {
   //! Makes the named index the active order of the open table.
   void Indice(const std::string& nombre);
 
-  //! True when the last recorded operation succeeded; otherwise shows its description in a box
-  //! titled kTituloErrorDeApertura (tables/textos.h) and answers false.
-  bool Apertura_Ok();
+  //! The outcome of the last recorded operation, its failure when it failed.
+  const Resultado<void>& Estado() const { return error_; }
   //! False (no box) after a failure, or when the open rows are empty; leaves a message.
   bool Tabla_Ok();
   //! The record count of the open rows (for a table, deleted records included); 0 when none are
@@ -48,8 +48,8 @@ class Apertura {
   //! The open rows; an empty set when none are open.
   zeda::Registros& Registros();
 
-  int NumeroError() const { return error_.numero; }
-  const std::string& DescripcionError() const { return error_.descripcion; }
+  int NumeroError() const { return error_.ok() ? 0 : error_.falla().codigo; }
+  const std::string& DescripcionError() const { return error_.falla().descripcion; }
   //! The text left by `Tabla_Ok`.
   const std::string& Mensaje() const { return mensaje_; }
 
@@ -57,10 +57,9 @@ class Apertura {
   template <typename F>
   void Registrar(F&& operacion);
 
-  Mensajes& mensajes_;
   std::unique_ptr<BaseDatos> base_;
   std::unique_ptr<zeda::Registros> registros_;
-  ErrorMotor error_;
+  Resultado<void> error_;
   std::string mensaje_;
   long afectados_ = 0;
 };

@@ -192,35 +192,32 @@ int CampoDbf::Tamano() const {
   }
 }
 
-std::unique_ptr<ArchivoDbf> ArchivoDbf::Abrir(const std::filesystem::path& ruta, bool escritura,
-                                              ErrorMotor& error) {
+Resultado<std::unique_ptr<ArchivoDbf>> ArchivoDbf::Abrir(const std::filesystem::path& ruta,
+                                                         bool escritura) {
   int fd = open(ruta.c_str(), (escritura ? O_RDWR : O_RDONLY) | O_CLOEXEC);
-  if (fd < 0) {
-    error.Fijar(kErrNoAbre, NoSePuedeAbrirLaTabla(Nombre(ruta), std::strerror(errno)));
-    return nullptr;
-  }
+  if (fd < 0)
+    return FallaMotor(kErrNoAbre, NoSePuedeAbrirLaTabla(Nombre(ruta), std::strerror(errno)));
   // Tables are mostly walked from the first record to the last: the kernel may read ahead.
   if (!escritura) posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-  return Abrir(fd, ruta, escritura, error);
+  return Abrir(fd, ruta, escritura);
 }
 
-std::unique_ptr<ArchivoDbf> ArchivoDbf::AbrirBytes(const std::string& nombre,
-                                                   std::string_view bytes, ErrorMotor& error) {
+Resultado<std::unique_ptr<ArchivoDbf>> ArchivoDbf::AbrirBytes(const std::string& nombre,
+                                                              std::string_view bytes) {
   int fd = memfd_create(nombre.c_str(), MFD_CLOEXEC);
   if (fd < 0 || !EscribirTodo(fd, bytes.data(), bytes.size(), 0)) {
-    error.Fijar(kErrNoAbre, NoSePuedeAbrirLaTabla(nombre, std::strerror(errno)));
+    Falla falla = FallaMotor(kErrNoAbre, NoSePuedeAbrirLaTabla(nombre, std::strerror(errno)));
     if (fd >= 0) close(fd);
-    return nullptr;
+    return falla;
   }
-  return Abrir(fd, nombre, false, error);
+  return Abrir(fd, nombre, false);
 }
 
-std::unique_ptr<ArchivoDbf> ArchivoDbf::Abrir(int fd, const std::filesystem::path& ruta,
-                                              bool escritura, ErrorMotor& error) {
+Resultado<std::unique_ptr<ArchivoDbf>> ArchivoDbf::Abrir(int fd, const std::filesystem::path& ruta,
+                                                         bool escritura) {
   const std::string nombre = Nombre(ruta);
   auto danada = [&](const std::string& que) {
-    error.Fijar(kErrFormato, TablaDanada(nombre, que));
-    return nullptr;
+    return FallaMotor(kErrFormato, TablaDanada(nombre, que));
   };
   std::unique_ptr<ArchivoDbf> t(new ArchivoDbf);
   t->fd_ = fd;
@@ -283,23 +280,18 @@ std::unique_ptr<ArchivoDbf> ArchivoDbf::Abrir(int fd, const std::filesystem::pat
   return t;
 }
 
-bool ArchivoDbf::Crear(const std::filesystem::path& ruta, std::vector<CampoDbf> campos,
-                       ErrorMotor& error) {
+Resultado<void> ArchivoDbf::Crear(const std::filesystem::path& ruta, std::vector<CampoDbf> campos) {
   const std::string nombre = Nombre(ruta);
-  if (campos.empty() || campos.size() > 255) {
-    error.Fijar(kErrSintaxis, CantidadDeCamposInvalida(nombre));
-    return false;
-  }
+  if (campos.empty() || campos.size() > 255)
+    return FallaMotor(kErrSintaxis, CantidadDeCamposInvalida(nombre));
   std::vector<unsigned char> encabezado(kLargoDescriptor * (campos.size() + 1) + 1, 0);
   int desplazamiento = 1;
   for (std::size_t i = 0; i < campos.size(); ++i) {
     CampoDbf& c = campos[i];
     TextoAnsi n = AAnsi(c.nombre);
     if (!n.ok() || n.bytes.empty() || n.bytes.size() > 10 || c.ancho < 1 || c.ancho > 254 ||
-        c.decimales < 0 || c.decimales > 15 || !c.DecimalesCaben()) {
-      error.Fijar(kErrSintaxis, CampoMalDefinido(c.nombre, nombre));
-      return false;
-    }
+        c.decimales < 0 || c.decimales > 15 || !c.DecimalesCaben())
+      return FallaMotor(kErrSintaxis, CampoMalDefinido(c.nombre, nombre));
     unsigned char* d = encabezado.data() + kLargoDescriptor * (i + 1);
     std::memcpy(d, n.bytes.data(), n.bytes.size());
     d[11] = static_cast<unsigned char>(c.tipo);
@@ -308,10 +300,7 @@ bool ArchivoDbf::Crear(const std::filesystem::path& ruta, std::vector<CampoDbf> 
     c.desplazamiento = desplazamiento;
     desplazamiento += c.ancho;
   }
-  if (desplazamiento > 65535) {
-    error.Fijar(kErrSintaxis, RegistrosDemasiadoLargos(nombre));
-    return false;
-  }
+  if (desplazamiento > 65535) return FallaMotor(kErrSintaxis, RegistrosDemasiadoLargos(nombre));
   encabezado[0] = 0x03;
   encabezado[kBytePagina] = kPaginaWindows1252;
   SellarFecha(encabezado.data());
@@ -324,28 +313,23 @@ bool ArchivoDbf::Crear(const std::filesystem::path& ruta, std::vector<CampoDbf> 
 
   int fd = open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) {
-    if (errno == EEXIST)
-      error.Fijar(kErrTablaExiste, LaTablaYaExiste(nombre));
-    else
-      error.Fijar(kErrEscritura, NoSePuedeCrearLaTabla(nombre, std::strerror(errno)));
-    return false;
+    if (errno == EEXIST) return FallaMotor(kErrTablaExiste, LaTablaYaExiste(nombre));
+    return FallaMotor(kErrEscritura, NoSePuedeCrearLaTabla(nombre, std::strerror(errno)));
   }
   bool ok = EscribirTodo(fd, encabezado.data(), encabezado.size(), 0) && fsync(fd) == 0;
   int errno_ = errno;
   close(fd);
   if (!ok) {
     unlink(ruta.c_str());
-    error.Fijar(kErrEscritura, NoSePuedeEscribirLaTabla(nombre, std::strerror(errno_)));
+    return FallaMotor(kErrEscritura, NoSePuedeEscribirLaTabla(nombre, std::strerror(errno_)));
   }
-  return ok;
+  return {};
 }
 
 ArchivoDbf::~ArchivoDbf() {
   if (fd_ >= 0) {
-    if (agregados_ > 0) {
-      ErrorMotor ignorado;
-      Confirmar(ignorado);
-    }
+    // A failure here is noted for the run under way, where it arises.
+    if (agregados_ > 0) (void)Confirmar();
     close(fd_);
   }
 }
@@ -374,7 +358,8 @@ const char* ArchivoDbf::Registro(std::uint32_t n) {
   if (!LeerTodo(
           fd_, ventana_.data(), ventana_.size(),
           static_cast<off_t>(largoEncabezado_ + static_cast<std::uint64_t>(n) * largoRegistro_))) {
-    errorLectura_.Fijar(kErrNoAbre, NoSePuedenLeerLosRegistros(Nombre(ruta_), n + 1));
+    errorLectura_.Conservar(
+        FallaMotor(kErrNoAbre, NoSePuedenLeerLosRegistros(Nombre(ruta_), n + 1)));
     return nullptr;
   }
   // A flag that is neither blank nor "*" leaves unknown whether the record counts: the table is
@@ -383,7 +368,8 @@ const char* ArchivoDbf::Registro(std::uint32_t n) {
     const auto marca =
         static_cast<unsigned char>(ventana_[static_cast<std::size_t>(k) * largoRegistro_]);
     if (marca == ' ' || marca == '*') continue;
-    errorLectura_.Fijar(kErrFormato, MarcaDeBorradoInvalida(Nombre(ruta_), n + k + 1, marca));
+    errorLectura_.Conservar(
+        FallaMotor(kErrFormato, MarcaDeBorradoInvalida(Nombre(ruta_), n + k + 1, marca)));
     return nullptr;
   }
   ventanaInicio_ = n;
@@ -523,28 +509,21 @@ Codificacion ArchivoDbf::JuzgarCodificacion() const {
   return juez.EsUtf8() ? Codificacion::Utf8 : Codificacion::Windows1252;
 }
 
-bool ArchivoDbf::Codificar(const CampoDbf& c, const Valor& valor, char* destino,
-                           ErrorMotor& error) {
+Resultado<void> ArchivoDbf::Codificar(const CampoDbf& c, const Valor& valor, char* destino) {
   const auto ancho = static_cast<std::size_t>(c.ancho);
   std::memset(destino, ' ', ancho);
-  if (valor.EsNulo()) return true;
+  if (valor.EsNulo()) return {};
   auto noCoincide = [&] {
-    error.Fijar(kErrTipos, ValorDeOtroTipo(valor.ComoTexto(), c.nombre));
-    return false;
+    return Resultado<void>(FallaMotor(kErrTipos, ValorDeOtroTipo(valor.ComoTexto(), c.nombre)));
   };
   switch (c.tipo) {
     case 'C': {
       TextoAnsi t = AAnsi(valor.ComoTexto());
-      if (!t.ok()) {
-        error.Fijar(kErrTipos, CampoConTextoInvalido(c.nombre, t.error));
-        return false;
-      }
-      if (t.bytes.size() > ancho) {
-        error.Fijar(kErrCampoChico, CampoDemasiadoChico(c.nombre, ancho, valor.ComoTexto()));
-        return false;
-      }
+      if (!t.ok()) return FallaMotor(kErrTipos, CampoConTextoInvalido(c.nombre, t.error));
+      if (t.bytes.size() > ancho)
+        return FallaMotor(kErrCampoChico, CampoDemasiadoChico(c.nombre, ancho, valor.ComoTexto()));
       std::memcpy(destino, t.bytes.data(), t.bytes.size());
-      return true;
+      return {};
     }
     case 'N':
     case 'F': {
@@ -581,13 +560,11 @@ bool ArchivoDbf::Codificar(const CampoDbf& c, const Valor& valor, char* destino,
         texto += entera.empty() ? "0" : entera;
         if (c.decimales > 0) texto += "." + d.ParteDecimal(c.decimales);
       }
-      if (texto.size() > ancho) {
-        error.Fijar(kErrDesborde,
-                    NumeroQueNoCabe(NumeroConDecimales(numero, c.decimales), c.nombre));
-        return false;
-      }
+      if (texto.size() > ancho)
+        return FallaMotor(kErrDesborde,
+                          NumeroQueNoCabe(NumeroConDecimales(numero, c.decimales), c.nombre));
       std::memcpy(destino + ancho - texto.size(), texto.data(), texto.size());
-      return true;
+      return {};
     }
     case 'D': {
       Fecha f;
@@ -604,7 +581,7 @@ bool ArchivoDbf::Codificar(const CampoDbf& c, const Valor& valor, char* destino,
       char buf[16];
       std::snprintf(buf, sizeof buf, "%04d%02d%02d", f.anio, f.mes, f.dia);
       std::memcpy(destino, buf, 8);
-      return true;
+      return {};
     }
     case 'L': {
       bool b;
@@ -617,10 +594,10 @@ bool ArchivoDbf::Codificar(const CampoDbf& c, const Valor& valor, char* destino,
         return noCoincide();
       }
       destino[0] = b ? 'T' : 'F';
-      return true;
+      return {};
     }
     default:
-      return true;
+      return {};
   }
 }
 
@@ -646,64 +623,56 @@ double ArchivoDbf::MenorNumero(const CampoDbf& campo) {
   return -Nueves(DigitosEnteros(campo) - 1, campo.decimales);
 }
 
-bool ArchivoDbf::PuedeAgregar(ErrorMotor& error) {
-  if (!escritura_) {
-    error.Fijar(kErrEscritura, TablaSoloDeLectura(Nombre(ruta_)));
-    return false;
-  }
-  if (Cantidad() == UINT32_MAX) {
-    error.Fijar(kErrEscritura, TablaSinLugar(Nombre(ruta_)));
-    return false;
-  }
-  return true;
+Resultado<void> ArchivoDbf::PuedeAgregar() {
+  if (!escritura_) return FallaMotor(kErrEscritura, TablaSoloDeLectura(Nombre(ruta_)));
+  if (Cantidad() == UINT32_MAX) return FallaMotor(kErrEscritura, TablaSinLugar(Nombre(ruta_)));
+  return {};
 }
 
-bool ArchivoDbf::Agregado(ErrorMotor& error) {
+Resultado<void> ArchivoDbf::Agregado() {
   ++agregados_;
-  if (pendiente_.size() >= kPendienteMaximo) return VaciarPendiente(error);
-  return true;
+  if (pendiente_.size() >= kPendienteMaximo) return VaciarPendiente();
+  return {};
 }
 
-bool ArchivoDbf::Agregar(const std::vector<Valor>& valores, ErrorMotor& error) {
-  if (!PuedeAgregar(error)) return false;
+Resultado<void> ArchivoDbf::Agregar(const std::vector<Valor>& valores) {
+  if (Resultado<void> puede = PuedeAgregar(); !puede) return puede;
   const std::size_t inicio = pendiente_.size();
   pendiente_.resize(inicio + static_cast<std::size_t>(largoRegistro_), ' ');
   char* registro = pendiente_.data() + inicio;
   for (std::size_t i = 0; i < campos_.size(); ++i) {
     static const Valor kNulo;
     const Valor& v = i < valores.size() ? valores[i] : kNulo;
-    if (!Codificar(campos_[i], v, registro + campos_[i].desplazamiento, error)) {
+    if (Resultado<void> r = Codificar(campos_[i], v, registro + campos_[i].desplazamiento); !r) {
       pendiente_.resize(inicio);
-      return false;
+      return r;
     }
   }
-  return Agregado(error);
+  return Agregado();
 }
 
-bool ArchivoDbf::AgregarCrudo(const char* registro, ErrorMotor& error) {
-  if (!PuedeAgregar(error)) return false;
+Resultado<void> ArchivoDbf::AgregarCrudo(const char* registro) {
+  if (Resultado<void> puede = PuedeAgregar(); !puede) return puede;
   pendiente_.append(registro, static_cast<std::size_t>(largoRegistro_));
-  return Agregado(error);
+  return Agregado();
 }
 
-bool ArchivoDbf::VaciarPendiente(ErrorMotor& error) {
-  if (pendiente_.empty()) return true;
+Resultado<void> ArchivoDbf::VaciarPendiente() {
+  if (pendiente_.empty()) return {};
   const std::uint64_t desde =
       largoEncabezado_ + static_cast<std::uint64_t>(confirmados_ + escritos_) * largoRegistro_;
-  if (!EscribirTodo(fd_, pendiente_.data(), pendiente_.size(), static_cast<off_t>(desde))) {
-    error.Fijar(kErrEscritura, NoSePuedeEscribirLaTabla(Nombre(ruta_), std::strerror(errno)));
-    return false;
-  }
+  if (!EscribirTodo(fd_, pendiente_.data(), pendiente_.size(), static_cast<off_t>(desde)))
+    return FallaMotor(kErrEscritura, NoSePuedeEscribirLaTabla(Nombre(ruta_), std::strerror(errno)));
   escritos_ += static_cast<std::uint32_t>(pendiente_.size() / largoRegistro_);
   pendiente_.clear();
-  return true;
+  return {};
 }
 
-bool ArchivoDbf::Confirmar(ErrorMotor& error) {
-  if (agregados_ == 0) return true;
-  if (!VaciarPendiente(error)) {
+Resultado<void> ArchivoDbf::Confirmar() {
+  if (agregados_ == 0) return {};
+  if (Resultado<void> vaciado = VaciarPendiente(); !vaciado) {
     Descartar();
-    return false;
+    return vaciado;
   }
   const std::uint32_t total = confirmados_ + agregados_;
   const std::uint64_t fin = largoEncabezado_ + static_cast<std::uint64_t>(total) * largoRegistro_;
@@ -719,13 +688,14 @@ bool ArchivoDbf::Confirmar(ErrorMotor& error) {
        ftruncate(fd_, static_cast<off_t>(fin + 1)) == 0 && fdatasync(fd_) == 0 &&
        EscribirTodo(fd_, encabezado, sizeof encabezado, 0) && fdatasync(fd_) == 0;
   if (!ok) {
-    error.Fijar(kErrEscritura, NoSePuedeEscribirLaTabla(Nombre(ruta_), std::strerror(errno)));
+    Falla falla =
+        FallaMotor(kErrEscritura, NoSePuedeEscribirLaTabla(Nombre(ruta_), std::strerror(errno)));
     Descartar();
-    return false;
+    return falla;
   }
   confirmados_ = total;
   agregados_ = escritos_ = 0;
-  return true;
+  return {};
 }
 
 void ArchivoDbf::Descartar() {

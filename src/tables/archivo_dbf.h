@@ -57,18 +57,17 @@ struct VistaCampo {
 
 class ArchivoDbf {
  public:
-  //! Opens a table, for reading only or also for appending. Nothing (and `error`) when the file
-  //! cannot be opened or is not a sound dBase table.
-  static std::unique_ptr<ArchivoDbf> Abrir(const std::filesystem::path& ruta, bool escritura,
-                                           ErrorMotor& error);
+  //! Opens a table, for reading only or also for appending. The failure when the file cannot be
+  //! opened or is not a sound dBase table.
+  static Resultado<std::unique_ptr<ArchivoDbf>> Abrir(const std::filesystem::path& ruta,
+                                                      bool escritura);
   //! Opens, for reading only, a table held in memory (a table read out of a package), named
   //! `nombre` in the descriptions of its faults.
-  static std::unique_ptr<ArchivoDbf> AbrirBytes(const std::string& nombre, std::string_view bytes,
-                                                ErrorMotor& error);
+  static Resultado<std::unique_ptr<ArchivoDbf>> AbrirBytes(const std::string& nombre,
+                                                           std::string_view bytes);
   //! Creates an empty table with these fields (offsets are computed here), its header naming
   //! Windows-1252. Fails when the file exists.
-  static bool Crear(const std::filesystem::path& ruta, std::vector<CampoDbf> campos,
-                    ErrorMotor& error);
+  static Resultado<void> Crear(const std::filesystem::path& ruta, std::vector<CampoDbf> campos);
 
   ~ArchivoDbf();
   ArchivoDbf(const ArchivoDbf&) = delete;
@@ -88,7 +87,7 @@ class ArchivoDbf {
   const char* Registro(std::uint32_t n);
   static bool Borrado(const char* registro) { return registro[0] == '*'; }
   //! The first failure of `Registro`; ok while every record asked for could be read.
-  const ErrorMotor& ErrorLectura() const { return errorLectura_; }
+  const Resultado<void>& ErrorLectura() const { return errorLectura_; }
 
   //! The value of field `campo` of a record: null when its bytes are all blanks, and when they
   //! do not form a value of the field's type (a number, an existing date); `Ilegible` tells the
@@ -114,19 +113,18 @@ class ArchivoDbf {
   }
 
   //! Appends a record with one value per field, in field order. A value that does not fit its
-  //! field is refused with `error`. Appended records are part of the table for reading at once,
-  //! but become permanent only with `Confirmar`.
-  bool Agregar(const std::vector<Valor>& valores, ErrorMotor& error);
+  //! field is refused with its failure. Appended records are part of the table for reading at
+  //! once, but become permanent only with `Confirmar`.
+  Resultado<void> Agregar(const std::vector<Valor>& valores);
   //! Appends a record given as its bytes (the record length, deletion flag included).
-  bool AgregarCrudo(const char* registro, ErrorMotor& error);
+  Resultado<void> AgregarCrudo(const char* registro);
   //! Makes the appended records permanent: written, synced, counted in the header.
-  bool Confirmar(ErrorMotor& error);
+  Resultado<void> Confirmar();
   //! Drops the records appended since the last confirmation; the file is as it was.
   void Descartar();
 
   //! Encodes one value into its field's bytes (blanks for null). Shared with the index keys.
-  static bool Codificar(const CampoDbf& campo, const Valor& valor, char* destino,
-                        ErrorMotor& error);
+  static Resultado<void> Codificar(const CampoDbf& campo, const Valor& valor, char* destino);
   //! The largest and the smallest number a numeric field holds as `Codificar` writes it: a sign
   //! only before a negative number, a digit always before the point. 0 when it holds no
   //! positive, or no negative, number.
@@ -136,13 +134,13 @@ class ArchivoDbf {
  private:
   ArchivoDbf() = default;
   // Reads and validates the header of the table open on `fd`, which the table then owns.
-  static std::unique_ptr<ArchivoDbf> Abrir(int fd, const std::filesystem::path& ruta,
-                                           bool escritura, ErrorMotor& error);
-  bool VaciarPendiente(ErrorMotor& error);
-  // Whether a record may be added (opened for writing, room in the count); `error` when not.
-  bool PuedeAgregar(ErrorMotor& error);
+  static Resultado<std::unique_ptr<ArchivoDbf>> Abrir(int fd, const std::filesystem::path& ruta,
+                                                      bool escritura);
+  Resultado<void> VaciarPendiente();
+  // Whether a record may be added (opened for writing, room in the count); the failure when not.
+  Resultado<void> PuedeAgregar();
   // Counts the record just put in the pending block, writing the block when it is full.
-  bool Agregado(ErrorMotor& error);
+  Resultado<void> Agregado();
   Codificacion JuzgarCodificacion() const;
 
   std::filesystem::path ruta_;
@@ -160,7 +158,7 @@ class ArchivoDbf {
   std::uint32_t ventanaInicio_ = 0;
   std::uint32_t ventanaCantidad_ = 0;
   std::uint32_t ultimoLeido_ = UINT32_MAX;
-  ErrorMotor errorLectura_;
+  Resultado<void> errorLectura_;
   mutable std::optional<Codificacion> codificacion_;  // named by the header, or once judged
 };
 

@@ -13,90 +13,70 @@
 
 namespace zeda {
 
-std::unique_ptr<BaseDatos> BaseDatos::Abrir(const std::string& carpeta, ErrorMotor& error) {
+Resultado<std::unique_ptr<BaseDatos>> BaseDatos::Abrir(const std::string& carpeta) {
   std::error_code ec;
   std::filesystem::path ruta(carpeta);
-  if (carpeta.empty() || !std::filesystem::is_directory(ruta, ec)) {
-    error.Fijar(kErrCarpeta, RutaInvalida(carpeta));
-    return nullptr;
-  }
+  if (carpeta.empty() || !std::filesystem::is_directory(ruta, ec))
+    return FallaMotor(kErrCarpeta, RutaInvalida(carpeta));
   std::filesystem::directory_iterator prueba(ruta, ec);
-  if (ec) {
-    error.Fijar(kErrNoAbre, NoSePuedeLeerLaCarpeta(carpeta, ec.message()));
-    return nullptr;
-  }
+  if (ec) return FallaMotor(kErrNoAbre, NoSePuedeLeerLaCarpeta(carpeta, ec.message()));
   return std::unique_ptr<BaseDatos>(new BaseDatos(ruta));
 }
 
-std::unique_ptr<Registros> BaseDatos::AbrirTabla(std::string_view nombre, ErrorMotor& error) {
+Resultado<std::unique_ptr<Registros>> BaseDatos::AbrirTabla(std::string_view nombre) {
   std::optional<std::filesystem::path> ruta = BuscarTabla(carpeta_, nombre);
-  if (!ruta) {
-    error.Fijar(kErrTablaNoExiste,
-                NoSeEncuentraLaTablaEn(ArchivoDeTabla(nombre), carpeta_.string()));
-    return nullptr;
-  }
-  ErrorMotor escritura;
-  std::unique_ptr<ArchivoDbf> archivo = ArchivoDbf::Abrir(*ruta, true, escritura);
-  if (!archivo && (escritura.numero != kErrNoAbre)) {
-    error.Fijar(escritura.numero, escritura.descripcion);
-    return nullptr;
-  }
-  if (!archivo) archivo = ArchivoDbf::Abrir(*ruta, false, error);  // a table we may only read
-  if (!archivo) return nullptr;
+  if (!ruta)
+    return FallaMotor(kErrTablaNoExiste,
+                      NoSeEncuentraLaTablaEn(ArchivoDeTabla(nombre), carpeta_.string()));
+  Resultado<std::unique_ptr<ArchivoDbf>> archivo = ArchivoDbf::Abrir(*ruta, true);
+  if (!archivo && archivo.falla().codigo != kErrNoAbre) return archivo.falla();
+  if (!archivo) archivo = ArchivoDbf::Abrir(*ruta, false);  // a table we may only read
+  if (!archivo) return archivo.falla();
   // Moving to the first row reads the first records: a damaged one refuses the table at once.
-  std::unique_ptr<Registros> filas = RegistrosDeTabla(std::move(archivo));
-  if (!filas->ErrorLectura().ok()) {
-    error.Fijar(filas->ErrorLectura().numero, filas->ErrorLectura().descripcion);
-    return nullptr;
-  }
+  std::unique_ptr<Registros> filas = RegistrosDeTabla(std::move(*archivo));
+  if (!filas->ErrorLectura()) return filas->ErrorLectura().falla();
   return filas;
 }
 
-std::unique_ptr<Registros> BaseDatos::Consultar(std::string_view consulta, ErrorMotor& error) {
+Resultado<std::unique_ptr<Registros>> BaseDatos::Consultar(std::string_view consulta) {
   std::string texto = Recortar(consulta);
   if (Mayusculas(texto.substr(0, 6)) != "SELECT")
     texto = "SELECT * FROM [" + ArchivoDeTabla(texto) + "]";
-  std::unique_ptr<Sentencia> s = AnalizarSql(texto, error);
-  if (!s) return nullptr;
-  if (s->clase != Sentencia::Clase::Seleccionar) {
-    error.Fijar(kErrSintaxis, kSeEsperabaUnaConsulta);
-    return nullptr;
-  }
-  return EjecutarConsulta(s->select, carpeta_, error);
+  Resultado<std::unique_ptr<Sentencia>> s = AnalizarSql(texto);
+  if (!s) return s.falla();
+  if ((*s)->clase != Sentencia::Clase::Seleccionar)
+    return FallaMotor(kErrSintaxis, kSeEsperabaUnaConsulta);
+  Resultado<std::unique_ptr<RegistrosConsulta>> filas = EjecutarConsulta((*s)->select, carpeta_);
+  if (!filas) return filas.falla();
+  return std::unique_ptr<Registros>(std::move(*filas));
 }
 
-bool BaseDatos::ActivarIndice(Registros& registros, std::string_view nombre, ErrorMotor& error) {
+Resultado<void> BaseDatos::ActivarIndice(Registros& registros, std::string_view nombre) {
   ArchivoDbf* archivo = ArchivoDeRegistros(registros);
-  if (!archivo) {
-    error.Fijar(kErrIndiceNoExiste, NoHayTablaParaElIndice(std::string(nombre)));
-    return false;
-  }
-  std::vector<DefinicionIndice> indices;
-  if (!LeerIndices(archivo->Ruta(), indices, error)) return false;
-  for (const DefinicionIndice& d : indices) {
+  if (!archivo) return FallaMotor(kErrIndiceNoExiste, NoHayTablaParaElIndice(std::string(nombre)));
+  Resultado<std::vector<DefinicionIndice>> indices = LeerIndices(archivo->Ruta());
+  if (!indices) return indices.falla();
+  for (const DefinicionIndice& d : *indices) {
     if (!IgualesSinMayusculas(d.nombre, nombre)) continue;
     std::vector<int> campos;
     for (const std::string& c : d.campos) {
       int i = archivo->IndiceCampo(c);
-      if (i < 0) {
-        error.Fijar(kErrFormato, IndiceConCampoAjeno(d.nombre, c));
-        return false;
-      }
+      if (i < 0) return FallaMotor(kErrFormato, IndiceConCampoAjeno(d.nombre, c));
       campos.push_back(i);
     }
-    std::unique_ptr<OrdenIndice> orden = OrdenIndice::Construir(*archivo, campos, error);
-    if (!orden) return false;
-    return registros.ActivarIndice(std::move(orden));
+    Resultado<std::unique_ptr<OrdenIndice>> orden = OrdenIndice::Construir(*archivo, campos);
+    if (!orden) return orden.falla();
+    registros.ActivarIndice(std::move(*orden));
+    return {};
   }
-  error.Fijar(kErrIndiceNoExiste,
-              NoEsUnIndiceDeLaTabla(std::string(nombre), archivo->Ruta().filename().string()));
-  return false;
+  return FallaMotor(kErrIndiceNoExiste, NoEsUnIndiceDeLaTabla(std::string(nombre),
+                                                              archivo->Ruta().filename().string()));
 }
 
-long BaseDatos::Ejecutar(std::string_view sql, ErrorMotor& error) {
-  std::unique_ptr<Sentencia> s = AnalizarSql(sql, error);
-  if (!s) return -1;
-  return EjecutarAccion(*s, carpeta_, error);
+Resultado<long> BaseDatos::Ejecutar(std::string_view sql) {
+  Resultado<std::unique_ptr<Sentencia>> s = AnalizarSql(sql);
+  if (!s) return s.falla();
+  return EjecutarAccion(**s, carpeta_);
 }
 
 std::string CitarSql(std::string_view texto) {

@@ -1,5 +1,5 @@
 // The engine: a folder of dBase IV tables on which tables are opened and statements run. Every
-// failure comes back as an `ErrorMotor`; nothing is raised.
+// failure comes back as a `Falla` numbered as in error_motor.h; nothing is raised.
 #pragma once
 
 #include <filesystem>
@@ -14,23 +14,23 @@ namespace zeda {
 
 class BaseDatos {
  public:
-  //! Opens a folder as a database; nothing (and `error`) when it is not a readable folder.
-  static std::unique_ptr<BaseDatos> Abrir(const std::string& carpeta, ErrorMotor& error);
+  //! Opens a folder as a database; the failure when it is not a readable folder.
+  static Resultado<std::unique_ptr<BaseDatos>> Abrir(const std::string& carpeta);
 
   const std::filesystem::path& Carpeta() const { return carpeta_; }
 
   //! Opens a table directly: updatable (read-only when the file cannot be written), in file
   //! order, with its record count as the file header gives it.
-  std::unique_ptr<Registros> AbrirTabla(std::string_view nombre, ErrorMotor& error);
+  Resultado<std::unique_ptr<Registros>> AbrirTabla(std::string_view nombre);
 
   //! Runs a SELECT, or takes a whole table by name, into a read-only snapshot.
-  std::unique_ptr<Registros> Consultar(std::string_view consulta, ErrorMotor& error);
+  Resultado<std::unique_ptr<Registros>> Consultar(std::string_view consulta);
 
   //! Makes the named index of the table under `registros` its active order.
-  bool ActivarIndice(Registros& registros, std::string_view nombre, ErrorMotor& error);
+  Resultado<void> ActivarIndice(Registros& registros, std::string_view nombre);
 
-  //! Runs an action statement; the rows inserted, or -1 with `error`.
-  long Ejecutar(std::string_view sql, ErrorMotor& error);
+  //! Runs an action statement; the rows inserted (0 for CREATE TABLE and CREATE INDEX).
+  Resultado<long> Ejecutar(std::string_view sql);
 
  private:
   explicit BaseDatos(std::filesystem::path carpeta) : carpeta_(std::move(carpeta)) {}

@@ -1,8 +1,10 @@
-// Failures of the table engine: a number and a description, carried back to the caller instead
-// of being raised. 0 means success.
+// Failures of the table engine: a `Falla` whose number is one of these, carried back to the
+// caller in a `Resultado` instead of being raised.
 #pragma once
 
 #include <string>
+
+#include "shell/falla.h"
 
 namespace zeda {
 
@@ -27,20 +29,11 @@ inline constexpr int kErrSinBase = 3420;         // no database open
 //! Notes a failure to write in the watch under way, if any (vigia_escritura.h).
 void AnotarFallaEscritura(const std::string& descripcion);
 
-struct ErrorMotor {
-  int numero = 0;
-  std::string descripcion;
-
-  bool ok() const { return numero == 0; }
-  //! Records a failure unless one is recorded already (the first failure is the one reported).
-  //! A failure to write is also noted for the run under way (vigia_escritura.h).
-  void Fijar(int n, std::string texto) {
-    if (n == kErrEscritura) AnotarFallaEscritura(texto);
-    if (numero == 0) {
-      numero = n;
-      descripcion = std::move(texto);
-    }
-  }
-};
+//! The engine's failure numbered `numero`. A failure to write is also noted for the run under
+//! way (vigia_escritura.h) where it arises, since some callers drop the engine's failures.
+inline Falla FallaMotor(int numero, std::string descripcion) {
+  if (numero == kErrEscritura) AnotarFallaEscritura(descripcion);
+  return Falla{numero, std::move(descripcion)};
+}
 
 }  // namespace zeda

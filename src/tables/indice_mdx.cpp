@@ -63,19 +63,16 @@ bool CodificarClave(const CampoDbf& campo, const Valor& valor, char* destino) {
   }
 }
 
-bool LeerIndices(const std::filesystem::path& tabla, std::vector<DefinicionIndice>& indices,
-                 ErrorMotor& error) {
-  indices.clear();
+Resultado<std::vector<DefinicionIndice>> LeerIndices(const std::filesystem::path& tabla) {
+  std::vector<DefinicionIndice> indices;
   const std::filesystem::path mdx = RutaMdx(tabla);
   std::error_code ec;
-  if (!std::filesystem::exists(mdx, ec)) return true;
+  if (!std::filesystem::exists(mdx, ec)) return indices;
   std::optional<std::string> texto = LeerAnsi(mdx);
   Tokenizen lineas;
   if (texto) lineas.GenerarCortes(*texto, '\n');
-  if (!texto || lineas.Cortes(1) != kFirma) {
-    error.Fijar(kErrFormato, ArchivoDeIndicesDanado(mdx.filename().string()));
-    return false;
-  }
+  if (!texto || lineas.Cortes(1) != kFirma)
+    return FallaMotor(kErrFormato, ArchivoDeIndicesDanado(mdx.filename().string()));
   for (int i = 2; i <= lineas.CantCortes(); ++i) {
     Tokenizen partes;
     partes.GenerarCortes(lineas.Cortes(i), ';');
@@ -86,18 +83,17 @@ bool LeerIndices(const std::filesystem::path& tabla, std::vector<DefinicionIndic
     for (int k = 1; k <= campos.CantCortes(); ++k) d.campos.push_back(campos.Cortes(k));
     indices.push_back(std::move(d));
   }
-  return true;
+  return indices;
 }
 
-bool AgregarIndice(const std::filesystem::path& tabla, const DefinicionIndice& indice,
-                   ErrorMotor& error) {
-  std::vector<DefinicionIndice> indices;
-  if (!LeerIndices(tabla, indices, error)) return false;
+Resultado<void> AgregarIndice(const std::filesystem::path& tabla, const DefinicionIndice& indice) {
+  Resultado<std::vector<DefinicionIndice>> leidos = LeerIndices(tabla);
+  if (!leidos) return leidos.falla();
+  std::vector<DefinicionIndice>& indices = *leidos;
   for (const DefinicionIndice& d : indices)
-    if (IgualesSinMayusculas(d.nombre, indice.nombre)) {
-      error.Fijar(kErrIndiceExiste, ElIndiceYaExiste(indice.nombre, tabla.filename().string()));
-      return false;
-    }
+    if (IgualesSinMayusculas(d.nombre, indice.nombre))
+      return FallaMotor(kErrIndiceExiste,
+                        ElIndiceYaExiste(indice.nombre, tabla.filename().string()));
   indices.push_back(indice);
   SalidaAnsi salida(RutaMdx(tabla));
   salida.Escribir(std::string(kFirma) + "\n");
@@ -106,11 +102,9 @@ bool AgregarIndice(const std::filesystem::path& tabla, const DefinicionIndice& i
     for (const std::string& c : d.campos) campos += (campos.empty() ? "" : ",") + c;
     salida.Escribir(d.nombre + ";" + campos + "\n");
   }
-  if (!salida.Confirmar()) {
-    error.Fijar(kErrEscritura, NoSePuedeEscribirElIndice(salida.Error()));
-    return false;
-  }
-  return true;
+  if (!salida.Confirmar())
+    return FallaMotor(kErrEscritura, NoSePuedeEscribirElIndice(salida.Error()));
+  return {};
 }
 
 void OrdenIndice::Codificar(const char* r, char* destino) const {
@@ -137,9 +131,8 @@ void OrdenIndice::Codificar(const char* r, char* destino) const {
   }
 }
 
-std::unique_ptr<OrdenIndice> OrdenIndice::Construir(ArchivoDbf& tabla,
-                                                    const std::vector<int>& campos,
-                                                    ErrorMotor& error) {
+Resultado<std::unique_ptr<OrdenIndice>> OrdenIndice::Construir(ArchivoDbf& tabla,
+                                                               const std::vector<int>& campos) {
   std::unique_ptr<OrdenIndice> o(new OrdenIndice);
   o->tabla_ = &tabla;
   o->indices_ = campos;
@@ -149,10 +142,7 @@ std::unique_ptr<OrdenIndice> OrdenIndice::Construir(ArchivoDbf& tabla,
     o->largoClave_ += o->largos_.back();
   }
   const bool ok = o->OrdenarPorTramos() || o->OrdenarTodo();
-  if (!ok) {
-    error.Fijar(tabla.ErrorLectura().numero, tabla.ErrorLectura().descripcion);
-    return nullptr;
-  }
+  if (!ok) return tabla.ErrorLectura().falla();
   // A table already in key order is its own order.
   bool propio = true;
   for (std::uint32_t p = 0; p < o->orden_.size() && propio; ++p) propio = o->orden_[p] == p;

@@ -25,21 +25,19 @@ struct DefinicionIndice {
 //! The index file of a table: the table's path with the extension ".MDX".
 std::filesystem::path RutaMdx(const std::filesystem::path& tabla);
 
-//! The indexes defined on a table; none when it has no index file. False (and `error`) when the
-//! index file exists but cannot be read or is not one of this program's.
-bool LeerIndices(const std::filesystem::path& tabla, std::vector<DefinicionIndice>& indices,
-                 ErrorMotor& error);
+//! The indexes defined on a table; none when it has no index file. The failure when the index
+//! file exists but cannot be read or is not one of this program's.
+Resultado<std::vector<DefinicionIndice>> LeerIndices(const std::filesystem::path& tabla);
 
 //! Adds an index definition to the table's index file. Fails when the name exists already.
-bool AgregarIndice(const std::filesystem::path& tabla, const DefinicionIndice& indice,
-                   ErrorMotor& error);
+Resultado<void> AgregarIndice(const std::filesystem::path& tabla, const DefinicionIndice& indice);
 
 //! The live records of a table in the order of some key fields, with seek for equality.
 class OrdenIndice {
  public:
-  //! Reads every live record's key; nothing (and `error`) when the table cannot be read.
-  static std::unique_ptr<OrdenIndice> Construir(ArchivoDbf& tabla, const std::vector<int>& campos,
-                                                ErrorMotor& error);
+  //! Reads every live record's key; the failure when the table cannot be read.
+  static Resultado<std::unique_ptr<OrdenIndice>> Construir(ArchivoDbf& tabla,
+                                                           const std::vector<int>& campos);
 
   std::uint32_t Cantidad() const { return static_cast<std::uint32_t>(vivos_.size()); }
   //! Record number at a position of the order.

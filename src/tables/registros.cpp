@@ -23,14 +23,13 @@ std::optional<char32_t> Registros::CaracterSinAnsi(int campo) const {
   return v.EsTexto() ? zeda::CaracterSinAnsi(v.Texto()) : std::nullopt;
 }
 
-const ErrorMotor& Registros::ErrorLectura() const {
-  static const ErrorMotor kNinguno;
+const Resultado<void>& Registros::ErrorLectura() const {
+  static const Resultado<void> kNinguno;
   return kNinguno;
 }
 
-bool Registros::Guardar(ErrorMotor& error) {
-  error.Fijar(kErrEscritura, kNoAdmitenAgregarFilas);
-  return false;
+Resultado<void> Registros::Guardar() {
+  return FallaMotor(kErrEscritura, kNoAdmitenAgregarFilas);
 }
 
 namespace {
@@ -62,7 +61,7 @@ class RegistrosTabla : public Registros {
     if (!r || Campo(campo).tipo != 'C' || archivo_->TextoEnAnsi(r, campo)) return std::nullopt;
     return Registros::CaracterSinAnsi(campo);
   }
-  const ErrorMotor& ErrorLectura() const override { return archivo_->ErrorLectura(); }
+  const Resultado<void>& ErrorLectura() const override { return archivo_->ErrorLectura(); }
 
   void MoverPrimero() override {
     pos_ = 0;
@@ -128,15 +127,12 @@ class RegistrosTabla : public Registros {
     if (hayNueva_ && i >= 0 && static_cast<std::size_t>(i) < nueva_.size())
       nueva_[static_cast<std::size_t>(i)] = valor;
   }
-  bool Guardar(ErrorMotor& error) override {
-    if (!hayNueva_) {
-      error.Fijar(kErrEscritura, kNoHayRegistroNuevo);
-      return false;
-    }
+  Resultado<void> Guardar() override {
+    if (!hayNueva_) return FallaMotor(kErrEscritura, kNoHayRegistroNuevo);
     hayNueva_ = false;
-    return archivo_->Agregar(nueva_, error);
+    return archivo_->Agregar(nueva_);
   }
-  bool Confirmar(ErrorMotor& error) override { return archivo_->Confirmar(error); }
+  Resultado<void> Confirmar() override { return archivo_->Confirmar(); }
 
  private:
   std::uint32_t Limite() const { return orden_ ? orden_->Cantidad() : archivo_->Cantidad(); }

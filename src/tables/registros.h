@@ -47,7 +47,7 @@ class Registros {
   //! read: `ErrorLectura` then says why, and the rows after it are not reached.
   virtual bool Fin() const = 0;
   //! The first failure to read a record of these rows; ok while every record could be read.
-  virtual const ErrorMotor& ErrorLectura() const;
+  virtual const Resultado<void>& ErrorLectura() const;
   //! The record count: for a table opened directly the count in the file header, deleted
   //! records included; for a query the rows it returned.
   virtual long CantidadRegistros() const = 0;
@@ -67,10 +67,10 @@ class Registros {
   virtual void Asignar(int, const Valor&) {}
   //! The same by the field's name (without regard to case).
   void Asignar(std::string_view nombre, const Valor& valor) { Asignar(IndiceCampo(nombre), valor); }
-  //! Appends the new row to the table; false (and `error`) when a value does not fit its field.
-  virtual bool Guardar(ErrorMotor& error);
+  //! Appends the new row to the table; the failure when a value does not fit its field.
+  virtual Resultado<void> Guardar();
   //! Makes every row added so far permanent on disk (done anyway when the set is closed).
-  virtual bool Confirmar(ErrorMotor&) { return true; }
+  virtual Resultado<void> Confirmar() { return {}; }
 };
 
 //! Rows of a table file.

@@ -362,15 +362,14 @@ Valor LeerValorGuardado(const char*& p) {
 
 class Plan {
  public:
-  Plan(const Select& s, const std::filesystem::path& carpeta, ErrorMotor& error)
-      : s_(s), error_(error) {
+  Plan(const Select& s, const std::filesystem::path& carpeta) : s_(s) {
     AbrirFuente(s.desde, carpeta);
     if (s.unida) AbrirFuente(*s.unida, carpeta);
     if (!error_.ok()) return;
     if (s.unida) PlanearUnion();
     if (s.todos) {
       if (!s.agrupar.empty()) {
-        Falla(kErrSintaxis, kNoSePuedeAgruparTodos);
+        Fallar(kErrSintaxis, kNoSePuedeAgruparTodos);
         return;
       }
       for (std::size_t t = 0; t < fuentes_.size(); ++t) {
@@ -411,7 +410,7 @@ class Plan {
       bool conAgregado = false;
       if (!Compilar(*g, n, false, conAgregado)) return;
       if (conAgregado) {
-        Falla(kErrAgregado, kNoSePuedeAgruparPorAgregado);
+        Fallar(kErrAgregado, kNoSePuedeAgruparPorAgregado);
         return;
       }
       grupos_.push_back(std::move(n));
@@ -421,6 +420,8 @@ class Plan {
   }
 
   bool ok() const { return error_.ok(); }
+  //! The first failure of the planning or of walking the rows.
+  const Falla& falla() const { return error_.falla(); }
   std::vector<CampoDbf> Campos() const {
     std::vector<CampoDbf> r;
     for (const Salida& s : salidas_) r.push_back(s.campo);
@@ -464,20 +465,25 @@ class Plan {
     bool conAgregado = false;
   };
 
-  void Falla(int numero, const std::string& texto) { error_.Fijar(numero, texto); }
+  void Fallar(int numero, const std::string& texto) { error_.Conservar(FallaMotor(numero, texto)); }
 
   void AbrirFuente(const TablaSql& t, const std::filesystem::path& base) {
     if (!error_.ok()) return;
     std::filesystem::path carpeta = CarpetaDeSentencia(base, t.carpeta);
     std::optional<std::filesystem::path> ruta = BuscarTabla(carpeta, t.nombre);
     if (!ruta) {
-      Falla(kErrTablaNoExiste, NoSeEncuentraLaTablaEn(ArchivoDeTabla(t.nombre), carpeta.string()));
+      Fallar(kErrTablaNoExiste, NoSeEncuentraLaTablaEn(ArchivoDeTabla(t.nombre), carpeta.string()));
+      return;
+    }
+    Resultado<std::unique_ptr<ArchivoDbf>> archivo = ArchivoDbf::Abrir(*ruta, false);
+    if (!archivo) {
+      error_.Conservar(archivo.falla());
       return;
     }
     Fuente f;
-    f.archivo = ArchivoDbf::Abrir(*ruta, false, error_);
+    f.archivo = std::move(*archivo);
     f.nombre = NombreCorto(t.nombre);
-    if (f.archivo) fuentes_.push_back(std::move(f));
+    fuentes_.push_back(std::move(f));
   }
 
   bool Columna(const Expresion& e, Nodo& n) {
@@ -488,7 +494,7 @@ class Plan {
       int c = fuentes_[t].archivo->IndiceCampo(e.columna);
       if (c < 0) continue;
       if (hallada >= 0) {
-        Falla(kErrCampoNoExiste, CampoAmbiguo(e.columna));
+        Fallar(kErrCampoNoExiste, CampoAmbiguo(e.columna));
         return false;
       }
       hallada = static_cast<int>(t);
@@ -496,8 +502,8 @@ class Plan {
       n.campo = c;
     }
     if (hallada < 0) {
-      Falla(kErrCampoNoExiste,
-            NoSeEncuentraElCampo((e.tabla.empty() ? "" : e.tabla + ".") + e.columna));
+      Fallar(kErrCampoNoExiste,
+             NoSeEncuentraElCampo((e.tabla.empty() ? "" : e.tabla + ".") + e.columna));
       return false;
     }
     return true;
@@ -520,7 +526,7 @@ class Plan {
       case C::Funcion:
         if (e.texto == "SUM" || e.texto == "COUNT") {
           if (dentroDeAgregado) {
-            Falla(kErrAgregado, kAgregadoDentroDeOtro);
+            Fallar(kErrAgregado, kAgregadoDentroDeOtro);
             return false;
           }
           Agregado a;
@@ -606,7 +612,7 @@ class Plan {
     for (const Salida& s : salidas_) {
       if (s.conAgregado) {
         if (UsaColumnas(s.nodo)) {
-          Falla(kErrAgregado, CampoMezcladoConAgregado(s.nombre));
+          Fallar(kErrAgregado, CampoMezcladoConAgregado(s.nombre));
           return;
         }
         continue;
@@ -615,7 +621,7 @@ class Plan {
       bool agrupada = false;
       for (const Nodo& g : grupos_) agrupada = agrupada || Firma(g) == Firma(s.nodo);
       if (!agrupada) {
-        Falla(kErrAgregado, ExpresionSinAgrupar(s.nombre));
+        Fallar(kErrAgregado, ExpresionSinAgrupar(s.nombre));
         return;
       }
     }
@@ -648,12 +654,12 @@ class Plan {
       if (e->clase != Expresion::Clase::Binaria || e->texto != "=" ||
           e->hijos[0]->clase != Expresion::Clase::Columna ||
           e->hijos[1]->clase != Expresion::Clase::Columna) {
-        Falla(kErrSintaxis, kCombinacionSoloIgualdades);
+        Fallar(kErrSintaxis, kCombinacionSoloIgualdades);
         return;
       }
       if (!Columna(*e->hijos[0], a) || !Columna(*e->hijos[1], b)) return;
       if (a.tabla == b.tabla) {
-        Falla(kErrSintaxis, kIgualdadEntreLasDosTablas);
+        Fallar(kErrSintaxis, kIgualdadEntreLasDosTablas);
         return;
       }
       if (a.tabla == 1) std::swap(a, b);
@@ -723,7 +729,7 @@ class Plan {
     for (std::uint32_t n = 0; n < izquierda.Cantidad(); ++n) {
       // Work begun ahead of need stops when the run no longer wants it.
       if (n % 4096 == 0 && Cancelada()) {
-        Falla(kErrCancelado, kOperacionCancelada);
+        Fallar(kErrCancelado, kOperacionCancelada);
         return false;
       }
       const char* r = izquierda.Registro(n);
@@ -773,7 +779,7 @@ class Plan {
   }
 
   bool Ilegible(const ArchivoDbf& t) {
-    Falla(t.ErrorLectura().numero, t.ErrorLectura().descripcion);
+    error_.Conservar(t.ErrorLectura().falla());
     return false;
   }
 
@@ -865,7 +871,7 @@ class Plan {
   }
 
   const Select& s_;
-  ErrorMotor& error_;
+  Resultado<void> error_;
   std::vector<Fuente> fuentes_;
   std::vector<Salida> salidas_;
   std::vector<Agregado> agregados_;
@@ -877,11 +883,9 @@ class Plan {
 // ---------------------------------------------------------------------------------------------
 // Statements
 
-long CrearTabla(const Sentencia& s, const std::filesystem::path& carpeta, ErrorMotor& error) {
-  if (BuscarTabla(carpeta, s.tabla.nombre)) {
-    error.Fijar(kErrTablaExiste, LaTablaYaExiste(ArchivoDeTabla(s.tabla.nombre)));
-    return -1;
-  }
+Resultado<long> CrearTabla(const Sentencia& s, const std::filesystem::path& carpeta) {
+  if (BuscarTabla(carpeta, s.tabla.nombre))
+    return FallaMotor(kErrTablaExiste, LaTablaYaExiste(ArchivoDeTabla(s.tabla.nombre)));
   std::vector<CampoDbf> campos;
   for (const ColumnaNueva& c : s.nuevas) {
     CampoDbf campo;
@@ -891,52 +895,53 @@ long CrearTabla(const Sentencia& s, const std::filesystem::path& carpeta, ErrorM
     campo.decimales = c.decimales;
     campos.push_back(campo);
   }
-  return ArchivoDbf::Crear(carpeta / ArchivoDeTabla(s.tabla.nombre), std::move(campos), error) ? 0
-                                                                                               : -1;
+  Resultado<void> creada =
+      ArchivoDbf::Crear(carpeta / ArchivoDeTabla(s.tabla.nombre), std::move(campos));
+  if (!creada) return creada.falla();
+  return 0L;
 }
 
-long CrearIndice(const Sentencia& s, const std::filesystem::path& carpeta, ErrorMotor& error) {
+Resultado<long> CrearIndice(const Sentencia& s, const std::filesystem::path& carpeta) {
   std::optional<std::filesystem::path> ruta = BuscarTabla(carpeta, s.tabla.nombre);
-  if (!ruta) {
-    error.Fijar(kErrTablaNoExiste, NoSeEncuentraLaTabla(ArchivoDeTabla(s.tabla.nombre)));
-    return -1;
-  }
-  std::unique_ptr<ArchivoDbf> tabla = ArchivoDbf::Abrir(*ruta, false, error);
-  if (!tabla) return -1;
+  if (!ruta)
+    return FallaMotor(kErrTablaNoExiste, NoSeEncuentraLaTabla(ArchivoDeTabla(s.tabla.nombre)));
+  Resultado<std::unique_ptr<ArchivoDbf>> tabla = ArchivoDbf::Abrir(*ruta, false);
+  if (!tabla) return tabla.falla();
   DefinicionIndice d{s.indice, {}};
   for (const std::string& c : s.columnas) {
-    int i = tabla->IndiceCampo(c);
-    if (i < 0) {
-      error.Fijar(kErrCampoNoExiste, NoSeEncuentraElCampoEnLaTabla(c, ruta->filename().string()));
-      return -1;
-    }
-    d.campos.push_back(tabla->Campos()[static_cast<std::size_t>(i)].nombre);
+    int i = (*tabla)->IndiceCampo(c);
+    if (i < 0)
+      return FallaMotor(kErrCampoNoExiste,
+                        NoSeEncuentraElCampoEnLaTabla(c, ruta->filename().string()));
+    d.campos.push_back((*tabla)->Campos()[static_cast<std::size_t>(i)].nombre);
   }
-  return AgregarIndice(*ruta, d, error) ? 0 : -1;
+  Resultado<void> agregado = AgregarIndice(*ruta, d);
+  if (!agregado) return agregado.falla();
+  return 0L;
 }
 
-long Insertar(const Sentencia& s, const std::filesystem::path& carpeta, ErrorMotor& error) {
+Resultado<long> Insertar(const Sentencia& s, const std::filesystem::path& carpeta) {
   std::filesystem::path destino = CarpetaDeSentencia(carpeta, s.tabla.carpeta);
   std::optional<std::filesystem::path> ruta = BuscarTabla(destino, s.tabla.nombre);
-  if (!ruta) {
-    error.Fijar(kErrTablaNoExiste,
-                NoSeEncuentraLaTablaEn(ArchivoDeTabla(s.tabla.nombre), destino.string()));
-    return -1;
-  }
-  Plan plan(s.select, carpeta, error);
-  if (!plan.ok()) return -1;
-  std::unique_ptr<ArchivoDbf> tabla = ArchivoDbf::Abrir(*ruta, true, error);
-  if (!tabla) return -1;
+  if (!ruta)
+    return FallaMotor(kErrTablaNoExiste,
+                      NoSeEncuentraLaTablaEn(ArchivoDeTabla(s.tabla.nombre), destino.string()));
+  Plan plan(s.select, carpeta);
+  if (!plan.ok()) return plan.falla();
+  Resultado<std::unique_ptr<ArchivoDbf>> abierta = ArchivoDbf::Abrir(*ruta, true);
+  if (!abierta) return abierta.falla();
+  ArchivoDbf* tabla = abierta->get();
   std::vector<int> destinos;
   for (const std::string& nombre : plan.Nombres()) {
     int i = tabla->IndiceCampo(nombre);
-    if (i < 0) {
-      error.Fijar(kErrCampoDestino, CampoDestinoDesconocido(nombre, ruta->filename().string()));
-      return -1;
-    }
+    if (i < 0)
+      return FallaMotor(kErrCampoDestino,
+                        CampoDestinoDesconocido(nombre, ruta->filename().string()));
     destinos.push_back(i);
   }
   long filas = 0;
+  // The failure of a record (a value that does not fit, a failed write), which stops the walk.
+  Resultado<void> error;
   bool ok;
   if (!plan.Agrupada()) {
     // Records are built field by field: a text column copied into a text field at least as wide
@@ -972,15 +977,22 @@ long Insertar(const Sentencia& s, const std::filesystem::path& carpeta, ErrorMot
         // empty field in the target, which nobody could tell from a field left empty.
         if (fuente[d]->op == Nodo::Op::Columna) {
           if (std::optional<std::string> t = fila.Ilegible(fuente[d]->tabla, fuente[d]->campo)) {
-            error.Fijar(kErrFormato, ValorIlegibleNoSeCopia(*t, plan.CampoDe(*fuente[d]).nombre));
+            error = FallaMotor(kErrFormato,
+                               ValorIlegibleNoSeCopia(*t, plan.CampoDe(*fuente[d]).nombre));
             return false;
           }
         }
-        if (!ArchivoDbf::Codificar(campos[d], Evaluar(*fuente[d], fila, nullptr, temporal), bytes,
-                                   error))
+        Resultado<void> codificado =
+            ArchivoDbf::Codificar(campos[d], Evaluar(*fuente[d], fila, nullptr, temporal), bytes);
+        if (!codificado) {
+          error = std::move(codificado);
           return false;
+        }
       }
-      if (!tabla->AgregarCrudo(registro.data(), error)) return false;
+      if (Resultado<void> agregado = tabla->AgregarCrudo(registro.data()); !agregado) {
+        error = std::move(agregado);
+        return false;
+      }
       ++filas;
       return true;
     });
@@ -990,48 +1002,49 @@ long Insertar(const Sentencia& s, const std::filesystem::path& carpeta, ErrorMot
       std::fill(registro.begin(), registro.end(), Valor());
       for (std::size_t i = 0; i < fila.size(); ++i)
         registro[static_cast<std::size_t>(destinos[i])] = fila[i];
-      if (!tabla->Agregar(registro, error)) return false;
+      if (Resultado<void> agregado = tabla->Agregar(registro); !agregado) {
+        error = std::move(agregado);
+        return false;
+      }
       ++filas;
       return true;
     });
   }
+  if (ok) error = tabla->Confirmar();
   // All or nothing: a failure leaves the target as it was.
-  if (!ok || !tabla->Confirmar(error)) {
+  if (!ok || !error) {
     tabla->Descartar();
-    return -1;
+    return error ? plan.falla() : error.falla();
   }
   return filas;
 }
 
 }  // namespace
 
-long EjecutarAccion(const Sentencia& sentencia, const std::filesystem::path& carpeta,
-                    ErrorMotor& error) {
+Resultado<long> EjecutarAccion(const Sentencia& sentencia, const std::filesystem::path& carpeta) {
   switch (sentencia.clase) {
     case Sentencia::Clase::CrearTabla:
-      return CrearTabla(sentencia, carpeta, error);
+      return CrearTabla(sentencia, carpeta);
     case Sentencia::Clase::CrearIndice:
-      return CrearIndice(sentencia, carpeta, error);
+      return CrearIndice(sentencia, carpeta);
     case Sentencia::Clase::Insertar:
-      return Insertar(sentencia, carpeta, error);
+      return Insertar(sentencia, carpeta);
     case Sentencia::Clase::Seleccionar:
       break;
   }
-  error.Fijar(kErrSintaxis, kSelectNoEsUnaAccion);
-  return -1;
+  return FallaMotor(kErrSintaxis, kSelectNoEsUnaAccion);
 }
 
-std::unique_ptr<RegistrosConsulta> EjecutarConsulta(const Select& select,
-                                                    const std::filesystem::path& carpeta,
-                                                    ErrorMotor& error) {
-  Plan plan(select, carpeta, error);
-  if (!plan.ok()) return nullptr;
+Resultado<std::unique_ptr<RegistrosConsulta>> EjecutarConsulta(
+    const Select& select, const std::filesystem::path& carpeta) {
+  Plan plan(select, carpeta);
+  if (!plan.ok()) return plan.falla();
   auto filas = std::make_unique<RegistrosConsulta>(plan.Campos());
   if (!plan.Recorrer([&](const std::vector<Valor>& fila) {
         filas->AgregarFila(fila);
         return true;
       }))
-    return nullptr;
+    return plan.falla();
   return filas;
 }
 

@@ -13,13 +13,11 @@
 namespace zeda {
 
 //! Runs CREATE TABLE, CREATE INDEX or INSERT INTO; the number of rows inserted (0 for the
-//! others), or -1 with `error`.
-long EjecutarAccion(const Sentencia& sentencia, const std::filesystem::path& carpeta,
-                    ErrorMotor& error);
+//! others).
+Resultado<long> EjecutarAccion(const Sentencia& sentencia, const std::filesystem::path& carpeta);
 
-//! Runs a SELECT and keeps its rows; nothing (and `error`) on failure.
-std::unique_ptr<RegistrosConsulta> EjecutarConsulta(const Select& select,
-                                                    const std::filesystem::path& carpeta,
-                                                    ErrorMotor& error);
+//! Runs a SELECT and keeps its rows.
+Resultado<std::unique_ptr<RegistrosConsulta>> EjecutarConsulta(
+    const Select& select, const std::filesystem::path& carpeta);
 
 }  // namespace zeda

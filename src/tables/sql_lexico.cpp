@@ -16,12 +16,11 @@ bool Digito(char c) {
 
 }  // namespace
 
-std::vector<Token> AnalizarLexico(std::string_view sql, ErrorMotor& error) {
+Resultado<std::vector<Token>> AnalizarLexico(std::string_view sql) {
   std::vector<Token> fichas;
   std::size_t i = 0;
-  auto falla = [&](const std::string& que, std::size_t pos) {
-    error.Fijar(kErrSintaxis, ErrorDeSintaxis(que, pos + 1));
-    return std::vector<Token>{};
+  auto falla = [](const std::string& que, std::size_t pos) {
+    return FallaMotor(kErrSintaxis, ErrorDeSintaxis(que, pos + 1));
   };
   while (i < sql.size()) {
     char c = sql[i];

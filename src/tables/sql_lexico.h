@@ -20,8 +20,8 @@ struct Token {
   std::size_t posicion = 0;  //!< 1-based position in the statement
 };
 
-//! The tokens of a statement, ended by a `Fin` token; empty (and `error`) on a character that
-//! starts no token, an unclosed quote or an unclosed bracket.
-std::vector<Token> AnalizarLexico(std::string_view sql, ErrorMotor& error);
+//! The tokens of a statement, ended by a `Fin` token; the failure on a character that starts no
+//! token, an unclosed quote or an unclosed bracket.
+Resultado<std::vector<Token>> AnalizarLexico(std::string_view sql);
 
 }  // namespace zeda

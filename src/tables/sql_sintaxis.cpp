@@ -15,9 +15,9 @@ constexpr int kAnidamientoMaximo = 200;
 
 class Analizador {
  public:
-  Analizador(std::vector<Token> fichas, ErrorMotor& error) : f_(std::move(fichas)), error_(error) {}
+  explicit Analizador(std::vector<Token> fichas) : f_(std::move(fichas)) {}
 
-  std::unique_ptr<Sentencia> Sentencia_() {
+  Resultado<std::unique_ptr<Sentencia>> Sentencia_() {
     auto s = std::make_unique<Sentencia>();
     if (Palabra("CREATE")) {
       if (Palabra("TABLE")) {
@@ -56,7 +56,7 @@ class Analizador {
     }
     Simbolo(";");
     if (ok() && Actual().tipo != Ficha::Fin) Falla(kSobraTextoAlFinal);
-    if (!ok()) return nullptr;
+    if (!ok()) return error_.falla();
     return s;
   }
 
@@ -69,7 +69,7 @@ class Analizador {
   void Falla(const std::string& que) {
     const Token& t = Actual();
     std::string cerca = t.tipo == Ficha::Fin ? kElFinal : "'" + t.texto + "'";
-    error_.Fijar(kErrSintaxis, ErrorDeSintaxisCerca(cerca, t.posicion, que));
+    error_.Conservar(FallaMotor(kErrSintaxis, ErrorDeSintaxisCerca(cerca, t.posicion, que)));
   }
   bool Palabra(std::string_view p, bool obligatoria = false) {
     if (ok() && Actual().tipo == Ficha::Palabra && Mayusculas(Actual().texto) == p) {
@@ -371,15 +371,15 @@ class Analizador {
   std::vector<Token> f_;
   std::size_t i_ = 0;
   int profundidad_ = 0;
-  ErrorMotor& error_;
+  Resultado<void> error_;  // the first failure, after which the analysis only unwinds
 };
 
 }  // namespace
 
-std::unique_ptr<Sentencia> AnalizarSql(std::string_view sql, ErrorMotor& error) {
-  std::vector<Token> fichas = AnalizarLexico(sql, error);
-  if (!error.ok()) return nullptr;
-  Analizador a(std::move(fichas), error);
+Resultado<std::unique_ptr<Sentencia>> AnalizarSql(std::string_view sql) {
+  Resultado<std::vector<Token>> fichas = AnalizarLexico(sql);
+  if (!fichas) return fichas.falla();
+  Analizador a(std::move(*fichas));
   return a.Sentencia_();
 }
 

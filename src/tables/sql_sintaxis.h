@@ -62,7 +62,7 @@ struct Sentencia {
   Select select;                      //!< INSERT's query, or the SELECT
 };
 
-//! The statement's tree; nothing (and `error`) when the statement is outside the language.
-std::unique_ptr<Sentencia> AnalizarSql(std::string_view sql, ErrorMotor& error);
+//! The statement's tree; the failure when the statement is outside the language.
+Resultado<std::unique_ptr<Sentencia>> AnalizarSql(std::string_view sql);
 
 }  // namespace zeda

@@ -28,9 +28,8 @@ std::string LeyendaIlegible(const CampoDiseno& c) {
 // Whether the writer of the final tables takes the number into the column.
 bool Cabe(const CampoDbf& columna, const Valor& numero) {
   std::string bytes(static_cast<std::size_t>(columna.ancho), ' ');
-  ErrorMotor error;
-  return ArchivoDbf::Codificar(columna, numero, bytes.data(), error) ||
-         error.numero != kErrDesborde;
+  const Resultado<void> codificado = ArchivoDbf::Codificar(columna, numero, bytes.data());
+  return codificado || codificado.falla().codigo != kErrDesborde;
 }
 
 }  // namespace
@@ -145,7 +144,8 @@ void Colec_VDBF::ImprimirErrores(ValidadorTabla& ob, Registros& r, long nr, long
   // A damaged record stops the rows: the records after it are neither checked nor taken for
   // deleted ones.
   if (!r.ErrorLectura().ok()) {
-    libre.Linea(std::string(10, ' ') + "No se pudo leer la tabla: " + r.ErrorLectura().descripcion);
+    libre.Linea(std::string(10, ' ') +
+                "No se pudo leer la tabla: " + r.ErrorLectura().falla().descripcion);
     ContarError(ob);
     lecturaCortada_ = true;
     noLeidas_.push_back(ob.Tabla());

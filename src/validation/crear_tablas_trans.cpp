@@ -11,8 +11,8 @@ namespace zeda {
 ResultadoTablasTrans CrearTablasTrans::Construir(const CarpetaAplicacion& app,
                                                  const std::string& datos) {
   ResultadoTablasTrans r;
-  ErrorMotor apertura;
-  std::unique_ptr<BaseDatos> base = BaseDatos::Abrir(app.raiz.string(), apertura);
+  Resultado<std::unique_ptr<BaseDatos>> abierta = BaseDatos::Abrir(app.raiz.string());
+  BaseDatos* base = abierta ? abierta->get() : nullptr;
   const std::string en = EnCarpeta(datos);
   const std::array<std::pair<std::string, std::string>, 5> tablas = {{
       {"CREATE TABLE [AFITRANS.DBF] (TIPODOC DOUBLE, NRODOC DOUBLE, CANTIDAD DOUBLE);",
@@ -49,23 +49,25 @@ ResultadoTablasTrans CrearTablasTrans::Construir(const CarpetaAplicacion& app,
   }};
   for (std::size_t i = 0; i < tablas.size(); ++i) {
     if (!base) {
-      r.creacion[i] = apertura;
+      r.creacion[i] = abierta.falla();
       continue;
     }
     // A table that cannot be created (one left over from a run whose clean-up failed) stays
     // unfilled; the failures of the inserts and of the indexes are not shown: the checks that
     // need those tables then find no rows or no lookup.
-    if (base->Ejecutar(tablas[i].first, r.creacion[i]) < 0) continue;
-    ErrorMotor ignorado;
-    base->Ejecutar(tablas[i].second, ignorado);
+    Resultado<long> creada = base->Ejecutar(tablas[i].first);
+    if (!creada) {
+      r.creacion[i] = creada.falla();
+      continue;
+    }
+    (void)base->Ejecutar(tablas[i].second);
   }
   if (base) {
     for (const char* indice :
          {"CREATE INDEX AFI ON [AFITRANS.DBF]([TIPODOC], [NRODOC]);",
           "CREATE INDEX REV ON [REVTRANS.DBF]([TIPODOC], [NRODOC], [NCARGO]);",
           "CREATE INDEX SAL ON [SALTRANS.DBF]([TIPODOC], [NRODOC], [NCARGO]);"}) {
-      ErrorMotor ignorado;
-      base->Ejecutar(indice, ignorado);
+      (void)base->Ejecutar(indice);
     }
   }
   return r;
@@ -88,10 +90,11 @@ void CrearTablasTrans::Generar(Pantalla& fr, std::future<ResultadoTablasTrans>* 
     fr.LeyendaSucesos(kTablas[i]);
     fr.ProcesarEventos();
     AvanzarBarra(i + 1, 5, fr);
-    const ErrorMotor& e = r.creacion[static_cast<std::size_t>(i)];
+    const Resultado<void>& e = r.creacion[static_cast<std::size_t>(i)];
     // A failure to write ends the run, whose closing message names it.
-    if (!e.ok() && e.numero != kErrEscritura)
-      mensajes_.Mostrar(e.descripcion, kTituloErrorDeApertura, Icono::Critico, Botones::Aceptar);
+    if (!e.ok() && e.falla().codigo != kErrEscritura)
+      mensajes_.Mostrar(e.falla().descripcion, kTituloErrorDeApertura, Icono::Critico,
+                        Botones::Aceptar);
   }
   static constexpr const char* kIndices[3] = {"CREANDO INDICE TRANS. AFILIADO. ESPERE ...",
                                               "CREANDO INDICE TRANS. REVISTA. ESPERE ...",

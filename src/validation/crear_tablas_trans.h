@@ -19,7 +19,7 @@ namespace zeda {
 //! How the building went: the failure of each table's creation (AFITRANS, REVTRANS, SALTRANS,
 //! APPTRANS, ECSTRANS), to be shown in its place.
 struct ResultadoTablasTrans {
-  std::array<ErrorMotor, 5> creacion;
+  std::array<Resultado<void>, 5> creacion;
 };
 
 class CrearTablasTrans {

@@ -17,7 +17,7 @@ void ValidarEncuadreSalarioRevista::SubTitulo(ArchivoReporte& libre) {
 std::string ValidarEncuadreSalarioRevista::Tabla(Pantalla& fr) {
   // REVISTA holds one record per post: an index of its own serves the seeks without a copy of the
   // table. The run's clean-up deletes the index files of the input folder, so it is made anew.
-  revista_ = std::make_unique<Apertura>(mensajes_);
+  revista_ = std::make_unique<Apertura>();
   revista_->BaseDBF(fr.Directorio());
   revista_->Ejecutar("CREATE INDEX ECR ON [REVISTA.DBF]([TIPODOC], [NRODOC], [NCARGO]);");
   revista_->TablaDBF("REVISTA");

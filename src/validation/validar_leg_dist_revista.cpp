@@ -34,7 +34,7 @@ std::string ValidarLegDistRevista::Tabla(Pantalla& fr) {
     const std::string error = CopiarArchivo(app_.raiz / "REVMODEL.DBF", app_.raiz / "PREVIOIN.DBF");
     if (!error.empty()) AnotarFallaEscritura(error);
   }
-  Apertura a(mensajes_);
+  Apertura a;
   a.BaseDBF(app_.raiz.string());
   a.Ejecutar(
       "INSERT INTO [PREVIOIN.DBF] "

@@ -6,7 +6,7 @@
 namespace zeda {
 
 std::string ValidarPresencia::Tabla(Pantalla&) {
-  busqueda_ = std::make_unique<Apertura>(mensajes_);
+  busqueda_ = std::make_unique<Apertura>();
   busqueda_->BaseDBF(app_.raiz.string());
   busqueda_->TablaDBF(tabla_);
   busqueda_->Indice(indice_);

@@ -52,9 +52,9 @@ TEST_F(PegadoTest, FieldsAreConvertedAsTheLayoutSaysAndTheScreenMovesToTablasTra
             ResultadoCaptura::Capturada);
 
   // Text as it stands, byte for byte, leading blanks included.
-  ErrorMotor error;
-  auto datosemp = ArchivoDbf::Abrir(app.TablasTransfer() / "DATOSEMP.DBF", false, error);
-  ASSERT_TRUE(datosemp) << error.descripcion;
+  auto abierta = ArchivoDbf::Abrir(app.TablasTransfer() / "DATOSEMP.DBF", false);
+  ASSERT_TRUE(abierta) << abierta.falla().descripcion;
+  ArchivoDbf* datosemp = abierta->get();
   ASSERT_EQ(datosemp->Cantidad(), 1u);
   const char* registro = datosemp->Registro(0);
   const CampoDbf& nomemp =

@@ -132,11 +132,10 @@ TEST_F(PaqueteTest, AColumnOutsideTheEmployerLayoutIsNotSent) {
   const std::vector<Fila> demfinal = LeerTabla(app_.Envios() / "DEMFINAL.DBF", nombres);
   ASSERT_EQ(demfinal.size(), 1u);
   EXPECT_EQ(demfinal[0], LeerTabla(datos_ / "DATOSEMP.DBF", nombres)[0]);
-  ErrorMotor error;
-  const std::unique_ptr<ArchivoDbf> tabla =
-      ArchivoDbf::Abrir(app_.Envios() / "DEMFINAL.DBF", false, error);
-  ASSERT_TRUE(tabla);
-  EXPECT_EQ(tabla->IndiceCampo("OBSERV"), -1);
+  const Resultado<std::unique_ptr<ArchivoDbf>> tabla =
+      ArchivoDbf::Abrir(app_.Envios() / "DEMFINAL.DBF", false);
+  ASSERT_TRUE(tabla) << tabla.falla().descripcion;
+  EXPECT_EQ((*tabla)->IndiceCampo("OBSERV"), -1);
 }
 
 TEST_F(PaqueteTest, AFailureAfterTheDeclarationKeepsItAndSendsNothing) {

@@ -25,15 +25,12 @@ CarpetaTemporal::~CarpetaTemporal() {
 
 void CrearTabla(const std::filesystem::path& ruta, const std::vector<CampoDbf>& campos,
                 const std::vector<Fila>& filas, const std::vector<int>& borrados) {
-  ErrorMotor error;
   std::filesystem::remove(ruta);
-  if (!ArchivoDbf::Crear(ruta, campos, error)) throw std::runtime_error(error.descripcion);
+  Exigir(ArchivoDbf::Crear(ruta, campos));
   {
-    std::unique_ptr<ArchivoDbf> t = ArchivoDbf::Abrir(ruta, true, error);
-    if (!t) throw std::runtime_error(error.descripcion);
-    for (const Fila& f : filas)
-      if (!t->Agregar(f, error)) throw std::runtime_error(error.descripcion);
-    if (!t->Confirmar(error)) throw std::runtime_error(error.descripcion);
+    std::unique_ptr<ArchivoDbf> t = Exigir(ArchivoDbf::Abrir(ruta, true));
+    for (const Fila& f : filas) Exigir(t->Agregar(f));
+    Exigir(t->Confirmar());
   }
   if (borrados.empty()) return;
   std::string bytes = Bytes(ruta);
@@ -99,13 +96,11 @@ void CrearTablaDeclaracionAncha(
 }
 
 std::vector<Fila> LeerTabla(const std::filesystem::path& ruta) {
-  ErrorMotor error;
-  std::unique_ptr<ArchivoDbf> t = ArchivoDbf::Abrir(ruta, false, error);
-  if (!t) throw std::runtime_error(error.descripcion);
+  std::unique_ptr<ArchivoDbf> t = Exigir(ArchivoDbf::Abrir(ruta, false));
   std::vector<Fila> filas;
   for (std::uint32_t n = 0; n < t->Cantidad(); ++n) {
     const char* r = t->Registro(n);
-    if (!r) throw std::runtime_error(t->ErrorLectura().descripcion);
+    if (!r) throw std::runtime_error(t->ErrorLectura().falla().descripcion);
     if (ArchivoDbf::Borrado(r)) continue;
     Fila f;
     for (std::size_t c = 0; c < t->Campos().size(); ++c)
@@ -117,9 +112,7 @@ std::vector<Fila> LeerTabla(const std::filesystem::path& ruta) {
 
 std::vector<Fila> LeerTabla(const std::filesystem::path& ruta,
                             const std::vector<std::string>& campos) {
-  ErrorMotor error;
-  std::unique_ptr<ArchivoDbf> t = ArchivoDbf::Abrir(ruta, false, error);
-  if (!t) throw std::runtime_error(error.descripcion);
+  std::unique_ptr<ArchivoDbf> t = Exigir(ArchivoDbf::Abrir(ruta, false));
   std::vector<int> indices;
   for (const std::string& c : campos) {
     indices.push_back(t->IndiceCampo(c));
@@ -128,7 +121,7 @@ std::vector<Fila> LeerTabla(const std::filesystem::path& ruta,
   std::vector<Fila> filas;
   for (std::uint32_t n = 0; n < t->Cantidad(); ++n) {
     const char* r = t->Registro(n);
-    if (!r) throw std::runtime_error(t->ErrorLectura().descripcion);
+    if (!r) throw std::runtime_error(t->ErrorLectura().falla().descripcion);
     if (ArchivoDbf::Borrado(r)) continue;
     Fila f;
     for (int i : indices) f.push_back(t->Leer(r, i));
@@ -139,20 +132,16 @@ std::vector<Fila> LeerTabla(const std::filesystem::path& ruta,
 
 void CopiarPlantillas(const std::filesystem::path& carpeta) {
   for (const Plantilla& p : Plantillas()) {
-    ErrorMotor error;
     std::filesystem::remove(carpeta / p.archivo);
-    if (!ArchivoDbf::Crear(carpeta / p.archivo, p.campos, error))
-      throw std::runtime_error(error.descripcion);
+    Exigir(ArchivoDbf::Crear(carpeta / p.archivo, p.campos));
   }
 }
 
 void PonerBytes(const std::filesystem::path& tabla, std::uint32_t registro,
                 const std::string& campo, const std::string& bytes) {
-  ErrorMotor error;
   std::size_t desplazamiento = 0, largo = 0;
   {
-    std::unique_ptr<ArchivoDbf> t = ArchivoDbf::Abrir(tabla, false, error);
-    if (!t) throw std::runtime_error(error.descripcion);
+    std::unique_ptr<ArchivoDbf> t = Exigir(ArchivoDbf::Abrir(tabla, false));
     const int i = t->IndiceCampo(campo);
     if (i < 0) throw std::runtime_error("campo desconocido " + campo);
     const CampoDbf& c = t->Campos()[static_cast<std::size_t>(i)];

@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <ostream>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tables/archivo_dbf.h"
@@ -26,6 +28,16 @@ inline void PrintTo(const Valor& v, std::ostream* os) {
 }  // namespace zeda
 
 namespace zeda::prueba {
+
+//! The value of work a test needs to succeed to set itself up; its failure is thrown.
+template <class T>
+T Exigir(Resultado<T> resultado) {
+  if (!resultado) throw std::runtime_error(resultado.falla().descripcion);
+  return std::move(*resultado);
+}
+inline void Exigir(const Resultado<void>& resultado) {
+  if (!resultado) throw std::runtime_error(resultado.falla().descripcion);
+}
 
 //! A fresh folder under the system's temporary folder, removed with the object.
 class CarpetaTemporal {

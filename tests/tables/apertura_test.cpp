@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include "support/mensajes_grabados.h"
 #include "support/tablas_prueba.h"
 
 namespace zeda {
@@ -23,17 +22,14 @@ class AperturaTest : public ::testing::Test {
   }
 
   CarpetaTemporal carpeta_;
-  MensajesGrabados mensajes_;
 };
 
-TEST_F(AperturaTest, AMissingFolderShowsTheEngineDescription) {
-  Apertura a(mensajes_);
+TEST_F(AperturaTest, AMissingFolderIsRecordedWithTheEngineDescription) {
+  Apertura a;
   a.BaseDBF((carpeta_ / "NO_EXISTE").string());
-  EXPECT_FALSE(a.Apertura_Ok());
-  ASSERT_EQ(mensajes_.cajas.size(), 1u);
-  EXPECT_EQ(mensajes_.cajas[0].titulo, " Error de Apertura");
-  EXPECT_EQ(mensajes_.cajas[0].icono, Icono::Critico);
-  EXPECT_NE(mensajes_.cajas[0].texto.find("NO_EXISTE"), std::string::npos);
+  ASSERT_FALSE(a.Estado());
+  EXPECT_EQ(a.Estado().falla().codigo, kErrCarpeta);
+  EXPECT_NE(a.Estado().falla().descripcion.find("NO_EXISTE"), std::string::npos);
   // Without a database every later operation fails quietly and reads nothing.
   a.TablaDBF("DOS");
   EXPECT_FALSE(a.Tabla_Ok());
@@ -42,18 +38,17 @@ TEST_F(AperturaTest, AMissingFolderShowsTheEngineDescription) {
 }
 
 TEST_F(AperturaTest, AnEmptyTableIsNotAFailure) {
-  Apertura a(mensajes_);
+  Apertura a;
   a.BaseDBF(carpeta_.Texto());
   a.TablaDBF("VACIA");
-  EXPECT_TRUE(a.Apertura_Ok());
+  EXPECT_TRUE(a.Estado());
   EXPECT_FALSE(a.Tabla_Ok());
   EXPECT_EQ(a.Mensaje(), "   No hay Datos en dicha Tabla");
   EXPECT_EQ(a.CantidadRegistros(), 0);
-  EXPECT_TRUE(mensajes_.cajas.empty());
 }
 
 TEST_F(AperturaTest, DeletedRecordsAreCountedButNeverVisited) {
-  Apertura a(mensajes_);
+  Apertura a;
   a.BaseDBF(carpeta_.Texto());
   a.TablaDBF("DOS");
   ASSERT_TRUE(a.Tabla_Ok());
@@ -73,7 +68,7 @@ TEST_F(AperturaTest, DeletedRecordsAreCountedButNeverVisited) {
 
 TEST_F(AperturaTest, TableNamesWithOrWithoutExtensionBracketsAndCase) {
   prueba::CrearTabla(carpeta_ / "afiliado.dbf", {{"A", 'C', 1, 0, 0}}, {{Valor("x")}});
-  Apertura a(mensajes_);
+  Apertura a;
   a.BaseDBF(carpeta_.Texto());
   for (const char* nombre : {"AFILIADO", "[AFILIADO.DBF]", "Afiliado.DBF", "[afiliado]"}) {
     a.TablaDBF(nombre);
@@ -82,26 +77,25 @@ TEST_F(AperturaTest, TableNamesWithOrWithoutExtensionBracketsAndCase) {
 }
 
 TEST_F(AperturaTest, EachOpenReplacesTheRowsAndTheRecord) {
-  Apertura a(mensajes_);
+  Apertura a;
   a.BaseDBF(carpeta_.Texto());
   a.TablaDBF("NO_ESTA");
   EXPECT_FALSE(a.Tabla_Ok());
   EXPECT_EQ(a.NumeroError(), kErrTablaNoExiste);
   EXPECT_NE(a.Mensaje().find("NO_ESTA.DBF"), std::string::npos);
   a.TablaDBF("DOS");
-  EXPECT_TRUE(a.Apertura_Ok());
+  EXPECT_TRUE(a.Estado());
   EXPECT_TRUE(a.Tabla_Ok());
   a.TablaDBF("VACIA");
-  EXPECT_TRUE(a.Apertura_Ok());
+  EXPECT_TRUE(a.Estado());
   EXPECT_TRUE(a.Registros().Leer("N").EsNulo());  // the first table is closed
   a.Indice("NINGUNO");
-  EXPECT_FALSE(a.Apertura_Ok());
+  EXPECT_FALSE(a.Estado());
   EXPECT_EQ(a.NumeroError(), kErrIndiceNoExiste);
-  EXPECT_EQ(mensajes_.cajas.size(), 1u);
 }
 
 TEST_F(AperturaTest, StatementsOutsideTheLanguageAreRecorded) {
-  Apertura a(mensajes_);
+  Apertura a;
   a.BaseDBF(carpeta_.Texto());
   for (const char* sql : {"DELETE FROM DOS", "UPDATE DOS SET N=1", "SELECT * FROM DOS WHERE N=1",
                           "INSERT INTO DOS VALUES (1)", "CREATE TABLE X (A BLOB)", "SELECT N FROM",
@@ -123,7 +117,7 @@ TEST_F(AperturaTest, DeepNestingIsRefusedNotACrash) {
     for (int i = 0; i < veces; ++i) r += cierra;
     return r + " FROM DOS";
   };
-  Apertura a(mensajes_);
+  Apertura a;
   a.BaseDBF(carpeta_.Texto());
   for (const std::string& sql :
        {anidada("(", 20000, ")"), anidada("-(", 20000, ")"), anidada("-", 20000, ""),
@@ -145,17 +139,17 @@ TEST_F(AperturaTest, IndexOrderSeekAndBookmarks) {
                       {Valor(1), Valor(100)},
                       {Valor(1), Valor(200)}},
                      {3});
-  Apertura a(mensajes_);
+  Apertura a;
   a.BaseDBF(carpeta_.Texto());
   a.Ejecutar("CREATE INDEX AFI ON [AFITRANS.DBF]([TIPODOC], [NRODOC]);");
-  ASSERT_TRUE(a.Apertura_Ok());
+  ASSERT_TRUE(a.Estado());
   EXPECT_TRUE(std::filesystem::exists(carpeta_ / "AFITRANS.MDX"));
   a.Ejecutar("CREATE INDEX AFI ON [AFITRANS.DBF]([TIPODOC]);");
   EXPECT_EQ(a.NumeroError(), kErrIndiceExiste);
 
   a.TablaDBF("AFITRANS");
   a.Indice("afi");
-  ASSERT_TRUE(a.Apertura_Ok());
+  ASSERT_TRUE(a.Estado());
   Registros& r = a.Registros();
   std::vector<double> orden;
   for (r.MoverPrimero(); !r.Fin(); r.MoverSiguiente())
@@ -210,12 +204,12 @@ TEST_F(AperturaTest, AnIndexIsTheSameOrderWhateverOrderTheRecordsComeIn) {
     std::stable_sort(esperado.begin(), esperado.end(), [&](int a, int b) {
       return k.filas[static_cast<std::size_t>(a)] < k.filas[static_cast<std::size_t>(b)];
     });
-    Apertura a(mensajes_);
+    Apertura a;
     a.BaseDBF(carpeta_.Texto());
     a.Ejecutar(std::string("CREATE INDEX I ON [") + k.nombre + ".DBF]([DOC], [CONC]);");
     a.TablaDBF(k.nombre);
     a.Indice("I");
-    ASSERT_TRUE(a.Apertura_Ok());
+    ASSERT_TRUE(a.Estado());
     Registros& r = a.Registros();
     std::vector<int> orden;
     for (r.MoverPrimero(); !r.Fin(); r.MoverSiguiente())
@@ -249,32 +243,32 @@ TEST_F(AperturaTest, AnIndexIsTheSameOrderWhateverOrderTheRecordsComeIn) {
 }
 
 TEST_F(AperturaTest, RowsAddedThroughTheTableAreStored) {
-  Apertura a(mensajes_);
+  Apertura a;
   a.BaseDBF(carpeta_.Texto());
   a.TablaDBF("DOS");
   Registros& r = a.Registros();
-  ErrorMotor error;
   r.AgregarNuevo();
   r.Asignar("N", Valor(9));
   r.Asignar("t", Valor("nuev"));
-  EXPECT_TRUE(r.Guardar(error));
+  EXPECT_TRUE(r.Guardar());
   r.AgregarNuevo();
   r.Asignar("T", Valor("muy largo"));
-  EXPECT_FALSE(r.Guardar(error));
-  EXPECT_EQ(error.numero, kErrCampoChico);
+  const Resultado<void> largo = r.Guardar();
+  ASSERT_FALSE(largo);
+  EXPECT_EQ(largo.falla().codigo, kErrCampoChico);
   a.CerrarTabla();
   EXPECT_EQ(prueba::LeerTabla(carpeta_ / "DOS.DBF"),
             (std::vector<prueba::Fila>{{Valor(7), Valor("viva")}, {Valor(9), Valor("nuev")}}));
 }
 
 TEST_F(AperturaTest, QueriesGiveSnapshots) {
-  Apertura a(mensajes_);
+  Apertura a;
   a.BaseDBF(carpeta_.Texto());
   a.ConsultaDBF("DOS");
   ASSERT_TRUE(a.Tabla_Ok());
   EXPECT_EQ(a.CantidadRegistros(), 1);
   a.ConsultaDBF("SELECT COUNT(*) AS CUANTOS, SUM(N * 2) AS DOBLE FROM [DOS.DBF];");
-  ASSERT_TRUE(a.Apertura_Ok());
+  ASSERT_TRUE(a.Estado());
   EXPECT_EQ(a.Registros().Leer("CUANTOS"), Valor(1));
   EXPECT_EQ(a.Registros().Leer("DOBLE"), Valor(14));
   a.ConsultaDBF("SELECT COUNT(*) AS CUANTOS, SUM(A) AS S FROM VACIA");

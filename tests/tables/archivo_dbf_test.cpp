@@ -80,9 +80,7 @@ TEST(ArchivoDbf, FieldBytesThatAreNotAValueReadAsNullAndAreToldFromBlanks) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(::testing::PrintToString(c.texto));
     prueba::PonerBytes(carpeta / "T.DBF", 0, c.campo, c.texto);
-    ErrorMotor error;
-    auto t = ArchivoDbf::Abrir(carpeta / "T.DBF", false, error);
-    ASSERT_TRUE(t) << error.descripcion;
+    auto t = prueba::Exigir(ArchivoDbf::Abrir(carpeta / "T.DBF", false));
     const int campo = t->IndiceCampo(c.campo);
     const char* r = t->Registro(0);
     ASSERT_TRUE(r);
@@ -91,9 +89,8 @@ TEST(ArchivoDbf, FieldBytesThatAreNotAValueReadAsNullAndAreToldFromBlanks) {
       EXPECT_TRUE(t->Leer(r, campo).EsNulo());
     }
     // The rows of a table opened directly tell the same.
-    auto base = BaseDatos::Abrir(carpeta.Ruta().string(), error);
-    auto filas = base->AbrirTabla("T", error);
-    ASSERT_TRUE(filas) << error.descripcion;
+    auto base = prueba::Exigir(BaseDatos::Abrir(carpeta.Ruta().string()));
+    auto filas = prueba::Exigir(base->AbrirTabla("T"));
     EXPECT_EQ(filas->Ilegible(c.campo), c.ilegible);
   }
 }
@@ -102,9 +99,7 @@ TEST(ArchivoDbf, DeletedRecordsAreCountedButFlagged) {
   CarpetaTemporal carpeta;
   prueba::CrearTabla(carpeta / "T.DBF", {{"N", 'N', 3, 0, 0}}, {{Valor(1)}, {Valor(2)}, {Valor(3)}},
                      {1});
-  ErrorMotor error;
-  auto t = ArchivoDbf::Abrir(carpeta / "T.DBF", false, error);
-  ASSERT_TRUE(t);
+  auto t = prueba::Exigir(ArchivoDbf::Abrir(carpeta / "T.DBF", false));
   EXPECT_EQ(t->Cantidad(), 3u);
   EXPECT_TRUE(ArchivoDbf::Borrado(t->Registro(1)));
   EXPECT_EQ(prueba::LeerTabla(carpeta / "T.DBF"), (std::vector<Fila>{{Valor(1)}, {Valor(3)}}));
@@ -126,12 +121,11 @@ TEST(ArchivoDbf, ValuesThatDoNotFitAreRefusedAndNothingIsAppended) {
       {{Valor("Ω")}, kErrTipos},
   };
   for (const Caso& c : casos) {
-    ErrorMotor error;
-    auto t = ArchivoDbf::Abrir(carpeta / "T.DBF", true, error);
-    ASSERT_TRUE(t);
-    EXPECT_TRUE(t->Agregar({Valor("bien"), Valor(2.0)}, error));
-    EXPECT_FALSE(t->Agregar(c.fila, error));
-    EXPECT_EQ(error.numero, c.numero) << error.descripcion;
+    auto t = prueba::Exigir(ArchivoDbf::Abrir(carpeta / "T.DBF", true));
+    EXPECT_TRUE(t->Agregar({Valor("bien"), Valor(2.0)}));
+    const Resultado<void> agregado = t->Agregar(c.fila);
+    ASSERT_FALSE(agregado);
+    EXPECT_EQ(agregado.falla().codigo, c.numero) << agregado.falla().descripcion;
     t->Descartar();
   }
   EXPECT_EQ(prueba::Bytes(carpeta / "T.DBF"), antes);
@@ -158,10 +152,10 @@ TEST(ArchivoDbf, TheLargestAndSmallestNumbersAreTheEdgesOfWhatTheWriterTakes) {
     const double paso = c.decimales == 0 ? 1 : 0.01;
     auto escribe = [&](double n) {
       std::string bytes(static_cast<std::size_t>(c.ancho), ' ');
-      ErrorMotor error;
-      const bool ok = ArchivoDbf::Codificar(campo, Valor(n), bytes.data(), error);
-      EXPECT_TRUE(ok || error.numero == kErrDesborde) << error.descripcion;
-      return ok;
+      const Resultado<void> codificado = ArchivoDbf::Codificar(campo, Valor(n), bytes.data());
+      EXPECT_TRUE(codificado || codificado.falla().codigo == kErrDesborde)
+          << codificado.falla().descripcion;
+      return codificado.ok();
     };
     EXPECT_TRUE(escribe(c.mayor));
     EXPECT_FALSE(escribe(c.mayor + paso));
@@ -200,27 +194,26 @@ TEST(ArchivoDbf, ANumberTooWideIsNamedWithTheFieldsDecimals) {
   for (const Caso& c : casos) {
     RegionalFijo regional(c.decimal, c.decimal[0] == ',' ? "." : ",");
     std::string bytes(static_cast<std::size_t>(c.campo.ancho), ' ');
-    ErrorMotor error;
-    EXPECT_FALSE(ArchivoDbf::Codificar(c.campo, Valor(c.numero), bytes.data(), error));
-    EXPECT_EQ(error.descripcion, c.mensaje);
+    const Resultado<void> codificado =
+        ArchivoDbf::Codificar(c.campo, Valor(c.numero), bytes.data());
+    ASSERT_FALSE(codificado);
+    EXPECT_EQ(codificado.falla().descripcion, c.mensaje);
   }
 }
 
 TEST(ArchivoDbf, AppendedRecordsAreReadableAtOnceAndKeptWhenConfirmed) {
   CarpetaTemporal carpeta;
   prueba::CrearTabla(carpeta / "T.DBF", {{"N", 'N', 10, 0, 0}}, {});
-  ErrorMotor error;
   {
-    auto t = ArchivoDbf::Abrir(carpeta / "T.DBF", true, error);
+    auto t = prueba::Exigir(ArchivoDbf::Abrir(carpeta / "T.DBF", true));
     // Enough rows to go through several write-outs.
-    for (int i = 0; i < 500000; ++i) ASSERT_TRUE(t->Agregar({Valor(i)}, error));
+    for (int i = 0; i < 500000; ++i) ASSERT_TRUE(t->Agregar({Valor(i)}));
     EXPECT_EQ(t->Cantidad(), 500000u);
     EXPECT_EQ(t->Leer(t->Registro(499999), 0), Valor(499999));
     EXPECT_EQ(t->Leer(t->Registro(3), 0), Valor(3));
-    ASSERT_TRUE(t->Confirmar(error));
+    ASSERT_TRUE(t->Confirmar());
   }
-  auto t = ArchivoDbf::Abrir(carpeta / "T.DBF", false, error);
-  ASSERT_TRUE(t);
+  auto t = prueba::Exigir(ArchivoDbf::Abrir(carpeta / "T.DBF", false));
   EXPECT_EQ(t->Cantidad(), 500000u);
   EXPECT_EQ(t->Leer(t->Registro(123456), 0), Valor(123456));
 }
@@ -260,11 +253,11 @@ TEST(ArchivoDbf, DamagedFilesAreRefusedWithADescription) {
   };
   for (const Caso& c : casos) {
     prueba::Escribir(carpeta / "T.DBF", c.bytes);
-    ErrorMotor error;
-    EXPECT_FALSE(ArchivoDbf::Abrir(carpeta / "T.DBF", false, error)) << c.que;
-    EXPECT_EQ(error.numero, kErrFormato) << c.que;
-    EXPECT_NE(error.descripcion.find(c.enLaDescripcion), std::string::npos)
-        << c.que << ": " << error.descripcion;
+    const auto abierta = ArchivoDbf::Abrir(carpeta / "T.DBF", false);
+    ASSERT_FALSE(abierta) << c.que;
+    EXPECT_EQ(abierta.falla().codigo, kErrFormato) << c.que;
+    EXPECT_NE(abierta.falla().descripcion.find(c.enLaDescripcion), std::string::npos)
+        << c.que << ": " << abierta.falla().descripcion;
   }
 }
 
@@ -292,21 +285,22 @@ TEST(ArchivoDbf, HeadersThatContradictThemselvesAreRefusedNamingTheField) {
   };
   for (const Caso& c : casos) {
     prueba::Escribir(carpeta / "T.DBF", c.bytes);
-    ErrorMotor error;
-    EXPECT_FALSE(ArchivoDbf::Abrir(carpeta / "T.DBF", false, error)) << c.que;
-    EXPECT_EQ(error.numero, kErrFormato) << c.que;
+    const auto abierta = ArchivoDbf::Abrir(carpeta / "T.DBF", false);
+    ASSERT_FALSE(abierta) << c.que;
+    EXPECT_EQ(abierta.falla().codigo, kErrFormato) << c.que;
     EXPECT_EQ(
-        error.descripcion,
+        abierta.falla().descripcion,
         std::string("La tabla 'T.DBF' está dañada o no es una tabla dBase: ") + c.descripcion + ".")
         << c.que;
   }
   // Decimals in a field that is no number mean nothing and are left alone.
   prueba::Escribir(carpeta / "T.DBF", con(32 + 17, "\x05"));
-  ErrorMotor error;
-  EXPECT_TRUE(ArchivoDbf::Abrir(carpeta / "T.DBF", false, error)) << error.descripcion;
+  const auto abierta = ArchivoDbf::Abrir(carpeta / "T.DBF", false);
+  EXPECT_TRUE(abierta) << abierta.falla().descripcion;
   // Nor does the engine write such a number field.
-  EXPECT_FALSE(ArchivoDbf::Crear(carpeta / "U.DBF", {{"B", 'N', 2, 2, 0}}, error));
-  EXPECT_EQ(error.numero, kErrSintaxis);
+  const Resultado<void> creada = ArchivoDbf::Crear(carpeta / "U.DBF", {{"B", 'N', 2, 2, 0}});
+  ASSERT_FALSE(creada);
+  EXPECT_EQ(creada.falla().codigo, kErrSintaxis);
   EXPECT_FALSE(std::filesystem::exists(carpeta / "U.DBF"));
 }
 
@@ -324,19 +318,18 @@ TEST(ArchivoDbf, ADeletionFlagOtherThanBlankOrStarRefusesTheTableNamingTheRecord
     const std::string descripcion =
         std::string("La tabla 'T.DBF' está dañada: el registro 2 tiene la marca de borrado ") +
         codigo + ", que no es un blanco ni \"*\".";
-    ErrorMotor error;
-    auto t = ArchivoDbf::Abrir(carpeta / "T.DBF", false, error);
-    ASSERT_TRUE(t);
+    auto t = prueba::Exigir(ArchivoDbf::Abrir(carpeta / "T.DBF", false));
     EXPECT_EQ(t->Registro(0), nullptr);  // read together with the damaged one
-    EXPECT_EQ(t->ErrorLectura().numero, kErrFormato);
-    EXPECT_EQ(t->ErrorLectura().descripcion, descripcion);
+    EXPECT_EQ(t->ErrorLectura().falla().codigo, kErrFormato);
+    EXPECT_EQ(t->ErrorLectura().falla().descripcion, descripcion);
     // Opened as rows, the table is refused at once; a query over it fails with the same words.
-    auto base = BaseDatos::Abrir(carpeta.Ruta().string(), error);
-    EXPECT_FALSE(base->AbrirTabla("T", error));
-    EXPECT_EQ(error.descripcion, descripcion);
-    ErrorMotor consulta;
-    EXPECT_FALSE(base->Consultar("SELECT A FROM T", consulta));
-    EXPECT_EQ(consulta.descripcion, descripcion);
+    auto base = prueba::Exigir(BaseDatos::Abrir(carpeta.Ruta().string()));
+    const auto abiertas = base->AbrirTabla("T");
+    ASSERT_FALSE(abiertas);
+    EXPECT_EQ(abiertas.falla().descripcion, descripcion);
+    const auto consulta = base->Consultar("SELECT A FROM T");
+    ASSERT_FALSE(consulta);
+    EXPECT_EQ(consulta.falla().descripcion, descripcion);
   }
 }
 
@@ -348,16 +341,17 @@ TEST(ArchivoDbf, ADamagedFlagFarIntoALargeTableStopsTheRowsWithItsReason) {
   std::string bytes = prueba::Bytes(carpeta / "T.DBF");
   bytes[bytes.size() - 1 - 7 * 10] = 'X';  // record 299991 of 7 bytes
   prueba::Escribir(carpeta / "T.DBF", bytes);
-  ErrorMotor error;
-  auto base = BaseDatos::Abrir(carpeta.Ruta().string(), error);
-  auto r = base->AbrirTabla("T", error);
-  ASSERT_TRUE(r) << "the first records are sound: " << error.descripcion;
+  auto base = prueba::Exigir(BaseDatos::Abrir(carpeta.Ruta().string()));
+  auto abiertas = base->AbrirTabla("T");
+  ASSERT_TRUE(abiertas) << "the first records are sound: " << abiertas.falla().descripcion;
+  Registros* r = abiertas->get();
   long vistas = 0;
   for (; !r->Fin(); r->MoverSiguiente()) ++vistas;
   EXPECT_LT(vistas, 299990);
-  EXPECT_NE(r->ErrorLectura().descripcion.find("el registro 299991 tiene la marca de borrado 0x58"),
+  EXPECT_NE(r->ErrorLectura().falla().descripcion.find(
+                "el registro 299991 tiene la marca de borrado 0x58"),
             std::string::npos)
-      << r->ErrorLectura().descripcion;
+      << r->ErrorLectura().falla().descripcion;
 }
 
 TEST(ArchivoDbf, WhatRealWritersLeaveIsAccepted) {
@@ -414,21 +408,19 @@ TEST(ArchivoDbf, WholeRecordsBeyondTheHeadersCountRefuseTheTableWithBothCounts) 
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
     prueba::Escribir(carpeta / "T.DBF", c.bytes);
-    ErrorMotor error;
-    auto base = BaseDatos::Abrir(carpeta.Ruta().string(), error);
-    ASSERT_TRUE(base);
-    auto abiertas = base->AbrirTabla("T", error);
+    auto base = prueba::Exigir(BaseDatos::Abrir(carpeta.Ruta().string()));
+    const auto abiertas = base->AbrirTabla("T");
     if (c.falla) {
-      EXPECT_FALSE(abiertas);
-      EXPECT_EQ(error.numero, kErrFormato);
+      ASSERT_FALSE(abiertas);
+      EXPECT_EQ(abiertas.falla().codigo, kErrFormato);
       EXPECT_EQ(
-          error.descripcion,
+          abiertas.falla().descripcion,
           std::string("La tabla 'T.DBF' está dañada o no es una tabla dBase: ") + c.falla + ".");
-      ErrorMotor consulta;
-      EXPECT_FALSE(base->Consultar("SELECT A FROM T", consulta));
-      EXPECT_EQ(consulta.descripcion, error.descripcion);
+      const auto consulta = base->Consultar("SELECT A FROM T");
+      ASSERT_FALSE(consulta);
+      EXPECT_EQ(consulta.falla().descripcion, abiertas.falla().descripcion);
     } else {
-      ASSERT_TRUE(abiertas) << error.descripcion;
+      ASSERT_TRUE(abiertas) << abiertas.falla().descripcion;
       EXPECT_EQ(prueba::LeerTabla(carpeta / "T.DBF"), filas);
     }
   }
@@ -437,20 +429,20 @@ TEST(ArchivoDbf, WholeRecordsBeyondTheHeadersCountRefuseTheTableWithBothCounts) 
 TEST(ArchivoDbf, AFolderOrAMissingFileIsNotATable) {
   CarpetaTemporal carpeta;
   std::filesystem::create_directories(carpeta / "X.DBF");
-  ErrorMotor error;
-  EXPECT_FALSE(ArchivoDbf::Abrir(carpeta / "X.DBF", false, error));
-  EXPECT_EQ(error.numero, kErrFormato);
-  ErrorMotor otro;
-  EXPECT_FALSE(ArchivoDbf::Abrir(carpeta / "NADA.DBF", false, otro));
-  EXPECT_EQ(otro.numero, kErrNoAbre);
+  const auto carpetaComoTabla = ArchivoDbf::Abrir(carpeta / "X.DBF", false);
+  ASSERT_FALSE(carpetaComoTabla);
+  EXPECT_EQ(carpetaComoTabla.falla().codigo, kErrFormato);
+  const auto ninguna = ArchivoDbf::Abrir(carpeta / "NADA.DBF", false);
+  ASSERT_FALSE(ninguna);
+  EXPECT_EQ(ninguna.falla().codigo, kErrNoAbre);
 }
 
 TEST(ArchivoDbf, CreatingAnExistingTableFails) {
   CarpetaTemporal carpeta;
   TablaSana(carpeta);
-  ErrorMotor error;
-  EXPECT_FALSE(ArchivoDbf::Crear(carpeta / "T.DBF", {{"A", 'C', 1, 0, 0}}, error));
-  EXPECT_EQ(error.numero, kErrTablaExiste);
+  const Resultado<void> creada = ArchivoDbf::Crear(carpeta / "T.DBF", {{"A", 'C', 1, 0, 0}});
+  ASSERT_FALSE(creada);
+  EXPECT_EQ(creada.falla().codigo, kErrTablaExiste);
 }
 
 // A table of two 8-byte text fields and a number, as another program wrote it: each row's text
@@ -571,9 +563,7 @@ TEST(ArchivoDbf, TextIsReadInTheCodePageOfTheWholeTable) {
     SCOPED_TRACE(c.que);
     CarpetaTemporal carpeta;
     TablaEnBytes(carpeta / "T.DBF", c.pagina, c.filas, c.borrados);
-    ErrorMotor error;
-    auto t = ArchivoDbf::Abrir(carpeta / "T.DBF", false, error);
-    ASSERT_TRUE(t) << error.descripcion;
+    auto t = prueba::Exigir(ArchivoDbf::Abrir(carpeta / "T.DBF", false));
     EXPECT_EQ(t->CodificacionTexto(), c.codificacion);
     std::vector<std::string> textos;
     for (const Fila& f : prueba::LeerTabla(carpeta / "T.DBF", {"A", "B"}))
@@ -597,9 +587,7 @@ TEST(ArchivoDbf, TheJudgementCoversEveryBlockOfALargeTable) {
           "A";
     for (std::size_t i = 0; utf8 && i + 1 < filas.size(); ++i) filas[i].first = "NUNEZ";
     TablaEnBytes(carpeta / "T.DBF", 0x00, filas);
-    ErrorMotor error;
-    auto t = ArchivoDbf::Abrir(carpeta / "T.DBF", false, error);
-    ASSERT_TRUE(t) << error.descripcion;
+    auto t = prueba::Exigir(ArchivoDbf::Abrir(carpeta / "T.DBF", false));
     EXPECT_EQ(t->CodificacionTexto(), utf8 ? Codificacion::Utf8 : Codificacion::Windows1252);
   }
 }

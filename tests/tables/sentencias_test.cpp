@@ -5,7 +5,6 @@
 
 #include "generador/generador_declaracion.h"
 #include "shell/ansi.h"
-#include "support/mensajes_grabados.h"
 #include "support/tablas_prueba.h"
 #include "tables/apertura.h"
 
@@ -117,7 +116,7 @@ class SentenciasTest : public ::testing::Test {
 
   // Runs a statement on a folder: the rows inserted, or -1 with the recorded description.
   long Ejecutar(const std::string& carpeta, const std::string& sql) {
-    Apertura a(mensajes_);
+    Apertura a;
     a.BaseDBF(carpeta);
     a.Ejecutar(sql);
     EXPECT_EQ(a.NumeroError(), 0) << sql << "\n" << a.DescripcionError();
@@ -126,7 +125,6 @@ class SentenciasTest : public ::testing::Test {
 
   CarpetaTemporal datos_, app_;
   std::string F_, A_;
-  MensajesGrabados mensajes_;
 };
 
 TEST_F(SentenciasTest, WorkingTablesOfTheConsistencyChecks) {
@@ -213,11 +211,11 @@ TEST_F(SentenciasTest, SeniorityTableFromTheTemplate) {
 
 TEST_F(SentenciasTest, SalaryIndexOfTheDeclaration) {
   Ejecutar(F_, "CREATE INDEX INDSALA ON [SALARIO.DBF] ([TIPODOC],[NRODOC],[CODCEMP])");
-  Apertura a(mensajes_);
+  Apertura a;
   a.BaseDBF(F_);
   a.TablaDBF("SALARIO.DBF");
   a.Indice("INDSALA");
-  ASSERT_TRUE(a.Apertura_Ok());
+  ASSERT_TRUE(a.Estado());
   EXPECT_EQ(a.CantidadRegistros(), 8);
   std::vector<std::string> orden;
   for (Registros& r = a.Registros(); !r.Fin(); r.MoverSiguiente())
@@ -335,7 +333,7 @@ TEST_F(SentenciasTest, AFailedInsertLeavesTheTargetAsItWas) {
   std::vector<CampoDbf> estrecha = {{"CUIL", 'C', 10, 0, 0}, {"NCARGO", 'N', 4, 0, 0}};
   prueba::CrearTabla(app_ / "ENVIOS" / "ESTRECHA.DBF", estrecha, {{Valor("previo"), N(9)}});
   const std::string antes = prueba::Bytes(app_ / "ENVIOS" / "ESTRECHA.DBF");
-  Apertura a(mensajes_);
+  Apertura a;
   a.BaseDBF(F_);
   a.Ejecutar("INSERT INTO [ESTRECHA.DBF] " + EnCarpeta(A_ + "/ENVIOS") +
              "SELECT REVISTA.NCARGO, AFILIADO.CUIL FROM REVISTA LEFT JOIN AFILIADO ON "
@@ -366,7 +364,7 @@ TEST_F(SentenciasTest, AnUnreadableValueIsNeverCopiedAsAnEmptyOne) {
     SCOPED_TRACE(c.bytes);
     const std::string sana = prueba::Bytes(datos_ / "REVISTA.DBF");
     prueba::PonerBytes(datos_ / "REVISTA.DBF", 3, c.campo, c.bytes);
-    Apertura a(mensajes_);
+    Apertura a;
     a.BaseDBF(F_);
     a.Ejecutar(insertar);
     EXPECT_EQ(a.NumeroError(), kErrFormato);
@@ -376,7 +374,7 @@ TEST_F(SentenciasTest, AnUnreadableValueIsNeverCopiedAsAnEmptyOne) {
     EXPECT_EQ(prueba::Bytes(app_ / "ENVIOS" / "REVFINAL.DBF"), antes);
     prueba::Escribir(datos_ / "REVISTA.DBF", sana);
   }
-  Apertura a(mensajes_);
+  Apertura a;
   a.BaseDBF(F_);
   a.Ejecutar(insertar);
   EXPECT_EQ(a.NumeroError(), 0) << a.DescripcionError();
@@ -405,7 +403,7 @@ TEST_F(SentenciasTest, TextInAnotherCodePageReachesTheFinalTablesAndTheIndexAsWi
     std::filesystem::remove(datos_ / "SALARIO.MDX");
     EXPECT_EQ(Ejecutar(F_, afifinal), 4);
     Ejecutar(F_, "CREATE INDEX INDSALA ON [SALARIO.DBF] ([TIPODOC],[NRODOC],[CODCEMP])");
-    Apertura a(mensajes_);
+    Apertura a;
     a.BaseDBF(F_);
     a.TablaDBF("SALARIO.DBF");
     a.Indice("INDSALA");
@@ -440,7 +438,7 @@ TEST_F(SentenciasTest, TextInAnotherCodePageReachesTheFinalTablesAndTheIndexAsWi
   prueba::PonerBytes(datos_ / "AFILIADO.DBF", 1, "APENOM", "PAWE\xC5\x81" + std::string(29, ' '));
   std::filesystem::copy_file(app_ / "AFIFINAL.DBF", app_ / "ENVIOS" / "AFIFINAL.DBF",
                              std::filesystem::copy_options::overwrite_existing);
-  Apertura a(mensajes_);
+  Apertura a;
   a.BaseDBF(F_);
   a.Ejecutar(afifinal);
   EXPECT_EQ(a.NumeroError(), kErrTipos);
@@ -449,7 +447,7 @@ TEST_F(SentenciasTest, TextInAnotherCodePageReachesTheFinalTablesAndTheIndexAsWi
 }
 
 TEST_F(SentenciasTest, GroupingNeedsEverySelectedColumnGroupedOrAggregated) {
-  Apertura a(mensajes_);
+  Apertura a;
   a.BaseDBF(F_);
   a.ConsultaDBF("SELECT TIPODOC, NRODOC, COUNT(*) FROM AFILIADO GROUP BY TIPODOC");
   EXPECT_EQ(a.NumeroError(), kErrAgregado);
@@ -496,10 +494,10 @@ TEST_F(SentenciasTest, ComparisonsAndLogicWithNulls) {
       {"NOT N = 3", si},
   };
   for (const auto& [expresion, esperado] : casos) {
-    Apertura a(mensajes_);
+    Apertura a;
     a.BaseDBF(F_);
     a.ConsultaDBF(std::string("SELECT ") + expresion + " AS X FROM UNA");
-    ASSERT_TRUE(a.Apertura_Ok()) << expresion << ": " << a.DescripcionError();
+    ASSERT_TRUE(a.Estado()) << expresion << ": " << a.DescripcionError();
     EXPECT_EQ(a.Registros().Leer("X"), esperado) << expresion;
   }
 }

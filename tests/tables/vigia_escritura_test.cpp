@@ -16,18 +16,16 @@ TEST(VigiaEscritura, WorkBegunAheadKeepsItsFailuresUntilTheRunTakesIt) {
   // The final tables' thread: its failure to write stays with it.
   std::thread([&] {
     const DesvioEscritura desvio;
-    ErrorMotor e;
-    e.Fijar(kErrEscritura, "SALFINAL.DBF: disco lleno");
-    e.Fijar(kErrEscritura, "segunda");
+    FallaMotor(kErrEscritura, "SALFINAL.DBF: disco lleno");
+    FallaMotor(kErrEscritura, "segunda");
     anticipada = desvio.Primera();
   }).join();
   EXPECT_EQ(anticipada, "SALFINAL.DBF: disco lleno");
   EXPECT_FALSE(vigia.Primera());  // the checks go on
   // Any other thread's failure is the run's at once; only a failure to write is noted.
   std::thread([] {
-    ErrorMotor e;
-    e.Fijar(kErrFormato, "no es una tabla");
-    e.Fijar(kErrEscritura, "AFITRANS.DBF: disco lleno");
+    FallaMotor(kErrFormato, "no es una tabla");
+    FallaMotor(kErrEscritura, "AFITRANS.DBF: disco lleno");
   }).join();
   EXPECT_EQ(vigia.Primera(), "AFITRANS.DBF: disco lleno");
   // The run takes the tables: their failure is noted, after the first.

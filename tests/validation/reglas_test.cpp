@@ -427,10 +427,9 @@ TEST(Reglas, EveryBoundOnRealTables) {
       filas.push_back(fila);
     }
     prueba::CrearTablaDeclaracion(carpeta.Ruta(), t.tabla, filas);
-    ErrorMotor error;
-    std::unique_ptr<Registros> r = RegistrosDeTabla(
-        ArchivoDbf::Abrir(carpeta / (std::string(DisenoDe(t.tabla).tabla) + ".DBF"), false, error));
-    ASSERT_TRUE(r) << error.descripcion;
+    std::unique_ptr<Registros> r = RegistrosDeTabla(prueba::Exigir(
+        ArchivoDbf::Abrir(carpeta / (std::string(DisenoDe(t.tabla).tabla) + ".DBF"), false)));
+    ASSERT_TRUE(r);
     r->MoverPrimero();
     for (const Caso& c : t.casos) {
       ASSERT_FALSE(r->Fin()) << c.que;

@@ -25,9 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
     std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
     f.write(reinterpret_cast<const char*>(datos), static_cast<std::streamsize>(largo));
   }
-  ErrorMotor error;
-  auto tabla = ArchivoDbf::Abrir(ruta, false, error);
-  if (!tabla) return 0;
+  auto abierta = ArchivoDbf::Abrir(ruta, false);
+  if (!abierta) return 0;
+  ArchivoDbf* tabla = abierta->get();
   const int campos = static_cast<int>(tabla->Campos().size());
   for (std::uint32_t n = 0; n < tabla->Cantidad() && n < 10000; ++n) {
     const char* r = tabla->Registro(n);
@@ -42,13 +42,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
   }
   std::vector<int> clave = {0};
   if (campos > 1) clave.push_back(1);
-  if (auto orden = OrdenIndice::Construir(*tabla, clave, error)) {
-    orden->Buscar({Valor(1.0)});
-    orden->Buscar({Valor("A"), Valor(2.0)});
+  if (auto orden = OrdenIndice::Construir(*tabla, clave)) {
+    (*orden)->Buscar({Valor(1.0)});
+    (*orden)->Buscar({Valor("A"), Valor(2.0)});
   }
-  auto base = BaseDatos::Abrir(carpeta.string(), error);
-  if (!base) return 0;
-  if (auto filas = base->AbrirTabla("T", error)) {
+  auto baseAbierta = BaseDatos::Abrir(carpeta.string());
+  if (!baseAbierta) return 0;
+  BaseDatos* base = baseAbierta->get();
+  if (auto tomadas = base->AbrirTabla("T")) {
+    Registros* filas = tomadas->get();
     filas->MoverUltimo();
     const bool ansi = tabla->CodificacionTexto() == Codificacion::Windows1252;
     int vistas = 0;
@@ -58,6 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
         if (filas->CaracterSinAnsi(c) && ansi) __builtin_trap();
       }
   }
-  base->Consultar("SELECT COUNT(*) AS N FROM T GROUP BY " + tabla->Campos()[0].nombre, error);
+  (void)base->Consultar("SELECT COUNT(*) AS N FROM T GROUP BY " + tabla->Campos()[0].nombre);
   return 0;
 }

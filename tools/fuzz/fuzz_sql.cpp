@@ -17,23 +17,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
     auto c = std::filesystem::temp_directory_path() / ("zeda_fuzz_sql_" + std::to_string(getpid()));
     std::filesystem::create_directories(c);
     for (const char* nombre : {"A.DBF", "B.DBF"}) {
-      ErrorMotor e;
       std::filesystem::remove(c / nombre);
-      ArchivoDbf::Crear(c / nombre, {{"X", 'N', 5, 1, 0}, {"Y", 'C', 4, 0, 0}, {"F", 'D', 8, 0, 0}},
-                        e);
-      auto t = ArchivoDbf::Abrir(c / nombre, true, e);
+      if (!ArchivoDbf::Crear(c / nombre,
+                             {{"X", 'N', 5, 1, 0}, {"Y", 'C', 4, 0, 0}, {"F", 'D', 8, 0, 0}}))
+        __builtin_trap();
+      auto t = ArchivoDbf::Abrir(c / nombre, true);
+      if (!t) __builtin_trap();
       for (int i = 0; i < 20; ++i)
-        t->Agregar({Valor(i % 7), Valor(i % 3 ? "ab" : "Cd"), Valor(Fecha{2000, 1, 1 + i})}, e);
-      t->Confirmar(e);
+        if (!(*t)->Agregar(
+                {Valor(i % 7), Valor(i % 3 ? "ab" : "Cd"), Valor(Fecha{2000, 1, 1 + i})}))
+          __builtin_trap();
+      if (!(*t)->Confirmar()) __builtin_trap();
     }
     return c;
   }();
   std::string sql(reinterpret_cast<const char*>(datos), largo);
-  ErrorMotor error;
-  auto sentencia = AnalizarSql(sql, error);
-  if (sentencia && sentencia->clase == Sentencia::Clase::Seleccionar) {
-    auto base = BaseDatos::Abrir(carpeta.string(), error);
-    if (base) base->Consultar(sql, error);
+  auto sentencia = AnalizarSql(sql);
+  if (sentencia && (*sentencia)->clase == Sentencia::Clase::Seleccionar) {
+    auto base = BaseDatos::Abrir(carpeta.string());
+    if (base) (void)(*base)->Consultar(sql);
   }
   return 0;
 }

@@ -100,8 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
     fs::create_directories(a.raiz);
     CrearCarpetasDeTrabajo(a);
     for (const Plantilla& p : Plantillas()) {
-      ErrorMotor error;
-      if (!ArchivoDbf::Crear(a.raiz / p.archivo, p.campos, error)) __builtin_trap();
+      if (!ArchivoDbf::Crear(a.raiz / p.archivo, p.campos)) __builtin_trap();
     }
     fs::create_directories(carpeta / "DATOS");
     return a;

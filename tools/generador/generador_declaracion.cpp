@@ -84,10 +84,11 @@ class Escritor {
   Escritor(const std::filesystem::path& ruta, std::vector<CampoDbf> campos, const Opciones& o)
       : ruta_(ruta), campos_(campos), codificacion_(o.codificacion) {
     std::filesystem::remove(ruta);
-    ErrorMotor error;
-    if (!ArchivoDbf::Crear(ruta, campos, error) ||
-        !(archivo_ = ArchivoDbf::Abrir(ruta, true, error)))
-      throw std::runtime_error(error.descripcion);
+    if (Resultado<void> creada = ArchivoDbf::Crear(ruta, campos); !creada)
+      throw std::runtime_error(creada.falla().descripcion);
+    Resultado<std::unique_ptr<ArchivoDbf>> abierta = ArchivoDbf::Abrir(ruta, true);
+    if (!abierta) throw std::runtime_error(abierta.falla().descripcion);
+    archivo_ = std::move(*abierta);
     fila_.resize(campos_.size());
     const bool dos =
         o.codificacion == Codificacion::Dos437 || o.codificacion == Codificacion::Dos850;
@@ -103,15 +104,14 @@ class Escritor {
       }
   }
   void Grabar(bool borrado = false) {
-    ErrorMotor error;
-    if (!archivo_->Agregar(fila_, error))
-      throw std::runtime_error(ruta_.string() + ": " + error.descripcion);
+    if (Resultado<void> agregada = archivo_->Agregar(fila_); !agregada)
+      throw std::runtime_error(ruta_.string() + ": " + agregada.falla().descripcion);
     if (borrado) borrados_.push_back(archivo_->Cantidad() - 1);
     std::fill(fila_.begin(), fila_.end(), Valor());
   }
   long Terminar() {
-    ErrorMotor error;
-    if (!archivo_->Confirmar(error)) throw std::runtime_error(error.descripcion);
+    if (Resultado<void> confirmada = archivo_->Confirmar(); !confirmada)
+      throw std::runtime_error(confirmada.falla().descripcion);
     long n = archivo_->Cantidad();
     archivo_.reset();
     Recodificar(ruta_, codificacion_, pagina_);
@@ -201,14 +201,14 @@ void Recodificar(const std::filesystem::path& tabla, Codificacion codificacion,
   // them, however large.
   std::string registros;
   {
-    ErrorMotor error;
-    std::unique_ptr<ArchivoDbf> t = ArchivoDbf::Abrir(tabla, false, error);
-    if (!t) throw std::runtime_error(error.descripcion);
+    Resultado<std::unique_ptr<ArchivoDbf>> abierta = ArchivoDbf::Abrir(tabla, false);
+    if (!abierta) throw std::runtime_error(abierta.falla().descripcion);
+    std::unique_ptr<ArchivoDbf> t = std::move(*abierta);
     const auto largo = static_cast<std::size_t>(t->LargoRegistro());
     if (codificacion != t->CodificacionTexto()) registros.assign(largo * t->Cantidad(), ' ');
     for (std::uint32_t n = 0; !registros.empty() && n < t->Cantidad(); ++n) {
       const char* registro = t->Registro(n);
-      if (!registro) throw std::runtime_error(t->ErrorLectura().descripcion);
+      if (!registro) throw std::runtime_error(t->ErrorLectura().falla().descripcion);
       char* destino = registros.data() + static_cast<std::size_t>(n) * largo;
       std::memcpy(destino, registro, largo);
       for (std::size_t i = 0; i < t->Campos().size(); ++i) {
@@ -524,10 +524,10 @@ void GenerarTextos(const std::filesystem::path& carpeta, const Opciones& o) {
   const char variante = Variante(o);
   for (T t : {T::DatosEmp, T::Afiliado, T::Revista, variante == 'M' ? T::SalarioM : T::SalarioP}) {
     const Diseno& d = DisenoDe(t);
-    ErrorMotor error;
-    std::unique_ptr<ArchivoDbf> tabla =
-        ArchivoDbf::Abrir(carpeta / (std::string(d.tabla) + ".DBF"), false, error);
-    if (!tabla) throw std::runtime_error(error.descripcion);
+    Resultado<std::unique_ptr<ArchivoDbf>> abierta =
+        ArchivoDbf::Abrir(carpeta / (std::string(d.tabla) + ".DBF"), false);
+    if (!abierta) throw std::runtime_error(abierta.falla().descripcion);
+    std::unique_ptr<ArchivoDbf> tabla = std::move(*abierta);
     std::vector<int> indices;
     for (const CampoDiseno& c : d.campos) {
       indices.push_back(tabla->IndiceCampo(c.nombre));

@@ -168,12 +168,16 @@ struct Suma {
 std::map<double, Suma> SumasDeSalario(const fs::path& datos, std::vector<std::string>& fallas) {
   std::map<double, Suma> grupos;
   const std::optional<fs::path> ruta = BuscarArchivo(datos, "SALARIO.DBF");
-  ErrorMotor error;
-  std::unique_ptr<ArchivoDbf> t = ruta ? ArchivoDbf::Abrir(*ruta, false, error) : nullptr;
-  if (!t) {
-    fallas.push_back("no se puede leer SALARIO.DBF: " + error.descripcion);
+  if (!ruta) {
+    fallas.push_back("no se puede leer SALARIO.DBF: ");
     return grupos;
   }
+  zeda::Resultado<std::unique_ptr<ArchivoDbf>> abierta = ArchivoDbf::Abrir(*ruta, false);
+  if (!abierta) {
+    fallas.push_back("no se puede leer SALARIO.DBF: " + abierta.falla().descripcion);
+    return grupos;
+  }
+  ArchivoDbf* t = abierta->get();
   const int tipo = t->IndiceCampo("TIPCONC"), modalidad = t->IndiceCampo("MODREV"),
             encuadre = t->IndiceCampo("ENCPREV"), importe = t->IndiceCampo("IMPORTE"),
             tdoc = t->IndiceCampo("TIPODOC"), ndoc = t->IndiceCampo("NRODOC");
@@ -275,12 +279,12 @@ std::map<std::string, int> FilasPorAgente(const fs::path& paquete, const std::st
   const fs::path tabla = trabajo / "AFIFINAL.DBF";
   std::ofstream(tabla, std::ios::binary | std::ios::trunc)
       .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  ErrorMotor error;
-  std::unique_ptr<ArchivoDbf> t = ArchivoDbf::Abrir(tabla, false, error);
-  if (!t) {
-    fallas.push_back("AFIFINAL.DBF del paquete no es una tabla: " + error.descripcion);
+  zeda::Resultado<std::unique_ptr<ArchivoDbf>> abierta = ArchivoDbf::Abrir(tabla, false);
+  if (!abierta) {
+    fallas.push_back("AFIFINAL.DBF del paquete no es una tabla: " + abierta.falla().descripcion);
     return filas;
   }
+  ArchivoDbf* t = abierta->get();
   const int tdoc = t->IndiceCampo("TIPODOC"), ndoc = t->IndiceCampo("NRODOC");
   for (std::uint32_t n = 0; n < t->Cantidad(); ++n) {
     const char* r = t->Registro(n);
