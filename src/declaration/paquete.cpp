@@ -219,8 +219,9 @@ bool AgregarAlPaquete(const std::filesystem::path& ruta,
   }
   const std::optional<std::string> bytes = AgregarAlZip(previo, archivos, verificador, error);
   if (!bytes) return false;
-  error = EscribirArchivo(ruta, *bytes);
-  return error.empty();
+  const Resultado<void> escrito = EscribirArchivo(ruta, *bytes);
+  if (!escrito) error = escrito.falla().descripcion;
+  return escrito.ok();
 }
 
 bool Compactar(const std::filesystem::path& carpeta, const std::string& nombreZip,
@@ -262,8 +263,9 @@ bool Compactar(const std::filesystem::path& carpeta, const std::string& nombreZi
     ok = false;
   }
   if (ok) {
-    error = CopiarArchivo(armado, destino);
-    ok = error.empty();
+    const Resultado<void> copia = CopiarArchivo(armado, destino);
+    ok = copia.ok();
+    if (!ok) error = copia.falla().descripcion;
     fallaEscritura = !ok;
   }
   std::filesystem::remove(armado, ec);

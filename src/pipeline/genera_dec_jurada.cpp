@@ -50,9 +50,9 @@ bool GeneraDecJurada::CarpetaDeDatos(Pantalla& pantalla) {
   for (const char* tabla : {"DATOSEMP.DBF", "AFILIADO.DBF", "REVISTA.DBF", "SALARIO.DBF"}) {
     const std::optional<std::filesystem::path> origen = BuscarArchivo(datos, tabla);
     if (!origen) continue;
-    const std::string error = CopiarArchivo(*origen, copia / origen->filename());
-    if (!error.empty()) {
-      falloEscritura_ = error;
+    const Resultado<void> copiado = CopiarArchivo(*origen, copia / origen->filename());
+    if (!copiado) {
+      falloEscritura_ = copiado.falla().descripcion;
       return false;
     }
   }
@@ -315,7 +315,7 @@ void GeneraDecJurada::ControlInconsistencias() {
   // The seniority the final tables wait for is written, when the checks ran to their end.
   AvisarPrevio(estructurasOk_ && todoOk_ && FalloEscritura().empty());
   // The report is complete: it reaches the disk now, and its place at the run's end.
-  if (reporte_) reporte_->Sincronizar();
+  if (reporte_) (void)reporte_->Sincronizar();
   p.Barra(kBarraMinima);
   p.LeyendaSucesos("");
 }
@@ -421,7 +421,9 @@ void GeneraDecJurada::Finalizar(std::vector<CantidadRegTablas>& cantidades) {
     mensajes_.Error(NoSePudoGrabarLaVerificacion(falloEscritura_));
   } else if (!todoOk_) {
     DescartarEnvio();
-    if (reporte_ && reporte_->Confirmar()) {
+    const Resultado<void> confirmado =
+        reporte_ ? reporte_->Confirmar() : Resultado<void>(Falla{kFallaGeneral, nombreReporte_});
+    if (confirmado) {
       desenlace_ = Desenlace::ConErrores;
       mensajes_.Error(SeHanHalladoErrores(nombreReporte_));
       p.VerArchivo(nombreReporte_, app_.ReportesErr().string() + "/", kLargoLineaReporte,
@@ -430,8 +432,7 @@ void GeneraDecJurada::Finalizar(std::vector<CantidadRegTablas>& cantidades) {
     } else {
       // Without its report a run with errors could not be examined: it fails, and says why.
       desenlace_ = Desenlace::NoSePudoGrabar;
-      mensajes_.Error(
-          NoSePudoGrabarElReporteDeErrores(reporte_ ? reporte_->Error() : nombreReporte_));
+      mensajes_.Error(NoSePudoGrabarElReporteDeErrores(confirmado.falla().descripcion));
     }
     reporte_.reset();
   } else {
@@ -500,9 +501,9 @@ void GeneraDecJurada::Completar(std::vector<CantidadRegTablas>& cantidades) {
     // The new set has no adjustment yet: the earlier run's ones would open with it.
     preparacion_->Reemplazar(conjunto.ajusteAsor);
     preparacion_->Reemplazar(conjunto.ajusteCjr);
-    if (!preparacion_->Confirmar()) {
+    if (const Resultado<void> colocados = preparacion_->Confirmar(); !colocados) {
       desenlace_ = Desenlace::NoSePudoGrabar;
-      mensajes_.Error(NoSePudieronColocarLosArchivos(preparacion_->Error()));
+      mensajes_.Error(NoSePudieronColocarLosArchivos(colocados.falla().descripcion));
       return;
     }
     desenlace_ = Desenlace::SinErrores;
@@ -528,9 +529,9 @@ void GeneraDecJurada::Completar(std::vector<CantidadRegTablas>& cantidades) {
   for (const std::filesystem::path& a : anteriores) preparacion_->Reemplazar(a);
   for (const std::string& t : ListarArchivos(app_.Envios(), "???FINAL.DBF"))
     preparacion_->Reemplazar(app_.Envios() / t);
-  if (!preparacion_->Confirmar()) {
+  if (const Resultado<void> colocados = preparacion_->Confirmar(); !colocados) {
     desenlace_ = Desenlace::NoSePudoGrabar;
-    mensajes_.Error(NoSePudoGrabarLaDeclaracion(causa, preparacion_->Error()));
+    mensajes_.Error(NoSePudoGrabarLaDeclaracion(causa, colocados.falla().descripcion));
     return;
   }
   std::vector<std::string> nombres;

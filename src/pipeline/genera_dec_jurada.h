@@ -70,7 +70,7 @@ class GeneraDecJurada {
   //! Whether the run found nothing wrong (meaningful after Verif_y_GenDDJJ).
   bool TodoOk() const { return todoOk_; }
   //! How the run ended (meaningful after Verif_y_GenDDJJ).
-  Desenlace Resultado() const { return desenlace_; }
+  Desenlace ComoTermino() const { return desenlace_; }
   //! The error report's file name in REPORTES_ERR ("" before the quality check).
   const std::string& NombreReporte() const { return nombreReporte_; }
   //! The error report as both stages wrote it, before the run's end puts it in place (when

@@ -77,7 +77,7 @@ Verificacion PulsarVerificar(Pantalla& p, Mensajes& mensajes, const CarpetaAplic
         const PantallaBloqueada bloqueada(p);
         driver.Verif_y_GenDDJJ();
       }
-      switch (driver.Resultado()) {
+      switch (driver.ComoTermino()) {
         case Desenlace::SinErrores:
           v.resultado = ResultadoVerificacion::SinErrores;
           break;

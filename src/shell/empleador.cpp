@@ -77,8 +77,9 @@ bool GrabarEmpleador(const std::filesystem::path& carpetaAplicacion, const Datos
   SalidaAnsi salida(carpetaAplicacion / "EMPLEADOR.TXT");
   salida.Escribir(d.codigo + ";" + d.nombre + ";" + d.domicilio + ";" + d.localidad + ";" +
                   d.codigoPostal + ";" + d.cuit + "\r\n");
-  if (salida.Confirmar()) return true;
-  error = salida.Error();
+  const Resultado<void> confirmado = salida.Confirmar();
+  if (confirmado) return true;
+  error = confirmado.falla().descripcion;
   return false;
 }
 

@@ -62,8 +62,9 @@ bool GrabarLineasCodificadas(const std::filesystem::path& ruta,
     if (!digitos) return false;
     salida.EscribirBytes(*digitos + "\r\n");
   }
-  if (salida.Confirmar()) return true;
-  error = salida.Error();
+  const Resultado<void> confirmado = salida.Confirmar();
+  if (confirmado) return true;
+  error = confirmado.falla().descripcion;
   return false;
 }
 

@@ -841,7 +841,7 @@ bool FTPCONECT::ObtenerArchivo(const std::string& ArchivoRemoto,
       curl_easy_setopt(curl_->h, CURLOPT_TRANSFERTEXT, tipo_ == 1 ? 1L : 0L);
       ok = Ejecutar();
       curl_->salida = nullptr;
-      ok = ok && salida.Confirmar();
+      ok = ok && salida.Confirmar().ok();
     }
   }
   Estado(ok ? "Archivo descargado correctamente:"

@@ -152,8 +152,8 @@ ResultadoCopia CopiarADispositivo(Mensajes& mensajes, const std::filesystem::pat
     mensajes.Error(std::strerror(errno ? errno : EIO));
     return ResultadoCopia::Error;
   }
-  if (!salida.Confirmar()) {
-    mensajes.Error(salida.Error());
+  if (const Resultado<void> confirmado = salida.Confirmar(); !confirmado) {
+    mensajes.Error(confirmado.falla().descripcion);
     return ResultadoCopia::Error;
   }
   mensajes.Mostrar(kArchivoCopiadoOk, kTituloOk, Icono::Ninguno, Botones::Aceptar);

@@ -65,8 +65,8 @@ ResultadoAdicion PulsarAdicionarZip(Mensajes& mensajes, const CarpetaAplicacion&
   for (std::size_t k = 0; k < 4; ++k) nombres[k] = archivos[k].filename().string();
   if (!ControlarZip(*nuevo, nombres, mensajes)) return ResultadoAdicion::NoAdicionado;
   *nuevo += TrailerVersion();
-  error = EscribirArchivo(paquete, *nuevo);
-  if (!error.empty()) return fallar(error);
+  if (const Resultado<void> escrito = EscribirArchivo(paquete, *nuevo); !escrito)
+    return fallar(escrito.falla().descripcion);
   mensajes.Mostrar(kHecho, kTituloOk, Icono::Ninguno, Botones::Aceptar);
   return ResultadoAdicion::Adicionado;
 }

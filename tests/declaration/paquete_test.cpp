@@ -165,7 +165,7 @@ TEST_F(PaqueteTest, AFailureAfterTheDeclarationKeepsItAndSendsNothing) {
     mensajes_.cajas.clear();
     GeneraDecJurada d(mensajes_, app_);
     Correr(d);
-    EXPECT_EQ(d.Resultado(), Desenlace::SinEnvio);
+    EXPECT_EQ(d.ComoTermino(), Desenlace::SinEnvio);
     ASSERT_FALSE(mensajes_.cajas.empty());
     const std::string& texto = mensajes_.cajas.back().texto;
     EXPECT_EQ(texto.rfind(c.causa, 0), 0u) << texto;
@@ -203,13 +203,13 @@ TEST_F(PaqueteTest, AReRunReplacesTheWholeSetOfItsName) {
   // The earlier run of the same declaration, with an adjustment recorded in the viewer.
   GeneraDecJurada primera(mensajes_, app_);
   Correr(primera);
-  ASSERT_EQ(primera.Resultado(), Desenlace::SinErrores);
+  ASSERT_EQ(primera.ComoTermino(), Desenlace::SinErrores);
   const ConjuntoDeclaracion conjunto = ConjuntoDe(app_, primera.NombreDeclaracion());
   EscribirLineasPlanas(conjunto.ajusteCjr, {"-27740,74"});
   EscribirLineasPlanas(conjunto.ajusteAsor, {"0"});
   GeneraDecJurada segunda(mensajes_, app_);
   Correr(segunda);
-  ASSERT_EQ(segunda.Resultado(), Desenlace::SinErrores);
+  ASSERT_EQ(segunda.ComoTermino(), Desenlace::SinErrores);
   EXPECT_FALSE(std::filesystem::exists(conjunto.ajusteAsor));
   EXPECT_FALSE(std::filesystem::exists(conjunto.ajusteCjr));
   for (const auto& a : {conjunto.declaracion, conjunto.planilla, conjunto.paquete})
@@ -219,7 +219,7 @@ TEST_F(PaqueteTest, AReRunReplacesTheWholeSetOfItsName) {
 TEST_F(PaqueteTest, AFailureToPutTheSetInPlaceLeavesTheEarlierSetAsItWas) {
   GeneraDecJurada primera(mensajes_, app_);
   Correr(primera);
-  ASSERT_EQ(primera.Resultado(), Desenlace::SinErrores);
+  ASSERT_EQ(primera.ComoTermino(), Desenlace::SinErrores);
   const ConjuntoDeclaracion conjunto = ConjuntoDe(app_, primera.NombreDeclaracion());
   EscribirLineasPlanas(conjunto.ajusteCjr, {"-27740,74"});
   EscribirLineasPlanas(conjunto.ajusteAsor, {"0"});
@@ -250,7 +250,7 @@ TEST_F(PaqueteTest, AFailureToPutTheSetInPlaceLeavesTheEarlierSetAsItWas) {
   std::map<std::filesystem::path, std::string> despues;
   for (const auto& [a, bytes] : antes) despues[a] = Bytes(a);
   std::filesystem::remove_all(otro);
-  EXPECT_EQ(segunda.Resultado(), Desenlace::NoSePudoGrabar);
+  EXPECT_EQ(segunda.ComoTermino(), Desenlace::NoSePudoGrabar);
   ASSERT_FALSE(mensajes_.cajas.empty());
   EXPECT_EQ(mensajes_.cajas.back().texto.rfind(
                 "NO SE PUDIERON COLOCAR LOS ARCHIVOS DE LA DECLARACION JURADA\r", 0),

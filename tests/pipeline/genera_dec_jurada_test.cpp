@@ -416,7 +416,7 @@ TEST_F(VerificacionTest, TextWindows1252CannotHoldIsAnErrorOfItsRecordWhateverIt
   d.FormularioControles(p_);
   ASSERT_TRUE(d.CodigoEmpOK());
   d.Verif_y_GenDDJJ();
-  ASSERT_EQ(d.Resultado(), Desenlace::SinErrores) << mensajes_.cajas.back().texto;
+  ASSERT_EQ(d.ComoTermino(), Desenlace::SinErrores) << mensajes_.cajas.back().texto;
   EXPECT_NE(prueba::Bytes(App().Envios() / "SALFINAL.DBF").find("PREMIO EN \x80"),
             std::string::npos);
 }
@@ -435,7 +435,7 @@ TEST_F(VerificacionTest, AnAmountSalfinalCannotHoldEndsTheRunBeforeTheDeclaratio
     d.FormularioControles(p_);
     EXPECT_TRUE(d.CodigoEmpOK());
     d.Verif_y_GenDDJJ();
-    return d.Resultado();
+    return d.ComoTermino();
   };
   EXPECT_EQ(correr({-99999.99, 1600000}), Desenlace::ConErrores);
   EXPECT_TRUE(std::filesystem::is_empty(App().ReportesOk()));
@@ -653,7 +653,7 @@ TEST_F(VerificacionTest, AFramingMismatchEndsTheRunWithItsErrorReportAndNoSet) {
   d.FormularioControles(p_);
   ASSERT_TRUE(d.CodigoEmpOK());
   d.Verif_y_GenDDJJ();
-  EXPECT_EQ(d.Resultado(), Desenlace::ConErrores);
+  EXPECT_EQ(d.ComoTermino(), Desenlace::ConErrores);
   ASSERT_EQ(mensajes_.cajas.size(), 1u);
   EXPECT_EQ(mensajes_.cajas[0].texto.substr(0, 23), "SE HAN HALLADO ERRORES.");
   EXPECT_TRUE(std::filesystem::is_empty(App().ReportesOk()));
