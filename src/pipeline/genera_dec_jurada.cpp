@@ -113,7 +113,7 @@ bool GeneraDecJurada::CodigoEmpOK() {
   return false;
 }
 
-void GeneraDecJurada::Verif_y_GenDDJJ() {
+void GeneraDecJurada::VerificarYGenerar() {
   std::vector<CantidadRegTablas> cantidades;
   ControlCalidad(cantidades);
   // With every table sound by itself, what a declaration without errors needs besides its report

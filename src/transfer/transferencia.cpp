@@ -55,22 +55,22 @@ ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* statu
                        Botones::AceptarCancelar) != Respuesta::Aceptar)
     return resultado;
 
-  FTPCONECT ftp(mensajes);
+  ClienteFtp ftp(mensajes);
   ftp.Opciones(pedido.opciones);
   ftp.PassWord(pedido.clave);
   ftp.Cancelacion(pedido.cancelado);
   // The upload goes to the upload folder or nowhere: the checks leave the client there, and a
   // failed return to it was already reported.
   bool intentoSubir = false;
-  if (ftp.ConectarFtp(status) && ftp.VersionActualOk(std::string(kVersionArchivos) + ".REF") &&
-      ftp.NoExisteArchivo(nombre) && ftp.GetDirectorioActual() == kCarpetaEnvios) {
+  if (ftp.Conectar(status) && ftp.VersionActualOk(std::string(kVersionArchivos) + ".REF") &&
+      ftp.PuedeEnviar(nombre) && ftp.CarpetaActual() == kCarpetaEnvios) {
     ftp.TipoTransferencia(2);
     intentoSubir = true;
     if (ftp.SubirArchivo(pedido.paquete, nombre)) {
       // The package is at the institute whole: a cancel now would only lose its receipt.
       ftp.Cancelacion(nullptr);
       const std::optional<Recepcion> recepcion =
-          ftp.Recepcion_Ok(nombre, pedido.paquete.parent_path());
+          ftp.DatosRecepcion(nombre, pedido.paquete.parent_path());
       if (!recepcion || recepcion->AnchoArchivoRec != recepcion->AnchoArchivoEnv) {
         if (recepcion)
           resultado.detalle =

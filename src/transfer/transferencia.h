@@ -11,7 +11,7 @@
 
 #include "shell/carpetas.h"
 #include "shell/mensajes.h"
-#include "transfer/ftpconect.h"
+#include "transfer/cliente_ftp.h"
 #include "transfer/opciones_ftp.h"
 #include "transfer/recibo.h"
 

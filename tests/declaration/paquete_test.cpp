@@ -57,7 +57,7 @@ class PaqueteTest : public ::testing::Test {
     resumen_ = generador::GenerarDeclaracion(datos_.Ruta(), o);
     d.FormularioControles(p_);
     ASSERT_TRUE(d.CodigoEmpOK());
-    d.Verif_y_GenDDJJ();
+    d.VerificarYGenerar();
   }
 
   CarpetaTemporal datos_{"datos"}, carpetaApp_{"app"};

@@ -180,13 +180,13 @@ TEST(PulsarVerificar, AFolderWithThreeTablesAndTheClearingAfterARun) {
   p.fecServ = "01/04/2011";
   MensajesGrabados m;
   // A rectification asks for the verifier number.
-  EXPECT_EQ(PulsarVerificar(p, m, a).resultado, ResultadoVerificacion::NoEmpezo);
+  EXPECT_EQ(PulsarVerificar(p, m, a).desenlace, Desenlace::NoEmpezo);
   EXPECT_TRUE(p.dVdorVisible);
   EXPECT_EQ(m.Textos().back(), "DEBE INGRESAR Nº VERIFICADOR (4 Dígitos)");
   EXPECT_EQ(p.text1[0], "1");  // not cleared: the run did not start
   p.dVdor = "1234";
   m.cajas.clear();
-  EXPECT_EQ(PulsarVerificar(p, m, a).resultado, ResultadoVerificacion::SinErrores);
+  EXPECT_EQ(PulsarVerificar(p, m, a).desenlace, Desenlace::SinErrores);
   EXPECT_EQ(p.text1, (std::array<std::string, 5>{}));
   EXPECT_EQ(p.tDecJ, -1);
   EXPECT_FALSE(p.dVdorVisible);
@@ -195,7 +195,7 @@ TEST(PulsarVerificar, AFolderWithThreeTablesAndTheClearingAfterARun) {
   std::filesystem::remove(datos / "REVISTA.DBF");
   p.text1[0] = p.text1[1] = "1";
   m.cajas.clear();
-  EXPECT_EQ(PulsarVerificar(p, m, a).resultado, ResultadoVerificacion::NoEmpezo);
+  EXPECT_EQ(PulsarVerificar(p, m, a).desenlace, Desenlace::NoEmpezo);
   EXPECT_EQ(m.Textos().back(), "NO SE ENCUENTRAN LOS ARCHIVOS CORRESPONDIENTES");
 }
 
