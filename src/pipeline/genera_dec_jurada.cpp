@@ -178,7 +178,9 @@ void GeneraDecJurada::EmpezarEnvio() {
         ResultadoPaquete r;
         if (todas) {
           r.intentado = true;
-          r.ok = Compactar(carpeta, zip, verificador, r.error, &r.escritura);
+          const Resultado<void> compactado = Compactar(carpeta, zip, verificador, &r.escritura);
+          r.ok = compactado.ok();
+          if (!r.ok) r.error = compactado.falla().descripcion;
           MarcarEtapa("paquete compactado");
         }
         return r;

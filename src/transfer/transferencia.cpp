@@ -43,8 +43,12 @@ ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* statu
   }
   const std::string base = BaseDeclaracion(nombre), reporte = base + ".DJ";
   const std::string bytes = LeerBytes(pedido.paquete).value_or("");
-  if (!ControlarZip(bytes, {reporte, reporte + "1", reporte + "2", base + ".XLS"}, mensajes))
+  if (const Resultado<void> control =
+          ControlarZip(bytes, {reporte, reporte + "1", reporte + "2", base + ".XLS"});
+      !control) {
+    mensajes.Error(control.falla().descripcion);
     return resultado;
+  }
   // What reaches the institute is one set: the declaration whole and borne out by the tables.
   const Cotejo cotejo = CotejarPaquete(bytes, reporte, Medio(nombre, 8, 4));
   if (cotejo.resultado != ResultadoCotejo::Coinciden) {

@@ -263,13 +263,14 @@ TEST(Paquete, CompactarNeedsTheFourTables) {
   CarpetaTemporal envios;
   for (const char* t : {"DEMFINAL.DBF", "AFIFINAL.DBF", "REVFINAL.DBF"}) Escribir(envios / t, t);
   Escribir(envios / "X.ZIP", "viejo");
-  std::string error;
-  EXPECT_FALSE(Compactar(envios.Ruta(), "X.ZIP", "1234", error));
-  EXPECT_NE(error.find("SALFINAL.DBF"), std::string::npos);
+  const Resultado<void> sinSalario = Compactar(envios.Ruta(), "X.ZIP", "1234");
+  ASSERT_FALSE(sinSalario);
+  EXPECT_NE(sinSalario.falla().descripcion.find("SALFINAL.DBF"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(envios / "X.ZIP"));  // the old package of that name is gone
   EXPECT_EQ(RutaCorta(envios / "SALFINAL.DBF"), "");
   Escribir(envios / "SALFINAL.DBF", "s");
-  EXPECT_TRUE(Compactar(envios.Ruta(), "X.ZIP", "1234", error)) << error;
+  const Resultado<void> completo = Compactar(envios.Ruta(), "X.ZIP", "1234");
+  EXPECT_TRUE(completo) << completo.falla().descripcion;
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(envios.Ruta()), {}),
             5);  // no temporary left
 }
@@ -295,8 +296,8 @@ TEST(Paquete, LargeTablesComeOutOfThePackageAsTheyWent) {
                                                      {"REVFINAL.DBF", varias.substr(0, kMega + 1)},
                                                      {"SALFINAL.DBF", varias}};
   for (const auto& [nombre, bytes] : tablas) Escribir(envios / nombre, bytes);
-  std::string error;
-  ASSERT_TRUE(Compactar(envios.Ruta(), "X.ZIP", "2735", error)) << error;
+  const Resultado<void> compactado = Compactar(envios.Ruta(), "X.ZIP", "2735");
+  ASSERT_TRUE(compactado) << compactado.falla().descripcion;
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(envios.Ruta()), {}), 5);
 
   CarpetaTemporal extraido("extraido");
@@ -309,9 +310,8 @@ TEST(Paquete, LargeTablesComeOutOfThePackageAsTheyWent) {
   ASSERT_TRUE(paquete);
   std::vector<std::string> nombres;
   for (const auto& t : tablas) nombres.push_back(t.first);
-  const std::optional<std::vector<std::string>> leidas =
-      LeerEntradas(*paquete, nombres, "2735", error);
-  ASSERT_TRUE(leidas) << error;
+  const Resultado<std::vector<std::string>> leidas = LeerEntradas(*paquete, nombres, "2735");
+  ASSERT_TRUE(leidas) << leidas.falla().descripcion;
   for (std::size_t i = 0; i < nombres.size(); ++i)
     EXPECT_TRUE((*leidas)[i] == tablas.at(nombres[i])) << nombres[i];
   // The repeated text deflates as it would in one pass: the pieces cost next to nothing.
@@ -322,7 +322,7 @@ TEST(Paquete, LargeTablesComeOutOfThePackageAsTheyWent) {
   cancelacion.Pedir();
   {
     const AmbitoCancelacion ambito(cancelacion);
-    EXPECT_FALSE(Compactar(envios.Ruta(), "Y.ZIP", "2735", error));
+    EXPECT_FALSE(Compactar(envios.Ruta(), "Y.ZIP", "2735"));
   }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(envios.Ruta()), {}), 5);
 }
@@ -398,9 +398,9 @@ TEST(Paquete, ContentCheckAndVersionMark) {
     HacerZip(zip, k.nombres);
     for (bool conTrailer : {false, true}) {
       if (conTrailer) std::ofstream(zip, std::ios::binary | std::ios::app) << TrailerVersion();
-      MensajesGrabados m;
-      EXPECT_EQ(ControlarZip(zip, otros, m), k.ok);
-      EXPECT_EQ(m.cajas.empty() ? "" : m.cajas[0].texto, k.mensaje);
+      const Resultado<void> control = ControlarZip(zip, otros);
+      EXPECT_EQ(control.ok(), k.ok);
+      EXPECT_EQ(control ? std::string() : control.falla().descripcion, k.mensaje);
       EXPECT_EQ(VersionOk(zip), conTrailer);
     }
   }

@@ -97,11 +97,9 @@ TEST_F(AdicionarZipTest, ThePackageGetsTheEightFilesAndOneTrailer) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(extraido.Ruta()), {}), 8);
   const std::string bytes = Bytes(paquete_);
   EXPECT_EQ(bytes.substr(bytes.size() - TrailerVersion().size()), TrailerVersion());
-  MensajesGrabados control;
-  EXPECT_TRUE(ControlarZip(paquete_,
-                           {kReporteCorrida, std::string(kReporteCorrida) + "1",
-                            std::string(kReporteCorrida) + "2", planilla_.filename().string()},
-                           control));
+  EXPECT_TRUE(
+      ControlarZip(paquete_, {kReporteCorrida, std::string(kReporteCorrida) + "1",
+                              std::string(kReporteCorrida) + "2", planilla_.filename().string()}));
   EXPECT_TRUE(VersionOk(paquete_));
 
   // After a new adjustment the step runs again: the entry is replaced, the trailer stays single.
