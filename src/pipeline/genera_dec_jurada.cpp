@@ -388,9 +388,10 @@ void GeneraDecJurada::GenerarDeclaracion() {
                             std::to_string(p.TLiqDato()) + Formato(Val(p.Text1(2)), "00") +
                             p.Text1(3) + Formato(Val(p.Text1(4)), "00")),
                p.NuCuit()});
-    std::string error;
-    if (!dj.GrabarDJT(preparacion_->Preparar(app_.ReportesOk() / nombreDeclaracion_), error)) {
-      falloEscritura_ = error;
+    if (const Resultado<void> grabada =
+            dj.GrabarDJT(preparacion_->Preparar(app_.ReportesOk() / nombreDeclaracion_));
+        !grabada) {
+      falloEscritura_ = grabada.falla().descripcion;
     } else {
       DatosPlanilla datos;
       datos.titulo = dj.Titulo();

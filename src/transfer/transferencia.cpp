@@ -88,20 +88,20 @@ ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* statu
         const std::string recibo = NombreRecibo(nombre);
         const std::filesystem::path ruta = app.Recibos() / recibo;
         std::filesystem::create_directories(app.Recibos(), ec);
-        std::string error;
         resultado.recibido = true;
-        if (GrabarRecibo(ruta, LineasRecibo(pedido.nomEmp, recibo, *recepcion, pedido.fechaLarga),
-                         error)) {
+        const Resultado<void> grabado =
+            GrabarRecibo(ruta, LineasRecibo(pedido.nomEmp, recibo, *recepcion, pedido.fechaLarga));
+        if (grabado) {
           resultado.recibo = ruta;
           mensajes.Mostrar(ConstanciaGenerada(recibo), kTituloOk, Icono::Ninguno, Botones::Aceptar);
           if (pedido.mostrarRecibo) pedido.mostrarRecibo(ruta);
         } else {
           // The institute has the package: sending it again would only add a second upload.
-          resultado.detalle = error;
-          mensajes.Mostrar(
-              RecibidoSinConstancia(nombre, pedido.opciones.servidor,
-                                    FechaGeneral(recepcion->FechaRecArchivo), recibo, error),
-              kTituloAtencion, Icono::Exclamacion, Botones::Aceptar);
+          resultado.detalle = grabado.falla().descripcion;
+          mensajes.Mostrar(RecibidoSinConstancia(nombre, pedido.opciones.servidor,
+                                                 FechaGeneral(recepcion->FechaRecArchivo), recibo,
+                                                 grabado.falla().descripcion),
+                           kTituloAtencion, Icono::Exclamacion, Botones::Aceptar);
         }
       }
     }
