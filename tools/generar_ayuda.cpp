@@ -87,8 +87,8 @@ int main(int argc, char** argv) {
   }
   zeda::SalidaAnsi ayuda(argv[2]);
   ayuda.Escribir(salida);
-  if (!ayuda.Confirmar()) {
-    std::fprintf(stderr, "%s\n", ayuda.Error().c_str());
+  if (const zeda::Resultado<void> confirmado = ayuda.Confirmar(); !confirmado) {
+    std::fprintf(stderr, "%s\n", confirmado.falla().descripcion.c_str());
     return 1;
   }
   return 0;

@@ -192,8 +192,8 @@ bool Colec_VTXT::ComprobacionOk() {
   salida.Escribir(LineaReporte("VERIFIQUE EL ANCHO DE LOS ARCHIVOS.", kNormal));
   salida.Escribir(LineaReporte(
       "PUEDEN HABER INSERTOS CARACTERES NULOS QUE ALTERAN EL ANCHO DEL MISMO", kNormal));
-  if (!salida.Confirmar()) {
-    mensajes_.Error(NoSePudoGrabarElReporte(nombre, salida.Error()));
+  if (const Resultado<void> confirmado = salida.Confirmar(); !confirmado) {
+    mensajes_.Error(NoSePudoGrabarElReporte(nombre, confirmado.falla().descripcion));
     return false;
   }
   pantalla.VerArchivo(nombre, app_.ReportesErr().string() + "/", kLargoLineaReporte, nombre, false);
@@ -222,10 +222,10 @@ ResultadoCaptura Colec_VTXT::PegarArchivosTXT() {
   }
   for (const ValidarTXT& v : validadores_) {
     // A copy made by the writer: the user's permissions, whatever the installed template's.
-    const std::string error =
+    const Resultado<void> copia =
         CopiarArchivo(v.OrigenDBF(), temporal.Preparar(app_.TablasTransfer() / v.DestinoDBF()));
-    if (!error.empty()) {
-      Fallo(v, NoSePudoCopiarLaPlantilla(v.OrigenDBF().string(), error));
+    if (!copia) {
+      Fallo(v, NoSePudoCopiarLaPlantilla(v.OrigenDBF().string(), copia.falla().descripcion));
       return ResultadoCaptura::Fallida;
     }
   }
@@ -248,8 +248,8 @@ ResultadoCaptura Colec_VTXT::PegarArchivosTXT() {
       if (!PegarArchivo(v, apertura, pantalla.Directorio(), resumen))
         return ResultadoCaptura::Fallida;
   }
-  if (!temporal.Confirmar()) {
-    mensajes_.Error(NoSePudieronColocarLasTablas(temporal.Error()));
+  if (const Resultado<void> colocadas = temporal.Confirmar(); !colocadas) {
+    mensajes_.Error(NoSePudieronColocarLasTablas(colocadas.falla().descripcion));
     return ResultadoCaptura::Fallida;
   }
 

@@ -52,9 +52,8 @@ int AdicionarZip(int argc, char** argv) {
     mensajes.Error(NoSeEncontroElArchivo(ruta.string()));
     return 1;
   }
-  std::string error;
-  if (!CrearAjustes(ruta, error)) {
-    mensajes.Error(NoSePudieronCrearLosAjustes(error));
+  if (const Resultado<void> creados = CrearAjustes(ruta); !creados) {
+    mensajes.Error(NoSePudieronCrearLosAjustes(creados.falla().descripcion));
     return 1;
   }
   switch (PulsarAdicionarZip(mensajes, app, ruta)) {

@@ -75,9 +75,9 @@ int Comparar(int argc, char** argv) {
   if (const std::optional<std::string> salida = args->Valor("--salida")) {
     ArchivoReporte reporte(*salida);
     for (const LineaComparacion& l : *lineas) reporte.Linea(l.texto, l.estilo);
-    if (!reporte.Confirmar()) {
+    if (const Resultado<void> confirmado = reporte.Confirmar(); !confirmado) {
       std::fprintf(stderr, "zeda-ddjj-cli comparar: %s: %s\n", salida->c_str(),
-                   reporte.Error().c_str());
+                   confirmado.falla().descripcion.c_str());
       return 4;
     }
     return 0;

@@ -79,9 +79,8 @@ int Empleador(int argc, char** argv) {
     mensajes.Error(falla->mensaje);
     return 1;
   }
-  std::string error;
-  if (!GrabarEmpleador(app.raiz, datos, error)) {
-    mensajes.Error(NoSePudoGrabarEmpleador(error));
+  if (const Resultado<void> grabado = GrabarEmpleador(app.raiz, datos); !grabado) {
+    mensajes.Error(NoSePudoGrabarEmpleador(grabado.falla().descripcion));
     return 1;
   }
   mensajes.Mostrar(kEmpleadorOk, kTituloOk, Icono::Ninguno, Botones::Aceptar);

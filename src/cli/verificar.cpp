@@ -73,21 +73,21 @@ int Verificar(int argc, char** argv) {
       fechaServidor ? FechaCorta(*LeerFechaCorta(*fechaServidor)) : FechaCorta(Ahora());
 
   const Verificacion v = PulsarVerificar(pantalla, mensajes, app);
-  pantalla.ImprimirResumen(v.resultado == ResultadoVerificacion::SinErrores);
+  pantalla.ImprimirResumen(v.desenlace == Desenlace::SinErrores);
   if (!v.declaracion.empty())
     std::printf("%s\n", DeclaracionEscrita((app.ReportesOk() / v.declaracion).string()).c_str());
   if (!v.paquete.empty())
     std::printf("%s\n", PaqueteEscrito((app.Envios() / v.paquete).string()).c_str());
-  switch (v.resultado) {
-    case ResultadoVerificacion::SinErrores:
+  switch (v.desenlace) {
+    case Desenlace::SinErrores:
       return 0;
-    case ResultadoVerificacion::ConErrores:
+    case Desenlace::ConErrores:
       return 1;
-    case ResultadoVerificacion::NoEmpezo:
+    case Desenlace::NoEmpezo:
       return 2;
-    case ResultadoVerificacion::SinEnvio:
+    case Desenlace::SinEnvio:
       return 3;
-    case ResultadoVerificacion::NoSePudoGrabar:
+    case Desenlace::NoSePudoGrabar:
       return 4;
   }
   return 4;

@@ -348,10 +348,14 @@ std::optional<ResumenPaquete> LeerResumen(const std::filesystem::path& paquete,
     return std::nullopt;
   }
   CarpetaDeTablas carpeta;
-  if (!carpeta.Crear(error) ||
-      !ExtraerEntradas(paquete, {kTablasFinales.begin(), kTablasFinales.end()}, Medio(nombre, 8, 4),
-                       carpeta.Ruta(), error))
+  if (!carpeta.Crear(error)) return std::nullopt;
+  if (const Resultado<void> extraidas =
+          ExtraerEntradas(paquete, {kTablasFinales.begin(), kTablasFinales.end()},
+                          Medio(nombre, 8, 4), carpeta.Ruta());
+      !extraidas) {
+    error = extraidas.falla().descripcion;
     return std::nullopt;
+  }
   ResumenPaquete r;
   r.nombre = nombre;
   r.periodo = Medio(nombre, 13, 2) + "/" + Medio(nombre, 15, 4);

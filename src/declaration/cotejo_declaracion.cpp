@@ -341,9 +341,9 @@ Cotejo CotejarDeclaracion(std::string_view reporte, const std::string& paquete,
   const std::optional<DeclaracionLeida> dj = LeerDeclaracion(lineas.lineas, error);
   if (!dj) return Fallo(ResultadoCotejo::DeclaracionDanada, error);
 
-  std::optional<std::vector<std::string>> bytes =
-      LeerEntradas(paquete, {kTablasFinales.begin(), kTablasFinales.end()}, verificador, error);
-  if (!bytes) return Fallo(ResultadoCotejo::PaqueteIlegible, error);
+  Resultado<std::vector<std::string>> bytes =
+      LeerEntradas(paquete, {kTablasFinales.begin(), kTablasFinales.end()}, verificador);
+  if (!bytes) return Fallo(ResultadoCotejo::PaqueteIlegible, bytes.falla().descripcion);
   std::vector<TablaFinal> tablas;
   tablas.reserve(kTablasFinales.size());
   for (std::size_t k = 0; k < kTablasFinales.size(); ++k) {
@@ -381,10 +381,8 @@ Cotejo CotejarDeclaracion(std::string_view reporte, const std::string& paquete,
 
 Cotejo CotejarPaquete(const std::string& paquete, const std::string& reporte,
                       const std::string& verificador) {
-  std::string error;
-  const std::optional<std::vector<std::string>> bytes =
-      LeerEntradas(paquete, {reporte}, verificador, error);
-  if (!bytes) return Fallo(ResultadoCotejo::PaqueteIlegible, error);
+  const Resultado<std::vector<std::string>> bytes = LeerEntradas(paquete, {reporte}, verificador);
+  if (!bytes) return Fallo(ResultadoCotejo::PaqueteIlegible, bytes.falla().descripcion);
   return CotejarDeclaracion(bytes->front(), paquete, verificador);
 }
 

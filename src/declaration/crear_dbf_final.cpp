@@ -19,8 +19,8 @@ namespace {
 void Copiar(const std::filesystem::path& origen, const std::filesystem::path& destino) {
   std::error_code ec;
   if (!std::filesystem::exists(origen, ec)) return;
-  const std::string error = CopiarArchivo(origen, destino);
-  if (!error.empty()) AnotarFallaEscritura(error);
+  const Resultado<void> copia = CopiarArchivo(origen, destino);
+  if (!copia) AnotarFallaEscritura(copia.falla().descripcion);
 }
 
 }  // namespace

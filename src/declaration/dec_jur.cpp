@@ -233,8 +233,8 @@ std::vector<std::string> DecJur::Lineas() {
   return l;
 }
 
-bool DecJur::GrabarDJT(const std::filesystem::path& ruta, std::string& error) {
-  return GrabarLineasCodificadas(ruta, Lineas(), error);
+Resultado<void> DecJur::GrabarDJT(const std::filesystem::path& ruta) {
+  return GrabarLineasCodificadas(ruta, Lineas());
 }
 
 }  // namespace zeda

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "declaration/reg_dec_jur.h"
+#include "shell/falla.h"
 
 namespace zeda {
 
@@ -59,7 +60,7 @@ class DecJur {
   //! The plain lines of the report, before encoding (flushes the pending framing-8 agent).
   std::vector<std::string> Lineas();
   //! Writes REPORTES_OK/`archivo` (each line encoded, CR LF); false with `error` on failure.
-  bool GrabarDJT(const std::filesystem::path& ruta, std::string& error);
+  Resultado<void> GrabarDJT(const std::filesystem::path& ruta);
 
   const std::vector<RegDecJurTotal>& Totales() const { return totales_; }
   const std::vector<RegDecJurDetalle>& Rubro(int r) const {

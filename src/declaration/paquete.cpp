@@ -186,58 +186,63 @@ bool Llenar(zip_t* zip, const std::vector<std::filesystem::path>& archivos,
 
 }  // namespace
 
-std::optional<std::string> AgregarAlZip(const std::string& previo,
-                                        const std::vector<std::filesystem::path>& archivos,
-                                        const std::string& verificador, std::string& error) {
+namespace {
+
+// A failure of the package: what libzip or the program's writer said.
+Falla FallaPaquete(std::string descripcion) {
+  return Falla{kFallaGeneral, std::move(descripcion)};
+}
+
+}  // namespace
+
+Resultado<std::string> AgregarAlZip(const std::string& previo,
+                                    const std::vector<std::filesystem::path>& archivos,
+                                    const std::string& verificador) {
+  std::string error;
   const std::optional<std::vector<std::string>> rutas = Rutas(archivos, error);
-  if (!rutas) return std::nullopt;
+  if (!rutas) return FallaPaquete(error);
   FuenteZip fuente;
   ArchivoZip zip =
       AbrirEnMemoria(previo, previo.empty() ? ZIP_CREATE | ZIP_TRUNCATE : 0, error, &fuente);
-  if (!zip) return std::nullopt;
+  if (!zip) return FallaPaquete(error);
   if (!Llenar(zip.get(), archivos, *rutas, ArmarClave(verificador))) {
-    error = zip_strerror(zip.get());
-    return std::nullopt;
+    return FallaPaquete(zip_strerror(zip.get()));
   }
   // The source outlives the archive: its buffer is where the archive is written on closing.
-  if (!CerrarZip(zip, error)) return std::nullopt;
-  return BytesDeFuente(fuente.get(), error);
+  if (!CerrarZip(zip, error)) return FallaPaquete(error);
+  std::optional<std::string> bytes = BytesDeFuente(fuente.get(), error);
+  if (!bytes) return FallaPaquete(error);
+  return std::move(*bytes);
 }
 
-bool AgregarAlPaquete(const std::filesystem::path& ruta,
-                      const std::vector<std::filesystem::path>& archivos,
-                      const std::string& verificador, std::string& error) {
+Resultado<void> AgregarAlPaquete(const std::filesystem::path& ruta,
+                                 const std::vector<std::filesystem::path>& archivos,
+                                 const std::string& verificador) {
   std::error_code ec;
   std::string previo;
   if (std::filesystem::exists(ruta, ec)) {
     const std::optional<std::string> leido = LeerBytes(ruta);
-    if (!leido) {
-      error = NoSePuedeLeerElPaquete(ruta.string());
-      return false;
-    }
+    if (!leido) return FallaPaquete(NoSePuedeLeerElPaquete(ruta.string()));
     previo = *leido;
   }
-  const std::optional<std::string> bytes = AgregarAlZip(previo, archivos, verificador, error);
-  if (!bytes) return false;
-  error = EscribirArchivo(ruta, *bytes);
-  return error.empty();
+  const Resultado<std::string> bytes = AgregarAlZip(previo, archivos, verificador);
+  if (!bytes) return bytes.falla();
+  return EscribirArchivo(ruta, *bytes);
 }
 
-bool Compactar(const std::filesystem::path& carpeta, const std::string& nombreZip,
-               const std::string& verificador, std::string& error, bool* escritura) {
+Resultado<void> Compactar(const std::filesystem::path& carpeta, const std::string& nombreZip,
+                          const std::string& verificador, bool* escritura) {
+  std::string error;
   const std::filesystem::path destino = carpeta / nombreZip;
   std::error_code ec;
   std::filesystem::remove(destino, ec);
   std::vector<std::filesystem::path> tablas;
   for (const char* t : kTablasFinales) {
     tablas.push_back(carpeta / t);
-    if (RutaCorta(tablas.back()).empty()) {
-      error = FaltaLaTabla(t);
-      return false;
-    }
+    if (RutaCorta(tablas.back()).empty()) return FallaPaquete(FaltaLaTabla(t));
   }
   const std::optional<std::vector<std::string>> rutas = Rutas(tablas, error);
-  if (!rutas) return false;
+  if (!rutas) return FallaPaquete(error);
   // A package as large as the final tables' deflate is not held in memory: libzip writes it into
   // a file of this process beside it, and the program's writer puts its bytes in place.
   const std::filesystem::path armado = carpeta / NombreTemporal(nombreZip);
@@ -262,39 +267,38 @@ bool Compactar(const std::filesystem::path& carpeta, const std::string& nombreZi
     ok = false;
   }
   if (ok) {
-    error = CopiarArchivo(armado, destino);
-    ok = error.empty();
+    const Resultado<void> copia = CopiarArchivo(armado, destino);
+    ok = copia.ok();
+    if (!ok) error = copia.falla().descripcion;
     fallaEscritura = !ok;
   }
   std::filesystem::remove(armado, ec);
   interrupcion::Quitar(anotacion);
   if (escritura) *escritura = fallaEscritura || (!ok && !SePuedeEscribir(carpeta));
-  return ok;
+  if (!ok) return FallaPaquete(error);
+  return {};
 }
 
-std::optional<std::vector<std::string>> LeerEntradas(std::string bytes,
-                                                     const std::vector<std::string>& nombres,
-                                                     const std::string& verificador,
-                                                     std::string& error) {
+Resultado<std::vector<std::string>> LeerEntradas(std::string bytes,
+                                                 const std::vector<std::string>& nombres,
+                                                 const std::string& verificador) {
+  std::string error;
   QuitarTrailerVersion(bytes);
   const ArchivoZip zip = AbrirEnMemoria(bytes, ZIP_RDONLY, error);
-  if (!zip) return std::nullopt;
+  if (!zip) return FallaPaquete(error);
   const std::string clave = ArmarClave(verificador);
   zip_set_default_password(zip.get(), clave.c_str());
   std::vector<std::string> contenidos;
   for (const std::string& nombre : nombres) {
     const EntradaZip entrada = AbrirEntrada(zip.get(), nombre, error);
-    if (!entrada) return std::nullopt;
+    if (!entrada) return FallaPaquete(error);
     // Read as it comes: the size an entry declares is not trusted with the memory.
     std::string contenido;
     char bloque[1 << 16];
     zip_int64_t n = 0;
     while ((n = zip_fread(entrada.get(), bloque, sizeof bloque)) > 0)
       contenido.append(bloque, static_cast<std::size_t>(n));
-    if (n != 0) {
-      error = EntradaIlegible(nombre, zip_file_strerror(entrada.get()));
-      return std::nullopt;
-    }
+    if (n != 0) return FallaPaquete(EntradaIlegible(nombre, zip_file_strerror(entrada.get())));
     contenidos.push_back(std::move(contenido));
   }
   return contenidos;
@@ -320,14 +324,13 @@ std::optional<std::uint64_t> LargoSinTrailer(const std::filesystem::path& ruta) 
 
 }  // namespace
 
-bool ExtraerEntradas(const std::filesystem::path& ruta, const std::vector<std::string>& nombres,
-                     const std::string& verificador, const std::filesystem::path& carpeta,
-                     std::string& error) {
+Resultado<void> ExtraerEntradas(const std::filesystem::path& ruta,
+                                const std::vector<std::string>& nombres,
+                                const std::string& verificador,
+                                const std::filesystem::path& carpeta) {
+  std::string error;
   const std::optional<std::uint64_t> largo = LargoSinTrailer(ruta);
-  if (!largo) {
-    error = NoSePuedeLeerElPaquete(ruta.string());
-    return false;
-  }
+  if (!largo) return FallaPaquete(NoSePuedeLeerElPaquete(ruta.string()));
   zip_error_t e;
   zip_error_init(&e);
   const ArchivoZip zip = AbrirDeFuente(
@@ -335,31 +338,25 @@ bool ExtraerEntradas(const std::filesystem::path& ruta, const std::vector<std::s
       ZIP_RDONLY, &e);
   if (!zip) error = zip_error_strerror(&e);
   zip_error_fini(&e);
-  if (!zip) return false;
+  if (!zip) return FallaPaquete(error);
   const std::string clave = ArmarClave(verificador);
   zip_set_default_password(zip.get(), clave.c_str());
   for (const std::string& nombre : nombres) {
     const EntradaZip entrada = AbrirEntrada(zip.get(), nombre, error);
-    if (!entrada) return false;
+    if (!entrada) return FallaPaquete(error);
     std::ofstream destino(carpeta / nombre, std::ios::binary | std::ios::trunc);
     char bloque[1 << 16];
     zip_int64_t n = 0;
     while ((n = zip_fread(entrada.get(), bloque, sizeof bloque)) > 0 && destino.write(bloque, n)) {
     }
-    if (n < 0) {
-      error = EntradaIlegible(nombre, zip_file_strerror(entrada.get()));
-      return false;
-    }
-    if (!destino || !destino.flush()) {
-      error = NoSePudoEscribirLaEntrada(nombre, (carpeta / nombre).string());
-      return false;
-    }
+    if (n < 0) return FallaPaquete(EntradaIlegible(nombre, zip_file_strerror(entrada.get())));
+    if (!destino || !destino.flush())
+      return FallaPaquete(NoSePudoEscribirLaEntrada(nombre, (carpeta / nombre).string()));
   }
-  return true;
+  return {};
 }
 
-bool ControlarZip(const std::string& bytes, const std::array<std::string, 4>& otros,
-                  Mensajes& mensajes) {
+Resultado<void> ControlarZip(const std::string& bytes, const std::array<std::string, 4>& otros) {
   std::string error;
   const ArchivoZip zip = AbrirEnMemoria(bytes, ZIP_RDONLY, error);
   std::vector<std::string> nombres;
@@ -370,10 +367,7 @@ bool ControlarZip(const std::string& bytes, const std::array<std::string, 4>& ot
       nombres.push_back(nombre ? Mayusculas(Recortar(nombre)) : std::string());
     }
   }
-  if (nombres.size() != 8) {
-    mensajes.Error(kCantidadDeArchivosIncorrecta);
-    return false;
-  }
+  if (nombres.size() != 8) return FallaPaquete(kCantidadDeArchivosIncorrecta);
   std::vector<std::string> esperados(kTablasFinales.begin(), kTablasFinales.end());
   esperados.insert(esperados.end(), otros.begin(), otros.end());
   std::string faltan;
@@ -383,9 +377,8 @@ bool ControlarZip(const std::string& bytes, const std::array<std::string, 4>& ot
       esta = esta || Contiene(n, esperado) || Contiene(esperado, n);
     if (!esta) faltan += esperado + "\r";
   }
-  if (faltan.empty()) return true;
-  mensajes.Error(NoSeEncontraronEnElZip(faltan));
-  return false;
+  if (faltan.empty()) return {};
+  return FallaPaquete(NoSeEncontraronEnElZip(faltan));
 }
 
 std::string Codificar(const std::string& texto) {
@@ -422,9 +415,9 @@ bool VersionOk(const std::filesystem::path& ruta) {
   return f && TieneVersion(cola);
 }
 
-bool ControlarZip(const std::filesystem::path& ruta, const std::array<std::string, 4>& otros,
-                  Mensajes& mensajes) {
-  return ControlarZip(LeerBytes(ruta).value_or(""), otros, mensajes);
+Resultado<void> ControlarZip(const std::filesystem::path& ruta,
+                             const std::array<std::string, 4>& otros) {
+  return ControlarZip(LeerBytes(ruta).value_or(""), otros);
 }
 
 void QuitarTrailerVersion(std::string& bytes) {

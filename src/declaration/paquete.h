@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "puertos/mensajes.h"
+#include "shell/falla.h"
 
 namespace zeda {
 
@@ -25,47 +26,46 @@ std::string ArmarClave(const std::string& verificador);
 std::string RutaCorta(const std::filesystem::path& ruta);
 
 //! Packs the four final tables of `carpeta` into `carpeta`/`nombreZip`, replacing a package of
-//! that name. The package is written whole or not at all; false (and `error`) when a table is
-//! missing or anything fails, and then no package of that name remains. `escritura`, when given,
-//! tells whether the failure was writing the package (a full disk, no permission).
-bool Compactar(const std::filesystem::path& carpeta, const std::string& nombreZip,
-               const std::string& verificador, std::string& error, bool* escritura = nullptr);
+//! that name. The package is written whole or not at all; the failure when a table is missing or
+//! anything fails, and then no package of that name remains. `escritura`, when given, tells
+//! whether the failure was writing the package (a full disk, no permission).
+Resultado<void> Compactar(const std::filesystem::path& carpeta, const std::string& nombreZip,
+                          const std::string& verificador, bool* escritura = nullptr);
 
 //! The bytes of the ZIP `previo` (empty: a new ZIP) with files added under their bare names,
 //! replacing entries of the same name, each compressed and protected with the password of
-//! `verificador`, as every entry of a package. Nothing (and `error`) when a file is missing or
-//! anything fails.
-std::optional<std::string> AgregarAlZip(const std::string& previo,
-                                        const std::vector<std::filesystem::path>& archivos,
-                                        const std::string& verificador, std::string& error);
-//! The same on the ZIP file `zip` (created when missing), written whole; false (and `error`) when
+//! `verificador`, as every entry of a package. The failure when a file is missing or anything
+//! fails.
+Resultado<std::string> AgregarAlZip(const std::string& previo,
+                                    const std::vector<std::filesystem::path>& archivos,
+                                    const std::string& verificador);
+//! The same on the ZIP file `zip` (created when missing), written whole; the failure when
 //! anything fails, and the ZIP is then left as it was.
-bool AgregarAlPaquete(const std::filesystem::path& zip,
-                      const std::vector<std::filesystem::path>& archivos,
-                      const std::string& verificador, std::string& error);
+Resultado<void> AgregarAlPaquete(const std::filesystem::path& zip,
+                                 const std::vector<std::filesystem::path>& archivos,
+                                 const std::string& verificador);
 
 //! The contents of the entries `nombres` of a package's bytes (the version trailer may follow the
-//! archive), opened with the password of `verificador`, in the order asked. Nothing (and `error`)
-//! when the bytes are no ZIP, an entry is missing, or one cannot be read with that password.
-std::optional<std::vector<std::string>> LeerEntradas(std::string bytes,
-                                                     const std::vector<std::string>& nombres,
-                                                     const std::string& verificador,
-                                                     std::string& error);
+//! archive), opened with the password of `verificador`, in the order asked. The failure when the
+//! bytes are no ZIP, an entry is missing, or one cannot be read with that password.
+Resultado<std::vector<std::string>> LeerEntradas(std::string bytes,
+                                                 const std::vector<std::string>& nombres,
+                                                 const std::string& verificador);
 
 //! Writes the entries `nombres` of the package file `zip` (the version trailer may follow the
 //! archive), opened with the password of `verificador`, into the folder `carpeta` under their
-//! names, as they are read: a package of many workers is never held in memory. False (and
-//! `error`) when the file is no ZIP, an entry is missing, or one cannot be read or written.
-bool ExtraerEntradas(const std::filesystem::path& zip, const std::vector<std::string>& nombres,
-                     const std::string& verificador, const std::filesystem::path& carpeta,
-                     std::string& error);
+//! names, as they are read: a package of many workers is never held in memory. The failure when
+//! the file is no ZIP, an entry is missing, or one cannot be read or written.
+Resultado<void> ExtraerEntradas(const std::filesystem::path& zip,
+                                const std::vector<std::string>& nombres,
+                                const std::string& verificador,
+                                const std::filesystem::path& carpeta);
 
 //! The package holds exactly eight entries: the four final tables and the four names given.
-//! Shows its message and answers false otherwise.
-bool ControlarZip(const std::string& bytes, const std::array<std::string, 4>& otros,
-                  Mensajes& mensajes);
-bool ControlarZip(const std::filesystem::path& zip, const std::array<std::string, 4>& otros,
-                  Mensajes& mensajes);
+//! Otherwise the failure, whose description is the message the clerk is shown.
+Resultado<void> ControlarZip(const std::string& bytes, const std::array<std::string, 4>& otros);
+Resultado<void> ControlarZip(const std::filesystem::path& zip,
+                             const std::array<std::string, 4>& otros);
 
 //! The substitution that turns a text into the version mark.
 std::string Codificar(const std::string& texto);

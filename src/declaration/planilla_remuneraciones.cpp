@@ -149,8 +149,8 @@ Colocacion ColocarLoGuardado(const HojaCalculo& hoja, const std::filesystem::pat
   if (c.causa.empty()) {
     if (const std::optional<std::string> bytes = LeerBytes(guardado); !bytes) {
       c.causa = NoSePudoLeerLoGrabado(guardado.string(), Mayusculas(MotivoIlegible(guardado)));
-    } else if (std::string error = EscribirArchivo(destino, *bytes); !error.empty()) {
-      c.causa = std::move(error);
+    } else if (const Resultado<void> escrito = EscribirArchivo(destino, *bytes); !escrito) {
+      c.causa = escrito.falla().descripcion;
       c.escritura = true;
     }
   }
@@ -181,7 +181,9 @@ std::string EscribirPlantillaConClave(const std::filesystem::path& instalada,
       ColocarLoGuardado(*hoja, guardado, anotacion, carpetaAplicacion / kPlantillaPlanilla).causa;
   if (!causa.empty()) return causa;
   // The installed template it came from, so an upgrade can tell whether it must be written again.
-  return EscribirArchivo(carpetaAplicacion / kOrigenPlantillaPlanilla, *original);
+  const Resultado<void> escrito =
+      EscribirArchivo(carpetaAplicacion / kOrigenPlantillaPlanilla, *original);
+  return escrito ? std::string() : escrito.falla().descripcion;
 }
 
 namespace {

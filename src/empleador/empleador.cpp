@@ -72,14 +72,12 @@ std::optional<DatosEmpleador> LeerEmpleador(const std::filesystem::path& carpeta
   return d;
 }
 
-bool GrabarEmpleador(const std::filesystem::path& carpetaAplicacion, const DatosEmpleador& d,
-                     std::string& error) {
+Resultado<void> GrabarEmpleador(const std::filesystem::path& carpetaAplicacion,
+                                const DatosEmpleador& d) {
   SalidaAnsi salida(carpetaAplicacion / "EMPLEADOR.TXT");
   salida.Escribir(d.codigo + ";" + d.nombre + ";" + d.domicilio + ";" + d.localidad + ";" +
                   d.codigoPostal + ";" + d.cuit + "\r\n");
-  if (salida.Confirmar()) return true;
-  error = salida.Error();
-  return false;
+  return salida.Confirmar();
 }
 
 std::optional<FallaEmpleador> ControlarEmpleador(const DatosEmpleador& d) {

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "shell/falla.h"
+
 namespace zeda {
 
 struct DatosEmpleador {
@@ -21,9 +23,9 @@ struct DatosEmpleador {
 
 //! The first line of EMPLEADOR.TXT; nothing when the file does not exist or cannot be read.
 std::optional<DatosEmpleador> LeerEmpleador(const std::filesystem::path& carpetaAplicacion);
-//! Writes EMPLEADOR.TXT anew with the six fields as typed; false (and `error`) on failure.
-bool GrabarEmpleador(const std::filesystem::path& carpetaAplicacion, const DatosEmpleador& datos,
-                     std::string& error);
+//! Writes EMPLEADOR.TXT anew with the six fields as typed; the failure when it could not.
+Resultado<void> GrabarEmpleador(const std::filesystem::path& carpetaAplicacion,
+                                const DatosEmpleador& datos);
 
 //! The characters a field (0 code, 1 name, 2 address, 3 locality, 4 postal code, 5 CUIT) takes
 //! once its letters are upper case, as the window lets them be typed: "" for any.

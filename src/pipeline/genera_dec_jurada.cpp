@@ -62,9 +62,9 @@ bool GeneraDecJurada::CarpetaDeDatos(Pantalla& pantalla) {
   for (const char* tabla : {"DATOSEMP.DBF", "AFILIADO.DBF", "REVISTA.DBF", "SALARIO.DBF"}) {
     const std::optional<std::filesystem::path> origen = BuscarArchivo(datos, tabla);
     if (!origen) continue;
-    const std::string error = CopiarArchivo(*origen, copia / origen->filename());
-    if (!error.empty()) {
-      falloEscritura_ = error;
+    const Resultado<void> copiado = CopiarArchivo(*origen, copia / origen->filename());
+    if (!copiado) {
+      falloEscritura_ = copiado.falla().descripcion;
       return false;
     }
   }
@@ -125,7 +125,7 @@ bool GeneraDecJurada::CodigoEmpOK() {
   return false;
 }
 
-void GeneraDecJurada::Verif_y_GenDDJJ() {
+void GeneraDecJurada::VerificarYGenerar() {
   std::vector<CantidadRegTablas> cantidades;
   ControlCalidad(cantidades);
   // With every table sound by itself, what a declaration without errors needs besides its report
@@ -192,7 +192,9 @@ void GeneraDecJurada::EmpezarEnvio() {
         ResultadoPaquete r;
         if (todas) {
           r.intentado = true;
-          r.ok = Compactar(carpeta, zip, verificador, r.error, &r.escritura);
+          const Resultado<void> compactado = Compactar(carpeta, zip, verificador, &r.escritura);
+          r.ok = compactado.ok();
+          if (!r.ok) r.error = compactado.falla().descripcion;
           MarcarEtapa("paquete compactado");
         }
         return r;
@@ -334,7 +336,7 @@ void GeneraDecJurada::ControlInconsistencias() {
   // The seniority the final tables wait for is written, when the checks ran to their end.
   AvisarPrevio(estructurasOk_ && todoOk_ && FalloEscritura().empty());
   // The report is complete: it reaches the disk now, and its place at the run's end.
-  if (reporte_) reporte_->Sincronizar();
+  if (reporte_) (void)reporte_->Sincronizar();
   p.Barra(kBarraMinima);
   p.LeyendaSucesos("");
 }
@@ -412,9 +414,10 @@ void GeneraDecJurada::GenerarDeclaracion() {
                       p.Ingreso(CampoPantalla::Anio) +
                       Formato(Val(p.Ingreso(CampoPantalla::Liquidacion)), "00")),
          p.NuCuit()});
-    std::string error;
-    if (!dj.GrabarDJT(preparacion_->Preparar(app_.ReportesOk() / nombreDeclaracion_), error)) {
-      falloEscritura_ = error;
+    if (const Resultado<void> grabada =
+            dj.GrabarDJT(preparacion_->Preparar(app_.ReportesOk() / nombreDeclaracion_));
+        !grabada) {
+      falloEscritura_ = grabada.falla().descripcion;
     } else {
       DatosPlanilla datos;
       datos.titulo = dj.Titulo();
@@ -447,7 +450,9 @@ void GeneraDecJurada::Finalizar(std::vector<CantidadRegTablas>& cantidades) {
     mensajes_.Error(NoSePudoGrabarLaVerificacion(falloEscritura_));
   } else if (!todoOk_) {
     DescartarEnvio();
-    if (reporte_ && reporte_->Confirmar()) {
+    const Resultado<void> confirmado =
+        reporte_ ? reporte_->Confirmar() : Resultado<void>(Falla{kFallaGeneral, nombreReporte_});
+    if (confirmado) {
       desenlace_ = Desenlace::ConErrores;
       mensajes_.Error(SeHanHalladoErrores(nombreReporte_));
       p.VerArchivo(nombreReporte_, app_.ReportesErr().string() + "/", kLargoLineaReporte,
@@ -456,8 +461,7 @@ void GeneraDecJurada::Finalizar(std::vector<CantidadRegTablas>& cantidades) {
     } else {
       // Without its report a run with errors could not be examined: it fails, and says why.
       desenlace_ = Desenlace::NoSePudoGrabar;
-      mensajes_.Error(
-          NoSePudoGrabarElReporteDeErrores(reporte_ ? reporte_->Error() : nombreReporte_));
+      mensajes_.Error(NoSePudoGrabarElReporteDeErrores(confirmado.falla().descripcion));
     }
     reporte_.reset();
   } else {
@@ -526,9 +530,9 @@ void GeneraDecJurada::Completar(std::vector<CantidadRegTablas>& cantidades) {
     // The new set has no adjustment yet: the earlier run's ones would open with it.
     preparacion_->Reemplazar(conjunto.ajusteAsor);
     preparacion_->Reemplazar(conjunto.ajusteCjr);
-    if (!preparacion_->Confirmar()) {
+    if (const Resultado<void> colocados = preparacion_->Confirmar(); !colocados) {
       desenlace_ = Desenlace::NoSePudoGrabar;
-      mensajes_.Error(NoSePudieronColocarLosArchivos(preparacion_->Error()));
+      mensajes_.Error(NoSePudieronColocarLosArchivos(colocados.falla().descripcion));
       return;
     }
     desenlace_ = Desenlace::SinErrores;
@@ -554,9 +558,9 @@ void GeneraDecJurada::Completar(std::vector<CantidadRegTablas>& cantidades) {
   for (const std::filesystem::path& a : anteriores) preparacion_->Reemplazar(a);
   for (const std::string& t : ListarArchivos(app_.Envios(), "???FINAL.DBF"))
     preparacion_->Reemplazar(app_.Envios() / t);
-  if (!preparacion_->Confirmar()) {
+  if (const Resultado<void> colocados = preparacion_->Confirmar(); !colocados) {
     desenlace_ = Desenlace::NoSePudoGrabar;
-    mensajes_.Error(NoSePudoGrabarLaDeclaracion(causa, preparacion_->Error()));
+    mensajes_.Error(NoSePudoGrabarLaDeclaracion(causa, colocados.falla().descripcion));
     return;
   }
   std::vector<std::string> nombres;

@@ -12,6 +12,7 @@
 
 #include "declaration/crear_dbf_final.h"
 #include "declaration/planilla_remuneraciones.h"
+#include "pipeline/desenlace.h"
 #include "pipeline/pantalla_otra_carpeta.h"
 #include "puertos/mensajes.h"
 #include "puertos/pantalla.h"
@@ -25,14 +26,6 @@
 #include "validation/crear_tablas_trans.h"
 
 namespace zeda {
-
-//! How a run ended.
-enum class Desenlace {
-  SinErrores,      //!< declaration, workbook, final tables and package all in place
-  ConErrores,      //!< errors found, the error report written
-  SinEnvio,        //!< the declaration report is in place, but not the rest (its message says why)
-  NoSePudoGrabar,  //!< a file could not be written (full disk, no permission); nothing was kept
-};
 
 class GeneraDecJurada {
  public:
@@ -49,7 +42,7 @@ class GeneraDecJurada {
   //! employer data the declaration shows can be written in it.
   bool CodigoEmpOK();
   //! Runs the stages in order and finishes.
-  void Verif_y_GenDDJJ();
+  void VerificarYGenerar();
 
   //! Stage 1: names and opens the error report and checks each table by itself; fills the
   //! record counts of the tables whose structure is sound.
@@ -67,10 +60,10 @@ class GeneraDecJurada {
   //! The package's name ("" until the final tables were built).
   const std::string& NombreZip() const { return nombreZip_; }
 
-  //! Whether the run found nothing wrong (meaningful after Verif_y_GenDDJJ).
+  //! Whether the run found nothing wrong (meaningful after VerificarYGenerar).
   bool TodoOk() const { return todoOk_; }
-  //! How the run ended (meaningful after Verif_y_GenDDJJ).
-  Desenlace Resultado() const { return desenlace_; }
+  //! How the run ended (meaningful after VerificarYGenerar).
+  Desenlace ComoTermino() const { return desenlace_; }
   //! The error report's file name in REPORTES_ERR ("" before the quality check).
   const std::string& NombreReporte() const { return nombreReporte_; }
   //! The error report as both stages wrote it, before the run's end puts it in place (when

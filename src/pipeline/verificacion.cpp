@@ -77,27 +77,12 @@ Verificacion PulsarVerificar(Pantalla& p, Mensajes& mensajes, const CarpetaAplic
     if (driver.CodigoEmpOK()) {
       {
         const PantallaBloqueada bloqueada(p);
-        driver.Verif_y_GenDDJJ();
+        driver.VerificarYGenerar();
       }
-      switch (driver.Resultado()) {
-        case Desenlace::SinErrores:
-          v.resultado = ResultadoVerificacion::SinErrores;
-          break;
-        case Desenlace::ConErrores:
-          v.resultado = ResultadoVerificacion::ConErrores;
-          break;
-        case Desenlace::SinEnvio:
-          v.resultado = ResultadoVerificacion::SinEnvio;
-          break;
-        case Desenlace::NoSePudoGrabar:
-          v.resultado = ResultadoVerificacion::NoSePudoGrabar;
-          break;
-      }
+      v.desenlace = driver.ComoTermino();
       // Only what this run wrote: after a failure the files of those names are an earlier run's.
-      if (v.resultado == ResultadoVerificacion::ConErrores)
-        v.reporteErrores = driver.NombreReporte();
-      if (v.resultado == ResultadoVerificacion::SinErrores ||
-          v.resultado == ResultadoVerificacion::SinEnvio)
+      if (v.desenlace == Desenlace::ConErrores) v.reporteErrores = driver.NombreReporte();
+      if (v.desenlace == Desenlace::SinErrores || v.desenlace == Desenlace::SinEnvio)
         v.declaracion = driver.NombreDeclaracion();
       if (!driver.NombreZip().empty()) v.paquete = driver.NombreZip();
     }

@@ -5,25 +5,16 @@
 
 #include <string>
 
+#include "pipeline/desenlace.h"
 #include "puertos/mensajes.h"
 #include "puertos/pantalla.h"
 #include "shell/carpetas.h"
 
 namespace zeda {
 
-//! How a press of "&Verificar" ended.
-enum class ResultadoVerificacion {
-  NoEmpezo,        //!< another run worked in the application folder, or the header, an entry
-                   //!< check or the employer check stopped it
-  ConErrores,      //!< the run found errors and wrote the error report
-  SinErrores,      //!< the run found nothing wrong and left the declaration and its package
-  SinEnvio,        //!< the declaration report was written, but the run could not complete
-  NoSePudoGrabar,  //!< a file could not be written; nothing of the run was kept
-};
-
 //! What a press left behind: the outcome and the files it wrote (names, "" when none).
 struct Verificacion {
-  ResultadoVerificacion resultado = ResultadoVerificacion::NoEmpezo;
+  Desenlace desenlace = Desenlace::NoEmpezo;
   std::string reporteErrores;  //!< in REPORTES_ERR
   std::string declaracion;     //!< in REPORTES_OK
   std::string paquete;         //!< in ENVIOS

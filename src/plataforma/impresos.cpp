@@ -65,9 +65,10 @@ bool EscribirPdf(const std::filesystem::path& ruta, const QString& titulo, const
     return false;
   }
   const QByteArray& bytes = paginas.data();
-  error = EscribirArchivo(
+  const Resultado<void> escrito = EscribirArchivo(
       ruta, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-  return error.empty();
+  if (!escrito) error = escrito.falla().descripcion;
+  return escrito.ok();
 }
 
 }  // namespace zeda

@@ -31,10 +31,6 @@ void SalidaAnsi::EscribirBytes(std::string_view bytes) {
   archivo_.Escribir(bytes);
 }
 
-bool SalidaAnsi::Confirmar() {
-  return archivo_.Confirmar();
-}
-
 std::optional<std::string> LeerBytes(const std::filesystem::path& ruta) {
   std::ifstream entrada(ruta, std::ios::binary);
   if (!entrada) return std::nullopt;

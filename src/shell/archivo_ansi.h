@@ -24,12 +24,12 @@ class SalidaAnsi {
   //! Writes bytes as they are.
   void EscribirBytes(std::string_view bytes);
 
-  //! Completes the file and puts it in place. False (and `Error`) when anything failed; the
-  //! destination is then left as it was.
-  bool Confirmar();
+  //! Completes the file and puts it in place; the first failure (an unwritable character, a
+  //! failed write) when anything failed, the destination then left as it was.
+  Resultado<void> Confirmar() { return archivo_.Confirmar(); }
 
   //! Makes what was written so far reach the temporary file on disk.
-  bool Sincronizar() { return archivo_.Sincronizar(); }
+  Resultado<void> Sincronizar() { return archivo_.Sincronizar(); }
   const std::filesystem::path& Temporal() const { return archivo_.Temporal(); }
 
   bool Ok() const { return archivo_.Ok(); }

@@ -32,14 +32,13 @@ class ArchivoReporte {
   }
   void Blanca() { salida_.Escribir(LineaBlanca()); }
 
-  //! Puts the report in place; false (and `Error`) when it could not be written whole.
-  bool Confirmar() { return salida_.Confirmar(); }
+  //! Puts the report in place; the failure when it could not be written whole.
+  Resultado<void> Confirmar() { return salida_.Confirmar(); }
   //! Writes what is gathered to the report's temporary file, which is put in place only by
   //! `Confirmar`; its path.
-  bool Sincronizar() { return salida_.Sincronizar(); }
+  Resultado<void> Sincronizar() { return salida_.Sincronizar(); }
   const std::filesystem::path& Temporal() const { return salida_.Temporal(); }
   bool Ok() const { return salida_.Ok(); }
-  const std::string& Error() const { return salida_.Error(); }
 
  private:
   SalidaAnsi salida_;

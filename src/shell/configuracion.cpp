@@ -113,7 +113,7 @@ bool Configuracion::Grabar(const std::filesystem::path& carpetaAplicacion) const
   }
   SalidaAnsi salida(carpetaAplicacion / kArchivo, true);
   salida.EscribirBytes(texto);
-  return salida.Confirmar();
+  return salida.Confirmar().ok();
 }
 
 }  // namespace zeda

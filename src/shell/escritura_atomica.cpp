@@ -115,34 +115,36 @@ void ArchivoAtomico::Escribir(std::string_view bytes) {
   if (pendiente_.size() >= kBloque) Vaciar();
 }
 
-bool ArchivoAtomico::Sincronizar() {
-  if (fd_ < 0 || !Vaciar()) return false;
-  if (::fsync(fd_) != 0) {
-    Fallo(kNoSePudoEscribir, errno);
-    return false;
-  }
-  return true;
+Resultado<void> ArchivoAtomico::Estado() const {
+  if (Ok()) return {};
+  return Falla{kFallaGeneral, error_};
 }
 
-bool ArchivoAtomico::Confirmar() {
+Resultado<void> ArchivoAtomico::Sincronizar() {
+  if (fd_ < 0 && Ok()) Fallo(kElArchivoYaFueCerrado);
+  if (fd_ >= 0 && Vaciar() && ::fsync(fd_) != 0) Fallo(kNoSePudoEscribir, errno);
+  return Estado();
+}
+
+Resultado<void> ArchivoAtomico::Confirmar() {
   if (fd_ < 0) {
     if (Ok()) Fallo(kElArchivoYaFueCerrado);
-    return false;
+    return Estado();
   }
-  Sincronizar();
+  (void)Sincronizar();
   if (::close(fd_) != 0 && Ok()) Fallo(kNoSePudoCerrar, errno);
   fd_ = -1;
   if (Ok() && std::rename(temporal_.c_str(), destino_.c_str()) != 0)
     Fallo(kNoSePudoReemplazar, errno);
   if (!Ok()) {
     Descartar();
-    return false;
+    return Estado();
   }
   SincronizarCarpeta(destino_.parent_path());
   interrupcion::Quitar(anotacion_);
   anotacion_ = 0;
   temporal_.clear();
-  return true;
+  return {};
 }
 
 void ArchivoAtomico::Descartar() {
@@ -154,9 +156,9 @@ void ArchivoAtomico::Descartar() {
   anotacion_ = 0;
 }
 
-std::string CopiarArchivo(const fs::path& origen, const fs::path& destino) {
+Resultado<void> CopiarArchivo(const fs::path& origen, const fs::path& destino) {
   const int fd = ::open(origen.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return FalloDeArchivo(origen.string(), kNoSePudoLeer, errno);
+  if (fd < 0) return Falla{kFallaGeneral, FalloDeArchivo(origen.string(), kNoSePudoLeer, errno)};
   ArchivoAtomico copia(destino);
   char bloque[kBloque];
   for (;;) {
@@ -165,30 +167,28 @@ std::string CopiarArchivo(const fs::path& origen, const fs::path& destino) {
     if (n < 0) {
       const int causa = errno;
       ::close(fd);
-      return FalloDeArchivo(origen.string(), kNoSePudoLeer, causa);
+      return Falla{kFallaGeneral, FalloDeArchivo(origen.string(), kNoSePudoLeer, causa)};
     }
     if (n == 0) break;
     copia.Escribir(std::string_view(bloque, static_cast<std::size_t>(n)));
   }
   ::close(fd);
-  copia.Confirmar();
-  return copia.Error();
+  return copia.Confirmar();
 }
 
 bool SePuedeEscribir(const fs::path& carpeta) {
   ArchivoAtomico prueba(carpeta / "PRUEBA");
   prueba.Escribir(std::string(kBloque, ' '));
   // Written through to the disk, so a full disk shows here; never put in place.
-  const bool ok = prueba.Ok() && prueba.Sincronizar();
+  const bool ok = prueba.Ok() && prueba.Sincronizar().ok();
   prueba.Descartar();
   return ok;
 }
 
-std::string EscribirArchivo(const fs::path& destino, std::string_view bytes, bool soloDueno) {
+Resultado<void> EscribirArchivo(const fs::path& destino, std::string_view bytes, bool soloDueno) {
   ArchivoAtomico archivo(destino, soloDueno);
   archivo.Escribir(bytes);
-  archivo.Confirmar();
-  return archivo.Error();
+  return archivo.Confirmar();
 }
 
 Preparacion::Preparacion(const fs::path& carpeta) {
@@ -314,8 +314,8 @@ std::string Comprobar(const std::vector<Movimiento>& movimientos) {
 
 }  // namespace
 
-bool Preparacion::Confirmar() {
-  if (!Ok()) return false;
+Resultado<void> Preparacion::Confirmar() {
+  if (!Ok()) return Falla{kFallaGeneral, error_};
   std::vector<Movimiento> movimientos;
   std::error_code ec;
   // Only what was written is moved: a name in the list is always a file this set brought.
@@ -324,15 +324,14 @@ bool Preparacion::Confirmar() {
   for (const fs::path& r : reemplazos_)
     if (Existe(r)) movimientos.push_back({"", r});
   error_ = Comprobar(movimientos);
-  if (!error_.empty()) return false;
+  if (!error_.empty()) return Falla{kFallaGeneral, error_};
   std::string lista;
   for (const Movimiento& m : movimientos) lista += m.nombre + "\t" + m.destino.string() + "\n";
   // The list is the mark that the set is complete: from here on the move is finished, now or at
   // the next start.
-  const std::string error = EscribirArchivo(carpeta_ / kDestinos, lista);
-  if (!error.empty()) {
-    error_ = error;
-    return false;
+  if (Resultado<void> escrita = EscribirArchivo(carpeta_ / kDestinos, lista); !escrita) {
+    error_ = escrita.falla().descripcion;
+    return escrita;
   }
   error_ = Avanzar(carpeta_, movimientos);
   if (!error_.empty()) {
@@ -345,7 +344,8 @@ bool Preparacion::Confirmar() {
   interrupcion::Quitar(anotacion_);
   anotacion_ = 0;
   carpeta_.clear();
-  return error_.empty();
+  if (!error_.empty()) return Falla{kFallaGeneral, error_};
+  return {};
 }
 
 namespace {

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "shell/carpetas.h"
+#include "shell/falla.h"
 
 namespace zeda {
 
@@ -37,17 +38,17 @@ class ArchivoAtomico {
 
   //! Appends bytes; a failure is recorded and nothing more is written after it.
   void Escribir(std::string_view bytes);
-  //! Makes the file complete on disk and puts it in place. False (and `Error`) when anything
-  //! failed; the destination is then left as it was and no temporary file remains.
-  bool Confirmar();
+  //! Makes the file complete on disk and puts it in place. The first failure when anything
+  //! failed: the file and the system's reason ("…/X.DJ: no se pudo escribir (No space left on
+  //! device)"); the destination is then left as it was and no temporary file remains.
+  Resultado<void> Confirmar();
   //! Writes what is gathered and makes it reach the disk, without putting the file in place.
-  bool Sincronizar();
+  Resultado<void> Sincronizar();
   //! Gives up the file: the temporary file goes, the destination is left as it was.
   void Descartar();
 
   bool Ok() const { return error_.empty(); }
-  //! The failure: the file and the system's reason ("…/X.DJ: no se pudo escribir (No space left
-  //! on device)").
+  //! The first failure's text, as `Confirmar` gives it.
   const std::string& Error() const { return error_; }
   //! Records a failure of the caller's own (an encoding fault) in the same form.
   void Fallo(const std::string& que, int numeroError = 0);
@@ -57,6 +58,7 @@ class ArchivoAtomico {
 
  private:
   bool Vaciar();
+  Resultado<void> Estado() const;
 
   std::filesystem::path destino_;
   std::filesystem::path temporal_;
@@ -66,14 +68,13 @@ class ArchivoAtomico {
   std::string error_;
 };
 
-//! Writes a whole file; "" when it is in place, else the failure as `ArchivoAtomico::Error`.
-std::string EscribirArchivo(const std::filesystem::path& destino, std::string_view bytes,
-                            bool soloDueno = false);
+//! Writes a whole file; the failure as `ArchivoAtomico::Confirmar` gives it.
+Resultado<void> EscribirArchivo(const std::filesystem::path& destino, std::string_view bytes,
+                                bool soloDueno = false);
 
-//! Copies a file through the writer (so the copy has the user's permissions, not the original's);
-//! "" when it is in place, else the failure.
-std::string CopiarArchivo(const std::filesystem::path& origen,
-                          const std::filesystem::path& destino);
+//! Copies a file through the writer (so the copy has the user's permissions, not the original's).
+Resultado<void> CopiarArchivo(const std::filesystem::path& origen,
+                              const std::filesystem::path& destino);
 
 //! The name of a temporary file or folder of this process for `nombre`: "." + nombre + "." +
 //! process id + "-" + a number + ".tmp".
@@ -105,9 +106,9 @@ class Preparacion {
   //! A file to remove when the set is put in place (an earlier output the set replaces).
   void Reemplazar(const std::filesystem::path& destino);
   //! Puts every prepared file that exists in place and removes the files to replace, after
-  //! checking that every destination's folder admits it. False (and `Error`) when it could not:
-  //! every destination is then as it was before (what was already moved is put back).
-  bool Confirmar();
+  //! checking that every destination's folder admits it. The failure when it could not: every
+  //! destination is then as it was before (what was already moved is put back).
+  Resultado<void> Confirmar();
   //! A failure's text with the prepared files named by their destinations, as the user knows them.
   std::string EnDestinos(std::string texto) const;
 

@@ -54,17 +54,16 @@ std::optional<std::string> CodificarTexto(std::string_view texto, std::string* e
   return r;
 }
 
-bool GrabarLineasCodificadas(const std::filesystem::path& ruta,
-                             const std::vector<std::string>& lineas, std::string& error) {
+Resultado<void> GrabarLineasCodificadas(const std::filesystem::path& ruta,
+                                        const std::vector<std::string>& lineas) {
   SalidaAnsi salida(ruta);
   for (const std::string& linea : lineas) {
+    std::string error;
     const std::optional<std::string> digitos = CodificarTexto(linea, &error);
-    if (!digitos) return false;
+    if (!digitos) return Falla{kFallaGeneral, error};
     salida.EscribirBytes(*digitos + "\r\n");
   }
-  if (salida.Confirmar()) return true;
-  error = salida.Error();
-  return false;
+  return salida.Confirmar();
 }
 
 LecturaCodificada LeerLineasCodificadas(const std::filesystem::path& ruta) {

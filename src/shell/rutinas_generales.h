@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "puertos/pantalla.h"
+#include "shell/falla.h"
 #include "shell/fecha_hora.h"
 #include "shell/regional.h"
 
@@ -31,10 +32,10 @@ std::optional<std::string> CodificarTexto(std::string_view texto, std::string* e
 std::optional<std::string> DecodificarTexto(std::string_view digitos);
 
 //! Writes a file of encoded lines (declaration reports, adjustments, receipts): each line
-//! `CodificarTexto`, ended by CR LF, the whole file or nothing. False with `error` set when a
-//! line has no encoding or the file cannot be written.
-bool GrabarLineasCodificadas(const std::filesystem::path& ruta,
-                             const std::vector<std::string>& lineas, std::string& error);
+//! `CodificarTexto`, ended by CR LF, the whole file or nothing. The failure when a line has no
+//! encoding or the file cannot be written.
+Resultado<void> GrabarLineasCodificadas(const std::filesystem::path& ruta,
+                                        const std::vector<std::string>& lineas);
 
 //! A file of encoded lines read back: all its lines in clear, or what is wrong with it.
 struct LecturaCodificada {

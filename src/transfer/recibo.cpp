@@ -61,9 +61,9 @@ std::vector<std::string> LineasRecibo(const std::string& nomEmp, const std::stri
           "BINARIO"};
 }
 
-bool GrabarRecibo(const std::filesystem::path& ruta, const std::vector<std::string>& lineas,
-                  std::string& error) {
-  return GrabarLineasCodificadas(ruta, lineas, error);
+Resultado<void> GrabarRecibo(const std::filesystem::path& ruta,
+                             const std::vector<std::string>& lineas) {
+  return GrabarLineasCodificadas(ruta, lineas);
 }
 
 std::string MensajeRecibo(const LecturaRecibo& lectura, const std::filesystem::path& ruta) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/falla.h"
 #include "shell/fecha_hora.h"
 #include "transfer/recepcion.h"
 
@@ -29,10 +30,10 @@ std::vector<std::string> LineasRecibo(const std::string& nomEmp, const std::stri
                                       const Recepcion& recepcion,
                                       const FormatoFechaLarga& fechaLarga);
 
-//! Writes the lines, each encoded, replacing a receipt of that name only once complete; false
-//! and `error` when it could not be written whole.
-bool GrabarRecibo(const std::filesystem::path& ruta, const std::vector<std::string>& lineas,
-                  std::string& error);
+//! Writes the lines, each encoded, replacing a receipt of that name only once complete; the
+//! failure when it could not be written whole.
+Resultado<void> GrabarRecibo(const std::filesystem::path& ruta,
+                             const std::vector<std::string>& lineas);
 
 enum class EstadoRecibo { Ok, NoCodificado, OtraVersion };
 

@@ -43,8 +43,12 @@ ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* statu
   }
   const std::string base = BaseDeclaracion(nombre), reporte = base + ".DJ";
   const std::string bytes = LeerBytes(pedido.paquete).value_or("");
-  if (!ControlarZip(bytes, {reporte, reporte + "1", reporte + "2", base + ".XLS"}, mensajes))
+  if (const Resultado<void> control =
+          ControlarZip(bytes, {reporte, reporte + "1", reporte + "2", base + ".XLS"});
+      !control) {
+    mensajes.Error(control.falla().descripcion);
     return resultado;
+  }
   // What reaches the institute is one set: the declaration whole and borne out by the tables.
   const Cotejo cotejo = CotejarPaquete(bytes, reporte, Medio(nombre, 8, 4));
   if (cotejo.resultado != ResultadoCotejo::Coinciden) {
@@ -55,22 +59,22 @@ ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* statu
                        Botones::AceptarCancelar) != Respuesta::Aceptar)
     return resultado;
 
-  FTPCONECT ftp(mensajes);
+  ClienteFtp ftp(mensajes);
   ftp.Opciones(pedido.opciones);
   ftp.PassWord(pedido.clave);
   ftp.Cancelacion(pedido.cancelado);
   // The upload goes to the upload folder or nowhere: the checks leave the client there, and a
   // failed return to it was already reported.
   bool intentoSubir = false;
-  if (ftp.ConectarFtp(status) && ftp.VersionActualOk(std::string(kVersionArchivos) + ".REF") &&
-      ftp.NoExisteArchivo(nombre) && ftp.GetDirectorioActual() == kCarpetaEnvios) {
+  if (ftp.Conectar(status) && ftp.VersionActualOk(std::string(kVersionArchivos) + ".REF") &&
+      ftp.PuedeEnviar(nombre) && ftp.CarpetaActual() == kCarpetaEnvios) {
     ftp.TipoTransferencia(2);
     intentoSubir = true;
     if (ftp.SubirArchivo(pedido.paquete, nombre)) {
       // The package is at the institute whole: a cancel now would only lose its receipt.
       ftp.Cancelacion(nullptr);
       const std::optional<Recepcion> recepcion =
-          ftp.Recepcion_Ok(nombre, pedido.paquete.parent_path());
+          ftp.DatosRecepcion(nombre, pedido.paquete.parent_path());
       if (!recepcion || recepcion->AnchoArchivoRec != recepcion->AnchoArchivoEnv) {
         if (recepcion)
           resultado.detalle =
@@ -84,20 +88,20 @@ ResultadoTransferencia TransferirPorFtp(Mensajes& mensajes, ControlStatus* statu
         const std::string recibo = NombreRecibo(nombre);
         const std::filesystem::path ruta = app.Recibos() / recibo;
         std::filesystem::create_directories(app.Recibos(), ec);
-        std::string error;
         resultado.recibido = true;
-        if (GrabarRecibo(ruta, LineasRecibo(pedido.nomEmp, recibo, *recepcion, pedido.fechaLarga),
-                         error)) {
+        const Resultado<void> grabado =
+            GrabarRecibo(ruta, LineasRecibo(pedido.nomEmp, recibo, *recepcion, pedido.fechaLarga));
+        if (grabado) {
           resultado.recibo = ruta;
           mensajes.Mostrar(ConstanciaGenerada(recibo), kTituloOk, Icono::Ninguno, Botones::Aceptar);
           if (pedido.mostrarRecibo) pedido.mostrarRecibo(ruta);
         } else {
           // The institute has the package: sending it again would only add a second upload.
-          resultado.detalle = error;
-          mensajes.Mostrar(
-              RecibidoSinConstancia(nombre, pedido.opciones.servidor,
-                                    FechaGeneral(recepcion->FechaRecArchivo), recibo, error),
-              kTituloAtencion, Icono::Exclamacion, Botones::Aceptar);
+          resultado.detalle = grabado.falla().descripcion;
+          mensajes.Mostrar(RecibidoSinConstancia(nombre, pedido.opciones.servidor,
+                                                 FechaGeneral(recepcion->FechaRecArchivo), recibo,
+                                                 grabado.falla().descripcion),
+                           kTituloAtencion, Icono::Exclamacion, Botones::Aceptar);
         }
       }
     }
@@ -152,8 +156,8 @@ ResultadoCopia CopiarADispositivo(Mensajes& mensajes, const std::filesystem::pat
     mensajes.Error(std::strerror(errno ? errno : EIO));
     return ResultadoCopia::Error;
   }
-  if (!salida.Confirmar()) {
-    mensajes.Error(salida.Error());
+  if (const Resultado<void> confirmado = salida.Confirmar(); !confirmado) {
+    mensajes.Error(confirmado.falla().descripcion);
     return ResultadoCopia::Error;
   }
   mensajes.Mostrar(kArchivoCopiadoOk, kTituloOk, Icono::Ninguno, Botones::Aceptar);

@@ -11,7 +11,7 @@
 
 #include "puertos/mensajes.h"
 #include "shell/carpetas.h"
-#include "transfer/ftpconect.h"
+#include "transfer/cliente_ftp.h"
 #include "transfer/opciones_ftp.h"
 #include "transfer/recibo.h"
 

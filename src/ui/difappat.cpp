@@ -133,9 +133,9 @@ void DifApPat::Aceptar() {
   if (mensajes_.Mostrar(kGuardaEstaInformacion, kTituloGuardar, Icono::Pregunta,
                         Botones::AceptarCancelar) != Respuesta::Aceptar)
     return;
-  std::string error;
-  if (!GrabarAjuste(archivo_, diferencia_->text().toStdString(), error)) {
-    mensajes_.Error(NoSePudoGrabarLaInformacion(error));
+  if (const Resultado<void> grabado = GrabarAjuste(archivo_, diferencia_->text().toStdString());
+      !grabado) {
+    mensajes_.Error(NoSePudoGrabarLaInformacion(grabado.falla().descripcion));
     return;
   }
   guardado_ = true;

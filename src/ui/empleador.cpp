@@ -78,10 +78,9 @@ void Empleador::CONFIRMAR_Click() {
     text1_[static_cast<std::size_t>(falla->campo)]->setFocus();
     return;
   }
-  std::string error;
-  if (!GrabarEmpleador(app_.raiz, d, error)) {
+  if (const Resultado<void> grabado = GrabarEmpleador(app_.raiz, d); !grabado) {
     // The file is replaced only when complete; the old data stay as they were.
-    mensajes_.Error(NoSePudoGrabarEmpleador(error));
+    mensajes_.Error(NoSePudoGrabarEmpleador(grabado.falla().descripcion));
     return;
   }
   mensajes_.Mostrar(kEmpleadorOk, kTituloOk, Icono::Ninguno, Botones::Aceptar);

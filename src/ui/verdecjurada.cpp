@@ -169,8 +169,7 @@ bool VerDecJurada::Cargar(const std::string& arch) {
   // A report that cannot be shown gets no adjustment files; one that can gets both, so the
   // package can be completed even when no adjustment is made. A folder that refuses them shows
   // up when the package is completed.
-  std::string error;
-  CrearAjustes(reporte_, error);
+  (void)CrearAjustes(reporte_);
   for (int indice : declaracion_.AjustesIlegibles()) AvisarAjusteIlegible(indice);
 
   setWindowTitle(QString::fromStdString("Declaración Jurada - " + arch));

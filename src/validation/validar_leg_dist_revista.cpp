@@ -31,8 +31,9 @@ std::string ValidarLegDistRevista::Tabla(Pantalla& fr) {
   std::error_code ec;
   std::filesystem::remove(app_.raiz / "PREVIOIN.DBF", ec);
   if (std::filesystem::exists(app_.raiz / "REVMODEL.DBF", ec)) {
-    const std::string error = CopiarArchivo(app_.raiz / "REVMODEL.DBF", app_.raiz / "PREVIOIN.DBF");
-    if (!error.empty()) AnotarFallaEscritura(error);
+    const Resultado<void> copia =
+        CopiarArchivo(app_.raiz / "REVMODEL.DBF", app_.raiz / "PREVIOIN.DBF");
+    if (!copia) AnotarFallaEscritura(copia.falla().descripcion);
   }
   Apertura a;
   a.BaseDBF(app_.raiz.string());

@@ -55,18 +55,20 @@ ResultadoAdicion PulsarAdicionarZip(Mensajes& mensajes, const CarpetaAplicacion&
   }
   // The trailer of an earlier addition comes off first: it is appended once, at the very end.
   QuitarTrailerVersion(*bytes);
-  std::string error;
-  std::optional<std::string> nuevo = AgregarAlZip(*bytes, archivos, Medio(nombre, 10, 4), error);
-  if (!nuevo) return fallar(error);
+  Resultado<std::string> nuevo = AgregarAlZip(*bytes, archivos, Medio(nombre, 10, 4));
+  if (!nuevo) return fallar(nuevo.falla().descripcion);
 
   mensajes.Mostrar(SeIncorporaraLaInformacion(nombreZip), kTituloAtencion, Icono::Informacion,
                    Botones::Aceptar);
   std::array<std::string, 4> nombres;
   for (std::size_t k = 0; k < 4; ++k) nombres[k] = archivos[k].filename().string();
-  if (!ControlarZip(*nuevo, nombres, mensajes)) return ResultadoAdicion::NoAdicionado;
+  if (const Resultado<void> control = ControlarZip(*nuevo, nombres); !control) {
+    mensajes.Error(control.falla().descripcion);
+    return ResultadoAdicion::NoAdicionado;
+  }
   *nuevo += TrailerVersion();
-  error = EscribirArchivo(paquete, *nuevo);
-  if (!error.empty()) return fallar(error);
+  if (const Resultado<void> escrito = EscribirArchivo(paquete, *nuevo); !escrito)
+    return fallar(escrito.falla().descripcion);
   mensajes.Mostrar(kHecho, kTituloOk, Icono::Ninguno, Botones::Aceptar);
   return ResultadoAdicion::Adicionado;
 }

@@ -18,14 +18,14 @@ std::optional<long long> Importe(const std::string& texto) {
 
 }  // namespace
 
-bool CrearAjustes(const std::filesystem::path& reporte, std::string& error) {
+Resultado<void> CrearAjustes(const std::filesystem::path& reporte) {
   for (int indice : {kHojaAsor, kHojaCjr}) {
     const std::filesystem::path archivo = ArchivoAjuste(reporte, indice);
     std::error_code ec;
     if (std::filesystem::exists(archivo, ec)) continue;
-    if (!GrabarAjuste(archivo, "0", error)) return false;
+    if (Resultado<void> grabado = GrabarAjuste(archivo, "0"); !grabado) return grabado;
   }
-  return true;
+  return {};
 }
 
 std::optional<long long> LeerAjuste(const std::filesystem::path& archivo) {
@@ -42,9 +42,8 @@ std::string FaltaEnAjuste(const std::vector<std::string>& lineas) {
   return "";
 }
 
-bool GrabarAjuste(const std::filesystem::path& archivo, const std::string& texto,
-                  std::string& error) {
-  return GrabarLineasCodificadas(archivo, {texto}, error);
+Resultado<void> GrabarAjuste(const std::filesystem::path& archivo, const std::string& texto) {
+  return GrabarLineasCodificadas(archivo, {texto});
 }
 
 std::string AjustePatronal::TotalCalculado() const {

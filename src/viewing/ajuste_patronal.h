@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "declaration/conjunto_declaracion.h"
+#include "shell/falla.h"
 
 namespace zeda {
 
 //! Creates the two adjustment files of a report holding "0" where they are missing; existing ones
-//! are kept as they are. False (and `error`) when one cannot be written.
-bool CrearAjustes(const std::filesystem::path& reporte, std::string& error);
+//! are kept as they are. The failure when one cannot be written.
+Resultado<void> CrearAjustes(const std::filesystem::path& reporte);
 
 //! The adjustment recorded in a file, in cents: 0 when the file does not exist; nothing when it
 //! exists but is not one whole encoded line holding an amount.
@@ -28,9 +29,8 @@ std::optional<long long> LeerAjuste(const std::filesystem::path& archivo);
 std::string FaltaEnAjuste(const std::vector<std::string>& lineas);
 
 //! Records `texto` (the difference as shown) as the only line of the file, encoded, replacing it
-//! as a whole. False (and `error`) when it cannot be written; the file is then left as it was.
-bool GrabarAjuste(const std::filesystem::path& archivo, const std::string& texto,
-                  std::string& error);
+//! as a whole. The failure when it cannot be written; the file is then left as it was.
+Resultado<void> GrabarAjuste(const std::filesystem::path& archivo, const std::string& texto);
 
 //! The adjustment window's arithmetic: the difference between the amount the employer declares
 //! (typed, with the sign of `NEGATIVO`) and the computed employer total.

@@ -25,8 +25,8 @@ std::optional<std::string> PulsarCompararMesAnterior(Mensajes& mensajes,
   const std::string comparacion = NombreComparacion(nombre);
   ArchivoReporte archivo(app.ReportesOk() / comparacion);
   for (const LineaComparacion& l : *lineas) archivo.Linea(l.texto, l.estilo);
-  if (!archivo.Confirmar()) {
-    mensajes.Error(NoSePudoGrabarLaComparacion(comparacion, archivo.Error()));
+  if (const Resultado<void> confirmado = archivo.Confirmar(); !confirmado) {
+    mensajes.Error(NoSePudoGrabarLaComparacion(comparacion, confirmado.falla().descripcion));
     return std::nullopt;
   }
   return comparacion;

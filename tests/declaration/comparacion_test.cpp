@@ -56,7 +56,7 @@ class ComparacionTest : public ::testing::Test {
     GeneraDecJurada d(mensajes_, app_);
     d.FormularioControles(p);
     ASSERT_TRUE(d.CodigoEmpOK());
-    d.Verif_y_GenDDJJ();
+    d.VerificarYGenerar();
     ASSERT_TRUE(d.TodoOk()) << (mensajes_.cajas.empty() ? "" : mensajes_.cajas.back().texto);
   }
 

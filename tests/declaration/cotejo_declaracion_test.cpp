@@ -91,10 +91,9 @@ TEST_F(CotejoDeclaracionTest, TheSetOfARunIsOneBeforeAndAfterTheReportIsAdded) {
   EXPECT_EQ(MensajeCotejo(c, kReporteCorrida, kPaqueteCorrida), "");
 
   // The completed package, trailer and all, holds the same report and tables.
-  std::string error;
   const std::filesystem::path reporte = app_.ReportesOk() / kReporteCorrida;
-  std::optional<std::string> completo = AgregarAlZip(paquete_, {reporte}, "2735", error);
-  ASSERT_TRUE(completo) << error;
+  Resultado<std::string> completo = AgregarAlZip(paquete_, {reporte}, "2735");
+  ASSERT_TRUE(completo) << completo.falla().descripcion;
   *completo += TrailerVersion();
   EXPECT_EQ(CotejarPaquete(*completo, kReporteCorrida, "2735").resultado,
             ResultadoCotejo::Coinciden);
@@ -236,15 +235,13 @@ TEST_F(CotejoDeclaracionTest, AReportThatLostAnyLineIsDamaged) {
 TEST_F(CotejoDeclaracionTest, TablesChangedInThePackageOrAnotherRunsPackageDisagree) {
   // The first salary record (agent 1's salary) raised to 1100 inside the package.
   CarpetaTemporal tablas("tablas");
-  std::string error;
-  const std::optional<std::vector<std::string>> entradas =
-      LeerEntradas(paquete_, {"SALFINAL.DBF"}, "2735", error);
-  ASSERT_TRUE(entradas) << error;
+  const Resultado<std::vector<std::string>> entradas =
+      LeerEntradas(paquete_, {"SALFINAL.DBF"}, "2735");
+  ASSERT_TRUE(entradas) << entradas.falla().descripcion;
   Escribir(tablas / "SALFINAL.DBF", entradas->front());
   PonerBytes(tablas / "SALFINAL.DBF", 0, "IMPORTE", "  1100.00");
-  const std::optional<std::string> cambiado =
-      AgregarAlZip(paquete_, {tablas / "SALFINAL.DBF"}, "2735", error);
-  ASSERT_TRUE(cambiado) << error;
+  const Resultado<std::string> cambiado = AgregarAlZip(paquete_, {tablas / "SALFINAL.DBF"}, "2735");
+  ASSERT_TRUE(cambiado) << cambiado.falla().descripcion;
   const Cotejo c =
       CotejarDeclaracion(Bytes(app_.ReportesOk() / kReporteCorrida), *cambiado, "2735");
   EXPECT_EQ(c.resultado, ResultadoCotejo::Distintos);
@@ -297,8 +294,8 @@ TEST_F(CotejoDeclaracionTest, APackageThatCannotBeReadIsSaidSo) {
   std::vector<std::filesystem::path> tres;
   for (const char* t : {"DEMFINAL.DBF", "AFIFINAL.DBF", "REVFINAL.DBF"})
     tres.push_back(app_.Envios() / t);
-  const std::optional<std::string> sinSalario = AgregarAlZip("", tres, "2735", error);
-  ASSERT_TRUE(sinSalario) << error;
+  const Resultado<std::string> sinSalario = AgregarAlZip("", tres, "2735");
+  ASSERT_TRUE(sinSalario) << sinSalario.falla().descripcion;
   const Cotejo c = CotejarDeclaracion(reporte, *sinSalario, "2735");
   EXPECT_EQ(c.resultado, ResultadoCotejo::PaqueteIlegible);
   EXPECT_EQ(c.causa, "falta el archivo SALFINAL.DBF");

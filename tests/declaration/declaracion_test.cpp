@@ -107,7 +107,7 @@ class DeclaracionTest : public ::testing::Test {
     GeneraDecJurada d(mensajes_, app_);
     d.FormularioControles(p_);
     EXPECT_TRUE(d.CodigoEmpOK());
-    d.Verif_y_GenDDJJ();
+    d.VerificarYGenerar();
     EXPECT_TRUE(d.TodoOk()) << (mensajes_.cajas.empty() ? "" : mensajes_.cajas[0].texto);
     nombre_ = d.NombreDeclaracion();
     if (!std::filesystem::exists(app_.ReportesOk() / nombre_)) return {};

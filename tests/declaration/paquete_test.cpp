@@ -57,7 +57,7 @@ class PaqueteTest : public ::testing::Test {
     resumen_ = generador::GenerarDeclaracion(datos_.Ruta(), o);
     d.FormularioControles(p_);
     ASSERT_TRUE(d.CodigoEmpOK());
-    d.Verif_y_GenDDJJ();
+    d.VerificarYGenerar();
   }
 
   CarpetaTemporal datos_{"datos"}, carpetaApp_{"app"};
@@ -164,7 +164,7 @@ TEST_F(PaqueteTest, AFailureAfterTheDeclarationKeepsItAndSendsNothing) {
     mensajes_.cajas.clear();
     GeneraDecJurada d(mensajes_, app_);
     Correr(d);
-    EXPECT_EQ(d.Resultado(), Desenlace::SinEnvio);
+    EXPECT_EQ(d.ComoTermino(), Desenlace::SinEnvio);
     ASSERT_FALSE(mensajes_.cajas.empty());
     const std::string& texto = mensajes_.cajas.back().texto;
     EXPECT_EQ(texto.rfind(c.causa, 0), 0u) << texto;
@@ -202,13 +202,13 @@ TEST_F(PaqueteTest, AReRunReplacesTheWholeSetOfItsName) {
   // The earlier run of the same declaration, with an adjustment recorded in the viewer.
   GeneraDecJurada primera(mensajes_, app_);
   Correr(primera);
-  ASSERT_EQ(primera.Resultado(), Desenlace::SinErrores);
+  ASSERT_EQ(primera.ComoTermino(), Desenlace::SinErrores);
   const ConjuntoDeclaracion conjunto = ConjuntoDe(app_, primera.NombreDeclaracion());
   EscribirLineasPlanas(conjunto.ajusteCjr, {"-27740,74"});
   EscribirLineasPlanas(conjunto.ajusteAsor, {"0"});
   GeneraDecJurada segunda(mensajes_, app_);
   Correr(segunda);
-  ASSERT_EQ(segunda.Resultado(), Desenlace::SinErrores);
+  ASSERT_EQ(segunda.ComoTermino(), Desenlace::SinErrores);
   EXPECT_FALSE(std::filesystem::exists(conjunto.ajusteAsor));
   EXPECT_FALSE(std::filesystem::exists(conjunto.ajusteCjr));
   for (const auto& a : {conjunto.declaracion, conjunto.planilla, conjunto.paquete})
@@ -218,7 +218,7 @@ TEST_F(PaqueteTest, AReRunReplacesTheWholeSetOfItsName) {
 TEST_F(PaqueteTest, AFailureToPutTheSetInPlaceLeavesTheEarlierSetAsItWas) {
   GeneraDecJurada primera(mensajes_, app_);
   Correr(primera);
-  ASSERT_EQ(primera.Resultado(), Desenlace::SinErrores);
+  ASSERT_EQ(primera.ComoTermino(), Desenlace::SinErrores);
   const ConjuntoDeclaracion conjunto = ConjuntoDe(app_, primera.NombreDeclaracion());
   EscribirLineasPlanas(conjunto.ajusteCjr, {"-27740,74"});
   EscribirLineasPlanas(conjunto.ajusteAsor, {"0"});
@@ -249,7 +249,7 @@ TEST_F(PaqueteTest, AFailureToPutTheSetInPlaceLeavesTheEarlierSetAsItWas) {
   std::map<std::filesystem::path, std::string> despues;
   for (const auto& [a, bytes] : antes) despues[a] = Bytes(a);
   std::filesystem::remove_all(otro);
-  EXPECT_EQ(segunda.Resultado(), Desenlace::NoSePudoGrabar);
+  EXPECT_EQ(segunda.ComoTermino(), Desenlace::NoSePudoGrabar);
   ASSERT_FALSE(mensajes_.cajas.empty());
   EXPECT_EQ(mensajes_.cajas.back().texto.rfind(
                 "NO SE PUDIERON COLOCAR LOS ARCHIVOS DE LA DECLARACION JURADA\r", 0),
@@ -262,13 +262,14 @@ TEST(Paquete, CompactarNeedsTheFourTables) {
   CarpetaTemporal envios;
   for (const char* t : {"DEMFINAL.DBF", "AFIFINAL.DBF", "REVFINAL.DBF"}) Escribir(envios / t, t);
   Escribir(envios / "X.ZIP", "viejo");
-  std::string error;
-  EXPECT_FALSE(Compactar(envios.Ruta(), "X.ZIP", "1234", error));
-  EXPECT_NE(error.find("SALFINAL.DBF"), std::string::npos);
+  const Resultado<void> sinSalario = Compactar(envios.Ruta(), "X.ZIP", "1234");
+  ASSERT_FALSE(sinSalario);
+  EXPECT_NE(sinSalario.falla().descripcion.find("SALFINAL.DBF"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(envios / "X.ZIP"));  // the old package of that name is gone
   EXPECT_EQ(RutaCorta(envios / "SALFINAL.DBF"), "");
   Escribir(envios / "SALFINAL.DBF", "s");
-  EXPECT_TRUE(Compactar(envios.Ruta(), "X.ZIP", "1234", error)) << error;
+  const Resultado<void> completo = Compactar(envios.Ruta(), "X.ZIP", "1234");
+  EXPECT_TRUE(completo) << completo.falla().descripcion;
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(envios.Ruta()), {}),
             5);  // no temporary left
 }
@@ -294,8 +295,8 @@ TEST(Paquete, LargeTablesComeOutOfThePackageAsTheyWent) {
                                                      {"REVFINAL.DBF", varias.substr(0, kMega + 1)},
                                                      {"SALFINAL.DBF", varias}};
   for (const auto& [nombre, bytes] : tablas) Escribir(envios / nombre, bytes);
-  std::string error;
-  ASSERT_TRUE(Compactar(envios.Ruta(), "X.ZIP", "2735", error)) << error;
+  const Resultado<void> compactado = Compactar(envios.Ruta(), "X.ZIP", "2735");
+  ASSERT_TRUE(compactado) << compactado.falla().descripcion;
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(envios.Ruta()), {}), 5);
 
   CarpetaTemporal extraido("extraido");
@@ -308,9 +309,8 @@ TEST(Paquete, LargeTablesComeOutOfThePackageAsTheyWent) {
   ASSERT_TRUE(paquete);
   std::vector<std::string> nombres;
   for (const auto& t : tablas) nombres.push_back(t.first);
-  const std::optional<std::vector<std::string>> leidas =
-      LeerEntradas(*paquete, nombres, "2735", error);
-  ASSERT_TRUE(leidas) << error;
+  const Resultado<std::vector<std::string>> leidas = LeerEntradas(*paquete, nombres, "2735");
+  ASSERT_TRUE(leidas) << leidas.falla().descripcion;
   for (std::size_t i = 0; i < nombres.size(); ++i)
     EXPECT_TRUE((*leidas)[i] == tablas.at(nombres[i])) << nombres[i];
   // The repeated text deflates as it would in one pass: the pieces cost next to nothing.
@@ -321,7 +321,7 @@ TEST(Paquete, LargeTablesComeOutOfThePackageAsTheyWent) {
   cancelacion.Pedir();
   {
     const AmbitoCancelacion ambito(cancelacion);
-    EXPECT_FALSE(Compactar(envios.Ruta(), "Y.ZIP", "2735", error));
+    EXPECT_FALSE(Compactar(envios.Ruta(), "Y.ZIP", "2735"));
   }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(envios.Ruta()), {}), 5);
 }
@@ -397,9 +397,9 @@ TEST(Paquete, ContentCheckAndVersionMark) {
     HacerZip(zip, k.nombres);
     for (bool conTrailer : {false, true}) {
       if (conTrailer) std::ofstream(zip, std::ios::binary | std::ios::app) << TrailerVersion();
-      MensajesGrabados m;
-      EXPECT_EQ(ControlarZip(zip, otros, m), k.ok);
-      EXPECT_EQ(m.cajas.empty() ? "" : m.cajas[0].texto, k.mensaje);
+      const Resultado<void> control = ControlarZip(zip, otros);
+      EXPECT_EQ(control.ok(), k.ok);
+      EXPECT_EQ(control ? std::string() : control.falla().descripcion, k.mensaje);
       EXPECT_EQ(VersionOk(zip), conTrailer);
     }
   }

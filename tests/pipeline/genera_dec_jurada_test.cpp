@@ -231,7 +231,7 @@ TEST_F(VerificacionTest, ABlankSeniorityIsAValueOfItsOwn) {
   GeneraDecJurada d(mensajes_, App());
   d.FormularioControles(p_);
   ASSERT_TRUE(d.CodigoEmpOK());
-  d.Verif_y_GenDDJJ();
+  d.VerificarYGenerar();
   EXPECT_FALSE(d.TodoOk());
   EXPECT_TRUE(std::filesystem::is_empty(App().ReportesOk()));
   const std::string reporte = prueba::Bytes(App().ReportesErr() / d.NombreReporte());
@@ -287,7 +287,7 @@ TEST_F(VerificacionTest, UnreadableDatesAndNumbersAreErrorsOfTheirRecordInEveryT
   GeneraDecJurada d(mensajes_, App());
   d.FormularioControles(p_);
   ASSERT_TRUE(d.CodigoEmpOK());
-  d.Verif_y_GenDDJJ();
+  d.VerificarYGenerar();
   EXPECT_FALSE(d.TodoOk());
   EXPECT_TRUE(std::filesystem::is_empty(App().ReportesOk()));
   EXPECT_FALSE(std::filesystem::exists(App().Envios() / "REVFINAL.DBF"));
@@ -415,8 +415,8 @@ TEST_F(VerificacionTest, TextWindows1252CannotHoldIsAnErrorOfItsRecordWhateverIt
   GeneraDecJurada d(mensajes_, App());
   d.FormularioControles(p_);
   ASSERT_TRUE(d.CodigoEmpOK());
-  d.Verif_y_GenDDJJ();
-  ASSERT_EQ(d.Resultado(), Desenlace::SinErrores) << mensajes_.cajas.back().texto;
+  d.VerificarYGenerar();
+  ASSERT_EQ(d.ComoTermino(), Desenlace::SinErrores) << mensajes_.cajas.back().texto;
   EXPECT_NE(prueba::Bytes(App().Envios() / "SALFINAL.DBF").find("PREMIO EN \x80"),
             std::string::npos);
 }
@@ -434,8 +434,8 @@ TEST_F(VerificacionTest, AnAmountSalfinalCannotHoldEndsTheRunBeforeTheDeclaratio
     GeneraDecJurada d(mensajes_, App());
     d.FormularioControles(p_);
     EXPECT_TRUE(d.CodigoEmpOK());
-    d.Verif_y_GenDDJJ();
-    return d.Resultado();
+    d.VerificarYGenerar();
+    return d.ComoTermino();
   };
   EXPECT_EQ(correr({-99999.99, 1600000}), Desenlace::ConErrores);
   EXPECT_TRUE(std::filesystem::is_empty(App().ReportesOk()));
@@ -652,8 +652,8 @@ TEST_F(VerificacionTest, AFramingMismatchEndsTheRunWithItsErrorReportAndNoSet) {
   GeneraDecJurada d(mensajes_, App());
   d.FormularioControles(p_);
   ASSERT_TRUE(d.CodigoEmpOK());
-  d.Verif_y_GenDDJJ();
-  EXPECT_EQ(d.Resultado(), Desenlace::ConErrores);
+  d.VerificarYGenerar();
+  EXPECT_EQ(d.ComoTermino(), Desenlace::ConErrores);
   ASSERT_EQ(mensajes_.cajas.size(), 1u);
   EXPECT_EQ(mensajes_.cajas[0].texto.substr(0, 23), "SE HAN HALLADO ERRORES.");
   EXPECT_TRUE(std::filesystem::is_empty(App().ReportesOk()));
@@ -674,7 +674,7 @@ TEST_F(VerificacionTest, ErrorsEndWithTheMessageTheReportAndTheErrorList) {
   GeneraDecJurada d(mensajes_, App());
   d.FormularioControles(p_);
   ASSERT_TRUE(d.CodigoEmpOK());
-  d.Verif_y_GenDDJJ();
+  d.VerificarYGenerar();
   EXPECT_FALSE(d.TodoOk());
   ASSERT_EQ(mensajes_.cajas.size(), 1u);
   EXPECT_EQ(mensajes_.cajas[0].texto,

@@ -180,13 +180,13 @@ TEST(PulsarVerificar, AFolderWithThreeTablesAndTheClearingAfterARun) {
   p.fecServ = "01/04/2011";
   MensajesGrabados m;
   // A rectification asks for the verifier number.
-  EXPECT_EQ(PulsarVerificar(p, m, a).resultado, ResultadoVerificacion::NoEmpezo);
+  EXPECT_EQ(PulsarVerificar(p, m, a).desenlace, Desenlace::NoEmpezo);
   EXPECT_TRUE(p.verificadorVisible);
   EXPECT_EQ(m.Textos().back(), "DEBE INGRESAR Nº VERIFICADOR (4 Dígitos)");
   EXPECT_EQ(p.ingresos[0], "1");  // not cleared: the run did not start
   p.verificador = "1234";
   m.cajas.clear();
-  EXPECT_EQ(PulsarVerificar(p, m, a).resultado, ResultadoVerificacion::SinErrores);
+  EXPECT_EQ(PulsarVerificar(p, m, a).desenlace, Desenlace::SinErrores);
   EXPECT_EQ(p.ingresos, (std::array<std::string, 5>{}));
   EXPECT_EQ(p.tDecJ, -1);
   EXPECT_FALSE(p.verificadorVisible);
@@ -195,7 +195,7 @@ TEST(PulsarVerificar, AFolderWithThreeTablesAndTheClearingAfterARun) {
   std::filesystem::remove(datos / "REVISTA.DBF");
   p.ingresos[0] = p.ingresos[1] = "1";
   m.cajas.clear();
-  EXPECT_EQ(PulsarVerificar(p, m, a).resultado, ResultadoVerificacion::NoEmpezo);
+  EXPECT_EQ(PulsarVerificar(p, m, a).desenlace, Desenlace::NoEmpezo);
   EXPECT_EQ(m.Textos().back(), "NO SE ENCUENTRAN LOS ARCHIVOS CORRESPONDIENTES");
 }
 

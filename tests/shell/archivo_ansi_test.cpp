@@ -37,7 +37,8 @@ TEST_F(ArchivoAnsiTest, WritesWindows1252AndReadsItBack) {
   fs::path destino = carpeta_ / "REPORTE.ERR";
   SalidaAnsi salida(destino);
   salida.Escribir("Año Nº\r\n");
-  ASSERT_TRUE(salida.Confirmar()) << salida.Error();
+  const Resultado<void> confirmado = salida.Confirmar();
+  ASSERT_TRUE(confirmado) << confirmado.falla().descripcion;
   EXPECT_EQ(Bytes(destino), "A\xF1o N\xBA\r\n");
   EXPECT_EQ(LeerAnsi(destino).value(), "Año Nº\r\n");
   EXPECT_EQ(Archivos(), 1);
@@ -51,8 +52,10 @@ TEST_F(ArchivoAnsiTest, AFailedWriteLeavesTheOldFileAndNoLeftovers) {
     salida.Escribir("bien ");
     salida.Escribir("mal Ω");
     salida.Escribir("después");
-    EXPECT_FALSE(salida.Confirmar());
-    EXPECT_NE(salida.Error().find("U+03A9"), std::string::npos) << salida.Error();
+    const Resultado<void> confirmado = salida.Confirmar();
+    ASSERT_FALSE(confirmado);
+    EXPECT_NE(confirmado.falla().descripcion.find("U+03A9"), std::string::npos)
+        << confirmado.falla().descripcion;
   }
   EXPECT_EQ(Bytes(destino), "anterior");
   EXPECT_EQ(Archivos(), 1);
@@ -71,8 +74,9 @@ TEST_F(ArchivoAnsiTest, AnUnconfirmedFileNeverAppears) {
 TEST_F(ArchivoAnsiTest, AMissingFolderIsReportedNotCrashed) {
   SalidaAnsi salida(carpeta_ / "NO_EXISTE" / "X.ERR");
   salida.Escribir("x");
-  EXPECT_FALSE(salida.Confirmar());
-  EXPECT_FALSE(salida.Error().empty());
+  const Resultado<void> confirmado = salida.Confirmar();
+  ASSERT_FALSE(confirmado);
+  EXPECT_FALSE(confirmado.falla().descripcion.empty());
   EXPECT_FALSE(LeerAnsi(carpeta_ / "NO_EXISTE" / "X.ERR").has_value());
   // A folder where a file was expected cannot be read either.
   fs::create_directories(carpeta_ / "EMPLEADOR.TXT");

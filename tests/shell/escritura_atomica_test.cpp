@@ -56,11 +56,12 @@ TEST(ArchivoAtomico, WholeOrNothingWithTheUsersPermissions) {
     a.Escribir("nuevo");
     EXPECT_EQ(Nombres(c.Ruta()).size(), 1u);  // only the temporary file so far
     EXPECT_FALSE(fs::exists(c / "X.DJ"));
-    ASSERT_TRUE(a.Confirmar()) << a.Error();
+    const Resultado<void> confirmado = a.Confirmar();
+    ASSERT_TRUE(confirmado) << confirmado.falla().descripcion;
   }
   EXPECT_EQ(Bytes(c / "X.DJ"), "nuevo");
   EXPECT_EQ(Permisos(c / "X.DJ"), 0640u);
-  EXPECT_EQ(EscribirArchivo(c / "CLAVE.INI", "secreto", true), "");
+  EXPECT_TRUE(EscribirArchivo(c / "CLAVE.INI", "secreto", true));
   EXPECT_EQ(Permisos(c / "CLAVE.INI"), 0600u);
   umask(antes);
   {
@@ -69,7 +70,9 @@ TEST(ArchivoAtomico, WholeOrNothingWithTheUsersPermissions) {
   }
   EXPECT_EQ(Bytes(c / "X.DJ"), "nuevo");
   EXPECT_EQ(Nombres(c.Ruta()), (std::vector<std::string>{"CLAVE.INI", "X.DJ"}));
-  const std::string error = EscribirArchivo(c / "NO_EXISTE" / "Y.ERR", "x");
+  const Resultado<void> escrito = EscribirArchivo(c / "NO_EXISTE" / "Y.ERR", "x");
+  ASSERT_FALSE(escrito);
+  const std::string& error = escrito.falla().descripcion;
   EXPECT_NE(error.find("NO_EXISTE/Y.ERR: no se pudo crear el archivo (No such file or directory)"),
             std::string::npos)
       << error;
@@ -92,12 +95,13 @@ TEST(Preparacion, TheSetIsPutInPlaceTogetherOrNotAtAll) {
   {
     Preparacion p(app.raiz);
     ASSERT_TRUE(p.Ok()) << p.Error();
-    EscribirArchivo(p.Preparar(app.ReportesOk() / "X.DJ"), "dj");
-    EscribirArchivo(p.Preparar(app.Envios() / "X.ZIP"), "zip");
+    ASSERT_TRUE(EscribirArchivo(p.Preparar(app.ReportesOk() / "X.DJ"), "dj"));
+    ASSERT_TRUE(EscribirArchivo(p.Preparar(app.Envios() / "X.ZIP"), "zip"));
     p.Preparar(app.Envios() / "NUNCA.DBF");  // prepared but never written: not moved
     p.Reemplazar(app.ReportesErr() / "X.ERR");
     EXPECT_TRUE(fs::is_empty(app.ReportesOk()));
-    ASSERT_TRUE(p.Confirmar()) << p.Error();
+    const Resultado<void> colocados = p.Confirmar();
+    ASSERT_TRUE(colocados) << colocados.falla().descripcion;
   }
   EXPECT_EQ(Bytes(app.ReportesOk() / "X.DJ"), "dj");
   EXPECT_EQ(Nombres(app.Envios()), std::vector<std::string>{"X.ZIP"});
@@ -107,7 +111,7 @@ TEST(Preparacion, TheSetIsPutInPlaceTogetherOrNotAtAll) {
                                       "REPORTES_REMUN", "TABLAS_TRANSFER"}));
   {
     Preparacion p(app.raiz);
-    EscribirArchivo(p.Preparar(app.ReportesOk() / "Y.DJ"), "sin confirmar");
+    ASSERT_TRUE(EscribirArchivo(p.Preparar(app.ReportesOk() / "Y.DJ"), "sin confirmar"));
   }
   EXPECT_FALSE(fs::exists(app.ReportesOk() / "Y.DJ"));
   EXPECT_EQ(Nombres(app.raiz).size(), 6u);
@@ -136,14 +140,16 @@ TEST(Preparacion, AMoveThatCannotBeFinishedLeavesEveryDestinationAsItWas) {
   std::ofstream(app.ReportesRemun() / "X.XLS") << "planilla vieja";
   {
     Preparacion p(app.raiz);
-    EscribirArchivo(p.Preparar(app.ReportesOk() / "X.DJ"), "dj nuevo");
-    EscribirArchivo(p.Preparar(app.Envios() / "X.ZIP"), "zip nuevo");
-    EscribirArchivo(p.Preparar(app.ReportesRemun() / "X.XLS"), "planilla nueva");
+    ASSERT_TRUE(EscribirArchivo(p.Preparar(app.ReportesOk() / "X.DJ"), "dj nuevo"));
+    ASSERT_TRUE(EscribirArchivo(p.Preparar(app.Envios() / "X.ZIP"), "zip nuevo"));
+    ASSERT_TRUE(EscribirArchivo(p.Preparar(app.ReportesRemun() / "X.XLS"), "planilla nueva"));
     p.Reemplazar(app.ReportesOk() / "X.DJ1");
-    EXPECT_FALSE(p.Confirmar());
-    EXPECT_NE(p.Error().find("X.XLS: no se pudo colocar (Invalid cross-device link)"),
-              std::string::npos)
-        << p.Error();
+    const Resultado<void> colocados = p.Confirmar();
+    ASSERT_FALSE(colocados);
+    EXPECT_NE(
+        colocados.falla().descripcion.find("X.XLS: no se pudo colocar (Invalid cross-device link)"),
+        std::string::npos)
+        << colocados.falla().descripcion;
   }
   EXPECT_EQ(Bytes(app.ReportesOk() / "X.DJ"), "dj viejo");
   EXPECT_EQ(Bytes(app.ReportesOk() / "X.DJ1"), "ajuste viejo");
@@ -155,12 +161,14 @@ TEST(Preparacion, AMoveThatCannotBeFinishedLeavesEveryDestinationAsItWas) {
   // A folder that does not admit the change is known before anything moves.
   {
     Preparacion p(app.raiz);
-    EscribirArchivo(p.Preparar(app.ReportesOk() / "X.DJ"), "dj nuevo");
-    EscribirArchivo(p.Preparar(app.raiz / "NO_EXISTE" / "X.ZIP"), "zip nuevo");
-    EXPECT_FALSE(p.Confirmar());
-    EXPECT_NE(p.Error().find("NO_EXISTE/X.ZIP: no se pudo colocar (No such file or directory)"),
+    ASSERT_TRUE(EscribirArchivo(p.Preparar(app.ReportesOk() / "X.DJ"), "dj nuevo"));
+    ASSERT_TRUE(EscribirArchivo(p.Preparar(app.raiz / "NO_EXISTE" / "X.ZIP"), "zip nuevo"));
+    const Resultado<void> colocados = p.Confirmar();
+    ASSERT_FALSE(colocados);
+    EXPECT_NE(colocados.falla().descripcion.find(
+                  "NO_EXISTE/X.ZIP: no se pudo colocar (No such file or directory)"),
               std::string::npos)
-        << p.Error();
+        << colocados.falla().descripcion;
   }
   EXPECT_EQ(Bytes(app.ReportesOk() / "X.DJ"), "dj viejo");
 }

@@ -34,7 +34,7 @@ bool CorrerDeclaracion(const CarpetaTemporal& datos, const CarpetaAplicacion& ap
   GeneraDecJurada d(mensajes, app);
   d.FormularioControles(p);
   if (!d.CodigoEmpOK()) return false;
-  d.Verif_y_GenDDJJ();
+  d.VerificarYGenerar();
   return d.TodoOk() && d.NombreDeclaracion() == kReporteCorrida && d.NombreZip() == kPaqueteCorrida;
 }
 

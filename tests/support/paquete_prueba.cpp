@@ -139,9 +139,8 @@ std::filesystem::path PaqueteCompleto(const std::filesystem::path& carpeta,
   }
   const std::filesystem::path ruta = carpeta / nombre;
   std::filesystem::remove(ruta);
-  std::string error;
-  std::optional<std::string> bytes = AgregarAlZip("", rutas, verificador, error);
-  if (!bytes) throw std::runtime_error(error);
+  Resultado<std::string> bytes = AgregarAlZip("", rutas, verificador);
+  if (!bytes) throw std::runtime_error(bytes.falla().descripcion);
   std::filesystem::remove_all(archivos);
   if (trailer) *bytes += TrailerVersion();
   std::ofstream(ruta, std::ios::binary) << *bytes;
@@ -150,10 +149,9 @@ std::filesystem::path PaqueteCompleto(const std::filesystem::path& carpeta,
 
 std::vector<std::string> ReporteDelPaquete(const std::filesystem::path& paquete) {
   const std::string nombre = paquete.filename().string();
-  std::string error;
-  const std::optional<std::vector<std::string>> entradas = LeerEntradas(
-      LeerBytes(paquete), {BaseDeclaracion(nombre) + ".DJ"}, nombre.substr(7, 4), error);
-  if (!entradas) throw std::runtime_error(error);
+  const Resultado<std::vector<std::string>> entradas =
+      LeerEntradas(LeerBytes(paquete), {BaseDeclaracion(nombre) + ".DJ"}, nombre.substr(7, 4));
+  if (!entradas) throw std::runtime_error(entradas.falla().descripcion);
   const LecturaCodificada lectura = LineasCodificadas(entradas->front());
   if (!lectura.error.empty()) throw std::runtime_error(lectura.error);
   return lectura.lineas;
@@ -169,10 +167,9 @@ void CambiarReporteDelPaquete(const std::filesystem::path& paquete,
   std::string bytes = LeerBytes(paquete);
   const bool trailer = TieneVersion(bytes);
   QuitarTrailerVersion(bytes);
-  std::string error;
-  std::optional<std::string> nuevo = AgregarAlZip(bytes, {reporte}, nombre.substr(7, 4), error);
+  Resultado<std::string> nuevo = AgregarAlZip(bytes, {reporte}, nombre.substr(7, 4));
   std::filesystem::remove_all(reporte.parent_path());
-  if (!nuevo) throw std::runtime_error(error);
+  if (!nuevo) throw std::runtime_error(nuevo.falla().descripcion);
   if (trailer) *nuevo += TrailerVersion();
   std::ofstream(paquete, std::ios::binary | std::ios::trunc) << *nuevo;
 }

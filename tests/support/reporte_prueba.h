@@ -22,7 +22,8 @@ inline void EscribirReporte(const std::filesystem::path& ruta,
   SalidaAnsi salida(ruta);
   for (const auto& [texto, sufijo] : lineas)
     salida.Escribir(RellenarDerecha(texto, ancho) + sufijo + "\r\n");
-  if (!salida.Confirmar()) throw std::runtime_error(salida.Error());
+  if (const Resultado<void> confirmado = salida.Confirmar(); !confirmado)
+    throw std::runtime_error(confirmado.falla().descripcion);
 }
 
 //! n plain lines "linea 0" ... "linea n-1".

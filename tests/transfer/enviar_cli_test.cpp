@@ -66,9 +66,8 @@ class EnviarCliTest : public ::testing::Test {
  protected:
   EnviarCliTest() {
     app_ = prueba::PrepararAplicacion(carpetaApp_);
-    std::string error;
     EXPECT_TRUE(GrabarEmpleador(
-        app_.raiz, {"P10101", "MUNICIPALIDAD DE PRUEBA", "CALLE 1", "CIUDAD", "1000", ""}, error));
+        app_.raiz, {"P10101", "MUNICIPALIDAD DE PRUEBA", "CALLE 1", "CIUDAD", "1000", ""}));
     prueba::PrepararRaizFtp(Raiz(), "ZEDA DDJJ v 141.REF");
     paquete_ = prueba::PaqueteCompleto(app_.Envios(), kPaquete);
   }

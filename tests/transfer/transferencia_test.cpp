@@ -465,8 +465,8 @@ TEST_F(TransferenciaTest, AReceiptOfAnotherVersionOrNotEncodedIsRefused) {
   const std::filesystem::path ruta = carpeta_ / "R.REC";
   std::vector<std::string> lineas =
       LineasRecibo("EMPLEADOR ÑANDÚ", kRecibo, {kPaquete, {}, {}, 10, 10}, FechaLargaPrueba);
-  std::string error;
-  ASSERT_TRUE(GrabarRecibo(ruta, lineas, error)) << error;
+  const Resultado<void> grabado = GrabarRecibo(ruta, lineas);
+  ASSERT_TRUE(grabado) << grabado.falla().descripcion;
   LecturaRecibo leido = LeerRecibo(ruta);
   EXPECT_EQ(leido.estado, EstadoRecibo::Ok);
   EXPECT_EQ(leido.lineas, std::vector<std::string>(lineas.begin() + 1, lineas.end()));

@@ -34,8 +34,8 @@ class AcuserecTest : public ::testing::Test {
         "P10101_1234_032011_OC.ZIP", {2011, 3, 3, 9, 5, 7}, {2011, 3, 4, 10, 0, 1}, 25357, 25357};
     lineas_ = LineasRecibo("MUNICIPALIDAD DE PUEBLO ÑANDÚ", "P10101_1234_032011_OC.REC", r,
                            [](const FechaHora& f) { return "dia " + FechaCorta(f); });
-    std::string error;
-    EXPECT_TRUE(GrabarRecibo(Recibo(), lineas_, error)) << error;
+    const Resultado<void> grabado = GrabarRecibo(Recibo(), lineas_);
+    EXPECT_TRUE(grabado) << grabado.falla().descripcion;
   }
   ~AcuserecTest() override { UsarPlataforma(nullptr); }
 

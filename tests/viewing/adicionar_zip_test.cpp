@@ -49,8 +49,8 @@ class AdicionarZipTest : public ::testing::Test {
 
   // What the viewer leaves before ADDZIP: the adjustment files.
   void Completar() {
-    std::string error;
-    ASSERT_TRUE(CrearAjustes(reporte_, error)) << error;
+    const Resultado<void> ajustes = CrearAjustes(reporte_);
+    ASSERT_TRUE(ajustes) << ajustes.falla().descripcion;
   }
 
   // The package's entries extracted by 7-Zip with the password of verifier 2735.
@@ -97,16 +97,14 @@ TEST_F(AdicionarZipTest, ThePackageGetsTheEightFilesAndOneTrailer) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(extraido.Ruta()), {}), 8);
   const std::string bytes = Bytes(paquete_);
   EXPECT_EQ(bytes.substr(bytes.size() - TrailerVersion().size()), TrailerVersion());
-  MensajesGrabados control;
-  EXPECT_TRUE(ControlarZip(paquete_,
-                           {kReporteCorrida, std::string(kReporteCorrida) + "1",
-                            std::string(kReporteCorrida) + "2", planilla_.filename().string()},
-                           control));
+  EXPECT_TRUE(
+      ControlarZip(paquete_, {kReporteCorrida, std::string(kReporteCorrida) + "1",
+                              std::string(kReporteCorrida) + "2", planilla_.filename().string()}));
   EXPECT_TRUE(VersionOk(paquete_));
 
   // After a new adjustment the step runs again: the entry is replaced, the trailer stays single.
-  std::string error;
-  ASSERT_TRUE(GrabarAjuste(ArchivoAjuste(reporte_, kHojaCjr), "-1250,00", error)) << error;
+  const Resultado<void> ajuste = GrabarAjuste(ArchivoAjuste(reporte_, kHojaCjr), "-1250,00");
+  ASSERT_TRUE(ajuste) << ajuste.falla().descripcion;
   ASSERT_EQ(PulsarAdicionarZip(mensajes_, app_, reporte_), ResultadoAdicion::Adicionado);
   CarpetaTemporal otra("extraido_otra");
   ASSERT_TRUE(Extraer(otra));

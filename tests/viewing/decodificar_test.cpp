@@ -63,16 +63,14 @@ TEST(DecodificarCli, EveryKindIsPrintedWholeAndAFileCutShortOrLackingAPartIsRefu
                                    {"LIQ", "900", "Liquido", 860}}}},
                                 mensajes));
   const std::filesystem::path reporte = app.ReportesOk() / kReporteCorrida;
-  std::string error;
-  ASSERT_TRUE(CrearAjustes(reporte, error)) << error;
+  const Resultado<void> ajustes = CrearAjustes(reporte);
+  ASSERT_TRUE(ajustes) << ajustes.falla().descripcion;
   const std::filesystem::path recibo = app.Recibos() / "P10101_2735_032011_ON.REC";
-  ASSERT_TRUE(GrabarRecibo(
-      recibo,
-      LineasRecibo("MUNICIPALIDAD DE PRUEBA", recibo.filename().string(),
-                   {kPaqueteCorrida, {2011, 3, 3, 9, 5, 7}, {2011, 3, 4, 10, 0, 1}, 10, 10},
-                   [](const FechaHora& f) { return FechaCorta(f); }),
-      error))
-      << error;
+  const Resultado<void> grabado = GrabarRecibo(
+      recibo, LineasRecibo("MUNICIPALIDAD DE PRUEBA", recibo.filename().string(),
+                           {kPaqueteCorrida, {2011, 3, 3, 9, 5, 7}, {2011, 3, 4, 10, 0, 1}, 10, 10},
+                           [](const FechaHora& f) { return FechaCorta(f); }));
+  ASSERT_TRUE(grabado) << grabado.falla().descripcion;
 
   for (const std::filesystem::path& archivo :
        {reporte, ArchivoAjuste(reporte, kHojaAsor), recibo}) {

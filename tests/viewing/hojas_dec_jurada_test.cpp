@@ -350,8 +350,8 @@ TEST_F(HojasDecJuradaTest, TheBlockTakesTheRecordedAdjustments) {
   EXPECT_EQ(hojas_.Hojas()[1].etiquetas.at("AJUSTEAPPATGR"), "0,00");
 
   // A new adjustment, written in the other notation, is taken when the block is computed again.
-  std::string error;
-  ASSERT_TRUE(GrabarAjuste(ArchivoAjuste(Reporte(), kHojaCjr), "80.5", error)) << error;
+  const Resultado<void> ajuste = GrabarAjuste(ArchivoAjuste(Reporte(), kHojaCjr), "80.5");
+  ASSERT_TRUE(ajuste) << ajuste.falla().descripcion;
   EXPECT_TRUE(hojas_.CalcularBloque(kHojaCjr));
   EXPECT_EQ(Solo(hojas_.Hojas()[1], {"AJUSTEAPPATGR", "TOTAPPATGR", "CBARRA3"}),
             (Etiquetas{{"AJUSTEAPPATGR", "80,50"},
@@ -449,8 +449,8 @@ TEST(AjustePatronal, AdjustmentFilesAreCreatedOnlyWhereMissing) {
   EXPECT_EQ(ArchivoAjuste(reporte, kHojaAsor).filename(), "X_NV1234_0311_ON.DJ1");
   EXPECT_EQ(LeerAjuste(ArchivoAjuste(reporte, kHojaAsor)), 0);  // missing: no adjustment
   prueba::EscribirLineasPlanas(ArchivoAjuste(reporte, kHojaCjr), {"-12,5"});
-  std::string error;
-  ASSERT_TRUE(CrearAjustes(reporte, error)) << error;
+  const Resultado<void> ajustes = CrearAjustes(reporte);
+  ASSERT_TRUE(ajustes) << ajustes.falla().descripcion;
   EXPECT_EQ(prueba::Bytes(ArchivoAjuste(reporte, kHojaAsor)), "049\r\n");
   EXPECT_EQ(LeerAjuste(ArchivoAjuste(reporte, kHojaCjr)), -1250);
   // Anything but the one whole line of an amount its writer writes holds no adjustment.

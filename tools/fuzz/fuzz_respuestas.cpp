@@ -11,8 +11,8 @@
 #include "shell/ansi.h"
 #include "shell/carpetas.h"
 #include "shell/texto.h"
+#include "transfer/cliente_ftp.h"
 #include "transfer/fecha_internet.h"
-#include "transfer/ftpconect.h"
 
 using namespace zeda;
 

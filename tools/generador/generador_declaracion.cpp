@@ -546,7 +546,8 @@ void GenerarTextos(const std::filesystem::path& carpeta, const Opciones& o) {
                       CampoTexto(d.campos[i], *tabla, registro, indices[i]));
       salida.EscribirBytes(linea + "\r\n");
     }
-    if (!salida.Confirmar()) throw std::runtime_error(salida.Error());
+    if (const Resultado<void> confirmado = salida.Confirmar(); !confirmado)
+      throw std::runtime_error(confirmado.falla().descripcion);
   }
 }
 
@@ -555,7 +556,8 @@ void GenerarEmpleador(const std::filesystem::path& carpetaAplicacion, const Opci
   SalidaAnsi salida(carpetaAplicacion / "EMPLEADOR.TXT");
   salida.Escribir(o.codigoEmpleador + ";" + o.nombreEmpleador +
                   ";AV. SAN MARTIN 100;CAPITAL;5500;" + o.cuit + "\r\n");
-  if (!salida.Confirmar()) throw std::runtime_error(salida.Error());
+  if (const Resultado<void> confirmado = salida.Confirmar(); !confirmado)
+    throw std::runtime_error(confirmado.falla().descripcion);
 }
 
 }  // namespace zeda::generador

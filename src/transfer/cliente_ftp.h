@@ -1,4 +1,4 @@
-// FTPCONECT: the program's FTP client. One object holds one connection to the institute's server
+// ClienteFtp: the program's FTP client. One object holds one connection to the institute's server
 // (passive mode, the configured host, port, user and password, optionally explicit TLS), reused
 // by every operation until `Desconectar`. It moves between the server's folders, checks the
 // server's version marker, looks for earlier uploads of the same declaration, uploads the package
@@ -78,12 +78,12 @@ std::string TextoResto(RestoSubida resto, const std::string& parcial);
 //! control character are left out.
 std::vector<std::string> NombresDeListado(std::string_view listado);
 
-class FTPCONECT {
+class ClienteFtp {
  public:
-  explicit FTPCONECT(Mensajes& mensajes);
-  ~FTPCONECT();
-  FTPCONECT(const FTPCONECT&) = delete;
-  FTPCONECT& operator=(const FTPCONECT&) = delete;
+  explicit ClienteFtp(Mensajes& mensajes);
+  ~ClienteFtp();
+  ClienteFtp(const ClienteFtp&) = delete;
+  ClienteFtp& operator=(const ClienteFtp&) = delete;
 
   // Properties.
   const std::string& Usuario() const { return opciones_.usuario; }
@@ -110,28 +110,28 @@ class FTPCONECT {
   bool Cancelado() const { return cancelado_ && cancelado_->load(); }
 
   //! Connects and logs in; the messages of a failure are shown. Status texts go to `status`.
-  bool ConectarFtp(ControlStatus* status = nullptr);
+  bool Conectar(ControlStatus* status = nullptr);
   //! Closes the connection and says so in the status text ("Desconectado de: " and the server,
   //! or kDesconectadoDelServidor while no server is set). No box: the attempt's own message
   //! ends it.
   void Desconectar();
 
   //! The current server folder.
-  std::string GetDirectorioActual() const { return actual_; }
+  std::string CarpetaActual() const { return actual_; }
   //! Relative move for a folder browser: a folder name, or "../Subir un nivel" for the parent.
-  void CambiarDirectorio(const std::string& PathDirectorio);
+  void CambiarCarpeta(const std::string& carpeta);
   //! Makes an absolute folder the current one; a box (kErrorAlCambiarDeCarpeta) when it cannot.
-  bool CambiarD(const std::string& strDir);
+  bool IrACarpeta(const std::string& carpeta);
 
-  //! The server's version marker in the version folder begins with `ver_act`; a box
+  //! The server's version marker in the version folder begins with `version`; a box
   //! (kErrorEnVersion) otherwise. Back in the upload folder after.
-  bool VersionActualOk(const std::string& ver_act);
+  bool VersionActualOk(const std::string& version);
   //! Earlier uploads of the same declaration (a name that differs only in characters 8 to 11)
   //! in the upload and the processed folders: when there are, the user is asked whether to send
   //! anyway. True to send. Back in the upload folder after, whatever the answer.
-  bool NoExisteArchivo(const std::string& Archivo);
+  bool PuedeEnviar(const std::string& paquete);
 
-  //! Stores a local file in the current folder under `NombreArchivoRemoto`, in the transfer
+  //! Stores a local file in the current folder under `nombreRemoto`, in the transfer
   //! type. The file travels under its partial name (NombreParcial) and takes its own name only
   //! after the server's success reply and once the server holds as many bytes as were sent; an
   //! earlier upload of that name gives way to it.
@@ -142,24 +142,23 @@ class FTPCONECT {
   //! unless the user cancelled. When an earlier attempt left a part of this package that could
   //! not be deleted and the server restarts a store, the user is asked (ContinuarEnvio) whether
   //! to continue it instead of sending the package whole.
-  bool SubirArchivo(const std::filesystem::path& localArchivo,
-                    const std::string& NombreArchivoRemoto);
+  bool SubirArchivo(const std::filesystem::path& archivoLocal, const std::string& nombreRemoto);
   //! What the last failed upload left on the server.
   RestoSubida RestoUltimaSubida() const { return resto_; }
-  //! What the server lists for `Archivo` in the current folder, with the local file
-  //! `camino` / `Archivo`; nothing when the server does not list it with a size and a time.
-  std::optional<Recepcion> Recepcion_Ok(const std::string& Archivo,
-                                        const std::filesystem::path& camino);
+  //! What the server lists for `paquete` in the current folder, with the local file
+  //! `camino` / `paquete`; nothing when the server does not list it with a size and a time.
+  std::optional<Recepcion> DatosRecepcion(const std::string& paquete,
+                                          const std::filesystem::path& camino);
 
   // Single operations; each reports through the status control only.
-  bool CrearDirectorio(const std::string& NameDirectorio);
-  bool RenombrarArchivo(const std::string& Archivo, const std::string& nuevoNombre);
-  //! Downloads into `ArchivoLocal` (written whole or not at all); an existing local file is
-  //! replaced only when `SobreEscribir`.
-  bool ObtenerArchivo(const std::string& ArchivoRemoto, const std::filesystem::path& ArchivoLocal,
-                      bool SobreEscribir);
-  bool EliminarArchivo(const std::string& Archivo);
-  bool EliminarDirectorio(const std::string& DIRECTORIO);
+  bool CrearDirectorio(const std::string& carpeta);
+  bool RenombrarArchivo(const std::string& remoto, const std::string& nuevoNombre);
+  //! Downloads into `archivoLocal` (written whole or not at all); an existing local file is
+  //! replaced only when `sobreescribir`.
+  bool ObtenerArchivo(const std::string& nombreRemoto, const std::filesystem::path& archivoLocal,
+                      bool sobreescribir);
+  bool EliminarArchivo(const std::string& remoto);
+  bool EliminarDirectorio(const std::string& carpeta);
 
   //! The files of an absolute folder whose names match a pattern of "?" and "*" (without regard
   //! to case), in the server's order; nothing when the folder cannot be listed.
@@ -174,7 +173,7 @@ class FTPCONECT {
 
   void Estado(const std::string& texto);
   //! A failure's message, unless the user cancelled.
-  void Falla(const std::string& texto, const std::string& titulo, Icono icono);
+  void Avisar(const std::string& texto, const std::string& titulo, Icono icono);
   //! A cancel stops what runs, except the deletion of what a stopped upload left.
   bool Interrumpido() const { return Cancelado() && !limpiando_; }
   std::string Base() const;

@@ -1,6 +1,6 @@
 // The FTP client against a real FTP server on 127.0.0.1: connection, folders, the version marker,
 // earlier uploads, upload and receipt data, the single operations, TLS, and bad peers.
-#include "transfer/ftpconect.h"
+#include "transfer/cliente_ftp.h"
 
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -83,15 +83,15 @@ class FtpTest : public ::testing::Test {
     return o;
   }
   //! A client with the test server's settings and the default password.
-  std::unique_ptr<FTPCONECT> Cliente(const OpcionesFtp& o) {
-    auto ftp = std::make_unique<FTPCONECT>(mensajes_);
+  std::unique_ptr<ClienteFtp> Cliente(const OpcionesFtp& o) {
+    auto ftp = std::make_unique<ClienteFtp>(mensajes_);
     ftp->Opciones(o);
     ftp->PassWord(kClaveFtpPredeterminada);
     return ftp;
   }
-  std::unique_ptr<FTPCONECT> Conectado() {
+  std::unique_ptr<ClienteFtp> Conectado() {
     auto ftp = Cliente(Opciones());
-    EXPECT_TRUE(ftp->ConectarFtp(&status_));
+    EXPECT_TRUE(ftp->Conectar(&status_));
     return ftp;
   }
   void Archivo(const std::filesystem::path& ruta, const std::string& contenido = "x",
@@ -125,7 +125,7 @@ TEST_F(FtpTest, MissingSettingsRefuseWithTheTwoPartMessageBeforeAnyNetworkUse) {
     auto ftp = Cliente(o);
     ftp->PassWord(c.clave);
     status_.textos.clear();
-    EXPECT_FALSE(ftp->ConectarFtp(&status_));
+    EXPECT_FALSE(ftp->Conectar(&status_));
     EXPECT_TRUE(status_.textos.empty());
     // The attempt ends with its one box; the status line never names an empty server.
     ftp->Desconectar();
@@ -181,7 +181,7 @@ TEST_F(FtpTest, AServerDownARefusedLoginOrASilentServerFailTheConnection) {
     o.puerto = c.puerto;
     o.espera = std::chrono::seconds(1);
     auto ftp = Cliente(o);
-    EXPECT_FALSE(ftp->ConectarFtp(&status_));
+    EXPECT_FALSE(ftp->Conectar(&status_));
     ASSERT_EQ(mensajes_.Textos(),
               std::vector<std::string>{"Compruebe los datos del servidor Ftp sin son correctos"});
     EXPECT_EQ(mensajes_.cajas[0].titulo, " ERROR");
@@ -199,15 +199,15 @@ TEST_F(FtpTest, OneConnectionCarriesTheChecksTheUploadAndTheReceiptData) {
   auto ftp = Conectado();
   EXPECT_EQ(status_.textos, (std::vector<std::string>{"...Intentando conectar a: 127.0.0.1",
                                                       "Conectado a: 127.0.0.1"}));
-  EXPECT_EQ(ftp->GetDirectorioActual(), "/");
+  EXPECT_EQ(ftp->CarpetaActual(), "/");
   EXPECT_TRUE(ftp->VersionActualOk(std::string("ZEDA DDJJ v 141") + ".REF"));
-  EXPECT_EQ(ftp->GetDirectorioActual(), "/ZEDATRF");
-  EXPECT_TRUE(ftp->NoExisteArchivo(kPaquete));
+  EXPECT_EQ(ftp->CarpetaActual(), "/ZEDATRF");
+  EXPECT_TRUE(ftp->PuedeEnviar(kPaquete));
   EXPECT_TRUE(ftp->SubirArchivo(paquete, kPaquete));
   const std::filesystem::path enServidor = Raiz() / "ZEDATRF" / kPaquete;
   EXPECT_EQ(prueba::LeerBytes(enServidor), prueba::LeerBytes(paquete));
 
-  const std::optional<Recepcion> r = ftp->Recepcion_Ok(kPaquete, carpeta_.Ruta());
+  const std::optional<Recepcion> r = ftp->DatosRecepcion(kPaquete, carpeta_.Ruta());
   ASSERT_TRUE(r);
   EXPECT_EQ(r->NombreArchivo, kPaquete);
   EXPECT_EQ(r->AnchoArchivoEnv, static_cast<long long>(std::filesystem::file_size(paquete)));
@@ -248,8 +248,8 @@ TEST_F(FtpTest, ASlowUploadThatKeepsMovingIsReceivedAndItsProgressIsWhatTheServe
   OpcionesFtp o = Opciones();
   o.espera = std::chrono::seconds(4);
   auto ftp = Cliente(o);
-  ASSERT_TRUE(ftp->ConectarFtp(&status_));
-  ASSERT_TRUE(ftp->CambiarD("/ZEDATRF"));
+  ASSERT_TRUE(ftp->Conectar(&status_));
+  ASSERT_TRUE(ftp->IrACarpeta("/ZEDATRF"));
   const std::filesystem::path parcial = Raiz() / "ZEDATRF" / (std::string(kPaquete) + ".PARCIAL");
   // What the server had written to its file at each report.
   std::vector<long long> enElArchivo;
@@ -293,7 +293,7 @@ TEST_F(FtpTest, ACancelledUploadIsCutAtOnceAndWhatArrivedIsDeleted) {
   const std::filesystem::path local = carpeta_ / kPaquete;
   Archivo(local, Aleatorios(tamano));
   auto ftp = Conectado();
-  ASSERT_TRUE(ftp->CambiarD("/ZEDATRF"));
+  ASSERT_TRUE(ftp->IrACarpeta("/ZEDATRF"));
   std::atomic<bool> cancelado{false};
   ftp->Cancelacion(&cancelado);
   status_.alAvanzar = [&](const AvanceTransferencia& a) {
@@ -355,7 +355,7 @@ TEST_F(FtpTest, APartAnEarlierAttemptLeftIsContinuedWhenItIsThisPackagesAndTheUs
     mensajes_.respuestas = c.respuestas;
     status_.avances.clear();
     auto ftp = Conectado();
-    ASSERT_TRUE(ftp->CambiarD("/ZEDATRF"));
+    ASSERT_TRUE(ftp->IrACarpeta("/ZEDATRF"));
     EXPECT_TRUE(ftp->SubirArchivo(local, kPaquete)) << ::testing::PrintToString(mensajes_.Textos());
     EXPECT_EQ(prueba::LeerBytes(Raiz() / "ZEDATRF" / kPaquete), datos);
     EXPECT_EQ(ArchivosDe(Raiz() / "ZEDATRF"), std::vector<std::string>{kPaquete});
@@ -452,8 +452,8 @@ TEST_F(FtpTest, AFailedUploadSaysWhyAndWhatItLeftAndNeverLeavesAPartUnderThePack
     o.espera = std::chrono::seconds(c.espera);
     mensajes_.cajas.clear();
     auto ftp = Cliente(o);
-    ASSERT_TRUE(ftp->ConectarFtp(&status_));
-    ASSERT_TRUE(ftp->CambiarD("/ZEDATRF"));
+    ASSERT_TRUE(ftp->Conectar(&status_));
+    ASSERT_TRUE(ftp->IrACarpeta("/ZEDATRF"));
     EXPECT_FALSE(ftp->SubirArchivo(local, kPaquete));
     ASSERT_EQ(mensajes_.Textos(),
               std::vector<std::string>{std::string("ERROR AL SUBIR EL ARCHIVO ") + kPaquete + "\r" +
@@ -493,7 +493,7 @@ TEST_F(FtpTest, AnEarlierUploadOfThePackagesNameGivesWayToTheOneSentAgain) {
     Arrancar({.falla = c.falla, .usuario = "zedaftp", .clave = "mkvlaw5", .certificado = {}});
     mensajes_.cajas.clear();
     auto ftp = Conectado();
-    ASSERT_TRUE(ftp->CambiarD("/ZEDATRF"));
+    ASSERT_TRUE(ftp->IrACarpeta("/ZEDATRF"));
     EXPECT_TRUE(ftp->SubirArchivo(local, kPaquete)) << ::testing::PrintToString(mensajes_.Textos());
     EXPECT_TRUE(mensajes_.cajas.empty());
     EXPECT_EQ(prueba::LeerBytes(Raiz() / "ZEDATRF" / kPaquete), datos);
@@ -534,7 +534,7 @@ TEST_F(FtpTest, TheVersionMarkerMustBeThisVersionsInTheVersionFolder) {
     mensajes_.cajas.clear();
     auto ftp = Conectado();
     EXPECT_EQ(ftp->VersionActualOk(std::string("ZEDA DDJJ v 141") + ".REF"), c.ok);
-    EXPECT_EQ(ftp->GetDirectorioActual(), "/ZEDATRF");
+    EXPECT_EQ(ftp->CarpetaActual(), "/ZEDATRF");
     std::vector<std::string> esperados;
     if (!c.carpeta) esperados.push_back("Error al cambiar de Carpeta");
     if (!c.ok) esperados.push_back("ERROR EN VERSION. NO SE PUEDE TRANSFERIR");
@@ -574,9 +574,9 @@ TEST_F(FtpTest, EarlierUploadsDifferingOnlyInTheVerifierAreReportedWithTheirDate
     mensajes_.cajas.clear();
     mensajes_.respuestas = {respuesta};
     auto ftp = Conectado();
-    ASSERT_TRUE(ftp->CambiarD("/ZEDATRF"));
-    EXPECT_EQ(ftp->NoExisteArchivo(kPaquete), respuesta == Respuesta::Aceptar);
-    EXPECT_EQ(ftp->GetDirectorioActual(), "/ZEDATRF");
+    ASSERT_TRUE(ftp->IrACarpeta("/ZEDATRF"));
+    EXPECT_EQ(ftp->PuedeEnviar(kPaquete), respuesta == Respuesta::Aceptar);
+    EXPECT_EQ(ftp->CarpetaActual(), "/ZEDATRF");
     ASSERT_EQ(mensajes_.cajas.size(), 1u);
     EXPECT_EQ(mensajes_.cajas[0].texto, pregunta);
     EXPECT_EQ(mensajes_.cajas[0].titulo, std::string(" ") + kPaquete);
@@ -588,20 +588,20 @@ TEST_F(FtpTest, EarlierUploadsDifferingOnlyInTheVerifierAreReportedWithTheirDate
 TEST_F(FtpTest, NoEarlierUploadMeansNoQuestionAndAMissingProcessedFolderIsReported) {
   Arrancar();
   auto ftp = Conectado();
-  ASSERT_TRUE(ftp->CambiarD("/ZEDATRF"));
-  EXPECT_TRUE(ftp->NoExisteArchivo(kPaquete));
+  ASSERT_TRUE(ftp->IrACarpeta("/ZEDATRF"));
+  EXPECT_TRUE(ftp->PuedeEnviar(kPaquete));
   EXPECT_TRUE(mensajes_.cajas.empty());
 
   std::filesystem::remove_all(Raiz() / "BK-ZEDATRF-PROC");
   Archivo(Raiz() / "ZEDATRF" / "P10101_5678_032011_ON.ZIP");
   mensajes_.respuestas = {Respuesta::Aceptar, Respuesta::Cancelar};
-  EXPECT_FALSE(ftp->NoExisteArchivo(kPaquete));
+  EXPECT_FALSE(ftp->PuedeEnviar(kPaquete));
   ASSERT_EQ(mensajes_.cajas.size(), 2u);
   EXPECT_EQ(mensajes_.cajas[0].texto, "Error al cambiar de Carpeta");
   EXPECT_TRUE(mensajes_.cajas[1].texto.find("Enviados :\r     P10101_5678_032011_ON.ZIP") !=
               std::string::npos);
   EXPECT_TRUE(mensajes_.cajas[1].texto.find("Procesados") == std::string::npos);
-  EXPECT_EQ(ftp->GetDirectorioActual(), "/ZEDATRF");
+  EXPECT_EQ(ftp->CarpetaActual(), "/ZEDATRF");
 }
 
 TEST_F(FtpTest, OddNamesInAListingAreNeitherReportedNorSentBack) {
@@ -609,9 +609,9 @@ TEST_F(FtpTest, OddNamesInAListingAreNeitherReportedNorSentBack) {
   Archivo(Raiz() / "ZEDATRF" / kPaquete, "no borrar");
   Arrancar({.falla = "listado-raro", .usuario = "zedaftp", .clave = "mkvlaw5", .certificado = {}});
   auto ftp = Conectado();
-  ASSERT_TRUE(ftp->CambiarD("/ZEDATRF"));
+  ASSERT_TRUE(ftp->IrACarpeta("/ZEDATRF"));
   mensajes_.respuestas = {Respuesta::Cancelar};
-  EXPECT_FALSE(ftp->NoExisteArchivo(kPaquete));
+  EXPECT_FALSE(ftp->PuedeEnviar(kPaquete));
   ASSERT_EQ(mensajes_.cajas.size(), 1u);
   EXPECT_EQ(mensajes_.cajas[0].texto.substr(0, mensajes_.cajas[0].texto.find("PROCEDE")),
             "SE HAN HALLADO EN EL SERVIDOR LAS SIG. SIMILITUDES\r\rEnviados :\r     "
@@ -628,26 +628,26 @@ TEST_F(FtpTest, FoldersAreBrowsedAndChangedOnTheServer) {
   FormularioGrabado formulario;
   auto ftp = Conectado();
   ftp->Inicializar(&formulario);
-  ftp->CambiarDirectorio("ZEDATRF");
-  EXPECT_EQ(ftp->GetDirectorioActual(), "/ZEDATRF");
-  ftp->CambiarDirectorio("VERSION");
-  EXPECT_EQ(ftp->GetDirectorioActual(), "/ZEDATRF/VERSION");
+  ftp->CambiarCarpeta("ZEDATRF");
+  EXPECT_EQ(ftp->CarpetaActual(), "/ZEDATRF");
+  ftp->CambiarCarpeta("VERSION");
+  EXPECT_EQ(ftp->CarpetaActual(), "/ZEDATRF/VERSION");
   status_.textos.clear();
-  ftp->CambiarDirectorio("NOHAY");
-  EXPECT_EQ(ftp->GetDirectorioActual(), "/ZEDATRF/VERSION");
+  ftp->CambiarCarpeta("NOHAY");
+  EXPECT_EQ(ftp->CarpetaActual(), "/ZEDATRF/VERSION");
   EXPECT_EQ(status_.textos, std::vector<std::string>{"Error al cambiar de directorio"});
-  ftp->CambiarDirectorio("../Subir un nivel");
-  EXPECT_EQ(ftp->GetDirectorioActual(), "/ZEDATRF");
-  ftp->CambiarDirectorio("../Subir un nivel");
-  EXPECT_EQ(ftp->GetDirectorioActual(), "/");
+  ftp->CambiarCarpeta("../Subir un nivel");
+  EXPECT_EQ(ftp->CarpetaActual(), "/ZEDATRF");
+  ftp->CambiarCarpeta("../Subir un nivel");
+  EXPECT_EQ(ftp->CarpetaActual(), "/");
   EXPECT_EQ(formulario.ocupado,
             (std::vector<bool>{true, false, true, false, true, false, true, false, true, false}));
-  ftp->CambiarDirectorio("../Subir un nivel");
+  ftp->CambiarCarpeta("../Subir un nivel");
   EXPECT_EQ(formulario.ocupado.size(), 10u);
   EXPECT_TRUE(mensajes_.cajas.empty());
 
-  EXPECT_FALSE(ftp->CambiarD("/NOHAY"));
-  EXPECT_EQ(ftp->GetDirectorioActual(), "/");
+  EXPECT_FALSE(ftp->IrACarpeta("/NOHAY"));
+  EXPECT_EQ(ftp->CarpetaActual(), "/");
   ASSERT_EQ(mensajes_.Textos(), std::vector<std::string>{"Error al cambiar de Carpeta"});
   EXPECT_EQ(mensajes_.cajas[0].titulo, kTituloPredeterminado);
 }
@@ -656,7 +656,7 @@ TEST_F(FtpTest, TheSingleOperationsActOnTheServerAndReportFailuresInTheStatus) {
   Archivo(Raiz() / "ZEDATRF" / "A.TXT", std::string("binario\r\n\0\xff", 11));
   Arrancar();
   auto ftp = Conectado();
-  ASSERT_TRUE(ftp->CambiarD("/ZEDATRF"));
+  ASSERT_TRUE(ftp->IrACarpeta("/ZEDATRF"));
   const std::filesystem::path local = carpeta_ / "B.TXT";
   status_.textos.clear();
 
@@ -712,16 +712,16 @@ TEST_F(FtpTest, ExplicitTlsVerifiesTheServersCertificate) {
   o.tls = true;
   o.certificados = pem.string();
   auto ftp = Cliente(o);
-  ASSERT_TRUE(ftp->ConectarFtp());
-  ASSERT_TRUE(ftp->CambiarD("/ZEDATRF"));
+  ASSERT_TRUE(ftp->Conectar());
+  ASSERT_TRUE(ftp->IrACarpeta("/ZEDATRF"));
   EXPECT_TRUE(ftp->SubirArchivo(paquete, kPaquete));
   EXPECT_EQ(prueba::LeerBytes(Raiz() / "ZEDATRF" / kPaquete), prueba::LeerBytes(paquete));
 
   // Neither a certificate the system does not trust nor plain FTP gets in.
   o.certificados.clear();
-  EXPECT_FALSE(Cliente(o)->ConectarFtp());
+  EXPECT_FALSE(Cliente(o)->Conectar());
   o.tls = false;
-  EXPECT_FALSE(Cliente(o)->ConectarFtp());
+  EXPECT_FALSE(Cliente(o)->Conectar());
   EXPECT_EQ(mensajes_.Textos(),
             (std::vector<std::string>{"Compruebe los datos del servidor Ftp sin son correctos",
                                       "Compruebe los datos del servidor Ftp sin son correctos"}));

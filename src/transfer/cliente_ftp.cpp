@@ -1,5 +1,5 @@
 // The FTP client over libcurl.
-#include "transfer/ftpconect.h"
+#include "transfer/cliente_ftp.h"
 
 #include <curl/curl.h>
 #include <linux/sockios.h>
@@ -126,7 +126,7 @@ std::vector<std::string> NombresDeListado(std::string_view listado) {
   return nombres;
 }
 
-struct FTPCONECT::Curl {
+struct ClienteFtp::Curl {
   //! The library's handle, released with the object.
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> manija{curl_easy_init(), &curl_easy_cleanup};
   CURL* h = manija.get();
@@ -265,15 +265,15 @@ struct FTPCONECT::Curl {
   }
 };
 
-FTPCONECT::FTPCONECT(Mensajes& mensajes) : mensajes_(mensajes) {
+ClienteFtp::ClienteFtp(Mensajes& mensajes) : mensajes_(mensajes) {
   IniciarBiblioteca();
 }
 
-FTPCONECT::~FTPCONECT() {
+ClienteFtp::~ClienteFtp() {
   Cerrar();
 }
 
-void FTPCONECT::Cerrar(bool soltar) {
+void ClienteFtp::Cerrar(bool soltar) {
   if (curl_) {
     // After a cancel the server may no longer answer: the connection is dropped rather than
     // closed with a QUIT that would wait for the time-out.
@@ -286,21 +286,21 @@ void FTPCONECT::Cerrar(bool soltar) {
   }
 }
 
-void FTPCONECT::Estado(const std::string& texto) {
+void ClienteFtp::Estado(const std::string& texto) {
   if (status_) status_->Caption(texto);
 }
 
-void FTPCONECT::Falla(const std::string& texto, const std::string& titulo, Icono icono) {
+void ClienteFtp::Avisar(const std::string& texto, const std::string& titulo, Icono icono) {
   if (!Cancelado()) mensajes_.Mostrar(texto, titulo, icono, Botones::Aceptar);
 }
 
-std::string FTPCONECT::Base() const {
+std::string ClienteFtp::Base() const {
   std::string host = opciones_.servidor;
   if (host.find(':') != std::string::npos && host.front() != '[') host = "[" + host + "]";
   return "ftp://" + host + ":" + std::to_string(opciones_.puerto) + "/";
 }
 
-std::string FTPCONECT::Url(const std::string& carpeta, const std::string& nombre) const {
+std::string ClienteFtp::Url(const std::string& carpeta, const std::string& nombre) const {
   // "%2F" makes the path absolute: the client changes to it in one step from wherever the
   // login left it.
   std::string ruta = "%2F";
@@ -325,11 +325,11 @@ std::string FTPCONECT::Url(const std::string& carpeta, const std::string& nombre
   return Base() + ruta;
 }
 
-std::string FTPCONECT::Absoluta(const std::string& nombre) const {
+std::string ClienteFtp::Absoluta(const std::string& nombre) const {
   return Normalizar(!nombre.empty() && nombre.front() == '/' ? nombre : actual_ + "/" + nombre);
 }
 
-bool FTPCONECT::Preparar(const std::string& url) {
+bool ClienteFtp::Preparar(const std::string& url) {
   if (Interrumpido()) {
     error_ = kCanceladoPorElUsuario;
     return false;
@@ -382,20 +382,20 @@ bool FTPCONECT::Preparar(const std::string& url) {
   return ok;
 }
 
-bool FTPCONECT::Ejecutar() {
+bool ClienteFtp::Ejecutar() {
   const CURLcode r = curl_->codigo = curl_easy_perform(curl_->h);
   if (r == CURLE_OK) return true;
   error_ = curl_->error[0] ? curl_->error : curl_easy_strerror(r);
   return false;
 }
 
-bool FTPCONECT::Visitar(const std::string& url) {
+bool ClienteFtp::Visitar(const std::string& url) {
   if (!Preparar(url)) return false;
   curl_easy_setopt(curl_->h, CURLOPT_NOBODY, 1L);
   return Ejecutar();
 }
 
-bool FTPCONECT::ConectarFtp(ControlStatus* status) {
+bool ClienteFtp::Conectar(ControlStatus* status) {
   status_ = status;
   if (opciones_.servidor.empty() || opciones_.usuario.empty() || clave_.empty()) {
     mensajes_.Mostrar(kNoSePuedeConectar, kTituloPredeterminado, Icono::Critico, Botones::Aceptar);
@@ -417,7 +417,7 @@ bool FTPCONECT::ConectarFtp(ControlStatus* status) {
   if (ok) ok = Visitar(Base());
   if (!ok) {
     Cerrar();
-    Falla(kCompruebeLosDatosDelServidor, kTituloError, Icono::Critico);
+    Avisar(kCompruebeLosDatosDelServidor, kTituloError, Icono::Critico);
     return false;
   }
   const char* entrada = nullptr;
@@ -427,7 +427,7 @@ bool FTPCONECT::ConectarFtp(ControlStatus* status) {
   return true;
 }
 
-void FTPCONECT::Desconectar() {
+void ClienteFtp::Desconectar() {
   Cerrar();
   actual_.clear();
   // Closing a libcurl connection cannot fail: the design's "Error al desconectar" has no cause
@@ -436,24 +436,24 @@ void FTPCONECT::Desconectar() {
                                     : "Desconectado de: " + opciones_.servidor);
 }
 
-bool FTPCONECT::CambiarD(const std::string& strDir) {
-  const std::string destino = Absoluta(strDir);
+bool ClienteFtp::IrACarpeta(const std::string& carpeta) {
+  const std::string destino = Absoluta(carpeta);
   const bool ok = curl_ && SinControles(destino) && Visitar(Url(destino));
   if (ok)
     actual_ = destino;
   else
-    Falla(kErrorAlCambiarDeCarpeta, kTituloPredeterminado, Icono::Ninguno);
+    Avisar(kErrorAlCambiarDeCarpeta, kTituloPredeterminado, Icono::Ninguno);
   return ok;
 }
 
-void FTPCONECT::CambiarDirectorio(const std::string& PathDirectorio) {
+void ClienteFtp::CambiarCarpeta(const std::string& carpeta) {
   // The folder the move starts from, as it was when asked.
   const std::string actual = actual_;
-  const bool subir = PathDirectorio == "../Subir un nivel";
+  const bool subir = carpeta == "../Subir un nivel";
   if (actual == "/" && subir) return;
   if (formulario_) formulario_->Ocupado(true);
   const std::string destino = subir ? Normalizar(actual.substr(0, actual.rfind('/') + 1))
-                                    : Normalizar(actual + "/" + PathDirectorio);
+                                    : Normalizar(actual + "/" + carpeta);
   if (curl_ && SinControles(destino) && Visitar(Url(destino)))
     actual_ = destino;
   else
@@ -461,7 +461,7 @@ void FTPCONECT::CambiarDirectorio(const std::string& PathDirectorio) {
   if (formulario_) formulario_->Ocupado(false);
 }
 
-std::optional<std::vector<std::string>> FTPCONECT::Nombres(const std::string& carpeta) {
+std::optional<std::vector<std::string>> ClienteFtp::Nombres(const std::string& carpeta) {
   if (!curl_ || !SinControles(carpeta) || !Preparar(Url(carpeta))) return std::nullopt;
   curl_easy_setopt(curl_->h, CURLOPT_DIRLISTONLY, 1L);
   curl_easy_setopt(curl_->h, CURLOPT_WRITEFUNCTION, &Curl::Juntar);
@@ -470,8 +470,8 @@ std::optional<std::vector<std::string>> FTPCONECT::Nombres(const std::string& ca
   return NombresDeListado(curl_->listado);
 }
 
-std::optional<EntradaFtp> FTPCONECT::Datos(const std::string& carpeta, const std::string& nombre,
-                                           const std::string& crudo) {
+std::optional<EntradaFtp> ClienteFtp::Datos(const std::string& carpeta, const std::string& nombre,
+                                            const std::string& crudo) {
   if (!curl_ || !NombreDeArchivoValido(crudo) || !Preparar(Url(carpeta, crudo)))
     return std::nullopt;
   curl_easy_setopt(curl_->h, CURLOPT_NOBODY, 1L);
@@ -490,8 +490,8 @@ std::optional<EntradaFtp> FTPCONECT::Datos(const std::string& carpeta, const std
   return e;
 }
 
-std::optional<std::vector<EntradaFtp>> FTPCONECT::Listar(const std::string& carpeta,
-                                                         const std::string& patron) {
+std::optional<std::vector<EntradaFtp>> ClienteFtp::Listar(const std::string& carpeta,
+                                                          const std::string& patron) {
   const std::string absoluta = Absoluta(carpeta);
   std::optional<std::vector<std::string>> nombres = Nombres(absoluta);
   if (!nombres) return std::nullopt;
@@ -509,52 +509,52 @@ std::optional<std::vector<EntradaFtp>> FTPCONECT::Listar(const std::string& carp
   return entradas;
 }
 
-bool FTPCONECT::VersionActualOk(const std::string& ver_act) {
+bool ClienteFtp::VersionActualOk(const std::string& version) {
   bool ok = false;
-  if (CambiarD(kCarpetaVersion)) {
+  if (IrACarpeta(kCarpetaVersion)) {
     // The marker is judged by its name alone, in the order the server lists the folder.
     if (std::optional<std::vector<std::string>> nombres = Nombres(kCarpetaVersion)) {
       for (const std::string& n : *nombres) {
         if (!CoincidePatron(n, "*.REF")) continue;
-        ok = n.starts_with(ver_act);
+        ok = n.starts_with(version);
         break;
       }
     }
   }
-  CambiarD(kCarpetaEnvios);
-  if (!ok) Falla(kErrorEnVersion, kTituloErrorEnVersion, Icono::Critico);
+  IrACarpeta(kCarpetaEnvios);
+  if (!ok) Avisar(kErrorEnVersion, kTituloErrorEnVersion, Icono::Critico);
   return ok;
 }
 
-void FTPCONECT::Reportar(const std::string& titulo, const std::vector<EntradaFtp>& entradas,
-                         std::size_t largo, std::string& reporte) const {
+void ClienteFtp::Reportar(const std::string& titulo, const std::vector<EntradaFtp>& entradas,
+                          std::size_t largo, std::string& reporte) const {
   if (entradas.empty()) return;
   reporte += titulo + "\r";
   for (const EntradaFtp& e : entradas)
     reporte += Similitud(Izquierda(e.nombre, largo), e.fecha ? FechaGeneral(*e.fecha) : "") + "\r";
 }
 
-bool FTPCONECT::NoExisteArchivo(const std::string& Archivo) {
+bool ClienteFtp::PuedeEnviar(const std::string& paquete) {
   // Characters 8 to 11 are the verifier number: every other character names the declaration.
-  const std::string patron = Izquierda(Archivo, 6) + "_????_" + Medio(Archivo, 13);
-  const std::size_t largo = Largo(Archivo);
+  const std::string patron = Izquierda(paquete, 6) + "_????_" + Medio(paquete, 13);
+  const std::size_t largo = Largo(paquete);
   std::string reporte;
   if (std::optional<std::vector<EntradaFtp>> enviados = Listar(actual_, patron))
     Reportar(kEnviados, *enviados, largo, reporte);
-  if (CambiarD(kCarpetaProcesados)) {
+  if (IrACarpeta(kCarpetaProcesados)) {
     if (std::optional<std::vector<EntradaFtp>> procesados = Listar(kCarpetaProcesados, patron))
       Reportar(kProcesados, *procesados, largo, reporte);
   }
   bool enviar = !Cancelado();
   if (enviar && !reporte.empty())
-    enviar = mensajes_.Mostrar(SimilitudesEnElServidor(reporte), TituloSimilitudes(Archivo),
+    enviar = mensajes_.Mostrar(SimilitudesEnElServidor(reporte), TituloSimilitudes(paquete),
                                Icono::Pregunta, Botones::AceptarCancelar) == Respuesta::Aceptar;
-  CambiarD(kCarpetaEnvios);
+  IrACarpeta(kCarpetaEnvios);
   return enviar;
 }
 
-bool FTPCONECT::Enviar(std::FILE* archivo, long long tamano, long long desde,
-                       const std::string& remoto, std::string& causa) {
+bool ClienteFtp::Enviar(std::FILE* archivo, long long tamano, long long desde,
+                        const std::string& remoto, std::string& causa) {
   if (std::fseek(archivo, desde, SEEK_SET) != 0) {
     error_ = causa = std::strerror(errno);
     return false;
@@ -634,7 +634,7 @@ bool FTPCONECT::Enviar(std::FILE* archivo, long long tamano, long long desde,
   return false;
 }
 
-bool FTPCONECT::AdmiteReanudar() {
+bool ClienteFtp::AdmiteReanudar() {
   if (!curl_ || !Preparar(Url(actual_))) return false;
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> feat(
       curl_slist_append(nullptr, "FEAT"), &curl_slist_free_all);
@@ -650,8 +650,8 @@ bool FTPCONECT::AdmiteReanudar() {
   return false;
 }
 
-std::optional<std::string> FTPCONECT::Tramo(const std::string& nombre, long long desde,
-                                            long long largo) {
+std::optional<std::string> ClienteFtp::Tramo(const std::string& nombre, long long desde,
+                                             long long largo) {
   if (!curl_ || !Preparar(Url(actual_, nombre))) return std::nullopt;
   const std::string rango = std::to_string(desde) + "-" + std::to_string(desde + largo - 1);
   curl_easy_setopt(curl_->h, CURLOPT_RANGE, rango.c_str());
@@ -661,8 +661,8 @@ std::optional<std::string> FTPCONECT::Tramo(const std::string& nombre, long long
   return curl_->listado;
 }
 
-std::optional<long long> FTPCONECT::Reanudable(const std::string& parcial, std::FILE* archivo,
-                                               long long tamano) {
+std::optional<long long> ClienteFtp::Reanudable(const std::string& parcial, std::FILE* archivo,
+                                                long long tamano) {
   const std::optional<EntradaFtp> e = Datos(actual_, parcial, parcial);
   if (!e || e->tamano <= 0 || e->tamano >= tamano || !AdmiteReanudar()) return std::nullopt;
   // The part is this package's when it ends with the package's bytes at that place: another
@@ -677,7 +677,7 @@ std::optional<long long> FTPCONECT::Reanudable(const std::string& parcial, std::
   return e->tamano;
 }
 
-RestoSubida FTPCONECT::BorrarParcial(const std::string& parcial) {
+RestoSubida ClienteFtp::BorrarParcial(const std::string& parcial) {
   // The clerk is told why the upload failed, not why the deletion did.
   const std::string error = error_;
   limpiando_ = true;
@@ -696,15 +696,15 @@ RestoSubida FTPCONECT::BorrarParcial(const std::string& parcial) {
   return resto;
 }
 
-bool FTPCONECT::SubirArchivo(const std::filesystem::path& localArchivo,
-                             const std::string& NombreArchivoRemoto) {
+bool ClienteFtp::SubirArchivo(const std::filesystem::path& archivoLocal,
+                              const std::string& nombreRemoto) {
   resto_ = RestoSubida::Nada;
-  const std::string parcial = NombreParcial(NombreArchivoRemoto);
-  bool ok = curl_ && NombreDeArchivoValido(NombreArchivoRemoto) && NombreDeArchivoValido(parcial);
+  const std::string parcial = NombreParcial(nombreRemoto);
+  bool ok = curl_ && NombreDeArchivoValido(nombreRemoto) && NombreDeArchivoValido(parcial);
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> archivo(
-      ok ? std::fopen(localArchivo.c_str(), "rb") : nullptr, std::fclose);
+      ok ? std::fopen(archivoLocal.c_str(), "rb") : nullptr, std::fclose);
   std::error_code ec;
-  const auto tamano = static_cast<long long>(std::filesystem::file_size(localArchivo, ec));
+  const auto tamano = static_cast<long long>(std::filesystem::file_size(archivoLocal, ec));
   ok = ok && archivo && !ec;
   std::string causa;
   const bool intentado = ok;
@@ -712,9 +712,8 @@ bool FTPCONECT::SubirArchivo(const std::filesystem::path& localArchivo,
   long long desde = 0;
   if (ok) {
     if (const std::optional<long long> parte = Reanudable(parcial, archivo.get(), tamano);
-        parte &&
-        mensajes_.Mostrar(ContinuarEnvio(NombreArchivoRemoto, *parte, tamano), kTituloTransfer,
-                          Icono::Pregunta, Botones::AceptarCancelar) == Respuesta::Aceptar)
+        parte && mensajes_.Mostrar(ContinuarEnvio(nombreRemoto, *parte, tamano), kTituloTransfer,
+                                   Icono::Pregunta, Botones::AceptarCancelar) == Respuesta::Aceptar)
       desde = *parte;
   }
   if (ok) ok = Enviar(archivo.get(), tamano, desde, parcial, causa);
@@ -730,17 +729,17 @@ bool FTPCONECT::SubirArchivo(const std::filesystem::path& localArchivo,
   }
   if (ok) {
     const std::vector<std::string> renombrar = {"RNFR " + Absoluta(parcial),
-                                                "RNTO " + Absoluta(NombreArchivoRemoto)};
+                                                "RNTO " + Absoluta(nombreRemoto)};
     ok = Comandos(renombrar);
     // Some servers rename onto no existing file. One of the package's name there is an earlier
     // upload of it, which the clerk was shown and agreed to send again: it gives way, as a store
     // under the package's name would have replaced it.
-    if (!ok && Datos(actual_, NombreArchivoRemoto, NombreArchivoRemoto)) {
-      std::vector<std::string> reemplazar = {"DELE " + Absoluta(NombreArchivoRemoto)};
+    if (!ok && Datos(actual_, nombreRemoto, nombreRemoto)) {
+      std::vector<std::string> reemplazar = {"DELE " + Absoluta(nombreRemoto)};
       reemplazar.insert(reemplazar.end(), renombrar.begin(), renombrar.end());
       ok = Comandos(reemplazar);
     }
-    if (!ok) causa = NoSePudoRenombrar(parcial, NombreArchivoRemoto);
+    if (!ok) causa = NoSePudoRenombrar(parcial, nombreRemoto);
   }
   if (ok) {
     if (status_) status_->Avance({tamano, tamano, curl_->medidor.Avance().porSegundo, true});
@@ -748,39 +747,39 @@ bool FTPCONECT::SubirArchivo(const std::filesystem::path& localArchivo,
   }
   if (causa.empty()) causa = "(" + error_ + ")";
   if (intentado) resto_ = BorrarParcial(parcial);
-  Falla(SubidaFallida(NombreArchivoRemoto, causa, TextoResto(resto_, parcial)), kTituloError,
-        Icono::Critico);
+  Avisar(SubidaFallida(nombreRemoto, causa, TextoResto(resto_, parcial)), kTituloError,
+         Icono::Critico);
   return false;
 }
 
-std::optional<Recepcion> FTPCONECT::Recepcion_Ok(const std::string& Archivo,
-                                                 const std::filesystem::path& camino) {
+std::optional<Recepcion> ClienteFtp::DatosRecepcion(const std::string& paquete,
+                                                    const std::filesystem::path& camino) {
   std::optional<std::vector<std::string>> nombres = Nombres(actual_);
   if (!nombres) return std::nullopt;
   // The name as sent; a server that changes the case of names lists it otherwise.
   const std::string* listado = nullptr;
   for (const std::string& n : *nombres)
-    if (n == Archivo) listado = &n;
+    if (n == paquete) listado = &n;
   for (const std::string& n : *nombres)
-    if (!listado && Mayusculas(n) == Mayusculas(Archivo)) listado = &n;
+    if (!listado && Mayusculas(n) == Mayusculas(paquete)) listado = &n;
   if (!listado) {
-    error_ = ElServidorNoLista(Archivo);
+    error_ = ElServidorNoLista(paquete);
     return std::nullopt;
   }
   std::optional<EntradaFtp> e = Datos(actual_, *listado, *listado);
-  const std::filesystem::path local = camino / Archivo;
+  const std::filesystem::path local = camino / paquete;
   std::error_code ec;
   const std::uintmax_t tamano = std::filesystem::file_size(local, ec);
   const std::optional<FechaHora> creado = FechaArchivo(local);
   if (!e || !e->fecha || ec || !creado) {
-    if (e && !e->fecha) error_ = ElServidorNoInformaLaFecha(Archivo);
+    if (e && !e->fecha) error_ = ElServidorNoInformaLaFecha(paquete);
     return std::nullopt;
   }
   return Recepcion{Recortar(e->nombre), *creado, *e->fecha, static_cast<long long>(tamano),
                    e->tamano};
 }
 
-bool FTPCONECT::Comandos(const std::vector<std::string>& comandos) {
+bool ClienteFtp::Comandos(const std::vector<std::string>& comandos) {
   if (!curl_) return false;
   for (const std::string& c : comandos)
     if (!SinControles(c)) return false;
@@ -797,40 +796,40 @@ bool FTPCONECT::Comandos(const std::vector<std::string>& comandos) {
   return ok;
 }
 
-bool FTPCONECT::CrearDirectorio(const std::string& NameDirectorio) {
-  const bool ok = Comandos({"MKD " + Absoluta(NameDirectorio)});
+bool ClienteFtp::CrearDirectorio(const std::string& carpeta) {
+  const bool ok = Comandos({"MKD " + Absoluta(carpeta)});
   if (!ok) Estado("Error al crear el directorio, compruebe el nombre que sea válido");
   return ok;
 }
 
-bool FTPCONECT::RenombrarArchivo(const std::string& Archivo, const std::string& nuevoNombre) {
-  const bool ok = Comandos({"RNFR " + Absoluta(Archivo), "RNTO " + Absoluta(nuevoNombre)});
-  if (!ok) Estado("Error al renombrar el fichero:" + Archivo);
+bool ClienteFtp::RenombrarArchivo(const std::string& remoto, const std::string& nuevoNombre) {
+  const bool ok = Comandos({"RNFR " + Absoluta(remoto), "RNTO " + Absoluta(nuevoNombre)});
+  if (!ok) Estado("Error al renombrar el fichero:" + remoto);
   return ok;
 }
 
-bool FTPCONECT::EliminarArchivo(const std::string& Archivo) {
-  const bool ok = Comandos({"DELE " + Absoluta(Archivo)});
-  if (!ok) Estado("Error. No se pudo eliminar el archivo: " + Archivo);
+bool ClienteFtp::EliminarArchivo(const std::string& remoto) {
+  const bool ok = Comandos({"DELE " + Absoluta(remoto)});
+  if (!ok) Estado("Error. No se pudo eliminar el archivo: " + remoto);
   return ok;
 }
 
-bool FTPCONECT::EliminarDirectorio(const std::string& DIRECTORIO) {
-  const bool ok = Comandos({"RMD " + Absoluta(DIRECTORIO)});
-  if (!ok) Estado("Error. No se pudo eliminar el Directorio: " + DIRECTORIO);
+bool ClienteFtp::EliminarDirectorio(const std::string& carpeta) {
+  const bool ok = Comandos({"RMD " + Absoluta(carpeta)});
+  if (!ok) Estado("Error. No se pudo eliminar el Directorio: " + carpeta);
   return ok;
 }
 
-bool FTPCONECT::ObtenerArchivo(const std::string& ArchivoRemoto,
-                               const std::filesystem::path& ArchivoLocal, bool SobreEscribir) {
-  const std::string remoto = Absoluta(ArchivoRemoto);
+bool ClienteFtp::ObtenerArchivo(const std::string& nombreRemoto,
+                                const std::filesystem::path& archivoLocal, bool sobreescribir) {
+  const std::string remoto = Absoluta(nombreRemoto);
   const std::size_t barra = remoto.rfind('/');
   const std::string carpeta = remoto.substr(0, barra), nombre = remoto.substr(barra + 1);
   std::error_code ec;
   bool ok = curl_ && NombreDeArchivoValido(nombre) &&
-            (SobreEscribir || !std::filesystem::exists(ArchivoLocal, ec));
+            (sobreescribir || !std::filesystem::exists(archivoLocal, ec));
   if (ok) {
-    SalidaAnsi salida(ArchivoLocal);
+    SalidaAnsi salida(archivoLocal);
     ok = salida.Ok() && Preparar(Url(carpeta, nombre));
     if (ok) {
       curl_->salida = &salida;
@@ -841,11 +840,11 @@ bool FTPCONECT::ObtenerArchivo(const std::string& ArchivoRemoto,
       curl_easy_setopt(curl_->h, CURLOPT_TRANSFERTEXT, tipo_ == 1 ? 1L : 0L);
       ok = Ejecutar();
       curl_->salida = nullptr;
-      ok = ok && salida.Confirmar();
+      ok = ok && salida.Confirmar().ok();
     }
   }
   Estado(ok ? "Archivo descargado correctamente:"
-            : "Error al intentar descargar el fichero: " + ArchivoRemoto);
+            : "Error al intentar descargar el fichero: " + nombreRemoto);
   return ok;
 }
 
