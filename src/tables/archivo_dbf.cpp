@@ -328,8 +328,9 @@ Resultado<void> ArchivoDbf::Crear(const std::filesystem::path& ruta, std::vector
 
 ArchivoDbf::~ArchivoDbf() {
   if (fd_ >= 0) {
-    // A failure here is noted for the run under way, where it arises.
-    if (agregados_ > 0) (void)Confirmar();
+    // Records appended and never confirmed are given up, not made permanent: a destructor
+    // cannot report a failure to write, so whoever keeps records confirms them and hears it.
+    if (agregados_ > 0) Descartar();
     close(fd_);
   }
 }

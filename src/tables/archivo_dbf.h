@@ -69,6 +69,7 @@ class ArchivoDbf {
   //! Windows-1252. Fails when the file exists.
   static Resultado<void> Crear(const std::filesystem::path& ruta, std::vector<CampoDbf> campos);
 
+  //! Closes the file; records appended since the last `Confirmar` are given up.
   ~ArchivoDbf();
   ArchivoDbf(const ArchivoDbf&) = delete;
   ArchivoDbf& operator=(const ArchivoDbf&) = delete;

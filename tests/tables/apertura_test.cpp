@@ -242,7 +242,9 @@ TEST_F(AperturaTest, AnIndexIsTheSameOrderWhateverOrderTheRecordsComeIn) {
   }
 }
 
-TEST_F(AperturaTest, RowsAddedThroughTheTableAreStored) {
+// Rows added are stored when confirmed; closing the table gives up those added after the last
+// confirmation (closing cannot report a failure to write them).
+TEST_F(AperturaTest, RowsAddedThroughTheTableAreStoredWhenConfirmed) {
   Apertura a;
   a.BaseDBF(carpeta_.Texto());
   a.TablaDBF("DOS");
@@ -256,6 +258,10 @@ TEST_F(AperturaTest, RowsAddedThroughTheTableAreStored) {
   const Resultado<void> largo = r.Guardar();
   ASSERT_FALSE(largo);
   EXPECT_EQ(largo.falla().codigo, kErrCampoChico);
+  EXPECT_TRUE(r.Confirmar());
+  r.AgregarNuevo();
+  r.Asignar("N", Valor(10));
+  EXPECT_TRUE(r.Guardar());
   a.CerrarTabla();
   EXPECT_EQ(prueba::LeerTabla(carpeta_ / "DOS.DBF"),
             (std::vector<prueba::Fila>{{Valor(7), Valor("viva")}, {Valor(9), Valor("nuev")}}));
