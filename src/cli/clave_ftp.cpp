@@ -72,23 +72,25 @@ int PedirClaveFtp(int argc, char** argv) {
     return 1;
   }
   LlaveroQt llavero;
-  std::string error;
-  switch (GuardarClaveFtp(app.raiz, OpcionesFtp::Cargar(app.raiz), &llavero, *clave, error)) {
+  const Resultado<LugarClave> lugar =
+      GuardarClaveFtp(app.raiz, OpcionesFtp::Cargar(app.raiz), &llavero, *clave);
+  if (!lugar) {
+    std::fprintf(stderr, "zeda-ddjj-cli clave-ftp: %s\n", lugar.falla().descripcion.c_str());
+    return 1;
+  }
+  switch (*lugar) {
     case LugarClave::Llavero:
       std::printf("%s\n", kClaveEnElLlavero);
-      return 0;
+      break;
     case LugarClave::Configuracion:
       std::printf("%s\n",
                   ClaveEnLaConfiguracion((app.raiz / "CONFIGURACION.INI").string()).c_str());
-      return 0;
+      break;
     case LugarClave::Predeterminada:
       std::printf("%s\n", kClavePredeterminada);
-      return 0;
-    case LugarClave::Error:
       break;
   }
-  std::fprintf(stderr, "zeda-ddjj-cli clave-ftp: %s\n", error.c_str());
-  return 1;
+  return 0;
 }
 
 }  // namespace zeda

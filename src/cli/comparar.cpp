@@ -65,11 +65,10 @@ int Comparar(int argc, char** argv) {
   std::optional<std::filesystem::path> anterior;
   if (p.size() > 1) anterior = Paquete(app, p[1]);
 
-  std::string error;
-  const std::optional<std::vector<LineaComparacion>> lineas =
-      CompararPaquetes(Paquete(app, p[0]), anterior, app.Envios(), umbral, error);
+  const Resultado<std::vector<LineaComparacion>> lineas =
+      CompararPaquetes(Paquete(app, p[0]), anterior, app.Envios(), umbral);
   if (!lineas) {
-    MensajesConsola(stderr).Error(error);
+    MensajesConsola(stderr).Error(lineas.falla().descripcion);
     return 2;
   }
   if (const std::optional<std::string> salida = args->Valor("--salida")) {
@@ -82,9 +81,9 @@ int Comparar(int argc, char** argv) {
     }
     return 0;
   }
-  const std::optional<std::string> bytes = BytesComparacion(*lineas, error);
+  const Resultado<std::string> bytes = BytesComparacion(*lineas);
   if (!bytes) {
-    std::fprintf(stderr, "zeda-ddjj-cli comparar: %s\n", error.c_str());
+    std::fprintf(stderr, "zeda-ddjj-cli comparar: %s\n", bytes.falla().descripcion.c_str());
     return 4;
   }
   std::fwrite(bytes->data(), 1, bytes->size(), stdout);

@@ -23,9 +23,8 @@ namespace {
 std::string Falta(const std::filesystem::path& ruta, const std::vector<std::string>& lineas) {
   const std::string tipo = Mayusculas(ruta.extension().string());
   if (tipo == ".DJ") {
-    std::string error;
-    LeerDeclaracion(lineas, error);
-    return error;
+    const Resultado<DeclaracionLeida> leida = LeerDeclaracion(lineas);
+    return leida ? "" : leida.falla().descripcion;
   }
   if (tipo == ".DJ1" || tipo == ".DJ2") return FaltaEnAjuste(lineas);
   if (tipo == ".REC") return FaltaEnRecibo(lineas);

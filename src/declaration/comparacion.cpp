@@ -336,30 +336,24 @@ std::string LineaTrabajador(const NovedadTrabajador& n) {
 
 }  // namespace
 
-std::optional<ResumenPaquete> LeerResumen(const std::filesystem::path& paquete,
-                                          std::string& error) {
+Resultado<ResumenPaquete> LeerResumen(const std::filesystem::path& paquete) {
   const std::string nombre = paquete.filename().string();
-  if (!CoincidePatron(nombre, kPatronPaquete)) {
-    error = NoEsNombreDePaquete(nombre);
-    return std::nullopt;
-  }
-  if (!std::filesystem::is_regular_file(paquete)) {
-    error = FaltaElArchivo(paquete.string());
-    return std::nullopt;
-  }
+  if (!CoincidePatron(nombre, kPatronPaquete))
+    return Falla{kFallaGeneral, NoEsNombreDePaquete(nombre)};
+  if (!std::filesystem::is_regular_file(paquete))
+    return Falla{kFallaGeneral, FaltaElArchivo(paquete.string())};
+  std::string error;
   CarpetaDeTablas carpeta;
-  if (!carpeta.Crear(error)) return std::nullopt;
+  if (!carpeta.Crear(error)) return Falla{kFallaGeneral, error};
   if (const Resultado<void> extraidas =
           ExtraerEntradas(paquete, {kTablasFinales.begin(), kTablasFinales.end()},
                           Medio(nombre, 8, 4), carpeta.Ruta());
-      !extraidas) {
-    error = extraidas.falla().descripcion;
-    return std::nullopt;
-  }
+      !extraidas)
+    return extraidas.falla();
   ResumenPaquete r;
   r.nombre = nombre;
   r.periodo = Medio(nombre, 13, 2) + "/" + Medio(nombre, 15, 4);
-  if (!Lector(carpeta.Ruta(), r).Leer(error)) return std::nullopt;
+  if (!Lector(carpeta.Ruta(), r).Leer(error)) return Falla{kFallaGeneral, error};
   return r;
 }
 
@@ -531,52 +525,44 @@ std::string NombreComparacion(const std::string& reporte) {
   return (punto == std::string::npos ? reporte : reporte.substr(0, punto)) + ".CMP";
 }
 
-std::optional<std::string> BytesComparacion(const std::vector<LineaComparacion>& lineas,
-                                            std::string& error) {
+Resultado<std::string> BytesComparacion(const std::vector<LineaComparacion>& lineas) {
   std::string bytes;
   for (std::size_t n = 0; n < lineas.size(); ++n) {
     for (char32_t c : Caracteres(LineaReporte(lineas[n].texto, lineas[n].estilo))) {
       const std::optional<unsigned char> b = ByteAnsi(c);
-      if (!b) {
-        error = CaracterFueraDeLaPagina(n + 1);
-        return std::nullopt;
-      }
+      if (!b) return Falla{kFallaGeneral, CaracterFueraDeLaPagina(n + 1)};
       bytes.push_back(static_cast<char>(*b));
     }
   }
   return bytes;
 }
 
-std::optional<std::vector<LineaComparacion>> CompararPaquetes(
+Resultado<std::vector<LineaComparacion>> CompararPaquetes(
     const std::filesystem::path& actual, const std::optional<std::filesystem::path>& anterior,
-    const std::filesystem::path& envios, long umbral, std::string& error) {
+    const std::filesystem::path& envios, long umbral) {
   const std::string nombre = actual.filename().string();
-  std::string causa;
-  const std::optional<ResumenPaquete> ahora = LeerResumen(actual, causa);
-  if (!ahora) {
-    error = NoSePudoLeerParaComparar(actual.string(), causa);
-    return std::nullopt;
-  }
+  const Resultado<ResumenPaquete> ahora = LeerResumen(actual);
+  if (!ahora)
+    return Falla{ahora.falla().codigo,
+                 NoSePudoLeerParaComparar(actual.string(), ahora.falla().descripcion)};
   const std::optional<std::filesystem::path> previo =
       anterior ? anterior : PaqueteAnterior(envios, nombre);
-  if (!previo) {
-    error = SinPaqueteAnterior(Izquierda(nombre, 6), ahora->periodo, envios.string());
-    return std::nullopt;
-  }
-  const std::optional<ResumenPaquete> antes = LeerResumen(*previo, causa);
-  if (!antes) {
-    error = NoSePudoLeerParaComparar(previo->string(), causa);
-    return std::nullopt;
-  }
+  if (!previo)
+    return Falla{kFallaGeneral,
+                 SinPaqueteAnterior(Izquierda(nombre, 6), ahora->periodo, envios.string())};
+  const Resultado<ResumenPaquete> antes = LeerResumen(*previo);
+  if (!antes)
+    return Falla{antes.falla().codigo,
+                 NoSePudoLeerParaComparar(previo->string(), antes.falla().descripcion)};
   // The employer of a package is the one its name and its tables give: a package of another
   // employer renamed, or named by the clerk, is not compared.
   const std::string suyo = Izquierda(previo->filename().string(), 6);
   if (!IgualesSinMayusculas(suyo, Izquierda(nombre, 6)) ||
       !IgualesSinMayusculas(antes->codemp, ahora->codemp)) {
     const bool porNombre = !IgualesSinMayusculas(suyo, Izquierda(nombre, 6));
-    error = PaqueteDeOtroEmpleador(previo->string(), porNombre ? suyo : antes->codemp,
-                                   porNombre ? Izquierda(nombre, 6) : ahora->codemp);
-    return std::nullopt;
+    return Falla{kFallaGeneral,
+                 PaqueteDeOtroEmpleador(previo->string(), porNombre ? suyo : antes->codemp,
+                                        porNombre ? Izquierda(nombre, 6) : ahora->codemp)};
   }
   return LineasComparacion(*antes, *ahora, umbral);
 }

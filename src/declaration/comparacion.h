@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "declaration/reg_dec_jur.h"
+#include "shell/falla.h"
 
 namespace zeda {
 
@@ -62,9 +63,9 @@ struct ResumenPaquete {
 };
 
 //! Reads the final tables of the package file `paquete`, whose password comes from the verifier
-//! number in its name. Nothing (and `error`, which says why) when it cannot be read or its tables
-//! contradict each other.
-std::optional<ResumenPaquete> LeerResumen(const std::filesystem::path& paquete, std::string& error);
+//! number in its name; a failure saying why when it cannot be read or its tables contradict each
+//! other.
+Resultado<ResumenPaquete> LeerResumen(const std::filesystem::path& paquete);
 
 //! The most recent package in `envios` of the employer of the package `actual` (a file name) for
 //! an earlier period: the latest period, then the latest file time. Nothing when there is none.
@@ -99,17 +100,16 @@ std::vector<LineaComparacion> LineasComparacion(const ResumenPaquete& anterior,
 //! The report file's name for a declaration report's name: its name with ".CMP".
 std::string NombreComparacion(const std::string& reporte);
 
-//! The report's bytes in the viewer's line format (Windows-1252); nothing when a character
-//! cannot be written in that code page (`error` says which line).
-std::optional<std::string> BytesComparacion(const std::vector<LineaComparacion>& lineas,
-                                            std::string& error);
+//! The report's bytes in the viewer's line format (Windows-1252); a failure saying which line
+//! when a character cannot be written in that code page.
+Resultado<std::string> BytesComparacion(const std::vector<LineaComparacion>& lineas);
 
 //! The whole comparison of the package `actual` with `anterior`, or with the earlier package
-//! `PaqueteAnterior` finds in `envios` when none is given: the report's lines, or nothing and the
-//! message that says which package could not be compared and why.
-std::optional<std::vector<LineaComparacion>> CompararPaquetes(
+//! `PaqueteAnterior` finds in `envios` when none is given: the report's lines, or a failure whose
+//! description says which package could not be compared and why.
+Resultado<std::vector<LineaComparacion>> CompararPaquetes(
     const std::filesystem::path& actual, const std::optional<std::filesystem::path>& anterior,
-    const std::filesystem::path& envios, long umbral, std::string& error);
+    const std::filesystem::path& envios, long umbral);
 
 //! The setting of the threshold in CONFIGURACION.INI, and its default.
 inline constexpr const char* kClaveUmbral = "comparacion.umbral";

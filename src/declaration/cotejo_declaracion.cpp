@@ -235,9 +235,12 @@ class Cotejador {
       calculada.AcumularDetalle(registro);
     }
     calculada.titulo(std::vector<std::string>(dj_.titulo.begin(), dj_.titulo.end()));
-    std::optional<DeclaracionLeida> leida = LeerDeclaracion(calculada.Lineas(), error);
-    if (!leida) return std::nullopt;
-    d.leida = std::move(*leida);
+    Resultado<DeclaracionLeida> leida = LeerDeclaracion(calculada.Lineas());
+    if (!leida) {
+      error = leida.falla().descripcion;
+      return std::nullopt;
+    }
+    d.leida = std::move(leida).valor();
     return d;
   }
 
@@ -337,9 +340,8 @@ Cotejo CotejarDeclaracion(std::string_view reporte, const std::string& paquete,
                           const std::string& verificador) {
   const LecturaCodificada lineas = LineasCodificadas(reporte);
   if (!lineas.error.empty()) return Fallo(ResultadoCotejo::DeclaracionDanada, lineas.error);
-  std::string error;
-  const std::optional<DeclaracionLeida> dj = LeerDeclaracion(lineas.lineas, error);
-  if (!dj) return Fallo(ResultadoCotejo::DeclaracionDanada, error);
+  const Resultado<DeclaracionLeida> dj = LeerDeclaracion(lineas.lineas);
+  if (!dj) return Fallo(ResultadoCotejo::DeclaracionDanada, dj.falla().descripcion);
 
   Resultado<std::vector<std::string>> bytes =
       LeerEntradas(paquete, {kTablasFinales.begin(), kTablasFinales.end()}, verificador);
@@ -354,6 +356,7 @@ Cotejo CotejarDeclaracion(std::string_view reporte, const std::string& paquete,
     if (!archivo) return Fallo(ResultadoCotejo::PaqueteIlegible, archivo.falla().descripcion);
     tablas.emplace_back(kTablasFinales[k], std::move(*archivo));
   }
+  std::string error;
   const std::optional<DeclaracionDeTablas> calculada =
       Cotejador(*dj, {&tablas[0], &tablas[1], &tablas[2], &tablas[3]}).Calcular(error);
   if (!calculada) return Fallo(ResultadoCotejo::PaqueteIlegible, error);

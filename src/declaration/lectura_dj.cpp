@@ -199,9 +199,11 @@ class Lector {
 
 }  // namespace
 
-std::optional<DeclaracionLeida> LeerDeclaracion(const std::vector<std::string>& lineas,
-                                                std::string& error) {
-  return Lector(lineas, error).Leer();
+Resultado<DeclaracionLeida> LeerDeclaracion(const std::vector<std::string>& lineas) {
+  std::string error;
+  std::optional<DeclaracionLeida> leida = Lector(lineas, error).Leer();
+  if (!leida) return Falla{kFallaGeneral, std::move(error)};
+  return std::move(*leida);
 }
 
 }  // namespace zeda

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "declaration/titulo_dj.h"
+#include "shell/falla.h"
 
 namespace zeda {
 
@@ -40,9 +41,8 @@ struct DeclaracionLeida {
   std::array<std::vector<ConceptoLeido>, 5> rubros;
 };
 
-//! The figures of the plain lines of a report; nothing, and in `error` the first line out of
-//! place or the total that does not add up, when the report is not whole.
-std::optional<DeclaracionLeida> LeerDeclaracion(const std::vector<std::string>& lineas,
-                                                std::string& error);
+//! The figures of the plain lines of a report; when the report is not whole, a failure naming
+//! the first line out of place or the total that does not add up.
+Resultado<DeclaracionLeida> LeerDeclaracion(const std::vector<std::string>& lineas);
 
 }  // namespace zeda

@@ -231,7 +231,7 @@ Resultado<void> AgregarAlPaquete(const std::filesystem::path& ruta,
 }
 
 Resultado<void> Compactar(const std::filesystem::path& carpeta, const std::string& nombreZip,
-                          const std::string& verificador, bool* escritura) {
+                          const std::string& verificador) {
   std::string error;
   const std::filesystem::path destino = carpeta / nombreZip;
   std::error_code ec;
@@ -274,9 +274,10 @@ Resultado<void> Compactar(const std::filesystem::path& carpeta, const std::strin
   }
   std::filesystem::remove(armado, ec);
   interrupcion::Quitar(anotacion);
-  if (escritura) *escritura = fallaEscritura || (!ok && !SePuedeEscribir(carpeta));
-  if (!ok) return FallaPaquete(error);
-  return {};
+  if (ok) return {};
+  // Not through the engine's FallaMotor: the run notes the package's failure itself.
+  if (fallaEscritura || !SePuedeEscribir(carpeta)) return Falla{kErrEscritura, error};
+  return FallaPaquete(error);
 }
 
 Resultado<std::vector<std::string>> LeerEntradas(std::string bytes,

@@ -12,6 +12,7 @@
 
 #include "puertos/mensajes.h"
 #include "shell/falla.h"
+#include "tables/error_motor.h"
 
 namespace zeda {
 
@@ -27,10 +28,10 @@ std::string RutaCorta(const std::filesystem::path& ruta);
 
 //! Packs the four final tables of `carpeta` into `carpeta`/`nombreZip`, replacing a package of
 //! that name. The package is written whole or not at all; the failure when a table is missing or
-//! anything fails, and then no package of that name remains. `escritura`, when given, tells
-//! whether the failure was writing the package (a full disk, no permission).
+//! anything fails, and then no package of that name remains. A failure to write the package (a
+//! full disk, no permission) has the code `kErrEscritura`.
 Resultado<void> Compactar(const std::filesystem::path& carpeta, const std::string& nombreZip,
-                          const std::string& verificador, bool* escritura = nullptr);
+                          const std::string& verificador);
 
 //! The bytes of the ZIP `previo` (empty: a new ZIP) with files added under their bare names,
 //! replacing entries of the same name, each compressed and protected with the password of

@@ -19,6 +19,7 @@
 #include "shell/rutinas_generales.h"
 #include "shell/texto.h"
 #include "tables/cancelacion.h"
+#include "tables/error_motor.h"
 #include "tables/textos.h"
 #include "validation/colec_sar.h"
 #include "validation/colec_vdbf.h"
@@ -192,9 +193,12 @@ void GeneraDecJurada::EmpezarEnvio() {
         ResultadoPaquete r;
         if (todas) {
           r.intentado = true;
-          const Resultado<void> compactado = Compactar(carpeta, zip, verificador, &r.escritura);
+          const Resultado<void> compactado = Compactar(carpeta, zip, verificador);
           r.ok = compactado.ok();
-          if (!r.ok) r.error = compactado.falla().descripcion;
+          if (!r.ok) {
+            r.error = compactado.falla().descripcion;
+            r.escritura = compactado.falla().codigo == kErrEscritura;
+          }
           MarcarEtapa("paquete compactado");
         }
         return r;

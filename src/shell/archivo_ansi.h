@@ -33,7 +33,6 @@ class SalidaAnsi {
   const std::filesystem::path& Temporal() const { return archivo_.Temporal(); }
 
   bool Ok() const { return archivo_.Ok(); }
-  const std::string& Error() const { return archivo_.Error(); }
 
  private:
   ArchivoAtomico archivo_;

@@ -48,8 +48,6 @@ class ArchivoAtomico {
   void Descartar();
 
   bool Ok() const { return error_.empty(); }
-  //! The first failure's text, as `Confirmar` gives it.
-  const std::string& Error() const { return error_; }
   //! Records a failure of the caller's own (an encoding fault) in the same form.
   void Fallo(const std::string& que, int numeroError = 0);
   const std::filesystem::path& Destino() const { return destino_; }

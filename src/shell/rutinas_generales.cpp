@@ -38,12 +38,9 @@ std::string CodigoNumerico(std::string_view codigoEmpleador) {
   return (primero == "M" ? "0" : "1") + Formato(Val(resto), "00000");
 }
 
-std::optional<std::string> CodificarTexto(std::string_view texto, std::string* error) {
+Resultado<std::string> CodificarTexto(std::string_view texto) {
   TextoAnsi ansi = AAnsi(texto);
-  if (!ansi.ok()) {
-    if (error) *error = ansi.error;
-    return std::nullopt;
-  }
+  if (!ansi.ok()) return Falla{kFallaGeneral, std::move(ansi.error)};
   std::string r;
   r.reserve(ansi.bytes.size() * 3);
   char buf[4];
@@ -58,9 +55,8 @@ Resultado<void> GrabarLineasCodificadas(const std::filesystem::path& ruta,
                                         const std::vector<std::string>& lineas) {
   SalidaAnsi salida(ruta);
   for (const std::string& linea : lineas) {
-    std::string error;
-    const std::optional<std::string> digitos = CodificarTexto(linea, &error);
-    if (!digitos) return Falla{kFallaGeneral, error};
+    const Resultado<std::string> digitos = CodificarTexto(linea);
+    if (!digitos) return digitos.falla();
     salida.EscribirBytes(*digitos + "\r\n");
   }
   return salida.Confirmar();

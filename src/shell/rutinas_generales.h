@@ -23,9 +23,9 @@ std::string CodigoBarras(std::string_view texto);
 //! Six-digit numeric form of an employer code: M004-1 gives 000041, P10108 gives 110108.
 std::string CodigoNumerico(std::string_view codigoEmpleador);
 
-//! Each character as three digits: its Windows-1252 code plus one ("AB" -> "066067"). Nothing
-//! (and `error` set) when a character has no Windows-1252 code.
-std::optional<std::string> CodificarTexto(std::string_view texto, std::string* error = nullptr);
+//! Each character as three digits: its Windows-1252 code plus one ("AB" -> "066067"). A failure
+//! naming the character when one has no Windows-1252 code.
+Resultado<std::string> CodificarTexto(std::string_view texto);
 
 //! The inverse of `CodificarTexto`. Nothing when the text is not made of groups of three digits
 //! each from 001 to 256, so a file that was not written by the program is refused.

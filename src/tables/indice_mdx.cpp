@@ -102,8 +102,8 @@ Resultado<void> AgregarIndice(const std::filesystem::path& tabla, const Definici
     for (const std::string& c : d.campos) campos += (campos.empty() ? "" : ",") + c;
     salida.Escribir(d.nombre + ";" + campos + "\n");
   }
-  if (!salida.Confirmar())
-    return FallaMotor(kErrEscritura, NoSePuedeEscribirElIndice(salida.Error()));
+  if (const Resultado<void> confirmado = salida.Confirmar(); !confirmado)
+    return FallaMotor(kErrEscritura, NoSePuedeEscribirElIndice(confirmado.falla().descripcion));
   return {};
 }
 

@@ -54,31 +54,24 @@ std::string ClaveFtp(const std::filesystem::path& carpetaAplicacion,
   return clave;
 }
 
-LugarClave GuardarClaveFtp(const std::filesystem::path& carpetaAplicacion,
-                           const OpcionesFtp& opciones, Llavero* llavero, const std::string& clave,
-                           std::string& error) {
+Resultado<LugarClave> GuardarClaveFtp(const std::filesystem::path& carpetaAplicacion,
+                                      const OpcionesFtp& opciones, Llavero* llavero,
+                                      const std::string& clave) {
   Configuracion c = Configuracion::Cargar(carpetaAplicacion);
   const bool enArchivo = !c.Texto(kClaveFtpConfiguracion, "").empty();
   const bool conLlavero = llavero && llavero->Disponible();
   if (clave.empty()) {
-    if (conLlavero && !llavero->Borrar(opciones.Cuenta())) {
-      error = kLlaveroNoPermitioBorrar;
-      return LugarClave::Error;
-    }
-  } else if (conLlavero) {
-    if (!llavero->Guardar(opciones.Cuenta(), clave)) {
-      error = kLlaveroNoAcepto;
-      return LugarClave::Error;
-    }
+    if (conLlavero && !llavero->Borrar(opciones.Cuenta()))
+      return Falla{kFallaGeneral, kLlaveroNoPermitioBorrar};
+  } else if (conLlavero && !llavero->Guardar(opciones.Cuenta(), clave)) {
+    return Falla{kFallaGeneral, kLlaveroNoAcepto};
   }
   // An empty value stands for no password in the file: the keyring's, or the default, applies.
   const std::string enConfiguracion = conLlavero ? "" : clave;
   if (enArchivo || !enConfiguracion.empty()) {
     c.Fijar(kClaveFtpConfiguracion, enConfiguracion);
-    if (!c.Grabar(carpetaAplicacion)) {
-      error = NoSePudoGrabar(Configuracion::kArchivo);
-      return LugarClave::Error;
-    }
+    if (!c.Grabar(carpetaAplicacion))
+      return Falla{kFallaGeneral, NoSePudoGrabar(Configuracion::kArchivo)};
   }
   if (clave.empty()) return LugarClave::Predeterminada;
   return conLlavero ? LugarClave::Llavero : LugarClave::Configuracion;

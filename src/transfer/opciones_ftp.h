@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "shell/falla.h"
+
 namespace zeda {
 
 class Configuracion;
@@ -46,13 +48,13 @@ std::string ClaveFtp(const std::filesystem::path& carpetaAplicacion,
                      Llavero* llavero);
 
 //! Where a password was stored.
-enum class LugarClave { Llavero, Configuracion, Predeterminada, Error };
+enum class LugarClave { Llavero, Configuracion, Predeterminada };
 
 //! Stores a new FTP password: in the keyring when one is available (and then out of the settings
 //! file), else in the settings file (owner-only). An empty password removes the stored ones, so
-//! the built-in default applies again. `error` tells why on `Error`.
-LugarClave GuardarClaveFtp(const std::filesystem::path& carpetaAplicacion,
-                           const OpcionesFtp& opciones, Llavero* llavero, const std::string& clave,
-                           std::string& error);
+//! the built-in default applies again. Where it went, or the failure that kept it from there.
+Resultado<LugarClave> GuardarClaveFtp(const std::filesystem::path& carpetaAplicacion,
+                                      const OpcionesFtp& opciones, Llavero* llavero,
+                                      const std::string& clave);
 
 }  // namespace zeda

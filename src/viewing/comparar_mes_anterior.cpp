@@ -15,11 +15,10 @@ std::optional<std::string> PulsarCompararMesAnterior(Mensajes& mensajes,
   const std::string nombre = reporte.filename().string();
   long umbral = Configuracion::Cargar(app.raiz).Numero(kClaveUmbral, kUmbralPredeterminado);
   if (umbral < 0) umbral = kUmbralPredeterminado;
-  std::string error;
-  const std::optional<std::vector<LineaComparacion>> lineas = CompararPaquetes(
-      app.Envios() / NombreZipDeReporte(nombre), std::nullopt, app.Envios(), umbral, error);
+  const Resultado<std::vector<LineaComparacion>> lineas = CompararPaquetes(
+      app.Envios() / NombreZipDeReporte(nombre), std::nullopt, app.Envios(), umbral);
   if (!lineas) {
-    mensajes.Error(error);
+    mensajes.Error(lineas.falla().descripcion);
     return std::nullopt;
   }
   const std::string comparacion = NombreComparacion(nombre);

@@ -203,9 +203,9 @@ LecturaDecJurada HojasDecJurada::Leer(const std::filesystem::path& reporte) {
   }
   // Every line in its place and every total the sum of its lines: a report that lost a line would
   // otherwise be shown, and printed, as a smaller declaration.
-  if (std::string error; !LeerDeclaracion(lineas, error)) {
+  if (const Resultado<DeclaracionLeida> leida = LeerDeclaracion(lineas); !leida) {
     hojas_.clear();
-    Danada(error);
+    Danada(leida.falla().descripcion);
     return LecturaDecJurada::Danada;
   }
   LeerAnaliticas(lineas, i);

@@ -61,10 +61,9 @@ class ComparacionTest : public ::testing::Test {
   }
 
   ResumenPaquete Resumen(const char* paquete) {
-    std::string error;
-    std::optional<ResumenPaquete> r = LeerResumen(app_.Envios() / paquete, error);
-    EXPECT_TRUE(r) << error;
-    return r.value_or(ResumenPaquete{});
+    Resultado<ResumenPaquete> r = LeerResumen(app_.Envios() / paquete);
+    EXPECT_TRUE(r) << r.falla().descripcion;
+    return r ? std::move(r).valor() : ResumenPaquete{};
   }
 
   RegionalFijo regional_{",", "."};
@@ -113,10 +112,9 @@ TEST_F(ComparacionTest, GroupAndConceptTotalsAreTheDeclarationsOwn) {
                                          std::pair{kAbril, "P10101_NV2735_0411_ON.DJ"}}) {
     SCOPED_TRACE(paquete);
     const ResumenPaquete r = Resumen(paquete);
-    std::string error;
-    const std::optional<DeclaracionLeida> dj =
-        LeerDeclaracion(LineasPlanas(app_.ReportesOk() / reporte), error);
-    ASSERT_TRUE(dj) << error;
+    const Resultado<DeclaracionLeida> dj =
+        LeerDeclaracion(LineasPlanas(app_.ReportesOk() / reporte));
+    ASSERT_TRUE(dj) << dj.falla().descripcion;
     ASSERT_EQ(r.grupos.size(), dj->prevision.size());
     for (std::size_t k = 0; k < dj->prevision.size(); ++k) {
       const TotalLeido &cjr = dj->prevision[k], &asor = dj->asistencia[k];
@@ -154,10 +152,9 @@ TEST_F(ComparacionTest, GroupAndConceptTotalsAreTheDeclarationsOwn) {
 }
 
 TEST_F(ComparacionTest, TheReportHoldsOneLinePerWorkerNoveltyAndFixedLengthLines) {
-  std::string error;
-  const std::optional<std::vector<LineaComparacion>> lineas =
-      CompararPaquetes(app_.Envios() / kAbril, std::nullopt, app_.Envios(), 20, error);
-  ASSERT_TRUE(lineas) << error;
+  const Resultado<std::vector<LineaComparacion>> lineas =
+      CompararPaquetes(app_.Envios() / kAbril, std::nullopt, app_.Envios(), 20);
+  ASSERT_TRUE(lineas) << lineas.falla().descripcion;
   std::vector<std::string> trabajadores;
   for (const LineaComparacion& l : *lineas)
     for (const char* palabra : {"ALTA ", "BAJA ", "CAMBIO "})
@@ -178,8 +175,8 @@ TEST_F(ComparacionTest, TheReportHoldsOneLinePerWorkerNoveltyAndFixedLengthLines
                 [](const LineaComparacion& l) { return l.texto == TituloGrupo(6, true, false); }),
             lineas->end());
 
-  const std::optional<std::string> bytes = BytesComparacion(*lineas, error);
-  ASSERT_TRUE(bytes) << error;
+  const Resultado<std::string> bytes = BytesComparacion(*lineas);
+  ASSERT_TRUE(bytes) << bytes.falla().descripcion;
   ASSERT_EQ(bytes->size() % 86, 0u);
   for (std::size_t p = 0; p < bytes->size(); p += 86)
     EXPECT_EQ(bytes->substr(p + 84, 2), "\r\n") << p / 86;
@@ -189,28 +186,32 @@ TEST_F(ComparacionTest, NoEarlierPackageAnUnreadableOneOrAnotherEmployersIsSaid)
   EXPECT_EQ(PaqueteAnterior(app_.Envios(), kAbril), app_.Envios() / kMarzo);
   EXPECT_EQ(PaqueteAnterior(app_.Envios(), kMarzo), std::nullopt);
 
-  std::string error;
-  EXPECT_FALSE(CompararPaquetes(app_.Envios() / kMarzo, std::nullopt, app_.Envios(), 20, error));
-  EXPECT_EQ(error, SinPaqueteAnterior("P10101", "03/2011", app_.Envios().string()));
+  // What the failed comparison says; a comparison that did not fail says nothing.
+  auto falla = [&](const char* actual, const std::optional<std::filesystem::path>& anterior) {
+    const Resultado<std::vector<LineaComparacion>> r =
+        CompararPaquetes(app_.Envios() / actual, anterior, app_.Envios(), 20);
+    EXPECT_FALSE(r);
+    return r ? std::string() : r.falla().descripcion;
+  };
+  EXPECT_EQ(falla(kMarzo, std::nullopt),
+            SinPaqueteAnterior("P10101", "03/2011", app_.Envios().string()));
 
   // A later file of an earlier period that is no ZIP is the one chosen, and refused by name.
   const std::filesystem::path roto = app_.Envios() / "P10101_2735_022011_ON.ZIP";
   std::ofstream(roto) << "no es un zip";
   EXPECT_EQ(PaqueteAnterior(app_.Envios(), kMarzo), roto);
-  EXPECT_FALSE(CompararPaquetes(app_.Envios() / kMarzo, std::nullopt, app_.Envios(), 20, error));
-  EXPECT_TRUE(error.starts_with("NO SE PUDO LEER EL PAQUETE " + roto.string())) << error;
+  const std::string rotoDice = falla(kMarzo, std::nullopt);
+  EXPECT_TRUE(rotoDice.starts_with("NO SE PUDO LEER EL PAQUETE " + roto.string())) << rotoDice;
 
   // Another employer's package, named by the clerk.
   const std::filesystem::path otro = app_.Envios() / "M20202_2735_022011_ON.ZIP";
   std::filesystem::copy_file(app_.Envios() / kMarzo, otro);
-  EXPECT_FALSE(CompararPaquetes(app_.Envios() / kAbril, otro, app_.Envios(), 20, error));
-  EXPECT_EQ(error, PaqueteDeOtroEmpleador(otro.string(), "M20202", "P10101"));
+  EXPECT_EQ(falla(kAbril, otro), PaqueteDeOtroEmpleador(otro.string(), "M20202", "P10101"));
 
   // A package name that does not give the password.
-  EXPECT_FALSE(CompararPaquetes(app_.Envios() / kAbril, app_.Envios() / "ANTERIOR.ZIP",
-                                app_.Envios(), 20, error));
-  EXPECT_EQ(error, NoSePudoLeerParaComparar((app_.Envios() / "ANTERIOR.ZIP").string(),
-                                            NoEsNombreDePaquete("ANTERIOR.ZIP")));
+  EXPECT_EQ(falla(kAbril, app_.Envios() / "ANTERIOR.ZIP"),
+            NoSePudoLeerParaComparar((app_.Envios() / "ANTERIOR.ZIP").string(),
+                                     NoEsNombreDePaquete("ANTERIOR.ZIP")));
 }
 
 }  // namespace

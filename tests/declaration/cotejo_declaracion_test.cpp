@@ -58,7 +58,7 @@ Lineas CambiarTitulo(Lineas l, const std::string& viejo, const std::string& nuev
 
 std::string Codificadas(const Lineas& lineas) {
   std::string bytes;
-  for (const std::string& l : lineas) bytes += CodificarTexto(l).value() + "\r\n";
+  for (const std::string& l : lineas) bytes += CodificarTexto(l).valor() + "\r\n";
   return bytes;
 }
 

@@ -265,6 +265,7 @@ TEST(Paquete, CompactarNeedsTheFourTables) {
   const Resultado<void> sinSalario = Compactar(envios.Ruta(), "X.ZIP", "1234");
   ASSERT_FALSE(sinSalario);
   EXPECT_NE(sinSalario.falla().descripcion.find("SALFINAL.DBF"), std::string::npos);
+  EXPECT_NE(sinSalario.falla().codigo, kErrEscritura);      // nothing was written
   EXPECT_FALSE(std::filesystem::exists(envios / "X.ZIP"));  // the old package of that name is gone
   EXPECT_EQ(RutaCorta(envios / "SALFINAL.DBF"), "");
   Escribir(envios / "SALFINAL.DBF", "s");
@@ -272,6 +273,18 @@ TEST(Paquete, CompactarNeedsTheFourTables) {
   EXPECT_TRUE(completo) << completo.falla().descripcion;
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(envios.Ruta()), {}),
             5);  // no temporary left
+}
+
+// A package that cannot be put in its place is a failure to write, which the run reports as
+// such; the tables and no temporary remain.
+TEST(Paquete, APackageThatCannotBeWrittenIsAFailureToWrite) {
+  CarpetaTemporal envios;
+  for (const char* t : kTablasFinales) Escribir(envios / t, t);
+  std::filesystem::create_directories(envios / "X.ZIP" / "ocupada");
+  const Resultado<void> compactado = Compactar(envios.Ruta(), "X.ZIP", "1234");
+  ASSERT_FALSE(compactado);
+  EXPECT_EQ(compactado.falla().codigo, kErrEscritura) << compactado.falla().descripcion;
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(envios.Ruta()), {}), 5);
 }
 
 // Final tables of millions of records are deflated in pieces of a megabyte on several threads:

@@ -26,19 +26,19 @@ TEST(CodigoNumerico, EmployerCodes) {
 }
 
 TEST(CodificarTexto, ThreeDigitsPerCharacter) {
-  EXPECT_EQ(CodificarTexto("AB").value(), "066067");
-  EXPECT_EQ(CodificarTexto("").value(), "");
-  EXPECT_EQ(CodificarTexto("ñ").value(), "242");
-  std::string error;
-  EXPECT_FALSE(CodificarTexto("Ω", &error).has_value());
-  EXPECT_NE(error.find("U+03A9"), std::string::npos);
+  EXPECT_EQ(CodificarTexto("AB").valor(), "066067");
+  EXPECT_EQ(CodificarTexto("").valor(), "");
+  EXPECT_EQ(CodificarTexto("ñ").valor(), "242");
+  const Resultado<std::string> omega = CodificarTexto("Ω");
+  ASSERT_FALSE(omega);
+  EXPECT_NE(omega.falla().descripcion.find("U+03A9"), std::string::npos);
 }
 
 TEST(CodificarTexto, AllByteValuesRoundTrip) {
   std::string bytes;
   for (int b = 0; b < 256; ++b) bytes.push_back(static_cast<char>(b));
   std::string texto = DesdeAnsi(bytes);
-  std::string digitos = CodificarTexto(texto).value();
+  std::string digitos = CodificarTexto(texto).valor();
   ASSERT_EQ(digitos.size(), 768u);
   EXPECT_EQ(digitos.substr(0, 6), "001002");
   EXPECT_EQ(digitos.substr(765), "256");

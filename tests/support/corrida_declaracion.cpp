@@ -51,7 +51,7 @@ std::vector<std::string> LineasPlanas(const std::filesystem::path& ruta) {
 void EscribirLineasPlanas(const std::filesystem::path& ruta,
                           const std::vector<std::string>& lineas) {
   std::string bytes;
-  for (const std::string& l : lineas) bytes += CodificarTexto(l).value() + "\r\n";
+  for (const std::string& l : lineas) bytes += CodificarTexto(l).valor() + "\r\n";
   Escribir(ruta, bytes);
 }
 

@@ -600,9 +600,15 @@ TEST_F(TransferenciaTest, SettingsAndThePasswordsPlace) {
   EXPECT_EQ(std::filesystem::status(ini).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
+  // Where the password went; nothing when it was not stored.
+  auto guardar = [&](Llavero* l, const std::string& clave) -> std::optional<LugarClave> {
+    const Resultado<LugarClave> lugar = GuardarClaveFtp(app_.raiz, o, l, clave);
+    if (lugar) return *lugar;
+    ADD_FAILURE() << lugar.falla().descripcion;
+    return std::nullopt;
+  };
   // With a keyring the password moves there and leaves the file.
-  std::string error;
-  EXPECT_EQ(GuardarClaveFtp(app_.raiz, o, &llavero, "nueva", error), LugarClave::Llavero);
+  EXPECT_EQ(guardar(&llavero, "nueva"), LugarClave::Llavero);
   EXPECT_EQ(llavero.secretos.at("otro@ftp.instituto.example"), "nueva");
   EXPECT_EQ(Configuracion::Cargar(app_.raiz).Texto("ftp.clave", "?"), "");
   EXPECT_EQ(ClaveFtp(app_.raiz, o, &llavero), "nueva");
@@ -613,11 +619,10 @@ TEST_F(TransferenciaTest, SettingsAndThePasswordsPlace) {
 
   // Without one it goes to the file, for its owner only.
   llavero.disponible = false;
-  EXPECT_EQ(GuardarClaveFtp(app_.raiz, o, &llavero, "sinLlavero", error),
-            LugarClave::Configuracion);
+  EXPECT_EQ(guardar(&llavero, "sinLlavero"), LugarClave::Configuracion);
   EXPECT_EQ(ClaveFtp(app_.raiz, o, &llavero), "sinLlavero");
   EXPECT_EQ(Configuracion::Cargar(app_.raiz).Texto("ftp.servidor", ""), "ftp.instituto.example");
-  EXPECT_EQ(GuardarClaveFtp(app_.raiz, o, nullptr, "", error), LugarClave::Predeterminada);
+  EXPECT_EQ(guardar(nullptr, ""), LugarClave::Predeterminada);
   EXPECT_EQ(ClaveFtp(app_.raiz, o, nullptr), "mkvlaw5");
 }
 

@@ -27,7 +27,7 @@ constexpr const char* kExtensiones[] = {".DJ", ".DJ1", ".REC", ".TXT"};
 
 // The encoded line of Windows-1252 bytes; every byte has one.
 std::string Codificada(std::string_view bytes) {
-  std::optional<std::string> digitos = CodificarTexto(DesdeAnsi(bytes));
+  const Resultado<std::string> digitos = CodificarTexto(DesdeAnsi(bytes));
   if (!digitos) __builtin_trap();
   return *digitos + "\r\n";
 }
@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t lar
   if (lectura.error.empty()) {
     std::string escrito;
     for (const std::string& linea : lectura.lineas) {
-      const std::optional<std::string> digitos = CodificarTexto(linea);
+      const Resultado<std::string> digitos = CodificarTexto(linea);
       if (!digitos) __builtin_trap();
       escrito += *digitos + "\r\n";
     }
