@@ -29,14 +29,6 @@ namespace fs = std::filesystem;
 
 const std::string kRaya(48, '~');
 
-// Whether the last opening of `apertura` succeeded; its failure is shown to the user when not.
-bool Abierta(const Apertura& apertura, Mensajes& mensajes) {
-  if (apertura.Estado()) return true;
-  mensajes.Mostrar(apertura.DescripcionError(), kTituloErrorDeApertura, Icono::Critico,
-                   Botones::Aceptar);
-  return false;
-}
-
 // One text layout string taken apart once per file rather than once per line.
 struct CampoTXT {
   std::string nombre;
@@ -243,7 +235,8 @@ ResultadoCaptura Colec_VTXT::PegarArchivosTXT() {
   {
     Apertura apertura;
     apertura.BaseDBF(temporal.Carpeta().string());
-    if (!Abierta(apertura, mensajes_)) return ResultadoCaptura::Fallida;
+    if (!SinFalla(apertura.Estado(), kTituloErrorDeApertura, mensajes_))
+      return ResultadoCaptura::Fallida;
     for (const ValidarTXT& v : validadores_)
       if (!PegarArchivo(v, apertura, pantalla.Directorio(), resumen))
         return ResultadoCaptura::Fallida;
@@ -266,7 +259,7 @@ bool Colec_VTXT::PegarArchivo(const ValidarTXT& v, Apertura& apertura, const std
   pantalla.LeyendaSucesos("PEGANDO " + v.ArchivoTXT() + ". ESPERE ...");
   const std::vector<CampoTXT> campos = Campos(v.Diseno());
   apertura.TablaDBF(v.DestinoDBF());
-  if (!Abierta(apertura, mensajes_)) return false;
+  if (!SinFalla(apertura.Estado(), kTituloErrorDeApertura, mensajes_)) return false;
   Registros& tabla = apertura.Registros();
   // A field the template lacks would silently lose its column.
   std::vector<int> indices;

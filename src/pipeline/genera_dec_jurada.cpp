@@ -26,17 +26,6 @@
 #include "validation/crear_tablas_trans.h"
 
 namespace zeda {
-namespace {
-
-// Whether the last opening of `tablas` succeeded; its failure is shown to the user when not.
-bool Abierta(const Apertura& tablas, Mensajes& mensajes) {
-  if (tablas.Estado()) return true;
-  mensajes.Mostrar(tablas.DescripcionError(), kTituloErrorDeApertura, Icono::Critico,
-                   Botones::Aceptar);
-  return false;
-}
-
-}  // namespace
 
 void GeneraDecJurada::FormularioControles(Pantalla& pantalla) {
   pantalla_ = &pantalla;
@@ -266,7 +255,7 @@ void GeneraDecJurada::ControlCalidad(std::vector<CantidadRegTablas>& cantidades)
     p.ProcesarEventos();
     tablas_->TablaDBF(tabla);
     coleccion.SubTitulo("Resumen de : " + tabla, *reporte_);
-    if (!Abierta(*tablas_, mensajes_)) {
+    if (!SinFalla(tablas_->Estado(), kTituloErrorDeApertura, mensajes_)) {
       // A table that cannot be opened must not let the declaration through: its failure is
       // written into its section and counted.
       coleccion.TablaNoDisponible(*validador, tablas_->DescripcionError(), *reporte_);
@@ -322,7 +311,7 @@ void GeneraDecJurada::ControlInconsistencias() {
       }
       trabajo.TablaDBF(control->Tabla(p));
       if (!FalloEscritura().empty()) break;
-      if (Abierta(trabajo, mensajes_)) {
+      if (SinFalla(trabajo.Estado(), kTituloErrorDeApertura, mensajes_)) {
         const long n = trabajo.CantidadRegistros();
         Registros& r = trabajo.Registros();
         for (long i = 1; i <= n; ++i) {
@@ -366,7 +355,8 @@ void GeneraDecJurada::GenerarDeclaracion() {
   tablas_->TablaDBF("SALARIO.DBF");
   tablas_->Indice("INDSALA");
   MarcarEtapa("indice INDSALA");
-  if (Abierta(*tablas_, mensajes_)) n = tablas_->CantidadRegistros();
+  if (SinFalla(tablas_->Estado(), kTituloErrorDeApertura, mensajes_))
+    n = tablas_->CantidadRegistros();
   if (n > 0) {
     Registros& r = tablas_->Registros();
     enum { TIPCONC, MODREV, ENCPREV, TIPODOC, NRODOC, IMPORTE, CODCEMP, DESCRI };

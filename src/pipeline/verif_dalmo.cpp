@@ -3,6 +3,7 @@
 
 #include "pipeline/textos.h"
 #include "shell/formato.h"
+#include "shell/rutinas_generales.h"
 #include "shell/texto.h"
 #include "tables/textos.h"
 
@@ -16,9 +17,7 @@ void VerifDalmo::Carpeta(const std::string& carpeta) {
 void VerifDalmo::CompletarSA() {
   if (!tablas_) return;
   tablas_->TablaDBF("SALARIO");
-  if (!tablas_->Estado()) {
-    mensajes_.Mostrar(tablas_->DescripcionError(), kTituloErrorDeApertura, Icono::Critico,
-                      Botones::Aceptar);
+  if (!SinFalla(tablas_->Estado(), kTituloErrorDeApertura, mensajes_)) {
     mensaje_ = kSalarioAperturaFallida;
   } else if (tablas_->Registros().Fin()) {
     mensaje_ = kSalarioVacia;

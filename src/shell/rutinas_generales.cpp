@@ -142,6 +142,12 @@ void AvanzarBarra(long long hechos, long long total, Pantalla& pantalla) {
   }
 }
 
+bool SinFalla(const Resultado<void>& resultado, const char* titulo, Mensajes& mensajes) {
+  if (resultado) return true;
+  mensajes.Mostrar(resultado.falla().descripcion, titulo, Icono::Critico, Botones::Aceptar);
+  return false;
+}
+
 std::string NombreEquipo() {
   char buf[HOST_NAME_MAX + 1] = {};
   if (gethostname(buf, sizeof buf - 1) != 0) return {};

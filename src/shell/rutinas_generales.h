@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "puertos/mensajes.h"
 #include "puertos/pantalla.h"
 #include "shell/falla.h"
 #include "shell/fecha_hora.h"
@@ -67,6 +68,10 @@ void Mayuscula(int& tecla);
 //! Sets the progress bar to `hechos` of `total` (full width 4585) and lets the window catch up,
 //! only when the width changes.
 void AvanzarBarra(long long hechos, long long total, Pantalla& pantalla);
+
+//! At the edge where the core's failures reach the user: a failure as a critical box with this
+//! title (its description as the text); true when there was none.
+bool SinFalla(const Resultado<void>& resultado, const char* titulo, Mensajes& mensajes);
 
 //! The computer's name (at most 20 characters).
 std::string NombreEquipo();
