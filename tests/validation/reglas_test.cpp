@@ -282,6 +282,14 @@ TEST(Reglas, EveryBoundOnRealTables) {
     Campos bien;
     std::vector<Caso> casos;
   };
+  // A sound salary record; the municipal one differs in its employer code alone.
+  const Campos salarioP = {{"CODEMP", "P10101"},  {"TIPODOC", 1.0},  {"NRODOC", 20000000.0},
+                           {"NROLEG", "L1"},      {"MODREV", "P"},   {"ENCPREV", "02"},
+                           {"PERLIQ", "2011/03"}, {"NUMLIQ", 1.0},   {"TIPOLIQ", "N"},
+                           {"TIPDJUR", "O"},      {"CODCEMP", "C1"}, {"TIPCONC", "RCA"},
+                           {"DESCRI", "BASICO"},  {"IMPORTE", 10.0}, {"NCARGO", 1.0}};
+  Campos salarioM = salarioP;
+  salarioM[0].second = Valor("M00123");
   const std::vector<Tabla> tablas = {
       {TablaDeclaracion::DatosEmp,
        {{"CODEMP", "P10101"}, {"NOMEMP", "MUNICIPIO"}, {"NCUIT", "30500010912"}},
@@ -362,21 +370,7 @@ TEST(Reglas, EveryBoundOnRealTables) {
            {"municipal hours 1", municipal, {{"CODEMP", "M00123"}, {"REGH", 1.0}}, {}},
        }},
       {TablaDeclaracion::SalarioP,
-       {{"CODEMP", "P10101"},
-        {"TIPODOC", 1.0},
-        {"NRODOC", 20000000.0},
-        {"NROLEG", "L1"},
-        {"MODREV", "P"},
-        {"ENCPREV", "02"},
-        {"PERLIQ", "2011/03"},
-        {"NUMLIQ", 1.0},
-        {"TIPOLIQ", "N"},
-        {"TIPDJUR", "O"},
-        {"CODCEMP", "C1"},
-        {"TIPCONC", "RCA"},
-        {"DESCRI", "BASICO"},
-        {"IMPORTE", 10.0},
-        {"NCARGO", 1.0}},
+       salarioP,
        {
            {"document 999", provincial, {{"NRODOC", 999.0}}, {3}},
            {"document 1000", provincial, {{"NRODOC", 1000.0}}, {}},
@@ -389,21 +383,7 @@ TEST(Reglas, EveryBoundOnRealTables) {
            {"post -1", provincial, {{"NCARGO", -1.0}}, {16}},
        }},
       {TablaDeclaracion::SalarioM,
-       {{"CODEMP", "M00123"},
-        {"TIPODOC", 1.0},
-        {"NRODOC", 20000000.0},
-        {"NROLEG", "L1"},
-        {"MODREV", "P"},
-        {"ENCPREV", "02"},
-        {"PERLIQ", "2011/03"},
-        {"NUMLIQ", 1.0},
-        {"TIPOLIQ", "N"},
-        {"TIPDJUR", "O"},
-        {"CODCEMP", "C1"},
-        {"TIPCONC", "RCA"},
-        {"DESCRI", "BASICO"},
-        {"IMPORTE", 10.0},
-        {"NCARGO", 1.0}},
+       salarioM,
        {
            {"document 9999", municipal, {{"NRODOC", 9999.0}}, {3}},
            {"document 10000", municipal, {{"NRODOC", 10000.0}}, {}},
